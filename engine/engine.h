@@ -1,0 +1,76 @@
+// The expression engine's whole face for callers outside engine/ (shell, pages, tests of callers,
+// benchmarks). The engine is single-threaded, owns global state, never throws and never touches
+// windows or files: every routine reports a failure by leaving a code in g_ErrorCode and returning
+// a neutral value, and returns at once while g_ErrorCode is non-zero.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/cstring.h"
+
+// ---- Values, slots and errors ---------------------------------------------------------------
+
+// One scalar: the stack entry of the scalar evaluator and the key-driven evaluators' result.
+struct COMPLEX_STRUCT {
+  double re;
+  double im;  // 0 for a real number
+};
+
+enum : std::uint8_t { VALUE_REAL = 0, VALUE_MATRIX = 1, VALUE_COMPLEX = 2 };
+
+// One value of any kind. An all-zero record is the real number 0 and owns nothing; only a
+// VALUE_MATRIX record owns `data` (rows x cols doubles in row order), released by FreeCalcValue.
+struct CALC_VALUE_STRUCT {
+  std::uint8_t type;
+  double re;
+  double im;
+  std::uint16_t rows;
+  std::uint16_t cols;
+  double* data;
+};
+
+constexpr int VARIABLE_COUNT = 30;
+constexpr int EXPRESSION_BUFFER_SIZE = 1024;  // engine texts hold at most 1023 characters
+constexpr int ERROR_MESSAGE_COUNT = 55;
+
+// The thirty value slots: 0 "VVV" last result, 1 "VRE" the answer, 2..27 user matrices,
+// 28 "VLRE", 29 "LIST" the statistics data as an N x 1 matrix.
+extern CALC_VALUE_STRUCT g_Variables[VARIABLE_COUNT];
+extern const wchar_t* const g_VariableNames[VARIABLE_COUNT];
+
+// The sticky error code: 0 none, -1..-55 an error whose text is g_ErrorMessages[code + 55].
+// It starts at -1: nothing evaluates until a caller has called ClearCalcError.
+extern int g_ErrorCode;
+extern const wchar_t* const g_ErrorMessages[ERROR_MESSAGE_COUNT];
+void ClearCalcError();
+int GetCalcError();
+
+// Slot whose name equals `name` ignoring case, or -1 (names of 1024 characters or more match nothing).
+int FindVariable(const wchar_t* name);
+// Releases the slot, then stores a VALUE_REAL.
+void SetRealVariable(int slot, double value);
+// Releases the slot, then stores a fresh copy of rows x cols elements in row order.
+void SetMatrixVariable(int slot, int rows, int cols, const double* elements);
+// Frees a slot's matrix storage and zero-fills it (it reads as real 0).
+void ClearVariable(int slot);
+// Zero-fills every slot without freeing: only for start-up, when no slot owns storage.
+void ZeroAllVariables();
+// The release of ClearVariable for a record outside the slots.
+void FreeCalcValue(CALC_VALUE_STRUCT* value);
+
+// ---- Evaluation parameters ------------------------------------------------------------------
+
+enum { ANGLE_DEG = 0, ANGLE_RAD = 1, ANGLE_GRAD = 2 };
+extern int g_AngleMode;     // degrees at start
+extern int g_WordSize;      // 8, 16 or 32 bits of integer arithmetic; 8 at start
+extern int g_LastEvalPage;  // page of the last evaluation; 2 (base conversion) makes FormatResult print integers
+void SetAngleMode(int mode);
+
+// ---- Number text ----------------------------------------------------------------------------
+
+// Writes `value` into buffer (EXPRESSION_BUFFER_SIZE characters, cleared first): notation 0 fixed
+// with `digits` decimals (0..9, else 10), notation 1 scientific ("%.4e" for digits 4, else "%.10e").
+// `trimZeros` removes trailing fraction zeros; every call in the shell passes false.
+void FormatResult(double value, int digits, int notation, wchar_t* buffer, bool trimZeros = false);
+// Plain decimal text with at most 15 significant digits; "overflow" for infinities.
+void DoubleToString(CString& text, double value);
