@@ -71,6 +71,18 @@ void SetAngleMode(int mode);
 // Writes `value` into buffer (EXPRESSION_BUFFER_SIZE characters, cleared first): notation 0 fixed
 // with `digits` decimals (0..9, else 10), notation 1 scientific ("%.4e" for digits 4, else "%.10e").
 // `trimZeros` removes trailing fraction zeros; every call in the shell passes false.
-void FormatResult(double value, int digits, int notation, wchar_t* buffer, bool trimZeros = false);
+void FormatResult(double value, int digits, int notation, wchar_t* buffer, int trimZeros = 0);
 // Plain decimal text with at most 15 significant digits; "overflow" for infinities.
 void DoubleToString(CString& text, double value);
+
+// ---- Tokenizer, postfix conversion and radix conversion --------------------------------------
+
+// ---- Complex functions and scalar evaluation ------------------------------------------------
+
+// ---- Matrix library and matrix evaluation ---------------------------------------------------
+
+// ---- Evaluation entry, special functions and numerical methods ------------------------------
+
+// ---- Finance functions ----------------------------------------------------------------------
+
+// ---- Key-driven evaluators ------------------------------------------------------------------

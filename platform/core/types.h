@@ -54,3 +54,49 @@ constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF
 constexpr WORD LOWORD(std::uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
 constexpr WORD HIWORD(std::uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
 constexpr DWORD MAKELONG(WORD lo, WORD hi) { return static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16); }
+
+// Plain geometry records; CRect/CPoint/CSize wrap them in core/geometry.h.
+struct POINT {
+  LONG x;
+  LONG y;
+};
+struct SIZE {
+  LONG cx;
+  LONG cy;
+};
+// right and bottom are exclusive.
+struct RECT {
+  LONG left;
+  LONG top;
+  LONG right;
+  LONG bottom;
+};
+using LPRECT = RECT*;
+using LPCRECT = const RECT*;
+using LPPOINT = POINT*;
+
+// Handles are opaque pointers; every GDI handle converts to HGDIOBJ.
+struct HWND__;
+struct HDC__;
+struct HBITMAP__;
+struct HPEN__;
+struct HBRUSH__;
+struct HFONT__;
+struct HRGN__;
+struct HICON__;
+struct HMENU__;
+struct HINSTANCE__;
+using HWND = HWND__*;
+using HDC = HDC__*;
+using HBITMAP = HBITMAP__*;
+using HPEN = HPEN__*;
+using HBRUSH = HBRUSH__*;
+using HFONT = HFONT__*;
+using HRGN = HRGN__*;
+using HICON = HICON__*;
+using HCURSOR = HICON__*;
+using HMENU = HMENU__*;
+using HINSTANCE = HINSTANCE__*;
+using HMODULE = HINSTANCE__*;
+using HGDIOBJ = void*;
+using HANDLE = void*;
