@@ -83,6 +83,46 @@ void DoubleToString(CString& text, double value);
 
 // ---- Evaluation entry, special functions and numerical methods ------------------------------
 
+// A function of one variable for the root finder; it may set g_ErrorCode.
+using RealFunction = double (*)(double);
+
+// An abscissa between a and b (in either order) where f crosses zero, by bisection. Stops when
+// |f| < 1e-12 or the bracket is no wider than 1e-14; a bracket that cannot shrink any further (its
+// ends are neighbouring doubles) ends the search with the end of smaller |f|. An error while
+// evaluating a midpoint returns that midpoint with the code kept; a midpoint that is not a number
+// gives -12. Callers test the abscissa they get.
+double FindRootBisection(double a, double b, RealFunction f);
+
 // ---- Finance functions ----------------------------------------------------------------------
+
+// Time value of money and depreciation. Rates are nominal yearly percentages; the periodic rate is
+// rate / (ppy x 100). type 0: payments at the end of each period, 1: at the beginning. Sign
+// convention: fv = pv (1+i)^n - pmt (1+i)^type ((1+i)^n - 1) / i, so a positive payment reduces the
+// balance a positive present value starts. Input a function cannot use sets -51 and gives 0.
+class CTVMCalc {
+ public:
+  virtual ~CTVMCalc() = default;
+  double FV(double rate, double n, double pmt, double pv, double ppy, int type);
+  double PV(double rate, double n, double pmt, double fv, double ppy, int type);
+  double PMT(double rate, double n, double pv, double fv, double ppy, int type);
+  // Refuses pmt <= 0 and inputs whose logarithm has no real value.
+  double NPER(double rate, double pmt, double pv, double fv, double ppy, int type);
+  // Searches positive periodic rates up to 500 percent; -51 when no rate there fits the inputs.
+  double RATE(double n, double pmt, double pv, double fv, double ppy, int type);
+  double SLN(double cost, double salvage, double life);
+  double SYD(double cost, double salvage, double life, double period);
+  // Fixed declining balance; `month` is the number of months of the first year in use.
+  double DB(double cost, double salvage, double life, double period, double month);
+  // Rounds to `digits` decimals: up only when the dropped fraction is above one half, so an exact
+  // half and every negative value go down.
+  double Round(double x, int digits);
+};
+
+// The inputs of the RATE call in progress, read by its rate equation during the root search.
+struct RATE_SOLVER_ARGS {
+  int type;
+  double n, fv, pmt, ppy, pv;
+};
+extern RATE_SOLVER_ARGS g_RateSolverArgs;
 
 // ---- Key-driven evaluators ------------------------------------------------------------------

@@ -1,0 +1,154 @@
+// Time value of money, depreciation and the rounding rule of the finance dialogs.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.h"
+
+namespace {
+
+constexpr int kInvalidParameters = -51;
+constexpr double kOneTwelfth = 0.08333333333333333;
+// RATE searches periodic rates in this interval only.
+constexpr double kLowestRate = 1e-12;
+constexpr double kHighestRate = 5.0;
+// A rate is accepted when the balance equation holds to this fraction of its largest term.
+constexpr double kRateResidualTolerance = 1e-9;
+
+double Refuse() {
+  g_ErrorCode = kInvalidParameters;
+  return 0.0;
+}
+
+double PeriodicRate(double rate, double ppy) { return rate / (ppy * 100.0); }
+
+// (1 + i)^type: the extra period of interest earned by payments made at the beginning.
+double PaymentTiming(double i, int type) { return std::pow(1.0 + i, static_cast<double>(type)); }
+
+// The balance equation in the periodic rate, with its inputs taken from g_RateSolverArgs.
+double RateEquation(double i) {
+  const RATE_SOLVER_ARGS& a = g_RateSolverArgs;
+  const double q = std::pow(1.0 + i, a.n);
+  return a.pv * q - a.pmt * PaymentTiming(i, a.type) * (q - 1.0) / i - a.fv;
+}
+
+// The magnitude of the largest term of the balance equation at i, the yardstick of its residual.
+double RateEquationScale(double i) {
+  const RATE_SOLVER_ARGS& a = g_RateSolverArgs;
+  const double q = std::pow(1.0 + i, a.n);
+  const double payments = a.pmt * PaymentTiming(i, a.type) * (q - 1.0) / i;
+  return std::max({1.0, std::fabs(a.pv * q), std::fabs(payments), std::fabs(a.fv)});
+}
+
+}  // namespace
+
+RATE_SOLVER_ARGS g_RateSolverArgs;
+
+double CTVMCalc::FV(double rate, double n, double pmt, double pv, double ppy, int type) {
+  if (g_ErrorCode != 0) return 0.0;
+  if (rate < 0 || ppy <= 0 || n <= 0) return Refuse();
+  const double i = PeriodicRate(rate, ppy);
+  if (i == 0) return pv - n * pmt;
+  const double q = std::pow(1.0 + i, n);
+  return q * pv - ((q - 1.0) / i) * pmt * PaymentTiming(i, type);
+}
+
+double CTVMCalc::PV(double rate, double n, double pmt, double fv, double ppy, int type) {
+  if (g_ErrorCode != 0) return 0.0;
+  if (rate < 0 || ppy <= 0 || n <= 0) return Refuse();
+  const double i = PeriodicRate(rate, ppy);
+  if (i == 0) return n * pmt + fv;
+  const double q = std::pow(1.0 + i, n);
+  return (((q - 1.0) / i) * pmt * PaymentTiming(i, type) + fv) / q;
+}
+
+double CTVMCalc::PMT(double rate, double n, double pv, double fv, double ppy, int type) {
+  if (g_ErrorCode != 0) return 0.0;
+  if (rate < 0 || ppy <= 0 || n <= 0) return Refuse();
+  const double i = PeriodicRate(rate, ppy);
+  if (i == 0) return (pv - fv) / n;
+  const double q = std::pow(1.0 + i, n);
+  return ((q * pv - fv) * i) / ((q - 1.0) * PaymentTiming(i, type));
+}
+
+double CTVMCalc::NPER(double rate, double pmt, double pv, double fv, double ppy, int type) {
+  if (g_ErrorCode != 0) return 0.0;
+  if (rate < 0 || ppy <= 0 || pmt <= 0) return Refuse();
+  const double i = PeriodicRate(rate, ppy);
+  if (i == 0) return (pv - fv) / pmt;
+  const double t = PaymentTiming(i, type);
+  const double d = i * pv - t * pmt;
+  if (d == 0) return Refuse();
+  const double r = (i * fv - t * pmt) / d;
+  if (!(r > 0)) return Refuse();
+  return std::log(r) / std::log(1.0 + i);
+}
+
+double CTVMCalc::RATE(double n, double pmt, double pv, double fv, double ppy, int type) {
+  if (g_ErrorCode != 0) return 0.0;
+  g_RateSolverArgs = RATE_SOLVER_ARGS{type, n, fv, pmt, ppy, pv};
+  if (std::fabs(pv - n * pmt - fv) < 1e-12) return 0.0;
+
+  // Where (1 + i)^n overflows the equation has no value; search only where it has one.
+  double high = kHighestRate;
+  double fHigh = RateEquation(high);
+  for (int k = 0; k < 64 && !std::isfinite(fHigh); ++k) {
+    high = kLowestRate + (high - kLowestRate) * 0.5;
+    fHigh = RateEquation(high);
+  }
+  const double fLow = RateEquation(kLowestRate);
+  // Without a change of sign no positive rate fits the inputs: a number here would be invented.
+  if (!std::isfinite(fLow) || !std::isfinite(fHigh) || fLow * fHigh > 0) return Refuse();
+
+  const double i = FindRootBisection(kLowestRate, high, RateEquation);
+  if (g_ErrorCode != 0) return Refuse();
+  const double residual = RateEquation(i);
+  if (!std::isfinite(residual) ||
+      std::fabs(residual) > kRateResidualTolerance * RateEquationScale(i)) {
+    return Refuse();
+  }
+  return i * ppy * 100.0;
+}
+
+double CTVMCalc::SLN(double cost, double salvage, double life) {
+  if (g_ErrorCode != 0) return 0.0;
+  if (life <= 0) return Refuse();
+  return (cost - salvage) / life;
+}
+
+double CTVMCalc::SYD(double cost, double salvage, double life, double period) {
+  if (g_ErrorCode != 0) return 0.0;
+  if (life <= 0) return Refuse();
+  return (life - period + 1.0) * (cost - salvage) * 2.0 / ((life + 1.0) * life);
+}
+
+double CTVMCalc::DB(double cost, double salvage, double life, double period, double month) {
+  if (g_ErrorCode != 0) return 0.0;
+  if (cost <= 0 || life <= 0 || period <= 0 || period > life + 1.0) return Refuse();
+  const double r = Round(1.0 - std::pow(salvage / cost, 1.0 / life), 3);
+  const double first = cost * r * month * kOneTwelfth;
+  const double lastPeriod = std::trunc(period);
+  if (lastPeriod < 2) return first;
+
+  double total = first;
+  double dk = first;
+  for (double k = 2; k <= lastPeriod; k += 1) {
+    dk = (cost - total) * r;
+    const double next = total + dk;
+    if (next > cost - salvage) return (12.0 - month) * dk * kOneTwelfth;
+    // Once the total stops changing every later period repeats this one: stop here, so that a
+    // long life costs no more than the periods that still change the balance.
+    if (next == total || !std::isfinite(next)) break;
+    total = next;
+  }
+  return dk;
+}
+
+double CTVMCalc::Round(double x, int digits) {
+  const double scale = std::pow(10.0, static_cast<double>(digits));
+  const double y = scale * x;
+  if (!std::isfinite(y) || scale == 0) return x;
+  // The whole part is taken in floating point: a 32-bit integer would wrap for large amounts.
+  const double whole = std::trunc(y);
+  if (y - std::fabs(whole) > 0.5) return std::ceil(y) / scale;
+  return std::floor(y) / scale;
+}

@@ -1,0 +1,177 @@
+// Time value of money, depreciation and rounding. Expected values come from the closed-form annuity
+// formulas evaluated with Python's decimal module (40 digits), or by hand.
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+
+namespace {
+
+struct Case {
+  const char* name;
+  std::function<double(CTVMCalc&)> call;
+  double expected;
+  double tolerance;  // absolute
+  int error;         // expected g_ErrorCode; the value is then 0
+};
+
+void RunCases(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearCalcError();
+    CTVMCalc calc;
+    const double value = c.call(calc);
+    EXPECT_EQ(GetCalcError(), c.error);
+    if (c.error == 0) {
+      EXPECT_NEAR(value, c.expected, c.tolerance);
+    } else {
+      EXPECT_EQ(value, 0.0);
+    }
+  }
+}
+
+TEST(FinanceTvm, ClosedFormAnnuities) {
+  RunCases({
+      // 12 % a year monthly: i = 0.01, q = 1.01^12.
+      {"fv end of period", [](CTVMCalc& t) { return t.FV(12, 12, 100, 1000, 12, 0); },
+       -141.425271187727485950809, 1e-9, 0},
+      {"fv beginning of period earns one more period on payments",
+       [](CTVMCalc& t) { return t.FV(12, 12, 100, 1000, 12, 1); }, -154.1077742009244580169, 1e-9, 0},
+      {"fv with a negative payment (deposits) at 8 % over 60 months",
+       [](CTVMCalc& t) { return t.FV(8, 60, -100, 5000, 12, 1); }, 14845.89873686238103561, 1e-8, 0},
+      {"fv at rate 0 uses the simple form", [](CTVMCalc& t) { return t.FV(0, 10, 50, 1000, 12, 0); },
+       500, 0, 0},
+      {"pv of a 30-year loan at 6 %", [](CTVMCalc& t) { return t.PV(6, 360, 1000, 0, 12, 0); },
+       166791.6143923352940168, 1e-7, 0},
+      {"pv at rate 0", [](CTVMCalc& t) { return t.PV(0, 10, 100, 50, 12, 0); }, 1050, 0, 0},
+      {"pmt of a 30-year loan at 6 %", [](CTVMCalc& t) { return t.PMT(6, 360, 200000, 0, 12, 0); },
+       1199.101050305504789183, 1e-9, 0},
+      {"pmt at rate 0", [](CTVMCalc& t) { return t.PMT(0, 10, 1000, 0, 12, 0); }, 100, 0, 0},
+      {"nper at 12 %", [](CTVMCalc& t) { return t.NPER(12, 100, 1000, 0, 12, 0); },
+       10.58864445942323, 1e-11, 0},
+      {"nper at rate 0", [](CTVMCalc& t) { return t.NPER(0, 100, 1000, 0, 12, 0); }, 10, 0, 0},
+  });
+}
+
+TEST(FinanceTvm, InversesGiveBackTheirInputs) {
+  ClearCalcError();
+  CTVMCalc t;
+  const double fv = t.FV(12, 12, 100, 1000, 12, 0);
+  EXPECT_NEAR(t.PV(12, 12, 100, fv, 12, 0), 1000, 1e-9);
+  EXPECT_NEAR(t.PMT(12, 12, 1000, fv, 12, 0), 100, 1e-9);
+  EXPECT_NEAR(t.NPER(12, 100, 1000, fv, 12, 0), 12, 1e-9);
+  const double fv1 = t.FV(7.5, 48, 250, 9000, 12, 1);
+  EXPECT_NEAR(t.PMT(7.5, 48, 9000, fv1, 12, 1), 250, 1e-9);
+  EXPECT_EQ(GetCalcError(), 0);
+}
+
+TEST(FinanceTvm, RefusedInputs) {
+  const int kRefused = -51;
+  RunCases({
+      {"fv negative rate", [](CTVMCalc& t) { return t.FV(-1, 12, 100, 1000, 12, 0); }, 0, 0, kRefused},
+      {"fv no periods per year", [](CTVMCalc& t) { return t.FV(12, 12, 100, 1000, 0, 0); }, 0, 0, kRefused},
+      {"pv no periods", [](CTVMCalc& t) { return t.PV(12, 0, 100, 0, 12, 0); }, 0, 0, kRefused},
+      {"pmt negative periods", [](CTVMCalc& t) { return t.PMT(12, -3, 1000, 0, 12, 0); }, 0, 0, kRefused},
+      {"nper payment 0", [](CTVMCalc& t) { return t.NPER(0, 0, 1000, 0, 12, 0); }, 0, 0, kRefused},
+      {"nper negative payment", [](CTVMCalc& t) { return t.NPER(12, -100, 1000, 0, 12, 0); }, 0, 0, kRefused},
+      // Interest alone (10 a month) outruns a payment of 5: the balance never reaches 0.
+      {"nper payment below the interest", [](CTVMCalc& t) { return t.NPER(12, 5, 1000, 0, 12, 0); },
+       0, 0, kRefused},
+      {"nper payment equal to the interest", [](CTVMCalc& t) { return t.NPER(12, 10, 1000, 0, 12, 0); },
+       0, 0, kRefused},
+  });
+}
+
+TEST(FinanceTvm, RateFindsThePeriodicRateOrRefuses) {
+  RunCases({
+      {"rate 0 when the plain sum already balances",
+       [](CTVMCalc& t) { return t.RATE(10, 100, 1000, 0, 12, 0); }, 0, 0, 0},
+      // The bisection stops at |f| < 1e-12 or a bracket of 1e-14 in i: 1e-14 x 1200 in percent.
+      {"rate of the fv example", [](CTVMCalc& t) { return t.RATE(12, 100, 1000, -141.425271187727485950809, 12, 0); },
+       12, 1e-9, 0},
+      {"rate of a 30-year loan", [](CTVMCalc& t) { return t.RATE(360, 1199.101050305504789183, 200000, 0, 12, 0); },
+       6, 1e-9, 0},
+      {"rate with payments at the beginning",
+       [](CTVMCalc& t) { return t.RATE(12, 100, 1000, -154.1077742009244580169, 12, 1); }, 12, 1e-9, 0},
+      // A loan repaid with less than it borrowed needs a negative rate, which is not searched.
+      {"rate refused without a change of sign",
+       [](CTVMCalc& t) { return t.RATE(10, 90, 1000, 0, 12, 0); }, 0, 0, -51},
+      {"rate refused when the equation has no value anywhere",
+       [](CTVMCalc& t) { return t.RATE(10, 100, std::numeric_limits<double>::quiet_NaN(), 0, 12, 0); },
+       0, 0, -51},
+      // 6^2000 overflows at the top of the interval; the search still finds 1 % a month.
+      {"rate of a very long loan",
+       [](CTVMCalc& t) { return t.RATE(2000, 10.000000022764202262, 1000, 0, 12, 0); }, 12, 1e-6, 0},
+  });
+}
+
+TEST(FinanceDepreciation, Methods) {
+  RunCases({
+      {"sln", [](CTVMCalc& t) { return t.SLN(1000, 100, 9); }, 100, 0, 0},
+      {"sln refuses life 0", [](CTVMCalc& t) { return t.SLN(1000, 100, 0); }, 0, 0, -51},
+      {"syd first year", [](CTVMCalc& t) { return t.SYD(1000, 100, 9, 1); }, 180, 1e-12, 0},
+      {"syd last year", [](CTVMCalc& t) { return t.SYD(1000, 100, 9, 9); }, 20, 1e-12, 0},
+      {"syd refuses negative life", [](CTVMCalc& t) { return t.SYD(1000, 100, -9, 1); }, 0, 0, -51},
+      // r = Round(1 - 0.1^0.2, 3) = 0.369.
+      {"db first year", [](CTVMCalc& t) { return t.DB(1000, 100, 5, 1, 12); }, 369, 1e-9, 0},
+      {"db second year", [](CTVMCalc& t) { return t.DB(1000, 100, 5, 2, 12); }, 232.839, 1e-9, 0},
+      {"db third year", [](CTVMCalc& t) { return t.DB(1000, 100, 5, 3, 12); }, 146.921409, 1e-9, 0},
+      {"db fifth year", [](CTVMCalc& t) { return t.DB(1000, 100, 5, 5, 12); }, 58.498375128849, 1e-9, 0},
+      {"db first year of seven months", [](CTVMCalc& t) { return t.DB(1000, 100, 5, 1, 7); }, 215.25, 1e-9, 0},
+      {"db second year after seven months", [](CTVMCalc& t) { return t.DB(1000, 100, 5, 2, 7); },
+       289.57275, 1e-9, 0},
+      {"db year past the salvage value takes the rest of the first year's months",
+       [](CTVMCalc& t) { return t.DB(1000, 100, 5, 6, 12); }, 0, 1e-9, 0},
+      {"db refuses a period beyond life + 1", [](CTVMCalc& t) { return t.DB(1000, 100, 5, 7, 12); }, 0, 0, -51},
+      {"db refuses cost 0", [](CTVMCalc& t) { return t.DB(0, 100, 5, 1, 12); }, 0, 0, -51},
+      {"db refuses period 0", [](CTVMCalc& t) { return t.DB(1000, 100, 5, 0, 12); }, 0, 0, -51},
+  });
+}
+
+TEST(FinanceDepreciation, LongLifeEndsPromptly) {
+  // A life of 1e12 periods rounds the rate to 0: every period depreciates nothing.
+  ClearCalcError();
+  CTVMCalc t;
+  EXPECT_EQ(t.DB(1000, 100, 1e12, 1e12, 12), 0.0);
+  // Rate 1: the whole cost goes in the first year and nothing is left afterwards.
+  EXPECT_EQ(t.DB(1000, 0, 1, 2, 12), 0.0);
+  EXPECT_EQ(GetCalcError(), 0);
+}
+
+TEST(FinanceRound, HalfGoesDownAboveHalfGoesUp) {
+  struct RoundCase {
+    const char* name;
+    double x;
+    int digits;
+    double expected;
+  };
+  const RoundCase cases[] = {
+      {"2.345 is just above the half in doubles", 2.345, 2, 2.35},
+      {"an exact half goes down", 2.5, 0, 2},
+      {"negative values go toward minus infinity", -1.234, 2, -1.24},
+      {"large amounts keep their cents", 123456789.12, 2, 123456789.12},
+      {"beyond 32 bits after scaling", 98765432109.876, 2, 98765432109.88},
+      {"no decimals", 7.6, 0, 8},
+      {"negative digits round to tens", 1234.0, -1, 1230},
+  };
+  CTVMCalc t;
+  for (const RoundCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_DOUBLE_EQ(t.Round(c.x, c.digits), c.expected);
+  }
+}
+
+TEST(FinanceTvm, StickyErrorReturnsAtOnce) {
+  g_ErrorCode = -5;
+  CTVMCalc t;
+  EXPECT_EQ(t.FV(12, 12, 100, 1000, 12, 0), 0.0);
+  EXPECT_EQ(t.RATE(12, 100, 1000, 0, 12, 0), 0.0);
+  EXPECT_EQ(GetCalcError(), -5);
+  ClearCalcError();
+}
+
+}  // namespace
