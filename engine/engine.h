@@ -83,6 +83,22 @@ void DoubleToString(CString& text, double value);
 
 // ---- Evaluation entry, special functions and numerical methods ------------------------------
 
+// The expression and the name of its one free variable that the numerical methods evaluate
+// (null: none). "fnInt", "fnDeriv", "fnEval" and "fnRoot" bind them for the length of their call;
+// the grapher sets g_BoundVariable before sampling. g_BoundExpression is also the key of the
+// compiled-form cache of EvaluateAtX: set it to null before sampling a new text in a reused buffer.
+extern const wchar_t* g_BoundExpression;
+extern const wchar_t* g_BoundVariable;
+
+// Hooks the shell sets so that the engine needs no windows. g_WaitCursorHook(true) shows the wait
+// cursor before a long integration and g_WaitCursorHook(false) restores the previous one; null
+// shows nothing. g_TickCountHook returns the millisecond tick count that seeds the random
+// functions; null uses the engine's own monotonic clock.
+using WaitCursorHook = void (*)(bool busy);
+extern WaitCursorHook g_WaitCursorHook;
+using TickCountHook = std::uint32_t (*)();
+extern TickCountHook g_TickCountHook;
+
 // A function of one variable for the root finder; it may set g_ErrorCode.
 using RealFunction = double (*)(double);
 
