@@ -79,6 +79,24 @@ void DoubleToString(CString& text, double value);
 
 // ---- Complex functions and scalar evaluation ------------------------------------------------
 
+// Evaluates `text` (at most 1023 characters, not changed) over real and complex numbers. Literals
+// are read in `radix` (2, 8, 10 or 16); `boundName` (or null) names a variable whose value is the
+// real number x. *result is set to 0 + 0i first; on success it and the return value are the
+// expression's value and *done becomes 1. On failure g_ErrorCode holds the first error, the
+// result stays 0 + 0i and *done is untouched. Nothing happens while g_ErrorCode is set. A text
+// that leaves more than one value (juxtaposed values such as "2(3)") is a syntax error (-1).
+COMPLEX_STRUCT EvaluateComplex(COMPLEX_STRUCT* result, const wchar_t* text, int* done, const wchar_t* boundName,
+                               double x, int radix);
+// The same, keeping the compiled form of the text between calls: while g_BoundExpression is not
+// null and points to a text equal to `text`, and the text, radix and bound name are those of the
+// last compilation, the text is not compiled again. A compilation makes g_BoundExpression point to
+// `text`. Set g_BoundExpression to null to drop the compiled form.
+COMPLEX_STRUCT EvaluateComplexCached(COMPLEX_STRUCT* result, const wchar_t* text, int* done, const wchar_t* boundName,
+                                     double x, int radix);
+// Real part of the right operand of the last binary operation ("root": its degree, the left one);
+// the key evaluators repeat the last operation on "=" with it.
+extern double g_LastOperand;
+
 // ---- Matrix library and matrix evaluation ---------------------------------------------------
 
 // Releases `out` (a valid record: all zero or owning its storage), then makes it the product a x b

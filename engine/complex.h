@@ -1,0 +1,73 @@
+// Inside the engine: complex arithmetic and the elementary, trigonometric and hyperbolic functions
+// over COMPLEX_STRUCT, with their inverses. A real number is a complex number with imaginary part 0.
+//
+// Every function is pure and never touches g_ErrorCode: a value outside a function's domain comes
+// back with a not-a-number part, which the operator handlers turn into that function's error code.
+// The formulas are kept step for step (a square of a complex value is ComplexPow with exponent 2,
+// not a product), because results are compared digit for digit with what users have seen before.
+#pragma once
+
+#include "engine/engine.h"
+
+constexpr double COMPLEX_PI = 3.141592653589793;
+constexpr double COMPLEX_HALF_PI = 1.5707963267948966;
+
+// ---- Basic operations (complex_arithmetic.cpp) ---------------------------------------------
+
+// 1 for positive infinity, -1 for negative infinity, else 0.
+int InfinitySign(double x);
+// ln(1 + x) with the rounding of 1 + x compensated.
+double Log1p(double x);
+// sqrt(x*x + y*y), unscaled (overflows for parts beyond about 1e154).
+double ComplexAbs(COMPLEX_STRUCT z);
+// atan2(y, x); 0 for 0.
+double ComplexArg(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexAdd(COMPLEX_STRUCT a, COMPLEX_STRUCT b);
+COMPLEX_STRUCT ComplexSub(COMPLEX_STRUCT a, COMPLEX_STRUCT b);
+COMPLEX_STRUCT ComplexMul(COMPLEX_STRUCT a, COMPLEX_STRUCT b);
+// 1/z; 0 gives not-a-number parts.
+COMPLEX_STRUCT ComplexReciprocal(COMPLEX_STRUCT z);
+// a times the reciprocal of b.
+COMPLEX_STRUCT ComplexDiv(COMPLEX_STRUCT a, COMPLEX_STRUCT b);
+// ln|z| without overflowing the square; not a number for 0.
+double ComplexLogAbs(COMPLEX_STRUCT z);
+// Principal logarithm (ln|z|, arg z).
+COMPLEX_STRUCT ComplexLog(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexLog10(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexExp(COMPLEX_STRUCT z);
+// z to the power w by the principal logarithm; 0 to any power (0 included) is 0.
+COMPLEX_STRUCT ComplexPow(COMPLEX_STRUCT z, COMPLEX_STRUCT w);
+// Principal square root, with the imaginary part's sign kept for negative real parts.
+COMPLEX_STRUCT ComplexSqrt(COMPLEX_STRUCT z);
+
+// ---- Trigonometric and hyperbolic functions (complex_trig.cpp), arguments in radians --------
+
+COMPLEX_STRUCT ComplexSin(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexCos(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexTan(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexCot(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexSec(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexCsc(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexSinh(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexCosh(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexTanh(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexCoth(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexSech(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexCsch(COMPLEX_STRUCT z);
+
+// ---- Inverse functions (complex_inverse.cpp), results in radians ---------------------------
+
+// Clears the parts that are rounding residue relative to the size of z (asin 1 is exactly pi/2).
+COMPLEX_STRUCT SnapTinyParts(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexAsin(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexAcos(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexAtan(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexAcot(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexAsinh(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexAcosh(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexAtanh(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexAcoth(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexAsec(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexAcsc(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexAsech(COMPLEX_STRUCT z);
+COMPLEX_STRUCT ComplexAcsch(COMPLEX_STRUCT z);

@@ -1,0 +1,89 @@
+// Complex arithmetic, logarithm, exponential, powers and square root.
+#include <cmath>
+
+#include "engine/complex.h"
+
+int InfinitySign(double x) {
+  if (std::isinf(x)) return x > 0 ? 1 : -1;
+  return 0;
+}
+
+double Log1p(double x) {
+  // u - 1 is what the addition kept of x; the difference corrects the logarithm to first order.
+  const double u = 1.0 + x;
+  return std::log(u) - ((u - 1.0) - x) / u;
+}
+
+double ComplexAbs(COMPLEX_STRUCT z) { return std::sqrt(z.re * z.re + z.im * z.im); }
+
+double ComplexArg(COMPLEX_STRUCT z) {
+  if (z.re == 0.0 && z.im == 0.0) return 0.0;
+  return std::atan2(z.im, z.re);
+}
+
+COMPLEX_STRUCT ComplexAdd(COMPLEX_STRUCT a, COMPLEX_STRUCT b) { return {a.re + b.re, a.im + b.im}; }
+
+COMPLEX_STRUCT ComplexSub(COMPLEX_STRUCT a, COMPLEX_STRUCT b) { return {a.re - b.re, a.im - b.im}; }
+
+COMPLEX_STRUCT ComplexMul(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
+  return {a.re * b.re - a.im * b.im, a.im * b.re + a.re * b.im};
+}
+
+COMPLEX_STRUCT ComplexReciprocal(COMPLEX_STRUCT z) {
+  // For 0 the scale is infinite and infinity times 0 is not a number: that is the division error.
+  const double s = 1.0 / (z.im * z.im + z.re * z.re);
+  return {s * z.re, -(s * z.im)};
+}
+
+COMPLEX_STRUCT ComplexDiv(COMPLEX_STRUCT a, COMPLEX_STRUCT b) { return ComplexMul(a, ComplexReciprocal(b)); }
+
+double ComplexLogAbs(COMPLEX_STRUCT z) {
+  const double p = std::fabs(z.re);
+  const double q = std::fabs(z.im);
+  if (p >= q) {
+    const double t = q / p;
+    return std::log(p) + 0.5 * Log1p(t * t);
+  }
+  const double t = p / q;
+  return std::log(q) + 0.5 * Log1p(t * t);
+}
+
+COMPLEX_STRUCT ComplexLog(COMPLEX_STRUCT z) { return {ComplexLogAbs(z), ComplexArg(z)}; }
+
+COMPLEX_STRUCT ComplexLog10(COMPLEX_STRUCT z) {
+  const COMPLEX_STRUCT l = ComplexLog(z);
+  const double ln10 = std::log(10.0);
+  return {l.re / ln10, l.im / ln10};
+}
+
+COMPLEX_STRUCT ComplexExp(COMPLEX_STRUCT z) {
+  const double m = std::exp(z.re);
+  return {m * std::cos(z.im), m * std::sin(z.im)};
+}
+
+COMPLEX_STRUCT ComplexPow(COMPLEX_STRUCT z, COMPLEX_STRUCT w) {
+  if (z.re == 0.0 && z.im == 0.0) return {0.0, 0.0};
+  const double l = ComplexLogAbs(z);
+  const double a = ComplexArg(z);
+  const double r = std::exp(w.re * l - w.im * a);
+  const double theta = w.re * a + w.im * l;
+  return {r * std::cos(theta), r * std::sin(theta)};
+}
+
+COMPLEX_STRUCT ComplexSqrt(COMPLEX_STRUCT z) {
+  if (z.re == 0.0 && z.im == 0.0) return {0.0, 0.0};
+  const double p = std::fabs(z.re);
+  const double q = std::fabs(z.im);
+  double w;
+  // Scaling by the larger part keeps the squares from overflowing.
+  if (p >= q) {
+    const double t = q / p;
+    w = std::sqrt(p) * std::sqrt(0.5 * (1.0 + std::sqrt(1.0 + t * t)));
+  } else {
+    const double t = p / q;
+    w = std::sqrt(q) * std::sqrt(0.5 * (t + std::sqrt(1.0 + t * t)));
+  }
+  if (z.re >= 0.0) return {w, z.im / (2.0 * w)};
+  if (z.im < 0.0) w = -w;
+  return {z.im / (2.0 * w), w};
+}

@@ -1,0 +1,112 @@
+// Inverse trigonometric and hyperbolic functions by their logarithm formulas. Near infinity and
+// beyond 6e7 the square under the root swamps the 1 beside it, so those arguments take the
+// asymptotic value directly instead of cancelling or overflowing.
+#include <cmath>
+
+#include "engine/complex.h"
+
+namespace {
+
+constexpr COMPLEX_STRUCT kOne = {1.0, 0.0};
+constexpr COMPLEX_STRUCT kI = {0.0, 1.0};
+constexpr COMPLEX_STRUCT kMinusI = {0.0, -1.0};
+constexpr COMPLEX_STRUCT kTwo = {2.0, 0.0};
+constexpr COMPLEX_STRUCT kHalf = {0.5, 0.0};
+constexpr COMPLEX_STRUCT kHalfI = {0.0, 0.5};
+constexpr double kLarge = 6e7;
+
+bool IsSmall(double part) { return part > -1e-12 && part < 1e-12; }
+
+// sqrt(w) as the power 1/2, which keeps the branch the formulas were written for.
+COMPLEX_STRUCT RootOf(COMPLEX_STRUCT w) { return ComplexPow(w, kHalf); }
+COMPLEX_STRUCT Square(COMPLEX_STRUCT z) { return ComplexPow(z, kTwo); }
+
+}  // namespace
+
+COMPLEX_STRUCT SnapTinyParts(COMPLEX_STRUCT z) {
+  const double t = ComplexAbs(z) * 3.333e-16;
+  if (!(t < 1e-5)) return z;
+  if (z.re > -t && z.re < t) z.re = 0.0;
+  if (z.im > -t && z.im < t) z.im = 0.0;
+  return z;
+}
+
+COMPLEX_STRUCT ComplexAsin(COMPLEX_STRUCT z) {
+  const double x = z.re, y = z.im;
+  if (IsSmall(y)) {
+    if (InfinitySign(x) == 1) return {COMPLEX_HALF_PI, -x};
+    if (InfinitySign(x) == -1) return {-COMPLEX_HALF_PI, -x};
+    if (x > kLarge) return {COMPLEX_HALF_PI, -std::log(2.0 * x)};
+    if (x < -kLarge) return {-COMPLEX_HALF_PI, std::log(2.0 * std::fabs(x))};
+  }
+  if (IsSmall(x)) {
+    if (y > kLarge) return {0.0, std::log(2.0 * y)};
+    if (y < -kLarge) return {0.0, -std::log(2.0 * std::fabs(y))};
+  }
+  const COMPLEX_STRUCT root = RootOf(ComplexSub(kOne, Square(z)));
+  return SnapTinyParts(ComplexMul(kMinusI, ComplexLog(ComplexAdd(ComplexMul(kI, z), root))));
+}
+
+COMPLEX_STRUCT ComplexAcos(COMPLEX_STRUCT z) {
+  const double x = z.re, y = z.im;
+  if (IsSmall(y)) {
+    if (InfinitySign(x) == 1) return {0.0, x};
+    if (InfinitySign(x) == -1) return {COMPLEX_PI, x};
+    if (x > kLarge) return {0.0, std::log(2.0 * x)};
+    if (x < -kLarge) return {COMPLEX_PI, -std::log(2.0 * std::fabs(x))};
+  }
+  if (IsSmall(x)) {
+    if (y > kLarge) return {COMPLEX_HALF_PI, -std::log(2.0 * y)};
+    if (y < -kLarge) return {COMPLEX_HALF_PI, std::log(2.0 * std::fabs(y))};
+  }
+  const COMPLEX_STRUCT root = RootOf(ComplexSub(kOne, Square(z)));
+  return SnapTinyParts(ComplexMul(kMinusI, ComplexLog(ComplexAdd(z, ComplexMul(kI, root)))));
+}
+
+COMPLEX_STRUCT ComplexAtan(COMPLEX_STRUCT z) {
+  const double x = z.re, y = z.im;
+  if (IsSmall(y) && InfinitySign(x) == 1) return SnapTinyParts({COMPLEX_HALF_PI, 0.0});
+  if (IsSmall(y) && InfinitySign(x) == -1) return SnapTinyParts({-COMPLEX_HALF_PI, -0.0});
+  if (IsSmall(x) && InfinitySign(y) == 1) return SnapTinyParts({-COMPLEX_HALF_PI, -0.0});
+  if (IsSmall(x) && InfinitySign(y) == -1) return SnapTinyParts({COMPLEX_HALF_PI, 0.0});
+  const COMPLEX_STRUCT ratio = ComplexDiv(ComplexAdd(kI, z), ComplexSub(kI, z));
+  return SnapTinyParts(ComplexMul(kHalfI, ComplexLog(ratio)));
+}
+
+COMPLEX_STRUCT ComplexAcot(COMPLEX_STRUCT z) { return ComplexAtan(ComplexReciprocal(z)); }
+
+COMPLEX_STRUCT ComplexAsinh(COMPLEX_STRUCT z) {
+  const double x = z.re, y = z.im;
+  if (IsSmall(y) && InfinitySign(x) != 0) return {x, 0.0};
+  if (IsSmall(x) && InfinitySign(y) == 1) return {y, COMPLEX_HALF_PI};
+  if (IsSmall(x) && InfinitySign(y) == -1) return {-y, -COMPLEX_HALF_PI};
+  if (IsSmall(y) && x < -kLarge) return {-std::log(2.0 * std::fabs(x)), 0.0};
+  const COMPLEX_STRUCT root = RootOf(ComplexAdd(Square(z), kOne));
+  return SnapTinyParts(ComplexLog(ComplexAdd(z, root)));
+}
+
+COMPLEX_STRUCT ComplexAcosh(COMPLEX_STRUCT z) {
+  const double x = z.re, y = z.im;
+  if (IsSmall(y) && InfinitySign(x) == 1) return {x, 0.0};
+  if (IsSmall(y) && InfinitySign(x) == -1) return {x, COMPLEX_PI};
+  if (IsSmall(x) && InfinitySign(y) != 0) return {y, COMPLEX_HALF_PI};
+  if (IsSmall(y) && x < -kLarge) return {-std::log(2.0 * std::fabs(x)), COMPLEX_PI};
+  const COMPLEX_STRUCT root = RootOf(ComplexSub(Square(z), kOne));
+  return SnapTinyParts(ComplexLog(ComplexAdd(z, root)));
+}
+
+COMPLEX_STRUCT ComplexAtanh(COMPLEX_STRUCT z) {
+  const double x = z.re, y = z.im;
+  if (IsSmall(y) && InfinitySign(x) == 1) return SnapTinyParts({0.0, -COMPLEX_HALF_PI});
+  if (IsSmall(y) && InfinitySign(x) == -1) return SnapTinyParts({-0.0, COMPLEX_HALF_PI});
+  if (IsSmall(x) && InfinitySign(y) == 1) return SnapTinyParts({-0.0, COMPLEX_HALF_PI});
+  if (IsSmall(x) && InfinitySign(y) == -1) return SnapTinyParts({0.0, -COMPLEX_HALF_PI});
+  const COMPLEX_STRUCT l = ComplexLog(ComplexDiv(ComplexAdd(kOne, z), ComplexSub(kOne, z)));
+  return SnapTinyParts({0.5 * l.re, 0.5 * l.im});
+}
+
+COMPLEX_STRUCT ComplexAcoth(COMPLEX_STRUCT z) { return ComplexAtanh(ComplexReciprocal(z)); }
+COMPLEX_STRUCT ComplexAsec(COMPLEX_STRUCT z) { return ComplexAcos(ComplexReciprocal(z)); }
+COMPLEX_STRUCT ComplexAcsc(COMPLEX_STRUCT z) { return ComplexAsin(ComplexReciprocal(z)); }
+COMPLEX_STRUCT ComplexAsech(COMPLEX_STRUCT z) { return ComplexAcosh(ComplexReciprocal(z)); }
+COMPLEX_STRUCT ComplexAcsch(COMPLEX_STRUCT z) { return ComplexAsinh(ComplexReciprocal(z)); }

@@ -1,0 +1,117 @@
+// Handlers of the trigonometric functions and their inverses. Real arguments and results are in
+// the angle unit g_AngleMode; a complex argument (or a complex result of an inverse) switches the
+// unit to radians for the rest of the evaluation, and the display shows that switch.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/complex.h"
+#include "engine/scalar.h"
+
+namespace {
+
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr double kRadiansPerGrad = 0.015707963267948967;
+constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr double kGradsPerRadian = 63.66197723675814;
+constexpr double kTwoOverPi = 0.6366197723675814;
+constexpr double kOneOverPi = 0.3183098861837907;
+
+enum class Pole { kNone, kOddHalfPi, kPi };
+
+struct AngleFunction {
+  COMPLEX_STRUCT (*f)(COMPLEX_STRUCT);
+  int errorCode;
+  Pole pole;
+  bool rounded;  // real part rounded to 12 decimals, so sin 180 in degrees is exactly 0
+};
+
+// Whether |t| (radians) is a multiple of pi/2 (odd ones only) or of pi, to 13 decimals of the
+// quotient. Quotients beyond the 32-bit range are never poles.
+bool IsPole(double t, Pole pole) {
+  const double q = std::fabs(t) * (pole == Pole::kPi ? kOneOverPi : kTwoOverPi);
+  char text[400];
+  std::snprintf(text, sizeof text, "%.0f", q);
+  const double nearest = std::strtod(text, nullptr);
+  if (!(nearest >= -2147483648.0 && nearest <= 2147483647.0)) return false;
+  const std::int32_t k = static_cast<std::int32_t>(nearest);
+  std::snprintf(text, sizeof text, "%.13f", q);
+  if (std::strtod(text, nullptr) != static_cast<double>(k)) return false;
+  return pole == Pole::kPi || k % 2 != 0;
+}
+
+void ApplyAngleFunction(COMPLEX_STRUCT* stack, int* count, int frameBase, const AngleFunction& fn) {
+  if (!HasOperands(count, frameBase, 1)) return;
+  COMPLEX_STRUCT z = PopOperand(stack, count);
+  if (z.im != 0.0) g_AngleMode = ANGLE_RAD;
+  if (g_AngleMode == ANGLE_DEG) z.re *= kRadiansPerDegree;
+  if (g_AngleMode == ANGLE_GRAD) z.re *= kRadiansPerGrad;
+  if (fn.pole != Pole::kNone && z.im == 0.0 && IsPole(z.re, fn.pole)) {
+    g_ErrorCode = fn.errorCode;
+    return;
+  }
+  COMPLEX_STRUCT r = fn.f(z);
+  if (std::isnan(r.re) || std::isnan(r.im)) {
+    g_ErrorCode = fn.errorCode;
+    return;
+  }
+  if (fn.rounded) r.re = RoundTo12Decimals(r.re);
+  PushResult(stack, count, r);
+}
+
+// switchOnResult: the unit changes when the result is complex (asin, asec, acsc); otherwise when
+// the argument is (acos, atan, acot).
+void ApplyInverseFunction(COMPLEX_STRUCT* stack, int* count, int frameBase, COMPLEX_STRUCT (*f)(COMPLEX_STRUCT),
+                          int errorCode, bool switchOnResult) {
+  if (!HasOperands(count, frameBase, 1)) return;
+  const COMPLEX_STRUCT z = PopOperand(stack, count);
+  COMPLEX_STRUCT r = f(z);
+  if (std::isnan(r.re) || std::isnan(r.im)) {
+    g_ErrorCode = errorCode;
+    return;
+  }
+  if ((switchOnResult ? r.im : z.im) != 0.0) g_AngleMode = ANGLE_RAD;
+  if (g_AngleMode == ANGLE_DEG) r.re *= kDegreesPerRadian;
+  if (g_AngleMode == ANGLE_GRAD) r.re *= kGradsPerRadian;
+  PushResult(stack, count, r);
+}
+
+}  // namespace
+
+void HandleSin(COMPLEX_STRUCT* stack, int* count, int frameBase) {
+  ApplyAngleFunction(stack, count, frameBase, {ComplexSin, -19, Pole::kNone, true});
+}
+void HandleCos(COMPLEX_STRUCT* stack, int* count, int frameBase) {
+  ApplyAngleFunction(stack, count, frameBase, {ComplexCos, -20, Pole::kNone, true});
+}
+void HandleTan(COMPLEX_STRUCT* stack, int* count, int frameBase) {
+  ApplyAngleFunction(stack, count, frameBase, {ComplexTan, -21, Pole::kOddHalfPi, true});
+}
+void HandleCtan(COMPLEX_STRUCT* stack, int* count, int frameBase) {
+  ApplyAngleFunction(stack, count, frameBase, {ComplexCot, -22, Pole::kNone, false});
+}
+void HandleSec(COMPLEX_STRUCT* stack, int* count, int frameBase) {
+  ApplyAngleFunction(stack, count, frameBase, {ComplexSec, -27, Pole::kOddHalfPi, true});
+}
+void HandleCsc(COMPLEX_STRUCT* stack, int* count, int frameBase) {
+  ApplyAngleFunction(stack, count, frameBase, {ComplexCsc, -28, Pole::kPi, true});
+}
+
+void HandleAsin(COMPLEX_STRUCT* stack, int* count, int frameBase) {
+  ApplyInverseFunction(stack, count, frameBase, ComplexAsin, -3, true);
+}
+void HandleAcos(COMPLEX_STRUCT* stack, int* count, int frameBase) {
+  ApplyInverseFunction(stack, count, frameBase, ComplexAcos, -2, false);
+}
+void HandleAtan(COMPLEX_STRUCT* stack, int* count, int frameBase) {
+  ApplyInverseFunction(stack, count, frameBase, ComplexAtan, -17, false);
+}
+void HandleAcot(COMPLEX_STRUCT* stack, int* count, int frameBase) {
+  ApplyInverseFunction(stack, count, frameBase, ComplexAcot, -18, false);
+}
+void HandleAsec(COMPLEX_STRUCT* stack, int* count, int frameBase) {
+  ApplyInverseFunction(stack, count, frameBase, ComplexAsec, -31, true);
+}
+void HandleAcsc(COMPLEX_STRUCT* stack, int* count, int frameBase) {
+  ApplyInverseFunction(stack, count, frameBase, ComplexAcsc, -32, true);
+}

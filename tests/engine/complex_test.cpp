@@ -1,0 +1,160 @@
+// The complex-number library: exact values users see (branches, special cases, not-a-number
+// signalling) and agreement with a 40-digit reference on ordinary arguments.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/complex.h"
+
+namespace {
+
+using Fn = COMPLEX_STRUCT (*)(COMPLEX_STRUCT);
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kPi = 3.141592653589793;
+constexpr double kHalfPi = 1.5707963267948966;
+
+struct Case {
+  const char* what;
+  Fn f;
+  COMPLEX_STRUCT z;
+  COMPLEX_STRUCT expected;
+};
+
+// Values that must come out bit for bit: worked examples, branch choices and asymptotic cases.
+TEST(ComplexFunctions, ExactValuesAndBranches) {
+  const double ln2e8 = std::log(2e8);
+  const Case cases[] = {
+      {"sqrt of -4 is 2i", ComplexSqrt, {-4, 0}, {0, 2}},
+      {"sqrt of -4 - 0i keeps the upper root", ComplexSqrt, {-4, -0.0}, {0, 2}},
+      {"sqrt of 3+4i", ComplexSqrt, {3, 4}, {2, 1}},
+      {"sqrt of -3-4i takes the lower root", ComplexSqrt, {-3, -4}, {1, -2}},
+      {"sqrt of 0", ComplexSqrt, {0, 0}, {0, 0}},
+      {"asin 1 is exactly pi/2", ComplexAsin, {1, 0}, {kHalfPi, 0}},
+      {"asin 2 leaves pi/2 downwards", ComplexAsin, {2, 0}, {1.5707963267948966, -1.3169578969248168}},
+      {"acos 2 leaves 0 upwards", ComplexAcos, {2, 0}, {0, 1.3169578969248172}},
+      {"acosh -2 keeps the rounding residue's branch", ComplexAcosh, {-2, 0},
+       {-1.3169578969248172, -3.1415926535897922}},
+      {"asin beyond 6e7", ComplexAsin, {1e8, 0}, {kHalfPi, -ln2e8}},
+      {"asin below -6e7", ComplexAsin, {-1e8, 0}, {-kHalfPi, ln2e8}},
+      {"asin far up the imaginary axis", ComplexAsin, {0, 1e8}, {0, ln2e8}},
+      {"asin of +infinity", ComplexAsin, {kInf, 0}, {kHalfPi, -kInf}},
+      {"acos beyond 6e7", ComplexAcos, {1e8, 0}, {0, ln2e8}},
+      {"acos below -6e7", ComplexAcos, {-1e8, 0}, {kPi, -ln2e8}},
+      {"acos far down the imaginary axis", ComplexAcos, {0, -1e8}, {kHalfPi, ln2e8}},
+      {"acos of -infinity", ComplexAcos, {-kInf, 0}, {kPi, -kInf}},
+      {"atan of +infinity", ComplexAtan, {kInf, 0}, {kHalfPi, 0}},
+      {"atan of +infinity i", ComplexAtan, {0, kInf}, {-kHalfPi, 0}},
+      {"asinh of -infinity", ComplexAsinh, {-kInf, 0}, {-kInf, 0}},
+      {"asinh of -infinity i", ComplexAsinh, {0, -kInf}, {kInf, -kHalfPi}},
+      {"asinh below -6e7", ComplexAsinh, {-1e8, 0}, {-ln2e8, 0}},
+      {"acosh of -infinity", ComplexAcosh, {-kInf, 0}, {-kInf, kPi}},
+      {"acosh of -infinity i", ComplexAcosh, {0, -kInf}, {-kInf, kHalfPi}},
+      {"acosh below -6e7 takes +pi", ComplexAcosh, {-1e8, 0}, {-ln2e8, kPi}},
+      {"atanh of +infinity", ComplexAtanh, {kInf, 0}, {0, -kHalfPi}},
+      {"atanh of -infinity i", ComplexAtanh, {0, -kInf}, {0, -kHalfPi}},
+      {"tanh beyond 700 is 1 without overflow", ComplexTanh, {800, 0}, {1, 0}},
+      {"tanh below -700 is -1", ComplexTanh, {-800, 1e-13}, {-1, 0}},
+      {"acot 1 is pi/4", ComplexAcot, {1, 0}, {kPi / 4, 0}},
+      {"log10 of 100 is 2", ComplexLog10, {100, 0}, {2, 0}},
+      {"log of -1 is pi i", ComplexLog, {-1, 0}, {0, kPi}},
+      {"exp of 0", ComplexExp, {0, 0}, {1, 0}},
+      {"sin of a real stays real", ComplexSin, {2, 0}, {std::sin(2.0), 0}},
+      {"cosh of a real stays real", ComplexCosh, {2, 0}, {std::cosh(2.0), 0}},
+  };
+  for (const Case& c : cases) {
+    const COMPLEX_STRUCT r = c.f(c.z);
+    EXPECT_EQ(r.re, c.expected.re) << c.what;
+    EXPECT_EQ(r.im, c.expected.im) << c.what;
+  }
+}
+
+// Agreement with values computed at 40 digits (mpmath), to 15 significant digits.
+TEST(ComplexFunctions, AgreeWithHighPrecisionReference) {
+  const Case cases[] = {
+      {"sin", ComplexSin, {1.0, 2.0}, {3.1657785132161681, 1.9596010414216059}},
+      {"cos", ComplexCos, {1.0, 2.0}, {2.0327230070196655, -3.0518977991518001}},
+      {"tan near the real axis", ComplexTan, {0.5, 0.25}, {0.50450070269856398, 0.31242069250258881}},
+      {"tan far from the real axis", ComplexTan, {0.5, 2.0}, {0.030215987322877575, 0.97994084996173806}},
+      {"cot", ComplexCot, {0.75, -0.5}, {0.67748798557931101, 0.798184151323638}},
+      {"sec", ComplexSec, {1.25, 0.5}, {0.95847942349008516, 1.3330280530270571}},
+      {"csc", ComplexCsc, {0.75, 0.5}, {1.0440954839595082, -0.51792214515751612}},
+      {"sinh", ComplexSinh, {1.0, 1.0}, {0.63496391478473611, 1.2984575814159773}},
+      {"cosh", ComplexCosh, {0.5, 1.5}, {0.079765105306541903, 0.51978995477292118}},
+      {"tanh", ComplexTanh, {0.5, -0.5}, {0.5640831412674985, -0.40389645531602574}},
+      {"exp", ComplexExp, {1.0, 1.0}, {1.4686939399158852, 2.2873552871788424}},
+      {"log", ComplexLog, {3.0, 4.0}, {1.6094379124341004, 0.92729521800161223}},
+      {"log10", ComplexLog10, {-2.0, 0.5}, {0.31419446502515577, 1.2579834722618086}},
+      {"asin", ComplexAsin, {0.5, 0.5}, {0.45227844715119068, 0.53063753095251783}},
+      {"acos", ComplexAcos, {0.5, 0.5}, {1.1185178796437059, -0.53063753095251783}},
+      {"atan", ComplexAtan, {1.0, 2.0}, {1.3389725222944936, 0.40235947810852509}},
+      {"asinh", ComplexAsinh, {1.0, 1.0}, {1.0612750619050357, 0.66623943249251526}},
+      {"acosh", ComplexAcosh, {2.0, 1.0}, {1.4693517443681853, 0.50735630321714456}},
+      {"atanh", ComplexAtanh, {0.25, 0.5}, {0.20058661813123432, 0.48425449032996622}},
+      {"acot 2", ComplexAcot, {2.0, 0.0}, {0.46364760900080612, 0.0}},
+      {"acoth 2", ComplexAcoth, {2.0, 0.0}, {0.54930614433405485, 0.0}},
+      {"acsch 2", ComplexAcsch, {2.0, 0.0}, {0.48121182505960345, 0.0}},
+      {"asech 0.5", ComplexAsech, {0.5, 0.0}, {1.3169578969248167, 0.0}},
+      {"asec 2", ComplexAsec, {2.0, 0.0}, {1.0471975511965977, 0.0}},
+      {"acsc 2", ComplexAcsc, {2.0, 0.0}, {0.52359877559829887, 0.0}},
+  };
+  for (const Case& c : cases) {
+    const COMPLEX_STRUCT r = c.f(c.z);
+    const double size = std::hypot(c.expected.re, c.expected.im);
+    EXPECT_LE(std::hypot(r.re - c.expected.re, r.im - c.expected.im), 5e-15 * size)
+        << c.what << " gave " << r.re << " " << r.im;
+  }
+  const COMPLEX_STRUCT p = ComplexPow({1, 1}, {2, -1});
+  EXPECT_NEAR(p.re, 1.4900141243594482, 5e-15 * 4.4);
+  EXPECT_NEAR(p.im, 4.1257444701618099, 5e-15 * 4.4);
+}
+
+// Outside a function's domain the result carries a not-a-number part and nothing else happens.
+TEST(ComplexFunctions, DomainErrorsComeBackAsNotANumber) {
+  const Case cases[] = {
+      {"reciprocal of 0", ComplexReciprocal, {0, 0}, {}},
+      {"cot at 0", ComplexCot, {0, 0}, {}},
+      {"atanh at 1", ComplexAtanh, {1, 0}, {}},
+      {"asec at 0", ComplexAsec, {0, 0}, {}},
+      {"acsc at 0", ComplexAcsc, {0, 0}, {}},
+      {"acot at 0", ComplexAcot, {0, 0}, {}},
+      {"log at 0", ComplexLog, {0, 0}, {}},
+  };
+  for (const Case& c : cases) {
+    const COMPLEX_STRUCT r = c.f(c.z);
+    EXPECT_TRUE(std::isnan(r.re) || std::isnan(r.im)) << c.what;
+  }
+  EXPECT_TRUE(std::isnan(ComplexDiv({1, 0}, {0, 0}).re));
+}
+
+TEST(ComplexFunctions, PowerOfZeroIsZeroForEveryExponent) {
+  const COMPLEX_STRUCT exponents[] = {{0, 0}, {2, 0}, {-1, 3}, {0.5, 0}};
+  for (const COMPLEX_STRUCT w : exponents) {
+    const COMPLEX_STRUCT r = ComplexPow({0, 0}, w);
+    EXPECT_EQ(r.re, 0.0);
+    EXPECT_EQ(r.im, 0.0);
+  }
+}
+
+TEST(ComplexFunctions, SnapTinyPartsIsRelativeToTheSize) {
+  const COMPLEX_STRUCT a = SnapTinyParts({1.0, 1e-17});
+  EXPECT_EQ(a.im, 0.0);
+  const COMPLEX_STRUCT b = SnapTinyParts({1e-20, 1e-37});  // relative to |z|, not to 1
+  EXPECT_EQ(b.re, 1e-20);
+  EXPECT_EQ(b.im, 0.0);
+  const COMPLEX_STRUCT c = SnapTinyParts({1e12, 1e-6});  // too large a scale: left alone
+  EXPECT_EQ(c.im, 1e-6);
+}
+
+TEST(ComplexFunctions, HelpersOfTheFormulas) {
+  EXPECT_EQ(InfinitySign(kInf), 1);
+  EXPECT_EQ(InfinitySign(-kInf), -1);
+  EXPECT_EQ(InfinitySign(1e308), 0);
+  EXPECT_EQ(Log1p(0.0), 0.0);
+  EXPECT_NEAR(Log1p(1e-10), 9.9999999995e-11, 1e-25);  // ln(1 + x) ~ x - x^2/2
+  EXPECT_EQ(ComplexArg({0, 0}), 0.0);
+  EXPECT_EQ(ComplexAbs({3, 4}), 5.0);
+  EXPECT_NEAR(ComplexLogAbs({1e300, 1e300}), 690.77552789821368 + 0.34657359027997264, 1e-12);
+}
+
+}  // namespace
