@@ -1,0 +1,131 @@
+// Keyboard focus, the active top-level window, stylus capture and enabling.
+#include "platform/user/internal.h"
+
+namespace {
+
+HWND g_focus = nullptr;
+HWND g_active = nullptr;
+HWND g_capture = nullptr;
+
+bool Activatable(HWND w) {
+  return w && w->alive && !w->destroying && w->visible && !(w->exStyle & WS_EX_NOACTIVATE) &&
+         !(w->style & WS_DISABLED);
+}
+
+// After the active window goes away, the top shown top-level window takes over.
+void ActivateNextTopLevel(HWND leaving) {
+  const auto& list = user::Desktop()->children;
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    if (*it != leaving && Activatable(*it)) {
+      SetActiveWindow(*it);
+      return;
+    }
+}
+
+}  // namespace
+
+HWND SetFocus(HWND hwnd) {
+  if (hwnd && !IsWindow(hwnd)) return nullptr;
+  HWND old = g_focus;
+  if (hwnd == old) return old;
+  if (hwnd) {
+    HWND top = user::TopLevelOf(hwnd);
+    if (top != g_active && Activatable(top)) {
+      // Activation may move the focus itself; the request still wins.
+      g_active = top;
+      SendMessage(top, WM_ACTIVATE, WA_ACTIVE, 0);
+      if (!IsWindow(hwnd)) return nullptr;
+      old = g_focus;
+      if (hwnd == old) return old;
+    }
+  }
+  g_focus = hwnd;
+  if (IsWindow(old)) SendMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
+  if (hwnd && IsWindow(hwnd) && g_focus == hwnd) SendMessage(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+  return IsWindow(old) ? old : nullptr;
+}
+
+HWND GetFocus() { return IsWindow(g_focus) ? g_focus : nullptr; }
+
+HWND SetActiveWindow(HWND hwnd) {
+  if (hwnd && !IsWindow(hwnd)) return nullptr;
+  if (hwnd) hwnd = user::TopLevelOf(hwnd);
+  HWND old = GetActiveWindow();
+  if (hwnd == old) return old;
+  g_active = hwnd;
+  if (old) SendMessage(old, WM_ACTIVATE, MAKELONG(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(hwnd));
+  if (hwnd && IsWindow(hwnd) && g_active == hwnd)
+    SendMessage(hwnd, WM_ACTIVATE, MAKELONG(WA_ACTIVE, 0), reinterpret_cast<LPARAM>(old));
+  return old;
+}
+
+HWND GetActiveWindow() { return IsWindow(g_active) ? g_active : nullptr; }
+HWND GetForegroundWindow() { return GetActiveWindow(); }
+
+BOOL SetForegroundWindow(HWND hwnd) {
+  if (!IsWindow(hwnd)) return FALSE;
+  HWND top = user::TopLevelOf(hwnd);
+  BringWindowToTop(top);
+  SetActiveWindow(top);
+  return TRUE;
+}
+
+HWND SetCapture(HWND hwnd) {
+  if (hwnd && !IsWindow(hwnd)) return nullptr;
+  HWND old = GetCapture();
+  g_capture = hwnd;
+  if (old && old != hwnd) SendMessage(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
+  return old;
+}
+
+BOOL ReleaseCapture() {
+  HWND old = GetCapture();
+  g_capture = nullptr;
+  if (old) SendMessage(old, WM_CAPTURECHANGED, 0, 0);
+  return TRUE;
+}
+
+HWND GetCapture() { return IsWindow(g_capture) ? g_capture : nullptr; }
+
+BOOL EnableWindow(HWND hwnd, BOOL enable) {
+  if (!IsWindow(hwnd)) return FALSE;
+  const BOOL wasDisabled = (hwnd->style & WS_DISABLED) ? TRUE : FALSE;
+  if (enable) {
+    hwnd->style &= ~WS_DISABLED;
+  } else {
+    hwnd->style |= WS_DISABLED;
+    HWND focus = GetFocus();
+    if (focus && (focus == hwnd || IsChild(hwnd, focus))) SetFocus(nullptr);
+  }
+  if (wasDisabled != (enable ? FALSE : TRUE)) SendMessage(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
+  return wasDisabled;
+}
+
+BOOL IsWindowEnabled(HWND hwnd) { return IsWindow(hwnd) && !(hwnd->style & WS_DISABLED) ? TRUE : FALSE; }
+
+namespace user {
+
+void ForgetFocusFor(HWND hwnd) {
+  if (g_focus == hwnd) {
+    g_focus = nullptr;
+    SendMessage(hwnd, WM_KILLFOCUS, 0, 0);
+  }
+  if (g_capture == hwnd) g_capture = nullptr;
+  if (g_active == hwnd) {
+    g_active = nullptr;
+    if (!user::IsChildStyle(hwnd)) ActivateNextTopLevel(hwnd);
+  }
+}
+
+void ActivateOnShow(HWND hwnd) {
+  if (user::IsChildStyle(hwnd) || !Activatable(hwnd)) return;
+  SetActiveWindow(hwnd);
+}
+
+void ResetFocus() {
+  g_focus = nullptr;
+  g_active = nullptr;
+  g_capture = nullptr;
+}
+
+}  // namespace user

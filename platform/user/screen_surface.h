@@ -1,0 +1,7 @@
+// The screen's pixels, for the backends that show or snapshot them.
+#pragma once
+
+#include "platform/gdi/surface.h"
+
+// The surface every window draws on (240x320 until the screen is given another shape).
+gdi::Surface& ScreenSurface();
