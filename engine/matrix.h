@@ -97,6 +97,12 @@ struct MATRIX_OPERATOR_STRUCT {
 constexpr int MATRIX_OPERATOR_COUNT = 13;
 extern const MATRIX_OPERATOR_STRUCT g_MatrixOperatorTable[MATRIX_OPERATOR_COUNT];
 
+// The entry of g_MatrixOperatorTable named exactly `name`, or null.
+const MATRIX_OPERATOR_STRUCT* FindMatrixOperator(const wchar_t* name);
+// Rewrites every "solve( A,B)" of `text` (a buffer of EXPRESSION_BUFFER_SIZE characters) in place
+// into "inv(A)*(B)"; -1 when a call lacks its comma or its closing ")".
+void RewriteSolve(wchar_t* text);
+
 // Appends an independent copy of `record` (a non-matrix keeps its type byte and real part only);
 // -1 when the stack is full.
 void PushValue(CALC_VALUE_STRUCT* stack, int* count, const CALC_VALUE_STRUCT* record);

@@ -1,0 +1,287 @@
+// Matrix-mode evaluation: the operators over the value slots, "solve" rewriting, the error codes,
+// and who owns the storage of a result.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "engine/matrix.h"
+
+namespace {
+
+const int VA = 2, VB = 3, VC = 4, VD = 5;
+
+class MatrixEvaluation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const double a[] = {1, 2, 3, 4}, b[] = {5, 6};
+    SetMatrixVariable(VA, 2, 2, a);
+    SetMatrixVariable(VB, 2, 1, b);
+    ClearCalcError();
+  }
+  void TearDown() override {
+    for (int slot = 0; slot < VARIABLE_COUNT; ++slot) ClearVariable(slot);
+  }
+  void SetSlot(int slot, int rows, int cols, std::vector<double> elements) {
+    SetMatrixVariable(slot, rows, cols, elements.data());
+  }
+  // Evaluates and hands back the caller's copy as rows, cols and elements; releases the copy.
+  struct Outcome {
+    int error;
+    int done;
+    std::uint8_t type;
+    int rows, cols;
+    std::vector<double> elements;  // the real part alone for a scalar
+  };
+  Outcome Evaluate(const wchar_t* text) {
+    ClearCalcError();
+    CALC_VALUE_STRUCT result{};
+    int done = 0;
+    EvaluateMatrix(&result, text, &done);
+    Outcome o{g_ErrorCode, done, result.type, result.rows, result.cols, {}};
+    if (result.type == VALUE_MATRIX)
+      o.elements.assign(result.data, result.data + result.rows * result.cols);
+    else
+      o.elements.push_back(result.re);
+    FreeCalcValue(&result);
+    return o;
+  }
+};
+
+}  // namespace
+
+TEST_F(MatrixEvaluation, OperatorsOnTheWorkedExample) {
+  struct Case {
+    const char* shows;
+    const wchar_t* text;
+    int rows, cols;  // 0, 0 for a real result
+    std::vector<double> expected;
+  };
+  const Case cases[] = {
+      {"product with a column", L"VA*VB", 2, 1, {17, 39}},
+      {"scalar times matrix", L"2*VA", 2, 2, {2, 4, 6, 8}},
+      {"matrix over scalar", L"VA/2", 2, 2, {0.5, 1, 1.5, 2}},
+      {"minus sign", L"-VA", 2, 2, {-1, -2, -3, -4}},
+      {"sum", L"VA+VA", 2, 2, {2, 4, 6, 8}},
+      {"difference", L"VA-trans(VA)", 2, 2, {0, -1, 1, 0}},
+      {"determinant", L"det(VA)", 0, 0, {-2}},
+      {"transpose", L"trans(VA)", 2, 2, {1, 3, 2, 4}},
+      {"rank", L"rank(VA)", 0, 0, {2}},
+      {"inverse", L"inv(VA)", 2, 2, {-2, 1, 1.5, -0.5}},
+      {"solve", L"solve( VA,VB)", 2, 1, {-4, 4.5}},
+      {"text after solve is kept", L"solve( VA,VB)+VB", 2, 1, {1, 10.5}},
+      {"parenthesised right operand", L"VA*(VB)", 2, 1, {17, 39}},
+      {"parenthesised left operand", L"(VA)*VB", 2, 1, {17, 39}},
+      {"minus inside parentheses", L"2*(-3)", 0, 0, {-6}},
+      {"scalars only", L"1/4+2", 0, 0, {2.25}},
+      {"slot names ignore case", L"va*vb", 2, 1, {17, 39}},
+      {"matrix over matrix", L"VA/VA", 2, 2, {1, 0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    Outcome o = Evaluate(c.text);
+    ASSERT_EQ(o.error, 0) << c.shows;
+    EXPECT_EQ(o.done, 1) << c.shows;
+    if (c.rows == 0) {
+      EXPECT_EQ(o.type, VALUE_REAL) << c.shows;
+    } else {
+      EXPECT_EQ(o.type, VALUE_MATRIX) << c.shows;
+      EXPECT_EQ(o.rows, c.rows) << c.shows;
+      EXPECT_EQ(o.cols, c.cols) << c.shows;
+    }
+    ASSERT_EQ(o.elements.size(), c.expected.size()) << c.shows;
+    for (size_t i = 0; i < c.expected.size(); ++i)
+      EXPECT_NEAR(o.elements[i], c.expected[i], 1e-14) << c.shows << " element " << i;
+  }
+}
+
+TEST_F(MatrixEvaluation, SingularAndDependentMatrices) {
+  SetSlot(VC, 2, 2, {0, 1, 0, 1});
+  SetSlot(VD, 2, 2, {1e-6, 0, 0, 1e-6});
+  SetSlot(6, 2, 2, {1, 2, 2, 4});  // VE
+  struct Case {
+    const char* shows;
+    const wchar_t* text;
+    int error;
+    std::vector<double> expected;  // when there is no error
+  };
+  const Case cases[] = {
+      {"determinant that vanishes on the way is 0", L"det(VC)", 0, {0}},
+      {"inverse of the same fails", L"inv(VC)", -39, {}},
+      {"determinant 1e-12 counts as singular", L"inv(VD)", -39, {}},
+      {"dependent rows", L"inv(VE)", -39, {}},
+      {"division by a singular matrix", L"VA/VE", -39, {}},
+      {"rank of dependent rows", L"rank(VE)", 0, {1}},
+      {"row echelon form", L"tri(VE)", 0, {1, 2, 0, 0}},
+      {"orthonormal columns of dependent ones", L"orth(VE)", -48, {}},
+  };
+  for (const Case& c : cases) {
+    Outcome o = Evaluate(c.text);
+    EXPECT_EQ(o.error, c.error) << c.shows;
+    if (c.error == 0) {
+      EXPECT_EQ(o.elements, c.expected) << c.shows;
+    }
+  }
+}
+
+TEST_F(MatrixEvaluation, DiagonalFormAndEigenvalues) {
+  SetSlot(VC, 2, 2, {2, 1, 1, 2});
+  Outcome diag = Evaluate(L"diag(VC)");
+  ASSERT_EQ(diag.error, 0);
+  ASSERT_EQ(diag.elements.size(), 4u);
+  EXPECT_NEAR(diag.elements[0], 3, 1e-14);
+  EXPECT_EQ(diag.elements[1], 0);  // off-diagonal products below 1e-12 are exact zeros
+  EXPECT_EQ(diag.elements[2], 0);
+  EXPECT_NEAR(diag.elements[3], 1, 1e-14);
+
+  Outcome values = Evaluate(L"eigl(VC)");
+  ASSERT_EQ(values.error, 0);
+  EXPECT_EQ(values.rows, 2);
+  EXPECT_EQ(values.cols, 1);
+  EXPECT_NEAR(values.elements[0], 3, 1e-15);
+  EXPECT_NEAR(values.elements[1], 1, 1e-15);
+
+  Outcome vectors = Evaluate(L"eigv(VC)");
+  ASSERT_EQ(vectors.error, 0);
+  const double h = std::sqrt(0.5);
+  const double expected[] = {h, -h, h, h};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(vectors.elements[i], expected[i], 1e-15);
+
+  // An orthonormal basis: orth of the eigenvector matrix changes nothing.
+  SetSlot(VD, 3, 2, {3, 1, 4, 2, 0, 2});
+  Outcome orth = Evaluate(L"trans(orth(VD))*orth(VD)");
+  ASSERT_EQ(orth.error, 0);
+  EXPECT_NEAR(orth.elements[0], 1, 1e-15);
+  EXPECT_EQ(orth.elements[1], 0);
+  EXPECT_EQ(orth.elements[2], 0);
+  EXPECT_NEAR(orth.elements[3], 1, 1e-15);
+}
+
+TEST_F(MatrixEvaluation, ErrorCodes) {
+  SetSlot(VC, 2, 2, {1, 2, 3, 4});
+  SetSlot(VD, 3, 3, {20, 10, 10, 10, 20, 10, 10, 10, 20});
+  struct Case {
+    const char* shows;
+    const wchar_t* text;
+    int error;
+  };
+  const Case cases[] = {
+      {"inner sizes differ", L"VB*VA", -38},
+      {"sum of different sizes", L"VA+VB", -10},
+      {"sum of matrix and scalar", L"VA+2", -10},
+      {"difference of different sizes", L"VA-VB", -46},
+      {"difference of matrix and scalar", L"2-VA", -46},
+      {"transpose of a scalar", L"trans(2)", -45},
+      {"determinant of a scalar", L"det(2)", -44},
+      {"determinant of a column", L"det(VB)", -44},
+      {"rank of a scalar", L"rank(3)", -43},
+      {"row echelon form of a scalar", L"tri(3)", -43},
+      {"orthonormal columns of a scalar", L"orth(3)", -48},
+      {"reciprocal of zero", L"inv(0)", -5},
+      {"division by zero", L"VA/0", -5},
+      {"inverse of a column", L"inv(VB)", -39},
+      {"diagonal form of a non-symmetric matrix", L"diag(VC)", -42},
+      {"diagonal form of a scalar", L"diag(2)", -42},
+      {"eigenvalues of a scalar", L"eigl(2)", -47},
+      {"eigenvalues of a column", L"eigl(VB)", -47},
+      {"eigenvectors of a scalar", L"eigv(2)", -47},
+      {"eigenvectors of a column", L"eigv(VB)", -47},
+      // Rounding splits the double eigenvalue 10: five null-space vectors for three columns.
+      {"more eigenvectors than columns", L"eigv(VD)", -48},
+      {"constants mean nothing here", L"pi*VA", -1},
+      {"neither are scalar functions", L"sin(VA)", -1},
+      {"nor powers", L"VA^2", -1},
+      {"a number run into a name", L"2pi*VA", -1},
+      {"operands left over", L"VA(VB)", -1},
+      {"too few operands", L"(*VA)", -1},
+      {"solve without a comma", L"solve( VA)", -1},
+      {"solve without its closing parenthesis", L"solve( VA,VB", -1},
+      {"text ending in solve(", L"VA+solve(", -1},
+      {"text that is only solve(", L"solve(", -1},
+      {"empty text", L"", -1},
+  };
+  for (const Case& c : cases) {
+    Outcome o = Evaluate(c.text);
+    EXPECT_EQ(o.error, c.error) << c.shows;
+    EXPECT_EQ(o.done, 0) << c.shows;
+  }
+}
+
+TEST_F(MatrixEvaluation, ComplexSlotsTakePartWithTheirRealPart) {
+  g_Variables[VC].type = VALUE_COMPLEX;
+  g_Variables[VC].re = 2;
+  g_Variables[VC].im = 3;
+  Outcome o = Evaluate(L"VC*VA");
+  ASSERT_EQ(o.error, 0);
+  EXPECT_EQ(o.elements, (std::vector<double>{2, 4, 6, 8}));
+}
+
+TEST_F(MatrixEvaluation, TextBeyondTheBufferIsRefused) {
+  std::wstring text = L"VA";
+  while (text.size() < EXPRESSION_BUFFER_SIZE) text += L"+VA";
+  EXPECT_EQ(Evaluate(text.c_str()).error, -1);
+}
+
+TEST_F(MatrixEvaluation, SolveRewritesNestedCallsInPlace) {
+  struct Case {
+    const wchar_t* text;
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+      {L"solve( VA,VB)", L"inv(VA)*(VB)"},
+      {L"solve( VA,VB)+VB", L"inv(VA)*(VB)+VB"},
+      {L"2*solve( VA,(VB+VB))", L"2*inv(VA)*((VB+VB))"},
+      {L"solve( solve( VA,VB),VC)", L"inv(inv(VA)*(VB))*(VC)"},
+  };
+  for (const Case& c : cases) {
+    ClearCalcError();
+    wchar_t buffer[EXPRESSION_BUFFER_SIZE];
+    std::wcscpy(buffer, c.text);
+    RewriteSolve(buffer);
+    EXPECT_EQ(g_ErrorCode, 0);
+    EXPECT_STREQ(buffer, c.expected);
+  }
+}
+
+// Slot 0 keeps its own storage and the caller gets a copy: releasing one never touches the other,
+// also when the evaluation is refused because an error is pending.
+TEST_F(MatrixEvaluation, ResultIsTheCallersOwnCopy) {
+  CALC_VALUE_STRUCT result{};
+  int done = 0;
+  CALC_VALUE_STRUCT slot = EvaluateMatrix(&result, L"VA*VB", &done);
+  ASSERT_EQ(g_ErrorCode, 0);
+  ASSERT_EQ(result.type, VALUE_MATRIX);
+  EXPECT_NE(result.data, g_Variables[0].data);
+  EXPECT_EQ(slot.data, g_Variables[0].data);  // the returned record is slot 0 itself
+  FreeCalcValue(&result);
+  EXPECT_EQ(g_Variables[0].data[1], 39);  // still readable
+
+  // The next evaluation releases slot 0's storage, never the caller's copy.
+  CALC_VALUE_STRUCT kept{};
+  EvaluateMatrix(&kept, L"VA", &done);
+  EvaluateMatrix(&result, L"trans(VA)", &done);
+  EXPECT_EQ(kept.data[1], 2);
+  FreeCalcValue(&kept);
+
+  // With an error pending nothing is evaluated; the caller still gets a copy of its own.
+  g_ErrorCode = -5;
+  CALC_VALUE_STRUCT pending{};
+  done = 0;
+  EvaluateMatrix(&pending, L"VA*VB", &done);
+  EXPECT_EQ(g_ErrorCode, -5);
+  EXPECT_EQ(done, 0);
+  ASSERT_EQ(pending.type, VALUE_MATRIX);
+  EXPECT_NE(pending.data, g_Variables[0].data);
+  EXPECT_EQ((std::vector<double>(pending.data, pending.data + 4)), (std::vector<double>{1, 3, 2, 4}));
+  FreeCalcValue(&pending);
+  FreeCalcValue(&result);
+  EXPECT_EQ(g_Variables[0].data[2], 2);
+
+  // A failed evaluation leaves slot 0 released, and its copy owns nothing.
+  ClearCalcError();
+  EvaluateMatrix(&result, L"VB*VA", &done);
+  EXPECT_EQ(g_ErrorCode, -38);
+  EXPECT_EQ(result.data, nullptr);
+  FreeCalcValue(&result);
+}
