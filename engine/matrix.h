@@ -27,8 +27,12 @@ bool AllocateMatrix(CALC_VALUE_STRUCT* value, int rows, int cols);
 // Makes `copy` (not released first) an independent copy of `source`: fresh element storage for a
 // matrix, the plain fields otherwise.
 bool CopyCalcValue(CALC_VALUE_STRUCT* copy, const CALC_VALUE_STRUCT* source);
-inline double& MatrixAt(CALC_VALUE_STRUCT* m, int row, int col) { return m->data[row * m->cols + col]; }
-inline double MatrixAt(const CALC_VALUE_STRUCT* m, int row, int col) { return m->data[row * m->cols + col]; }
+inline double& MatrixAt(CALC_VALUE_STRUCT* m, int row, int col) {
+  return m->data[static_cast<size_t>(row) * m->cols + col];
+}
+inline double MatrixAt(const CALC_VALUE_STRUCT* m, int row, int col) {
+  return m->data[static_cast<size_t>(row) * m->cols + col];
+}
 void SwapMatrixRows(CALC_VALUE_STRUCT* m, int a, int b);
 
 // ---- Products and shape (matrix_product.cpp) ------------------------------------------------
