@@ -133,6 +133,61 @@ extern WaitCursorHook g_WaitCursorHook;
 using TickCountHook = std::uint32_t (*)();
 extern TickCountHook g_TickCountHook;
 
+// Evaluates `text` (at most 1023 characters; longer text sets -7): mode 0 scalar, with every
+// special-function call first rewritten into the text of its value; mode 1 matrix (EvaluateMatrix);
+// another mode gives the real number 0. Number literals are read in `radix` (2, 8, 10, 16). A
+// scalar result is VALUE_COMPLEX when its imaginary part is not 0 (then a real part below 1e-12 in
+// magnitude reads 0), else VALUE_REAL. The result is kept in slot 0, which owns its storage, and
+// *result (also returned) is the caller's own copy: release it with FreeCalcValue. While
+// g_ErrorCode is set nothing is evaluated and the copy is of slot 0 as it stands.
+CALC_VALUE_STRUCT EvaluateExpression(CALC_VALUE_STRUCT* result, const wchar_t* text, int mode, int radix);
+
+// The functions of several arguments, matched case-sensitively anywhere in a text (also inside
+// longer words); a name's index is its number in CallSpecialFunction.
+constexpr int SPECIAL_FUNCTION_COUNT = 37;
+extern const wchar_t* const g_SpecialFunctionNames[SPECIAL_FUNCTION_COUNT];
+
+// Rewrites every special-function call of `text` (a buffer of EXPRESSION_BUFFER_SIZE characters,
+// changed in place) into the text of its value: "(%.16lf)" in radix 10, else the word-size digits
+// of the value in lower case; "RT(n,x)" becomes "((n) root (x)) ". True when no call is left;
+// false with g_ErrorCode set otherwise (-7 when the text would outgrow its buffer), the text then
+// holding the splices made so far. False at once while g_ErrorCode is set.
+bool ExpandSpecialFunctions(wchar_t* text, int radix);
+// Index of the first name of g_SpecialFunctionNames, in table order, that occurs in text at or
+// after `position`, which is moved to where it begins; -1 when none occurs.
+int FindSpecialFunction(const wchar_t* text, int& position);
+// Copies into `out` (EXPRESSION_BUFFER_SIZE characters) the contents of the next balanced pair of
+// parentheses at or after `position`, which ends just after the closing ")". False when there is
+// no "(" or the parentheses do not balance.
+bool ExtractParenthesized(const wchar_t* text, wchar_t* out, int& position);
+// Copies into `out` the next top-level comma-separated argument from `position`, which ends just
+// after the comma. False when nothing is left or the argument is empty.
+bool NextArgument(const wchar_t* arguments, wchar_t* out, int& position);
+// The parenthesis depth of the argument scanners (shared with the formula view's 8-bit twins).
+extern int g_ParenDepth;
+// Lowers g_ParenDepth, or sets -8 for a ")" with no open "(".
+void DecParenDepth();
+// The value of special function `index` (1..36) for the text of its argument list; 0 with
+// g_ErrorCode set on failure, 0 at once while it is set.
+double CallSpecialFunction(int index, const wchar_t* arguments, int radix);
+
+// gcd and lcm of whole numbers that a 32-bit integer holds (else -11, resp. -35); gcd(x, 0) = |x|,
+// lcm(x, 0) = 0, lcm(0, 0) is not a number.
+double GcdChecked(double a, double b);
+double LcmChecked(double a, double b);
+// A pseudo-random number between the smaller and the larger of a and b, the generator seeded from
+// the tick count at every call (two calls in one millisecond give the same value).
+double RandomInRange(double a, double b);
+// x! of x truncated to an integer (1 below 1, infinite from 171); n! / (n - r)!.
+double Factorial(double x);
+double Permutations(double n, double r);
+// Replaces every whole-name occurrence of `name` in `text` (EXPRESSION_BUFFER_SIZE characters) by
+// "%.1lf" of value; -7 when the text would outgrow its buffer. Nothing while g_ErrorCode is set.
+void SubstituteName(wchar_t* text, const wchar_t* name, double value);
+// Whether `text` evaluates without error once trial values stand for the blank-separated `names`
+// (a macro's parameters); g_ErrorCode keeps the error otherwise.
+bool ValidateExpression(const wchar_t* text, const wchar_t* names);
+
 // A function of one variable for the root finder; it may set g_ErrorCode.
 using RealFunction = double (*)(double);
 
@@ -142,6 +197,26 @@ using RealFunction = double (*)(double);
 // evaluating a midpoint returns that midpoint with the code kept; a midpoint that is not a number
 // gives -12. Callers test the abscissa they get.
 double FindRootBisection(double a, double b, RealFunction f);
+
+// The real value of g_BoundExpression with g_BoundVariable = x (radix 10); an imaginary part above
+// 1e-8 in magnitude sets -54.
+double EvaluateBoundAt(double x);
+// The real value of `text` with g_BoundVariable = x, for sampling one formula at many points: the
+// text is compiled only when it differs from the one g_BoundExpression points to, which then
+// becomes `text`. 0 at once while g_ErrorCode is set; -1 for a text that does not compile; -54
+// for an imaginary part above 1e-8.
+double EvaluateAtX(double x, const wchar_t* text);
+// Integral of the bound expression from a to b: 2048 equal steps sampled at their left ends, in
+// radians (the angle unit stays radians). An error at any sample ends it with 0 and the code kept;
+// -9 when the bounds are not finite or the step is below the spacing of doubles.
+double IntegrateRect(double a, double b);
+// Central difference of the bound expression at x with half-width 1e-6, each side pulled back to
+// within 1e-10 of the domain's edge when it leaves the domain; in radians (the unit stays so).
+// -55 when both points coincide.
+double DerivativeNumeric(double x);
+// Derivative of `expression` in `variable` at x by the sum, product, quotient, root and power
+// rules on the text, with numeric derivatives at the leaves. Leaves the binding on its arguments.
+double DerivativeByRules(const wchar_t* expression, const wchar_t* variable, double x);
 
 // ---- Finance functions ----------------------------------------------------------------------
 
@@ -176,3 +251,43 @@ struct RATE_SOLVER_ARGS {
 extern RATE_SOLVER_ARGS g_RateSolverArgs;
 
 // ---- Key-driven evaluators ------------------------------------------------------------------
+
+// The "Basic-Standard" (immediate execution) and "Basic-RPN" input modes and the converter page's
+// calculator feed one key token per call. Tokens: digits and number texts; "+" "-" "*" "/" "^"
+// "and" "or" "nand" "nor" "xor" "iroot" "iexp" "mod" "shl" "shr" "rtl" "rtr"; one-operand keys
+// such as "sin", "%", "!", "not", "cpl"; and the controls "=", "(", ")", ".." (decimal point),
+// "Pop" (ends an entry), "DoNothing", "PI", "i", a token starting with "." (clear) and one
+// starting with U+2212 (sign change). Both evaluators share the state below and report failures
+// in g_ErrorCode (-8 for a number text that is not wholly a number, -7 when the operand stack is
+// full, -54 for the percent key on a complex operand, else the operator's own code).
+
+// The radix codes of the display's base indicators; every token that is not a digit comes with
+// KEY_RADIX_DEC.
+enum { KEY_RADIX_BIN = 145, KEY_RADIX_OCT = 146, KEY_RADIX_DEC = 147, KEY_RADIX_HEX = 148 };
+// g_KeyEntryState: what the next digit does.
+enum {
+  KEY_ENTRY_IDLE = -1,      // starts a new entry (at start, after a reset, a result, a function...)
+  KEY_ENTRY_INTEGER = 0,    // extends the integer digits of the top entry
+  KEY_ENTRY_OPERATOR = 1,   // a binary operator was just entered (immediate execution only)
+  KEY_ENTRY_FRACTION = 2,   // adds the next decimal to the top entry
+};
+
+constexpr int KEY_OPERAND_STACK_SIZE = 1024;
+extern COMPLEX_STRUCT g_KeyOperandStack[KEY_OPERAND_STACK_SIZE];  // the last entry is the top
+extern int g_KeyOperandCount;
+extern int g_KeyEntryState;
+// Digits typed after the decimal point of the current entry; the display pads typed zeros by it.
+extern double g_FractionDigitCount;
+// The real value the display shows; written by the display and by "=", and the left operand of a
+// repeated "=" (with g_LastOperand and g_LastOperatorName, which all survive resets).
+extern double g_KeyDisplayValue;
+
+// Immediate execution: binary operators wait by priority (equal priorities group from the left);
+// "=" applies them, or with none pending repeats the last operation on the shown value and the last
+// right operand. Sets and returns *out (out may be null): the value to show.
+COMPLEX_STRUCT KeyEvaluateStandard(COMPLEX_STRUCT* out, const wchar_t* token, int radixCode);
+// Reverse Polish entry: every operator acts at once on the top entries; "=" changes nothing.
+// Sets and returns *out (out may be null): the value to show, normally the top entry (0 if none).
+COMPLEX_STRUCT KeyEvaluateRPN(COMPLEX_STRUCT* out, const wchar_t* token, int radixCode);
+// Empties the operand stack and the pending operators; the entry state becomes idle.
+void ResetKeyEvaluator();

@@ -1,0 +1,41 @@
+// Evaluation of a text as a real function of its bound variable.
+#include <cmath>
+
+#include "engine/engine.h"
+
+namespace {
+
+// A sample whose imaginary part exceeds this is not a real function value.
+constexpr double kImaginaryTolerance = 1e-8;
+constexpr int kComplexNotSupported = -54;
+
+double RealPartOf(const COMPLEX_STRUCT& value) {
+  if (g_ErrorCode != 0) return 0.0;
+  if (std::fabs(value.im) > kImaginaryTolerance) {
+    g_ErrorCode = kComplexNotSupported;
+    return 0.0;
+  }
+  return value.re;
+}
+
+}  // namespace
+
+double EvaluateBoundAt(double x) {
+  if (g_ErrorCode != 0) return 0.0;
+  if (g_BoundExpression == nullptr) {
+    g_ErrorCode = -1;
+    return 0.0;
+  }
+  COMPLEX_STRUCT value{0.0, 0.0};
+  int done = 0;
+  EvaluateComplex(&value, g_BoundExpression, &done, g_BoundVariable, x, 10);
+  return RealPartOf(value);
+}
+
+double EvaluateAtX(double x, const wchar_t* text) {
+  if (g_ErrorCode != 0) return 0.0;
+  COMPLEX_STRUCT value{0.0, 0.0};
+  int done = 0;
+  EvaluateComplexCached(&value, text, &done, g_BoundVariable, x, 10);
+  return RealPartOf(value);
+}

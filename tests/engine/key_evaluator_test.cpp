@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace {
+
+enum Mode { STANDARD, RPN };
+
+// A fresh evaluator with nothing remembered, in degrees.
+void Restart(int wordSize = 8) {
+  ClearCalcError();
+  ResetKeyEvaluator();
+  g_KeyDisplayValue = 0;
+  g_LastOperand = 0;
+  g_LastOperatorName[0] = 0;
+  g_FractionDigitCount = 0;
+  g_WordSize = wordSize;
+  SetAngleMode(ANGLE_DEG);
+}
+
+class KeyEvaluatorTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Restart(); }
+  void TearDown() override { Restart(); }
+};
+
+// Keys are written separated by blanks; "neg" stands for the sign-change key (U+2212). A single
+// digit goes with the row's radix code, every other token with the decimal one, as the display
+// sends them.
+std::vector<std::wstring> SplitKeys(const wchar_t* keys) {
+  std::vector<std::wstring> tokens;
+  std::wstring all(keys), token;
+  for (size_t i = 0; i <= all.size(); ++i) {
+    if (i == all.size() || all[i] == L' ') {
+      if (!token.empty()) tokens.push_back(token == L"neg" ? L"\x2212" : token);
+      token.clear();
+    } else {
+      token += all[i];
+    }
+  }
+  return tokens;
+}
+
+bool IsDigitKey(const std::wstring& token) {
+  return token.size() == 1 && ((token[0] >= L'0' && token[0] <= L'9') || (token[0] >= L'A' && token[0] <= L'F'));
+}
+
+// Feeds the keys one by one and returns the real part shown after each. In immediate execution
+// the shown value is written back to g_KeyDisplayValue, as the display does after every key.
+std::vector<double> Type(Mode mode, int radixCode, const wchar_t* keys) {
+  std::vector<double> shown;
+  for (const std::wstring& token : SplitKeys(keys)) {
+    int code = IsDigitKey(token) ? radixCode : KEY_RADIX_DEC;
+    COMPLEX_STRUCT out{-99, -99};
+    COMPLEX_STRUCT value = mode == STANDARD ? KeyEvaluateStandard(&out, token.c_str(), code)
+                                            : KeyEvaluateRPN(&out, token.c_str(), code);
+    EXPECT_EQ(out.re, value.re) << "the result is also written to out";
+    if (mode == STANDARD) g_KeyDisplayValue = value.re;
+    shown.push_back(value.re);
+  }
+  return shown;
+}
+
+struct Case {
+  const char* what;
+  Mode mode;
+  int radixCode;
+  const wchar_t* keys;
+  std::vector<double> shown;
+  int error;
+  int wordSize;
+};
+
+void RunCases(const std::vector<Case>& cases) {
+  for (const auto& c : cases) {
+    Restart(c.wordSize);
+    std::vector<double> shown = Type(c.mode, c.radixCode, c.keys);
+    ASSERT_EQ(shown.size(), c.shown.size()) << c.what;
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_DOUBLE_EQ(shown[i], c.shown[i]) << c.what << ", key " << i + 1;
+    EXPECT_EQ(g_ErrorCode, c.error) << c.what;
+  }
+}
+
+constexpr int BIN = KEY_RADIX_BIN, OCT = KEY_RADIX_OCT, DEC = KEY_RADIX_DEC, HEX = KEY_RADIX_HEX;
+
+TEST_F(KeyEvaluatorTest, ImmediateExecution) {
+  RunCases({
+      {"priorities wait for the product", STANDARD, DEC, L"2 + 3 * 4 =", {2, 2, 3, 3, 4, 14}, 0, 8},
+      {"= repeats the last operation", STANDARD, DEC, L"2 + 3 * 4 = = =", {2, 2, 3, 3, 4, 14, 26, 38}, 0, 8},
+      {"repeated division", STANDARD, DEC, L"8 / 2 = = =", {8, 8, 2, 4, 2, 1}, 0, 8},
+      {"a second operator replaces the first", STANDARD, DEC, L"2 + * 3 =", {2, 2, 2, 3, 6}, 0, 8},
+      {"percent of the left operand", STANDARD, DEC, L"200 + 10 % =", {200, 200, 10, 20, 220}, 0, 8},
+      {"percent without + or - is a hundredth", STANDARD, DEC, L"200 * 10 % =", {200, 200, 10, 0.1, 20}, 0, 8},
+      {"an operator first enters 0", STANDARD, DEC, L"+ 5 =", {0, 5, 5}, 0, 8},
+      {"equal priorities group from the left", STANDARD, DEC, L"2 ^ 3 ^ 2 =", {2, 2, 3, 8, 2, 64}, 0, 8},
+      {"minus groups from the left", STANDARD, DEC, L"8 - 2 - 1 =", {8, 8, 2, 6, 1, 5}, 0, 8},
+      {"brackets", STANDARD, DEC, L"( 2 + 3 ) * 4 =", {0, 2, 2, 3, 5, 5, 4, 20}, 0, 8},
+      {"closing bracket without an opener", STANDARD, DEC, L"2 + 3 )", {2, 2, 3, 5}, -8, 8},
+      {"iroot ranks above every operator", STANDARD, DEC, L"2 + 8 iroot 3 =", {2, 2, 8, 8, 3, 4}, 0, 8},
+      {"iroot is applied before +", STANDARD, DEC, L"8 iroot 3 + 1 =", {8, 8, 3, 2, 1, 3}, 0, 8},
+      {"iexp", STANDARD, DEC, L"3 iexp 2 =", {3, 3, 2, 300}, 0, 8},
+      {"a function acts at once", STANDARD, DEC, L"30 sin", {30, 0.5}, 0, 8},
+      {"a result becomes the left operand", STANDARD, DEC, L"9 sqrt + 1 =", {9, 3, 3, 1, 4}, 0, 8},
+      {"= repeats a function on the shown value", STANDARD, DEC, L"16 sqrt = =", {16, 4, 2, std::sqrt(2.0)}, 0, 8},
+      {"not in an 8-bit word", STANDARD, DEC, L"5 not", {5, 250}, 0, 8},
+      {"not in a 32-bit word", STANDARD, DEC, L"0 not", {0, 4294967295.0}, 0, 32},
+      {"bit operators rank lowest", STANDARD, DEC, L"12 and 10 + 1 =", {12, 12, 10, 10, 1, 8}, 0, 8},
+      {"DoNothing applies the last pending operator", STANDARD, DEC, L"4 Pop 1 / 4 DoNothing", {4, 4, 1, 1, 4, 0.25}, 0, 8},
+      {"integer digits append", STANDARD, DEC, L"12 3", {12, 123}, 0, 8},
+      {"a number text is one entry", STANDARD, DEC, L"1.5 + 1e3 =", {1.5, 1.5, 1000, 1001.5}, 0, 8},
+      {"a scientific result typed back", STANDARD, DEC, L"1.5000000000e+012 + 1 =", {1.5e12, 1.5e12, 1, 1.5e12 + 1}, 0, 8},
+      {"a text that is not wholly a number", STANDARD, DEC, L"1x", {1}, -8, 8},
+      {"decimal point", STANDARD, DEC, L"1 .. 2 .. 5", {1, 1, 1.2, 1.2, 1.25}, 0, 8},
+      {"point first starts 0", STANDARD, DEC, L".. 5", {0, 0.5}, 0, 8},
+      {"point after an operator starts 0", STANDARD, DEC, L"3 + .. 5 =", {3, 3, 0, 0.5, 3.5}, 0, 8},
+      {"sign change", STANDARD, DEC, L"5 neg + 3 =", {5, -5, -5, 3, -2}, 0, 8},
+      {"sign change ends the entry", STANDARD, DEC, L"5 neg 3", {5, -5, 3}, 0, 8},
+      {"pi", STANDARD, DEC, L"PI * 2 =", {3.141592653589793, 3.141592653589793, 2, 6.283185307179586}, 0, 8},
+      {"clear drops the entry being typed", STANDARD, DEC, L"2 + 3 . 4 =", {2, 2, 3, 0, 4, 6}, 0, 8},
+      {"clear after a result forgets it", STANDARD, DEC, L"2 + 3 = . =", {2, 2, 3, 5, 0, 0}, 0, 8},
+      {"Pop on an empty stack", STANDARD, DEC, L"Pop", {0}, 0, 8},
+      {"hexadecimal digits", STANDARD, HEX, L"1 F .. 5", {1, 31, 31, 31.5}, 0, 8},
+      {"hexadecimal arithmetic", STANDARD, HEX, L"F F + 1 =", {15, 255, 255, 1, 256}, 0, 16},
+      {"octal digits", STANDARD, OCT, L"1 7 * 2 =", {1, 15, 15, 2, 30}, 0, 8},
+      {"binary digits", STANDARD, BIN, L"1 0 1 + 1 =", {1, 2, 5, 5, 1, 6}, 0, 8},
+  });
+}
+
+TEST_F(KeyEvaluatorTest, ReversePolishEntry) {
+  RunCases({
+      {"Pop separates entries", RPN, DEC, L"2 Pop 3 Pop 4 * +", {2, 2, 3, 3, 4, 12, 14}, 0, 8},
+      {"after an operator a digit starts an entry", RPN, DEC, L"2 Pop 3 + 4", {2, 2, 3, 5, 4}, 0, 8},
+      {"( separates entries", RPN, DEC, L"12 ( 3 -", {12, 12, 3, 9}, 0, 8},
+      {"= changes nothing", RPN, DEC, L"2 Pop 3 = =", {2, 2, 3, 3, 3}, 0, 8},
+      {"minus with one entry negates", RPN, DEC, L"5 -", {5, -5}, 0, 8},
+      {"power groups as typed", RPN, DEC, L"2 Pop 10 ^", {2, 2, 10, 1024}, 0, 8},
+      {"a function acts on the top", RPN, DEC, L"9 sqrt", {9, 3}, 0, 8},
+      {"percent is a hundredth", RPN, DEC, L"200 Pop 10 %", {200, 200, 10, 0.1}, 0, 8},
+      {"iroot", RPN, DEC, L"8 Pop 3 iroot", {8, 8, 3, 2}, 0, 8},
+      {"cpl in an 8-bit word", RPN, DEC, L"5 cpl", {5, 251}, 0, 8},
+      {"rotate in an 8-bit word", RPN, DEC, L"129 Pop 1 rtl", {129, 129, 1, 3}, 0, 8},
+      {"decimal point", RPN, DEC, L"1 .. 2 .. 5", {1, 1, 1.2, 1.2, 1.25}, 0, 8},
+      {"hexadecimal digits", RPN, HEX, L"1 F .. 5", {1, 31, 31, 31.5}, 0, 8},
+      {"octal digits", RPN, OCT, L"7 7 Pop 1 +", {7, 63, 63, 1, 64}, 0, 8},
+      {"binary digits", RPN, BIN, L"1 1 0 Pop 1 0 xor", {1, 3, 6, 6, 1, 2, 4}, 0, 8},
+      {"clear drops the entry being typed", RPN, DEC, L"2 Pop 3 . 4 +", {2, 2, 3, 0, 4, 6}, 0, 8},
+      {"too few operands", RPN, DEC, L"2 *", {2, 2}, -1, 8},
+      {"a text that is not wholly a number", RPN, DEC, L"2x", {2}, -8, 8},
+  });
+}
+
+TEST_F(KeyEvaluatorTest, ClearingTwiceLeavesTheEvaluatorEmpty) {
+  Type(STANDARD, DEC, L"2 + .");
+  EXPECT_EQ(g_KeyOperandCount, 1);  // an operator was pending: the first clear only ends the entry
+  Type(STANDARD, DEC, L".");
+  EXPECT_EQ(g_KeyOperandCount, 0);
+  EXPECT_EQ(g_KeyEntryState, KEY_ENTRY_IDLE);
+  EXPECT_DOUBLE_EQ(Type(STANDARD, DEC, L"5 =")[1], 5);  // nothing of "+" is left
+}
+
+TEST_F(KeyEvaluatorTest, EntryStateAndFractionCount) {
+  struct Case {
+    const wchar_t* keys;
+    int state;
+    double fractionDigits;
+  };
+  const Case cases[] = {
+      {L"7", KEY_ENTRY_INTEGER, 0},  {L"7 +", KEY_ENTRY_OPERATOR, 0}, {L"7 .. 0 0", KEY_ENTRY_FRACTION, 2},
+      {L"7 .. 5 ..", KEY_ENTRY_FRACTION, 1}, {L"7 =", KEY_ENTRY_IDLE, 0}, {L"7 sin", KEY_ENTRY_IDLE, 0},
+  };
+  for (const auto& c : cases) {
+    Restart();
+    Type(STANDARD, DEC, c.keys);
+    EXPECT_EQ(g_KeyEntryState, c.state) << c.keys;
+    EXPECT_EQ(g_FractionDigitCount, c.fractionDigits) << c.keys;
+  }
+}
+
+TEST_F(KeyEvaluatorTest, RepeatRemembersTheLastOperation) {
+  Type(STANDARD, DEC, L"2 + 3 * 4 =");
+  EXPECT_EQ(g_LastOperand, 12);
+  EXPECT_STREQ(g_LastOperatorName, L"+");
+  ResetKeyEvaluator();  // the display resets after "=": the repeat survives it
+  EXPECT_DOUBLE_EQ(Type(STANDARD, DEC, L"=")[0], 26);
+}
+
+TEST_F(KeyEvaluatorTest, FailedRepeatForgetsTheOperation) {
+  g_KeyDisplayValue = 5;
+  g_LastOperand = 0;
+  std::wcscpy(g_LastOperatorName, L"/");
+  g_ErrorCode = -8;  // the repeat starts from a clear error
+  COMPLEX_STRUCT shown = KeyEvaluateStandard(nullptr, L"=", DEC);
+  EXPECT_EQ(g_ErrorCode, -5);
+  EXPECT_EQ(shown.re, 0);
+  EXPECT_EQ(g_KeyDisplayValue, 0);
+  EXPECT_EQ(g_LastOperatorName[0], 0);
+}
+
+TEST_F(KeyEvaluatorTest, PercentOfAComplexOperandIsRefused) {
+  Type(STANDARD, DEC, L"4 neg sqrt + 10 %");  // 2i + 10 %
+  EXPECT_EQ(g_ErrorCode, -54);
+}
+
+TEST_F(KeyEvaluatorTest, ErrorsOfAnOperatorStopThoseAfterIt) {
+  Type(STANDARD, DEC, L"1 + 5 / 0 =");
+  EXPECT_EQ(g_ErrorCode, -5);  // "+" would have found one operand and reported -1
+}
+
+TEST_F(KeyEvaluatorTest, ResetEmptiesStackAndOperators) {
+  Type(STANDARD, DEC, L"( 2 + 3");
+  ResetKeyEvaluator();
+  EXPECT_EQ(g_KeyOperandCount, 0);
+  EXPECT_EQ(g_KeyEntryState, KEY_ENTRY_IDLE);
+  EXPECT_DOUBLE_EQ(Type(STANDARD, DEC, L"4 =")[1], 4);  // nothing pending is applied
+}
+
+TEST_F(KeyEvaluatorTest, AFullOperandStackRefusesAnotherEntry) {
+  for (Mode mode : {STANDARD, RPN}) {
+    Restart();
+    for (int i = 0; i < KEY_OPERAND_STACK_SIZE; ++i) {
+      COMPLEX_STRUCT out;
+      KeyEvaluateRPN(&out, std::to_wstring(i).c_str(), DEC);
+      KeyEvaluateRPN(&out, L"Pop", DEC);
+    }
+    ASSERT_EQ(g_KeyOperandCount, KEY_OPERAND_STACK_SIZE);
+    ASSERT_EQ(g_ErrorCode, 0);
+    std::vector<double> shown = Type(mode, DEC, L"7");
+    EXPECT_EQ(g_ErrorCode, -7);
+    EXPECT_EQ(g_KeyOperandCount, KEY_OPERAND_STACK_SIZE);
+    EXPECT_EQ(g_KeyOperandStack[KEY_OPERAND_STACK_SIZE - 1].re, KEY_OPERAND_STACK_SIZE - 1);
+    ClearCalcError();
+    Type(mode, DEC, L"PI ..");
+    EXPECT_EQ(g_ErrorCode, -7);
+    EXPECT_EQ(g_KeyOperandCount, KEY_OPERAND_STACK_SIZE);
+  }
+}
+
+}  // namespace
