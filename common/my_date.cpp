@@ -1,0 +1,233 @@
+#include "common/my_date.h"
+
+#include <cstdlib>
+
+namespace {
+
+const wchar_t* const kDayNames[7] = {L"Mon", L"Tue", L"Wed", L"Thu", L"Fri", L"Sat", L"Sun"};
+const int kMonthKeys[12] = {6, 2, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+
+int ClampTo(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// One step of a clock field with carry into the next coarser field.
+struct Fields {
+  int year, month, day, hour, minute, second;
+};
+
+void StepHour(Fields& f, bool forward) {
+  if (forward) {
+    if (++f.hour > 23) {
+      f.hour = 0;
+      CMyDate::NextDay(f.year, f.month, f.day);
+    }
+  } else if (--f.hour < 0) {
+    f.hour = 23;
+    CMyDate::PrevDay(f.year, f.month, f.day);
+  }
+}
+
+void StepMinute(Fields& f, bool forward) {
+  if (forward) {
+    if (++f.minute > 59) {
+      f.minute = 0;
+      StepHour(f, true);
+    }
+  } else if (--f.minute < 0) {
+    f.minute = 59;
+    StepHour(f, false);
+  }
+}
+
+void StepSecond(Fields& f, bool forward) {
+  if (forward) {
+    if (++f.second > 59) {
+      f.second = 0;
+      StepMinute(f, true);
+    }
+  } else if (--f.second < 0) {
+    f.second = 59;
+    StepMinute(f, false);
+  }
+}
+
+int SignOf(int n) { return n < 0 ? -1 : 1; }
+
+}  // namespace
+
+CMyDate::CMyDate() { SetToNow(); }
+
+CMyDate::CMyDate(int year, int month, int day, int hour, int minute, int second) {
+  m_nYear = year;
+  m_nMonth = (month < 1 || month > 12) ? 1 : month;
+  m_nDay = (day < 1 || day > DaysInMonth(year, m_nMonth)) ? 1 : day;
+  m_nHour = (hour < 0 || hour > 23) ? 0 : hour;
+  m_nMinute = (minute < 0 || minute > 59) ? 0 : minute;
+  m_nSecond = (second < 0 || second > 59) ? 0 : second;
+}
+
+void CMyDate::SetToNow() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  m_nYear = now.wYear;
+  m_nMonth = now.wMonth;
+  m_nDay = now.wDay;
+  m_nHour = now.wHour;
+  m_nMinute = now.wMinute;
+  m_nSecond = now.wSecond;
+}
+
+void CMyDate::SetDateTime(int year, int month, int day, int hour, int minute, int second) {
+  m_nYear = year;
+  m_nMonth = ClampTo(month, 1, 12);
+  m_nDay = ClampTo(day, 1, DaysInMonth(year, m_nMonth));
+  m_nHour = ClampTo(hour, 0, 23);
+  m_nMinute = ClampTo(minute, 0, 59);
+  m_nSecond = ClampTo(second, 0, 59);
+}
+
+void CMyDate::SetFields(int year, int month, int day, int hour, int minute, int second) {
+  m_nYear = year;
+  m_nMonth = month;
+  m_nDay = day;
+  m_nHour = hour;
+  m_nMinute = minute;
+  m_nSecond = second;
+}
+
+BOOL CMyDate::IsLeapYear(int year) { return (year % 400 == 0) || (year % 4 == 0 && year % 100 != 0); }
+
+int CMyDate::DaysInMonth(int year, int month) {
+  static const int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 31;
+  return month == 2 && IsLeapYear(year) ? 29 : kLengths[month - 1];
+}
+
+void CMyDate::NextDay(int& year, int& month, int& day) {
+  if (++day > DaysInMonth(year, month)) {
+    day = 1;
+    if (++month > 12) {
+      month = 1;
+      ++year;
+    }
+  }
+}
+
+void CMyDate::PrevDay(int& year, int& month, int& day) {
+  if (--day < 1) {
+    if (--month < 1) {
+      month = 12;
+      --year;
+    }
+    day = DaysInMonth(year, month);
+  }
+}
+
+BOOL CMyDate::operator==(const CMyDate& o) const {
+  return m_nYear == o.m_nYear && m_nMonth == o.m_nMonth && m_nDay == o.m_nDay && m_nHour == o.m_nHour &&
+         m_nMinute == o.m_nMinute && m_nSecond == o.m_nSecond;
+}
+
+BOOL operator>(const CMyDate& l, const CMyDate& r) {
+  const int left[6] = {l.GetYear(), l.GetMonth(), l.GetDay(), l.GetHour(), l.GetMinute(), l.GetSecond()};
+  const int right[6] = {r.GetYear(), r.GetMonth(), r.GetDay(), r.GetHour(), r.GetMinute(), r.GetSecond()};
+  for (int i = 0; i < 6; ++i)
+    if (left[i] != right[i]) return left[i] > right[i];
+  return FALSE;
+}
+
+void CMyDate::AddDays(int n) {
+  for (; n > 0; --n) NextDay(m_nYear, m_nMonth, m_nDay);
+  for (; n < 0; ++n) PrevDay(m_nYear, m_nMonth, m_nDay);
+}
+
+void CMyDate::AddHours(int n) {
+  int sign = SignOf(n);
+  int magnitude = std::abs(n);
+  Fields f{m_nYear, m_nMonth, m_nDay, m_nHour, m_nMinute, m_nSecond};
+  for (int i = 0; i < magnitude % 24; ++i) StepHour(f, n > 0);
+  CMyDate moved(f.year, f.month, f.day, f.hour, m_nMinute, m_nSecond);
+  moved.AddDays(sign * (magnitude / 24));
+  *this = moved;
+}
+
+void CMyDate::AddMinutes(int n) {
+  int sign = SignOf(n);
+  int magnitude = std::abs(n);
+  Fields f{m_nYear, m_nMonth, m_nDay, m_nHour, m_nMinute, m_nSecond};
+  for (int i = 0; i < magnitude % 60; ++i) StepMinute(f, n > 0);
+  CMyDate moved(f.year, f.month, f.day, f.hour, f.minute, m_nSecond);
+  moved.AddDays(sign * (magnitude / 1440));
+  moved.AddHours(sign * (magnitude % 1440 / 60));
+  *this = moved;
+}
+
+CMyDate CMyDate::AddSeconds(int n) const {
+  int sign = SignOf(n);
+  int magnitude = std::abs(n);
+  Fields f{m_nYear, m_nMonth, m_nDay, m_nHour, m_nMinute, m_nSecond};
+  for (int i = 0; i < magnitude % 60; ++i) StepSecond(f, n > 0);
+  CMyDate moved(f.year, f.month, f.day, f.hour, f.minute, f.second);
+  moved.AddDays(sign * (magnitude / 86400));
+  moved.AddHours(sign * (magnitude % 86400 / 3600));
+  moved.AddMinutes(sign * (magnitude % 3600 / 60));
+  return moved;
+}
+
+CMyDate CMyDate::operator+(CTimeSpan span) const {
+  CMyDate result(*this);
+  result.SetDateTime(m_nYear, m_nMonth, m_nDay, m_nHour, m_nMinute, m_nSecond);
+  result.AddDays(static_cast<int>(span.GetDays()));
+  result.AddHours(span.GetHours());
+  result.AddMinutes(span.GetMinutes());
+  return result.AddSeconds(span.GetSeconds());
+}
+
+int CMyDate::DaysBetween(const CMyDate& other) const {
+  bool thisLater = *this > other;
+  const CMyDate& later = thisLater ? *this : other;
+  const CMyDate& earlier = thisLater ? other : *this;
+  CMyDate from(earlier), to(later);
+  from.SetDateTime(earlier.m_nYear, earlier.m_nMonth, earlier.m_nDay, 12, 0, 0);
+  to.SetDateTime(later.m_nYear, later.m_nMonth, later.m_nDay, 12, 0, 0);
+  int count = 0;
+  while (from != to && to > from) {
+    from.AddDays(1);
+    ++count;
+  }
+  return thisLater ? count : -count;
+}
+
+CTimeSpan CMyDate::operator-(const CMyDate& other) const {
+  int days = DaysBetween(other);
+  return CTimeSpan(static_cast<LONGLONG>(days > 0 ? days : 0) * 86400);
+}
+
+int CMyDate::GetDayOfWeek(BOOL sundayZero) const {
+  int a = std::abs(m_nYear);
+  int y2 = a - a / 100 * 100;
+  int s = y2 + y2 / 4 + kMonthKeys[ClampTo(m_nMonth, 1, 12) - 1] + m_nDay;
+  if (IsLeapYear(m_nYear) && m_nMonth <= 2) s -= 1;
+  // Each century before the 2000s moves the weekday on by 1 (divisible by four) or 2; each
+  // century after moves it back the same way.
+  int century = m_nYear / 100;
+  int correction = 0;
+  for (int c = century + 1; c <= 20; ++c) correction += c % 4 == 0 ? 1 : 2;
+  for (int c = 21; c <= century; ++c) correction -= c % 4 == 0 ? 1 : 2;
+  int day = ((s + correction) % 7 + 7) % 7;
+  if (day == 0) day = 7;
+  return sundayZero && day == 7 ? 0 : day;
+}
+
+CString CMyDate::GetDayName() const { return CString(kDayNames[GetDayOfWeek(FALSE) - 1]); }
+
+BOOL CMyDate::Validate() {
+  CMyDate before(m_nYear, m_nMonth, m_nDay, m_nHour, m_nMinute, m_nSecond);
+  m_nSecond = ClampTo(m_nSecond, 0, 59);
+  m_nMinute = ClampTo(m_nMinute, 0, 59);
+  m_nHour = ClampTo(m_nHour, 0, 23);
+  m_nMonth = ClampTo(m_nMonth, 1, 12);
+  if (m_nYear < 1) m_nYear = 1;
+  m_nDay = ClampTo(m_nDay, 1, DaysInMonth(m_nYear, m_nMonth));
+  CMyDate after(m_nYear, m_nMonth, m_nDay, m_nHour, m_nMinute, m_nSecond);
+  return before != after;
+}
