@@ -72,10 +72,45 @@ void SetAngleMode(int mode);
 // with `digits` decimals (0..9, else 10), notation 1 scientific ("%.4e" for digits 4, else "%.10e").
 // `trimZeros` removes trailing fraction zeros; every call in the shell passes false.
 void FormatResult(double value, int digits, int notation, wchar_t* buffer, int trimZeros = 0);
-// Plain decimal text with at most 15 significant digits; "overflow" for infinities.
+// Plain decimal text with at most 15 significant digits (where the integer part has at most 15;
+// longer integer parts show whole), rounded half up; "overflow" for infinities, "Out of range
+// error" for not-a-number.
 void DoubleToString(CString& text, double value);
+// The rounding step of DoubleToString: keeps the first 15 - integerDigits characters of the
+// 15-digit fraction text, rounded half up on the first dropped digit; returns 1 when the rounding
+// carries into the integer part, else 0. Leaves the text alone when integerDigits is over 15.
+int RoundFractionDigits(CString& fraction, int integerDigits);
 
 // ---- Tokenizer, postfix conversion and radix conversion --------------------------------------
+
+// Checks an expression of engine syntax (`text`, a buffer of EXPRESSION_BUFFER_SIZE characters)
+// and rewrites it in place as lower-case tokens separated by single blanks; literals of radix 2,
+// 8 or 16 become decimal (as signed 32-bit numbers). Names must be keywords, slot names or
+// `boundName` (ignoring case; may be null). False, leaving the text as it was, for a refused text,
+// one whose tokens would not fit the buffer, or while g_ErrorCode is set; never sets the code.
+bool TokenizeExpression(wchar_t* text, int radix, const wchar_t* boundName);
+// Rewrites tokenizer output in place into postfix order, each token followed by one blank; "("
+// and ")" stay as frame markers. False while g_ErrorCode is set; sets -1 and returns false for a
+// ")" without "(", "%" or "!" after a binary operator, two binary operators in a row, or a result
+// that would not fit the buffer.
+bool InfixToPostfix(wchar_t* text);
+// Binding strength of a token, 0 ("(" ")") to 7 (operands and every unknown token).
+int GetOperatorPriority(const wchar_t* token);
+
+// Name of the operator that FindScalarOperator found last; the key evaluators repeat it on "=".
+constexpr int OPERATOR_NAME_SIZE = 128;
+extern wchar_t g_LastOperatorName[OPERATOR_NAME_SIZE];
+
+// Whether c is a digit of radix 2, 8, 10 or 16 (upper-case "A".."F" only); false for other radixes.
+bool IsRadixDigit(wchar_t c, int radix);
+// Value of a digit text in base 2, 8, 10 or 16, modulo 2^32; digits are not checked ("A" is 10).
+// An empty text or another base gives 0.
+std::uint32_t ParseDigitsInBase(const wchar_t* digits, int base);
+// Rewrites every number of `text` from radix `from` into radix `to` (reduced to g_WordSize, upper
+// case, decimal as signed 32-bit) and drops blanks beside "*", "+", "-", "/". Returns a new string
+// the caller releases with std::free, or null: while g_ErrorCode is set, and with -40 for a text of
+// over 1023 characters, a result that would be empty or over 1023 characters, or another target.
+wchar_t* ConvertExpressionRadix(const wchar_t* text, int from, int to);
 
 // ---- Complex functions and scalar evaluation ------------------------------------------------
 
