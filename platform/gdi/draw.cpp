@@ -1,4 +1,5 @@
 // Rectangles, lines and single pixels.
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/gdi/dc.h"
@@ -13,38 +14,52 @@ class PenPlotter {
   PenPlotter(DeviceContext& dc, const PenObject& pen)
       : dc_(dc), visible_(dc.Visible()), pen_(pen), target_(dc.Target()) {}
 
-  // Bresenham from a towards b, b itself excluded.
+  // From a towards b, b itself excluded. One pixel per step along the longer axis; the other
+  // coordinate is the exact line rounded to the nearest pixel. Only the steps that can reach
+  // the visible area are walked, so a far-off end point (a curve shooting off to infinity) costs
+  // no more than a short line.
   void Line(POINT a, POINT b) {
-    if (target_ == nullptr || pen_.style == PS_NULL) return;
-    const LONG dx = std::abs(b.x - a.x), dy = -std::abs(b.y - a.y);
-    const LONG sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
-    LONG err = dx + dy;
-    LONG x = a.x, y = a.y;
-    while (x != b.x || y != b.y) {
-      Dot(x, y);
-      const LONG e2 = 2 * err;
-      if (e2 >= dy) {
-        err += dy;
-        x += sx;
-      }
-      if (e2 <= dx) {
-        err += dx;
-        y += sy;
-      }
+    const long long dx = static_cast<long long>(b.x) - a.x, dy = static_cast<long long>(b.y) - a.y;
+    const long long steps = std::max(std::llabs(dx), std::llabs(dy));
+    if (target_ == nullptr || pen_.style == PS_NULL || steps == 0 || visible_.Empty()) {
+      step_ += steps;
+      return;
     }
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const long long majorStart = xMajor ? a.x : a.y, minorStart = xMajor ? a.y : a.x;
+    const long long majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const long long minorDelta = xMajor ? dy : dx;
+    const long long minorSign = minorDelta < 0 ? -1 : 1, minorRun = std::llabs(minorDelta);
+    const RECT bounds = visible_.Bounds();
+    const long long reach = pen_.width;
+    const long long lo = (xMajor ? bounds.left : bounds.top) - reach;
+    const long long hi = (xMajor ? bounds.right : bounds.bottom) + reach;
+    long long first = 0, last = steps - 1;
+    if (majorSign > 0) {
+      first = std::max(first, lo - majorStart);
+      last = std::min(last, hi - majorStart);
+    } else {
+      first = std::max(first, majorStart - hi);
+      last = std::min(last, majorStart - lo);
+    }
+    for (long long t = first; t <= last; ++t) {
+      const long long major = majorStart + majorSign * t;
+      const long long minor = minorStart + minorSign * ((2 * t * minorRun + steps) / (2 * steps));
+      const long long x = xMajor ? major : minor, y = xMajor ? minor : major;
+      Dot(static_cast<LONG>(x), static_cast<LONG>(y), step_ + t);
+    }
+    step_ += steps;
   }
 
  private:
-  void Dot(LONG x, LONG y) {
+  void Dot(LONG x, LONG y, long long step) {
     // Dashes: 6 pixels drawn, 3 skipped, counted along the whole figure.
-    const bool on = pen_.style != PS_DASH || (step_ % 9) < 6;
-    ++step_;
-    if (!on) return;
+    if (pen_.style == PS_DASH && step % 9 >= 6) return;
     const int w = pen_.width;
-    const RECT r{x - w / 2, y - w / 2, x - w / 2 + w, y - w / 2 + w};
     if (w == 1) {
       if (visible_.Contains(x, y)) target_->Put(x + dc_.origin.x, y + dc_.origin.y, pen_.color);
     } else {
+      const RECT r{x - w / 2, y - w / 2, x - w / 2 + w, y - w / 2 + w};
       FillVisible(dc_, visible_, r, pen_.color);
     }
   }
@@ -53,7 +68,7 @@ class PenPlotter {
   Region visible_;
   const PenObject& pen_;
   PixelBuffer* target_;
-  long step_ = 0;
+  long long step_ = 0;
 };
 
 }  // namespace

@@ -87,6 +87,24 @@ TEST(GdiDraw, LineToLeavesOutItsLastPixel) {
   }
 }
 
+TEST(GdiDraw, LinesWithFarEndPointsDrawOnlyTheirVisiblePart) {
+  // A curve sample near infinity must neither hang the drawing nor wrap around.
+  TestCanvas c(4, 4);
+  HPEN pen = CreatePen(PS_SOLID, 1, kInk);
+  HGDIOBJ old = SelectObject(c.dc(), pen);
+  MoveToEx(c.dc(), 1, 1, nullptr);
+  LineTo(c.dc(), 1, 2000000000);
+  MoveToEx(c.dc(), -2000000000, 3, nullptr);
+  LineTo(c.dc(), 2000000000, 3);
+  EXPECT_EQ(c.Picture(kInk),
+            "....\n"
+            ".#..\n"
+            ".#..\n"
+            "####\n");
+  SelectObject(c.dc(), old);
+  DeleteObject(pen);
+}
+
 TEST(GdiDraw, PolylineJoinsPointsAndSkipsTheLast) {
   TestCanvas c(5, 4);
   HPEN pen = CreatePen(PS_SOLID, 1, kInk);
