@@ -91,6 +91,13 @@ Canvas Canvas::Reduced(int factor) const {
     return out;
 }
 
+Canvas Canvas::Enlarged(int factor) const {
+    Canvas out(width_ * factor, height_ * factor, Rgb{});
+    for (int y = 0; y < out.height_; ++y)
+        for (int x = 0; x < out.width_; ++x) out.Set(x, y, At(x / factor, y / factor));
+    return out;
+}
+
 Inside RoundedRect(double x0, double y0, double x1, double y1, double radius) {
     return [=](double x, double y) {
         if (x < x0 || x >= x1 || y < y0 || y >= y1) return false;

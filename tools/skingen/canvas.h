@@ -44,6 +44,8 @@ public:
     void Paste(const Canvas& source, int x, int y);
     // Box-filter reduction by an integer factor (previews and contact-sheet thumbnails).
     Canvas Reduced(int factor) const;
+    // Nearest-neighbour enlargement, to inspect single pixels.
+    Canvas Enlarged(int factor) const;
 
     const std::vector<Rgb>& Pixels() const { return pixels_; }
 

@@ -1,11 +1,13 @@
 // skingen: renders the default skin, its resources and its click sound.
 //   skingen generate ROOT [SHEET.png]  write every file under the repository ROOT
 //   skingen check ROOT                 exit 1 when a committed file differs from what is made
-//   skingen sheet SHEET.png            write the contact sheet of all scale-1 images
+//   skingen sheet SHEET.png            write the contact sheet of all scale-1 images and the
+//                                      category frames composed from them (SHEET_frames*.png)
 #include <cstdio>
 #include <exception>
 #include <string>
 
+#include "tools/skingen/frame_preview.h"
 #include "tools/skingen/generator.h"
 
 using namespace skingen;
@@ -17,9 +19,18 @@ int Usage() {
 }
 
 bool WriteSheet(const std::vector<OutputFile>& files, TextRenderer& text, const std::string& path) {
-    if (!WriteFileBytes(path, EncodePng(ContactSheet(files, text)))) {
-        std::fprintf(stderr, "skingen: cannot write %s\n", path.c_str());
-        return false;
+    // Beside the sheet: the six category frames composed from the images, at both scales.
+    std::string stem = path.substr(0, path.rfind(".png"));
+    const std::pair<std::string, Canvas> sheets[] = {
+        {path, ContactSheet(files, text)},
+                                                     {stem + "_frames.png", FramePreviews(files, 1)},
+                                                     {stem + "_frames_VGA.png", FramePreviews(files, 2)},
+                                                     {stem + "_frames_zoom.png", FramePreview(files, 0, 1).Enlarged(3)}};
+    for (const auto& [name, image] : sheets) {
+        if (!WriteFileBytes(name, EncodePng(image))) {
+            std::fprintf(stderr, "skingen: cannot write %s\n", name.c_str());
+            return false;
+        }
     }
     return true;
 }

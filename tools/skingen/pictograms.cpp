@@ -91,6 +91,17 @@ bool DrawNamedPictogram(Canvas& c, const std::string& name, Box b, Rgb ink, int 
         {"left", [&] { DrawTriangleLeft(c, Box{sq.x + side * 0.3, sq.y + side * 0.25, side * 0.36, side * 0.5}, ink); }},
         {"right", [&] { DrawTriangleRight(c, Box{sq.x + side * 0.34, sq.y + side * 0.25, side * 0.36, side * 0.5}, ink); }},
         {"grid", [&] { DrawToolsGrid(c, inset(side * 0.2), ink); }},
+        // Arithmetic operators as strokes of the labels' weight: the font's own are thin at
+        // the small sizes of the narrow pad cells.
+        {"plus", [&] { DrawPlus(c, Box{b.cx() - 5.5 * s, b.cy() - 5.5 * s, 11.0 * s, 11.0 * s}, ink, 2.2 * s); }},
+        {"minus", [&] { DrawMinus(c, Box{b.cx() - 5.5 * s, b.cy() - 5.5 * s, 11.0 * s, 11.0 * s}, ink, 2.2 * s); }},
+        {"times", [&] { DrawCross(c, Box{b.cx() - 4.0 * s, b.cy() - 4.0 * s, 8.0 * s, 8.0 * s}, ink, 2.2 * s); }},
+        {"divide", [&] {
+             DrawMinus(c, Box{b.cx() - 5.5 * s, b.cy() - 5.5 * s, 11.0 * s, 11.0 * s}, ink, 2.2 * s);
+             c.FillShape(static_cast<int>(b.x), static_cast<int>(b.y), static_cast<int>(b.x + b.w) + 1,
+                         static_cast<int>(b.y + b.h) + 1,
+                         Union(Disc(b.cx(), b.cy() - 4.0 * s, 1.45 * s), Disc(b.cx(), b.cy() + 4.0 * s, 1.45 * s)), ink);
+         }},
         {"crosshair", [&] {
              Box in = inset(side * 0.14);
              Inside ring = Ring(in.cx(), in.cy(), in.w * 0.32 + s * 0.8, in.w * 0.32 - s * 0.8);

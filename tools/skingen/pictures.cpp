@@ -26,21 +26,22 @@ struct PanelItem {
     const char* glyph;    // text, "@name" pictogram, or "" for none
     const char* caption;  // below the tile, or ""
     bool bottom_row;
+    int size = 18;        // text size at scale 1; symbols drawn small by the font get more
 };
 
 // Positions are the panel's hit rectangles; the grid items switch modes, the bottom row opens
 // the preferences, (a stop that does nothing), the About box, and ends the program.
 const PanelItem kPanelItems[] = {
-    {20, 10, "+\u2212\u00D7\u00F7", "Arithmetic", false},
+    {20, 10, "@operators", "Arithmetic", false},
     {94, 10, "sin", "Trigonometry", false},
     {166, 10, "\u210F", "Constants", false},
     {20, 60, "%", "Tip", false},
-    {94, 60, "\u223F", "Biorhythm", false},
+    {94, 60, "\u223F", "Biorhythm", false, 34},
     {166, 60, "31", "Date & time", false},
     {20, 111, "0x", "Base", false},
-    {94, 111, "\u21C4", "Units", false},
+    {94, 111, "\u21C4", "Units", false, 24},
     {166, 111, "$\u20AC", "Currency", false},
-    {19, 170, "\u2699", "", true},
+    {19, 170, "\u2699", "", true, 24},
     {67, 170, "", "", true},
     {116, 170, "i", "", true},
     {168, 170, "@power", "", true},
@@ -53,9 +54,9 @@ Canvas PaintLogo(Context& ctx) {
     Canvas c(240 * s, 48 * s, palette::kPage);
     // Content stays in rows 1..45: consumers cut row 0 and the last two rows.
     DrawEmblem(c, 10.0 * s, 8.0 * s, 30.0 * s);
-    ctx.text.DrawCentred(c, {48 * s, 4 * s, 100 * s, 26 * s}, "Tallix", 26 * s, Weight::Bold, palette::kWhite);
-    int tag = ctx.text.FitSize("scientific calculator suite", 10 * s, 8 * s, 130 * s, Weight::Regular);
-    ctx.text.DrawCentred(c, {48 * s, 31 * s, 100 * s, 12 * s}, "scientific calculator suite", tag, Weight::Regular,
+    ctx.text.DrawCentred(c, {48 * s, 4 * s, 184 * s, 26 * s}, "Tallix", 26 * s, Weight::Bold, palette::kWhite);
+    int tag = ctx.text.FitSize("scientific calculator suite", 11 * s, 8 * s, 180 * s, Weight::Regular);
+    ctx.text.DrawCentred(c, {48 * s, 31 * s, 184 * s, 12 * s}, "scientific calculator suite", tag, Weight::Regular,
                          palette::kShifted);
     c.FillRect(0, 45 * s, 240 * s, s, palette::kRing1);
     return c;
@@ -85,7 +86,18 @@ Canvas PaintToolsPanel(Context& ctx) {
                         RoundedRect(x + 1.5 * s, y + 1.5 * s, x + tw - 1.5 * s, y + th - 1.5 * s, 6.0 * s),
                         palette::kToolsTile);
         TextBox box{static_cast<int>(x), static_cast<int>(y), static_cast<int>(tw), static_cast<int>(th)};
-        if (glyph == "@power") {
+        if (glyph == "@operators") {
+            // The four operators in a square.
+            const double k = 8.0 * s, st = 1.9 * s, cx = x + tw / 2, cy = y + th / 2, d = 4.5 * s;
+            DrawPlus(c, Box{cx - d - k, cy - d - k, k, k}, palette::kWhite, st);
+            DrawMinus(c, Box{cx + d, cy - d - k, k, k}, palette::kWhite, st);
+            DrawCross(c, Box{cx - d - k + 1.0 * s, cy + d + 1.0 * s, k - 2.0 * s, k - 2.0 * s}, palette::kWhite, st);
+            DrawMinus(c, Box{cx + d, cy + d, k, k}, palette::kWhite, st);
+            c.FillShape(static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(x + tw), static_cast<int>(y + th),
+                        Union(Disc(cx + d + k / 2, cy + d + k / 2 - 2.8 * s, 1.2 * s),
+                              Disc(cx + d + k / 2, cy + d + k / 2 + 2.8 * s, 1.2 * s)),
+                        palette::kWhite);
+        } else if (glyph == "@power") {
             DrawPower(c, Box{x + 10.0 * s, y + 7.0 * s, 15.0 * s, 16.0 * s}, palette::kPadClear.fill, 2.2 * s);
         } else if (glyph == "i") {
             c.FillShape(box.x, box.y, box.x + box.w, box.y + box.h, Ring(x + tw / 2, y + th / 2, 9.0 * s, 7.4 * s),
@@ -102,7 +114,7 @@ Canvas PaintToolsPanel(Context& ctx) {
                                      static_cast<int>(leaf.h - 6 * s)},
                                  "31", 10 * s, Weight::Bold, palette::kPadDigit.ink);
         } else if (!glyph.empty()) {
-            int size = ctx.text.FitSize(glyph, 18 * s, 9 * s, static_cast<int>(tw) - 6 * s, Weight::Bold);
+            int size = ctx.text.FitSize(glyph, item.size * s, 9 * s, static_cast<int>(tw) - 6 * s, Weight::Bold);
             ctx.text.DrawCentred(c, box, glyph, size, Weight::Bold, palette::kWhite);
         }
         if (item.caption[0]) {

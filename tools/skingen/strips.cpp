@@ -69,9 +69,12 @@ Canvas PaintStrip(Context& ctx, int width, int height, const std::vector<Cell>& 
         if (has_shift) {
             int size = ctx.text.FitSize(shifted, sizes.shifted * s, sizes.shifted * s * 3 / 4, w - s, Weight::Regular);
             Rgb ink = IsLight(look) ? palette::kShiftedOnLight : palette::kShifted;
-            ctx.text.DrawCentred(c, {x, 0, w, shift_h + s}, shifted, size, Weight::Bold, ink);
+            ctx.text.DrawCentred(c, {x, 0, w, shift_h + s}, shifted, size, Weight::Regular, ink);
         }
         TextBox main_box{x, shift_h, w, h - shift_h};
+        // The list face carries a small triangle in its lower right corner: keep labels clear of it.
+        // The action face has one in its upper right corner.
+        if (g.on == On::Popup || g.on == On::Action) main_box.w -= 6 * s;
         if (!main.empty() && main[0] == '@') {
             DrawNamedPictogram(c, main.substr(1), Box{double(main_box.x), double(main_box.y), double(main_box.w),
                                                       double(main_box.h)}, look.ink, s);
@@ -94,8 +97,8 @@ const std::vector<Glyph> kLargeGlyphs{
     {"0", "", On::PadDigit}, {"1", "", On::PadDigit}, {"2", "", On::PadDigit}, {"3", "", On::PadDigit},
     {"4", "", On::PadDigit}, {"5", "", On::PadDigit}, {"6", "", On::PadDigit}, {"7", "", On::PadDigit},
     {"8", "", On::PadDigit}, {"9", "", On::PadDigit}, {".", "", On::PadDigit},
-    {"+", "", On::PadOperator}, {"\u2212", "", On::PadOperator}, {"\u00D7", "", On::PadOperator},
-    {"\u00F7", "", On::PadOperator},
+    {"@plus", "", On::PadOperator}, {"@minus", "", On::PadOperator}, {"@times", "", On::PadOperator},
+    {"@divide", "", On::PadOperator},
     {"=", "ANS", On::PadOperator},       // 15: equals; shifted: the last answer
     {"(\u2212)", "", On::PadDigit},      // 16: sign change
     {"M", "M1-5", On::PadOperator},      // 17: memory store; shifted: memory cycle
@@ -114,14 +117,14 @@ std::vector<Cell> LargeCells(int narrow, int wide) {
 
 // ---- Function grid labels ---------------------------------------------------------------------
 
-const Sizes kSmall{13, 11, 8};
+const Sizes kSmall{13, 11, 9};
 
 // Mode strips: glyph 0 is the S key, 1..10 are F0..F9. Glyphs 0..2 sit on the faces the frame
 // gives those keys per mode; the rest on ordinary keys.
 const std::vector<Glyph> kArithmetic{
     {"SHIFT", "", On::Action}, {"f(x)", "x", On::Popup}, {"i", "ran", On::Plain}, {"gcd", "lcm", On::Plain},
-    {"EXP", "mod", On::Plain}, {"log", "10\u02E3", On::Plain}, {"ln", "e\u02E3", On::Plain},
-    {"x\u02B8", "\u02E3\u221A", On::Plain}, {"x\u00B2", "\u221A", On::Plain}, {"x\u00B3", "\u221B", On::Plain},
+    {"EXP", "mod", On::Plain}, {"log", "10^x", On::Plain}, {"ln", "e^x", On::Plain},
+    {"x\u02B8", "x\u221Ay", On::Plain}, {"x\u00B2", "\u221A", On::Plain}, {"x\u00B3", "\u221B", On::Plain},
     {"n!", "%", On::Plain},
 };
 const std::vector<Glyph> kGeonometry{
@@ -208,7 +211,7 @@ const std::vector<Glyph> kDateTime{
 };
 
 const std::vector<Glyph> kGraphOperators{
-    {"x", "", On::Plain}, {"\u00F7", "\u2212", On::Plain}, {"\u00D7", "+", On::Plain},
+    {"x", "", On::Plain}, {"@divide", "\u2212", On::Plain}, {"@times", "+", On::Plain},
     {"P", "", On::Popup}, {"Z", "", On::Popup}, {"Q", "", On::Popup}, {"@crosshair", "", On::Popup},
 };
 

@@ -87,6 +87,12 @@ int TextRenderer::Measure(const std::string& text, int pixel_size, Weight weight
     return width;
 }
 
+int TextRenderer::CapHeight(int pixel_size, Weight weight) {
+    FT_Face f = impl_->FaceFor(U'H', pixel_size, weight);
+    if (!f || FT_Load_Char(f, U'H', FT_LOAD_RENDER)) return pixel_size * 3 / 4;
+    return f->glyph->bitmap_top;
+}
+
 int TextRenderer::FitSize(const std::string& text, int pixel_size, int min_size, int max_width, Weight weight) {
     int size = pixel_size;
     while (size > min_size && Measure(text, size, weight) > max_width) --size;
@@ -118,10 +124,11 @@ void TextRenderer::DrawCentred(Canvas& canvas, const TextBox& box, const std::st
         pen += static_cast<int>(g->advance.x >> 6);
     }
     if (right < left) return;
-    // Vertical centring uses the ink box too, but a baseline-hanging tail (g, y, comma) should not
-    // lift the word: centre between the tallest top and the baseline when ink goes below it a little.
-    int text_bottom = bottom;
-    if (top < 0 && bottom > 0 && bottom * 4 < -top) text_bottom = 0;
+    // Vertically, the span from the capital height (or the ink, when taller) down to the baseline
+    // is centred: every label then shares one baseline, a point sits low, a minus sign sits on
+    // the maths axis, and descenders hang below as in print.
+    top = std::min(top, -CapHeight(pixel_size, weight));
+    const int text_bottom = 0;
     int origin_x = box.x + (box.w - (right - left)) / 2 - left;
     int origin_y = box.y + (box.h - (text_bottom - top)) / 2 - top;
     for (const Placed& p : placed) {

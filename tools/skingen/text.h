@@ -29,8 +29,10 @@ public:
     // Largest size from `pixel_size` down to `min_size` whose text fits `max_width`.
     int FitSize(const std::string& text, int pixel_size, int min_size, int max_width, Weight weight);
 
-    // Draws `text` centred in `box`; the line's ink box (cap height to baseline) is what gets
-    // centred vertically, so letters with and without descenders sit alike.
+    // Height of a capital above the baseline, in pixels.
+    int CapHeight(int pixel_size, Weight weight);
+    // Draws `text` centred in `box`: horizontally its ink, vertically the capital height down to
+    // the baseline, so labels with and without descenders or capitals share one baseline.
     void DrawCentred(Canvas& canvas, const TextBox& box, const std::string& text, int pixel_size,
                      Weight weight, Rgb ink);
     // True when every character of `text` is in one of the faces.
