@@ -17,6 +17,7 @@ enum class Badge { None, Action, List, Tools };
 struct FaceSet {
     int face_w, face_h;  // at scale 1
     double radius;
+    int inset;  // page colour around each key, at scale 1
     std::array<const KeyLook*, 4> looks;
     std::array<Badge, 4> badges;
 };
@@ -24,8 +25,9 @@ struct FaceSet {
 // One face: a rounded key inset by one pixel so neighbouring keys keep a gap of page colour, and
 // so the landscape consumers' one-pixel-smaller window still shows a whole key. Everything is
 // uniform across the middle half, which stretched keys repeat.
-void DrawFace(Canvas& c, int x, int y, int w, int h, double radius, const KeyLook& look, Look state, Badge badge, int s) {
-    double x0 = x + s, y0 = y + s, x1 = x + w - s, y1 = y + h - s;
+void DrawFace(Canvas& c, int x, int y, int w, int h, double radius, int inset, const KeyLook& look, Look state,
+              Badge badge, int s) {
+    double x0 = x + inset * s, y0 = y + inset * s, x1 = x + w - inset * s, y1 = y + h - inset * s;
     Rgb edge = Mix(look.fill, palette::kShadow, 0.45);
     if (state == Look::Pressed) {
         c.FillShape(x, y, x + w, y + h, RoundedRect(x0, y0, x1, y1, radius), look.pressed);
@@ -62,7 +64,7 @@ Canvas PaintFaceSet(Context& ctx, const FaceSet& set) {
     Canvas c(3 * w, 4 * h, palette::kPage);
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 3; ++col)
-            DrawFace(c, col * w, row * h, w, h, set.radius * s, *set.looks[row], static_cast<Look>(col),
+            DrawFace(c, col * w, row * h, w, h, set.radius * s, set.inset, *set.looks[row], static_cast<Look>(col),
                      set.badges[row], s);
     return c;
 }
@@ -75,15 +77,17 @@ const std::array<const KeyLook*, 4> kFunctionLooks{&palette::kFnPlain, &palette:
 }  // namespace
 
 Canvas PaintLargeButtons(Context& ctx) {
-    return PaintFaceSet(ctx, {47, 38, 6, kPadLooks, {Badge::None, Badge::None, Badge::None, Badge::None}});
+    // Two pixels of page colour: the landscape pad shows a window one pixel in from each edge,
+    // and its keys still need a gap between them.
+    return PaintFaceSet(ctx, {47, 38, 6, 2, kPadLooks, {Badge::None, Badge::None, Badge::None, Badge::None}});
 }
 
 Canvas PaintLargeButtonsSquare(Context& ctx) {
-    return PaintFaceSet(ctx, {47, 26, 5, kPadLooks, {Badge::None, Badge::None, Badge::None, Badge::None}});
+    return PaintFaceSet(ctx, {47, 26, 5, 2, kPadLooks, {Badge::None, Badge::None, Badge::None, Badge::None}});
 }
 
 Canvas PaintSmallButtons(Context& ctx) {
-    return PaintFaceSet(ctx, {39, 28, 4, kFunctionLooks, {Badge::None, Badge::Action, Badge::List, Badge::Tools}});
+    return PaintFaceSet(ctx, {39, 28, 4, 1, kFunctionLooks, {Badge::None, Badge::Action, Badge::List, Badge::Tools}});
 }
 
 Canvas PaintFormulaButtons(Context& ctx) {

@@ -1,5 +1,6 @@
 #include "tools/skingen/frame_preview.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -78,7 +79,59 @@ Canvas Frame(const std::vector<OutputFile>& files, int mode, int s) {
     return c;
 }
 
+// The stretch of a face to a wider key: quarters at the ends, the middle half repeated.
+void CopyStretched(Canvas& to, int x, int y, int w, const Canvas& from, int sx, int sy, int sw, int h) {
+    const int q = sw / 4;
+    for (int dx = 0; dx < w; dx += 2 * q) Copy(to, x + dx, y, from, sx + q, sy, std::min(2 * q, w - dx), h);
+    Copy(to, x, y, from, sx, sy, q, h);
+    Copy(to, x + w - q, y, from, sx + sw - q, sy, q, h);
+}
+
+const int kPadFacesLandscape[3][7] = {{0, 0, 0, 0, 2, 2, 1}, {0, 0, 0, 0, 1, 1, 1}, {0, 0, 0, 0, 1, 1, 1}};
+const int kPadLabelsLandscape[3][7] = {{6, 7, 8, 9, 19, 19, 17}, {2, 3, 4, 5, 12, 13, 18}, {0, 1, 10, 16, 11, 14, 15}};
+
+Canvas LandscapeFrame(const std::vector<OutputFile>& files, int mode, int s) {
+    const Canvas& large = Find(files, "LargeButtons", s);
+    const Canvas& small = Find(files, "SmallButtons", s);
+    const Canvas& large_fonts = Find(files, "LargeFonts", s);
+    const Canvas& small_fonts = Find(files, "SmallFonts", s);
+    const Canvas& strip = Find(files, kModeStrips[mode], s);
+    const Rgb page = large.At(0, large.Height() - 1);
+    Canvas c(320 * s, 214 * s, palette::kRing0);
+    c.FillRect(1, 1, c.Width() - 2, c.Height() - 2, palette::kRing1);
+    c.FillRect(2, 2, c.Width() - 4, c.Height() - 4, page);
+    c.FillRect(3 * s, 3 * s, 230 * s, 20 * s, palette::kFormulaPanel);
+    // Function grid (4,25): 8 x 3 cells of 39 x 27, row 0 without keys; faces from y = s + 28s x face.
+    for (int row = 1; row < 3; ++row)
+        for (int col = 0; col < 8; ++col) {
+            int face = 0;
+            if (row == 1) face = col == 0 ? 3 : col <= 3 ? kModeFaces[mode][col - 1] : 0;
+            int x = (4 + col * 39) * s, y = (25 + row * 27) * s;
+            Copy(c, x, y, small, 0, s + face * 28 * s, 39 * s, 27 * s);
+            int k = row * 8 + col, gx = x + 3 * s, gy = y + (3 * s) / 2;
+            if (k >= 9 && k <= 19) CopyKeyed(c, gx, gy, strip, (k - 9) * 33 * s, 0, 33 * s, 24 * s);
+            if (k >= 20 && k <= 23) CopyKeyed(c, gx, gy, small_fonts, (k - 20) * 33 * s, 0, 33 * s, 24 * s);
+        }
+    // Number pad (3,106): 7 x 3 cells of 45 x 36 from the faces' inner window; the clear key
+    // spans two cells.
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 7; ++col) {
+            if (row == 0 && col == 5) continue;
+            int x = (3 + col * 45) * s, y = (106 + row * 36) * s, w = (row == 0 && col == 4 ? 90 : 45) * s;
+            int face = kPadFacesLandscape[row][col];
+            CopyStretched(c, x, y, w, large, s, s + face * 38 * s, 45 * s, 36 * s);
+            int g = kPadLabelsLandscape[row][col];
+            int gx = g < 15 ? g * 14 * s : (210 + (g - 15) * 34) * s, gw = (g < 15 ? 14 : 34) * s;
+            CopyKeyed(c, x + (w - gw) / 2, y + (36 * s - 29 * s) / 2, large_fonts, gx, 0, gw, 29 * s);
+        }
+    return c;
+}
+
 }  // namespace
+
+Canvas LandscapePreview(const std::vector<OutputFile>& files, int mode, int s) {
+    return LandscapeFrame(files, mode, s);
+}
 
 Canvas FramePreview(const std::vector<OutputFile>& files, int mode, int s) { return Frame(files, mode, s); }
 
