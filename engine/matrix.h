@@ -1,4 +1,4 @@
-// The dense matrix routines behind the matrix operators, and the matrix evaluator's own pieces.
+// The dense matrix routines behind the matrix operators, and the matrix evaluator's building blocks.
 // Everything works on CALC_VALUE_STRUCT records; a VALUE_MATRIX record owns rows x cols doubles in
 // row order (element (i, j) at i x cols + j), allocated with std::malloc/std::calloc and released
 // with FreeCalcValue. Routines that hand back a matrix allocate fresh storage for it; those marked

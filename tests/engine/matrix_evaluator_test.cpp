@@ -285,3 +285,22 @@ TEST_F(MatrixEvaluation, ResultIsTheCallersOwnCopy) {
   EXPECT_EQ(result.data, nullptr);
   FreeCalcValue(&result);
 }
+
+// The same ownership seen from the evaluation entry in matrix mode.
+TEST_F(MatrixEvaluation, ResultsOfTheEvaluationEntryAreIndependent) {
+  CALC_VALUE_STRUCT first{}, second{}, pending{};
+  EvaluateExpression(&first, L"VA*VB", 1, 10);
+  EvaluateExpression(&second, L"trans(VA)", 1, 10);
+  ASSERT_EQ(g_ErrorCode, 0);
+  ASSERT_EQ(first.type, VALUE_MATRIX);
+  EXPECT_EQ((std::vector<double>(first.data, first.data + 2)), (std::vector<double>{17, 39}));
+  FreeCalcValue(&first);
+
+  g_ErrorCode = -38;
+  EvaluateExpression(&pending, L"VA", 1, 10);
+  ASSERT_EQ(pending.type, VALUE_MATRIX);
+  EXPECT_EQ((std::vector<double>(pending.data, pending.data + 4)), (std::vector<double>{1, 3, 2, 4}));
+  FreeCalcValue(&pending);
+  FreeCalcValue(&second);
+  EXPECT_EQ(g_Variables[0].data[1], 3);
+}
