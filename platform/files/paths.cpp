@@ -132,7 +132,7 @@ DWORD GetModuleFileName(HMODULE, LPWSTR buffer, DWORD size) {
   size_t n = std::min<size_t>(name.size(), size - 1);
   std::copy_n(name.begin(), n, buffer);
   buffer[n] = L'\0';
-  return static_cast<DWORD>(n);
+  return n < name.size() ? size : static_cast<DWORD>(n);
 }
 
 CString GetProgramFolder() {

@@ -13,8 +13,9 @@
 #include "platform/core/types.h"
 
 // The executable's full name in the program's form (backslash separators), for example
-// "\home\me\tallix\tallix". Copies at most size - 1 characters and a terminator; a longer name
-// is cut at that bound. Returns the number of characters copied, 0 on failure or size 0.
+// "\home\me\tallix\tallix". Copies at most size - 1 characters and a terminator. Returns the
+// number of characters copied; when the name did not fit it is cut at that bound and the result
+// is `size`, so a caller can tell a cut name from a whole one. 0 on failure or size 0.
 // The module handle is ignored: the program has one module.
 DWORD GetModuleFileName(HMODULE module, LPWSTR buffer, DWORD size);
 inline DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size) {

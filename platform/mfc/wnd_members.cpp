@@ -1,5 +1,6 @@
 // CWnd's thin members over the window manager. Every one does nothing (and answers 0, FALSE or
 // null) for an object without a window.
+#include "platform/mfc/app.h"
 #include "platform/mfc/dc.h"
 #include "platform/mfc/gdi_objects.h"
 #include "platform/mfc/wnd.h"
@@ -210,5 +211,9 @@ UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
 BOOL CWnd::KillTimer(UINT_PTR id) { return m_hWnd ? ::KillTimer(m_hWnd, id) : FALSE; }
 
 int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT type) {
-  return ::MessageBox(m_hWnd, text, caption ? caption : L"", type);
+  if (!caption) {
+    CWinApp* app = AfxGetApp();
+    caption = app ? app->m_strAppName.GetString() : L"";
+  }
+  return ::MessageBox(m_hWnd, text, caption, type);
 }

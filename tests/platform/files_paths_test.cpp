@@ -79,9 +79,10 @@ TEST_F(PathsTest, ModuleFileNameIsCutAtTheBuffer) {
   ASSERT_GT(n, 8u);
   wchar_t small[8];
   std::wmemset(small, L'#', 8);
-  EXPECT_EQ(GetModuleFileName(nullptr, small, 8), 7u);
+  EXPECT_EQ(GetModuleFileName(nullptr, small, 8), 8u);  // cut: the size says so
   EXPECT_EQ(std::wstring(small), std::wstring(full, 7));
   EXPECT_EQ(GetModuleFileName(nullptr, small, 0), 0u);
+  EXPECT_EQ(GetModuleFileName(nullptr, full, n + 1), n);  // exactly fits
 }
 
 TEST_F(PathsTest, WithoutOverrideTheFolderIsTheExecutablesFolder) {
