@@ -47,6 +47,11 @@ bool ReplacingFileWriter::Begin(const std::string& hostPath) {
     errno = EISDIR;
     return false;
   }
+  struct stat existing;
+  if (::stat(hostPath.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+    errno = EISDIR;
+    return false;
+  }
   // A hidden name that no "*.ext" search of the folder can match.
   std::vector<char> pattern;
   std::string tmpl = dir + "." + name + ".tmp-XXXXXX";
@@ -54,8 +59,7 @@ bool ReplacingFileWriter::Begin(const std::string& hostPath) {
   pattern.push_back('\0');
   int fd = mkstemp(pattern.data());
   if (fd < 0) return false;
-  struct stat st;
-  mode_t mode = ::stat(hostPath.c_str(), &st) == 0 ? (st.st_mode & 07777) : NewFileMode();
+  mode_t mode = ::stat(hostPath.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode();
   fchmod(fd, mode);
   fd_ = fd;
   temp_ = pattern.data();

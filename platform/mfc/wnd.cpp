@@ -198,9 +198,18 @@ BOOL CWnd::DestroyWindow() {
 LRESULT AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   CWnd* wnd = mfc::PermanentWindow(hwnd);
   if (!wnd) return ::DefWindowProc(hwnd, message, wParam, lParam);
-  MessageStack().push_back({wnd, message, wParam, lParam});
-  LRESULT result = wnd->WindowProc(message, wParam, lParam);
-  MessageStack().pop_back();
+  // Popped however the handler ends (a handler may let a file exception pass).
+  struct Frame {
+    Frame(CWnd* w, UINT m, WPARAM wp, LPARAM lp) { MessageStack().push_back({w, m, wp, lp}); }
+    ~Frame() { MessageStack().pop_back(); }
+    Frame(const Frame&) = delete;
+    Frame& operator=(const Frame&) = delete;
+  };
+  LRESULT result;
+  {
+    Frame frame(wnd, message, wParam, lParam);
+    result = wnd->WindowProc(message, wParam, lParam);
+  }
   if (message == WM_NCDESTROY && mfc::PermanentWindow(hwnd) == wnd) wnd->AfterNcDestroy();
   return result;
 }

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,13 @@ TEST_F(ReplaceTest, OpeningAMissingFileFailsTheWayReadersExpect) {
     e->Delete();
   }
   EXPECT_EQ(cause, CFileException::fileNotFound);
+
+  // A folder is not a file, for reading or for replacing.
+  std::filesystem::create_directories(Host("folder.dat"));
+  EXPECT_FALSE(file.Open(Program("folder.dat"), CFile::modeRead, &error));
+  EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+  EXPECT_FALSE(file.Open(Program("folder.dat"), CFile::modeCreate | CFile::modeWrite, &error));
+  EXPECT_EQ(error.m_cause, CFileException::accessDenied);
 }
 
 TEST_F(ReplaceTest, NoTruncateWritesInPlace) {
