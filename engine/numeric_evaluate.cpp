@@ -1,4 +1,4 @@
-// Evaluation of a text as a real function of its bound variable.
+// Evaluation of the bound expression as a real function of its variable.
 #include <cmath>
 
 #include "engine/engine.h"
@@ -29,13 +29,5 @@ double EvaluateBoundAt(double x) {
   COMPLEX_STRUCT value{0.0, 0.0};
   int done = 0;
   EvaluateComplex(&value, g_BoundExpression, &done, g_BoundVariable, x, 10);
-  return RealPartOf(value);
-}
-
-double EvaluateAtX(double x, const wchar_t* text) {
-  if (g_ErrorCode != 0) return 0.0;
-  COMPLEX_STRUCT value{0.0, 0.0};
-  int done = 0;
-  EvaluateComplexCached(&value, text, &done, g_BoundVariable, x, 10);
   return RealPartOf(value);
 }

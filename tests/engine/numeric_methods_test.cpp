@@ -185,6 +185,44 @@ TEST(NumericEvaluate, EvaluateAtXKeepsTheCompiledForm) {
   g_BoundVariable = nullptr;
 }
 
+TEST(NumericEvaluate, EvaluateAtXAgreesWithTheScalarEvaluator) {
+  // The compiled steps must give what a full evaluation of the same text gives: value, error and
+  // the operator recorded last.
+  const wchar_t* const formulas[] = {
+      L"x^3-2*x^2+sin(x)*cos(x)+sqrt(x*x+10)/3-1", L"-x", L"2*(-x)+x%", L"x!", L"5 mod x",
+      L"[VA]*x+pi-e", L"[VRE]*x", L"1/x", L"sqrt(x)", L"x (2)", L"tan(x)", L"x and 3"};
+  const double xs[] = {-2.5, -1, 0, 0.5, 3, 90};
+  SetRealVariable(2, 1.25);
+  g_Variables[1] = CALC_VALUE_STRUCT{VALUE_COMPLEX, 0, 1e-9, 0, 0, nullptr};
+  for (const wchar_t* f : formulas) {
+    for (double x : xs) {
+      SCOPED_TRACE(::testing::Message() << "x = " << x);
+      SCOPED_TRACE(std::wstring(f).size());
+      ClearCalcError();
+      SetAngleMode(ANGLE_DEG);
+      COMPLEX_STRUCT full{0, 0};
+      int done = 0;
+      EvaluateComplex(&full, f, &done, L"x", x, 10);
+      const int fullError = GetCalcError();
+      const std::wstring fullOperator = g_LastOperatorName;
+      const double expected = fullError == 0 && std::fabs(full.im) <= 1e-8 ? full.re : 0.0;
+      const int expectedError = fullError == 0 && std::fabs(full.im) > 1e-8 ? -54 : fullError;
+
+      ClearCalcError();
+      SetAngleMode(ANGLE_DEG);
+      g_BoundVariable = L"x";
+      EXPECT_EQ(EvaluateAtX(x, f), expected);
+      EXPECT_EQ(GetCalcError(), expectedError);
+      EXPECT_EQ(std::wstring(g_LastOperatorName), fullOperator);
+    }
+  }
+  ClearVariable(1);
+  ClearVariable(2);
+  g_BoundExpression = nullptr;
+  g_BoundVariable = nullptr;
+  ClearCalcError();
+}
+
 TEST(NumericEvaluate, EvaluateBoundAtRefusesComplexValues) {
   ClearCalcError();
   g_BoundExpression = L"sqrt(x)";

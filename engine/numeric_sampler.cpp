@@ -1,0 +1,207 @@
+// The compiled form behind EvaluateAtX: a grapher samples one formula at hundreds of points, so
+// the formula is tokenized, put in postfix order and resolved (operators to their handlers, number
+// texts to values) once, and every sample only runs the resolved steps over the scalar handlers.
+// The steps give the same values and errors as the scalar evaluator's walk over the same text.
+#include <cmath>
+#include <cwchar>
+#include <cwctype>
+#include <string>
+#include <vector>
+
+#include "engine/scalar.h"
+
+namespace {
+
+constexpr int kSyntax = -1;
+constexpr int kOutOfRange = -7;
+
+struct Step {
+  enum Kind : unsigned char { OPERATOR, CONSTANT, VARIABLE, SLOT, UNKNOWN_NAME, OPEN, CLOSE } kind;
+  const OPERATOR_STRUCT* op;  // OPERATOR
+  COMPLEX_STRUCT value;       // CONSTANT
+  int slot;                   // SLOT
+};
+
+struct CompiledFormula {
+  bool valid = false;
+  std::wstring source;
+  std::wstring boundName;
+  std::vector<Step> steps;
+};
+
+CompiledFormula g_Compiled;
+
+// Only a token that starts like a number is read as one, as in the scalar evaluator.
+bool ReadNumber(const wchar_t* token, double* value) {
+  const wchar_t c = token[0];
+  if (!(std::iswdigit(c) || c == L'.' || c == L'-' || c == L'+')) return false;
+  wchar_t* end = nullptr;
+  *value = std::wcstod(token, &end);
+  return end != token && *end == L'\0';
+}
+
+bool SameIgnoringCase(const wchar_t* token, const wchar_t* name) {
+  for (; *token != L'\0' && *name != L'\0'; ++token, ++name) {
+    if (std::towlower(*token) != std::towlower(*name)) return false;
+  }
+  return *token == *name;
+}
+
+Step Resolve(const wchar_t* token, const wchar_t* boundName) {
+  Step step{Step::CONSTANT, nullptr, {0.0, 0.0}, -1};
+  double number = 0.0;
+  if (const OPERATOR_STRUCT* op = FindScalarOperator(token)) {
+    step.kind = Step::OPERATOR;
+    step.op = op;
+  } else if (std::wcscmp(token, L"(") == 0) {
+    step.kind = Step::OPEN;
+  } else if (std::wcscmp(token, L")") == 0) {
+    step.kind = Step::CLOSE;
+  } else if (ReadNumber(token, &number)) {
+    step.value = {number, 0.0};
+  } else if (boundName != nullptr && SameIgnoringCase(token, boundName)) {
+    step.kind = Step::VARIABLE;
+  } else if (std::wcscmp(token, L"pi") == 0) {
+    step.value = {3.141592653589793, 0.0};
+  } else if (std::wcscmp(token, L"e") == 0) {
+    step.value = {std::exp(1.0), 0.0};
+  } else if (std::wcscmp(token, L"i") == 0) {
+    step.value = {0.0, 1.0};
+  } else {
+    // Slots are read when the step runs: the matrix and statistics pages may change them.
+    step.slot = FindVariable(token);
+    step.kind = step.slot >= 0 ? Step::SLOT : Step::UNKNOWN_NAME;
+  }
+  return step;
+}
+
+bool Compile(const wchar_t* text, const wchar_t* boundName) {
+  g_Compiled.valid = false;
+  const std::size_t length = std::wcslen(text);
+  if (length >= static_cast<std::size_t>(EXPRESSION_BUFFER_SIZE)) {
+    g_ErrorCode = kSyntax;
+    return false;
+  }
+  std::vector<wchar_t> postfix(text, text + length + 1);
+  postfix.resize(EXPRESSION_BUFFER_SIZE, L'\0');
+  if (!TokenizeExpression(postfix.data(), 10, boundName) || !InfixToPostfix(postfix.data())) {
+    if (g_ErrorCode == 0) g_ErrorCode = kSyntax;
+    return false;
+  }
+  std::vector<Step> steps;
+  const wchar_t* p = postfix.data();
+  std::wstring token;
+  while (*p != L'\0') {
+    while (*p == L' ') ++p;
+    if (*p == L'\0') break;
+    const wchar_t* end = p;
+    while (*end != L'\0' && *end != L' ') ++end;
+    token.assign(p, end);
+    steps.push_back(Resolve(token.c_str(), boundName));
+    p = end;
+  }
+  g_Compiled.source.assign(text);
+  g_Compiled.boundName.assign(boundName != nullptr ? boundName : L"");
+  g_Compiled.steps.swap(steps);
+  g_Compiled.valid = true;
+  g_BoundExpression = text;
+  return true;
+}
+
+bool IsCompiled(const wchar_t* text, const wchar_t* boundName) {
+  return g_Compiled.valid && g_BoundExpression != nullptr && std::wcscmp(text, g_BoundExpression) == 0 &&
+         g_Compiled.source == text && g_Compiled.boundName == (boundName != nullptr ? boundName : L"");
+}
+
+// Runs the steps with the variable at x; false with g_ErrorCode set on failure.
+bool Run(double x, COMPLEX_STRUCT* value) {
+  COMPLEX_STRUCT stack[SCALAR_STACK_SIZE];
+  int frames[SCALAR_STACK_SIZE];
+  int count = 0;
+  int frameCount = 0;
+  const OPERATOR_STRUCT* lastOperator = nullptr;
+  bool ok = true;
+  for (const Step& step : g_Compiled.steps) {
+    COMPLEX_STRUCT operand{0.0, 0.0};
+    switch (step.kind) {
+      case Step::OPERATOR:
+        lastOperator = step.op;
+        step.op->handler(stack, &count, frameCount > 0 ? frames[frameCount - 1] : 0);
+        ok = g_ErrorCode == 0;
+        break;
+      case Step::OPEN:
+        if (frameCount == SCALAR_STACK_SIZE) {
+          g_ErrorCode = kSyntax;
+          ok = false;
+        } else {
+          frames[frameCount++] = count;
+        }
+        break;
+      case Step::CLOSE:
+        if (frameCount > 0) --frameCount;
+        break;
+      case Step::UNKNOWN_NAME:
+        g_ErrorCode = kSyntax;
+        ok = false;
+        break;
+      case Step::CONSTANT:
+      case Step::VARIABLE:
+      case Step::SLOT:
+        if (step.kind == Step::CONSTANT) {
+          operand = step.value;
+        } else if (step.kind == Step::VARIABLE) {
+          operand = {x, 0.0};
+        } else {
+          const CALC_VALUE_STRUCT& slot = g_Variables[step.slot];
+          if (slot.type == VALUE_MATRIX) {
+            g_ErrorCode = kSyntax;
+            ok = false;
+            break;
+          }
+          operand = {slot.re, slot.im};
+        }
+        if (std::isnan(operand.re)) {
+          g_ErrorCode = kOutOfRange;
+          ok = false;
+        } else if (count == SCALAR_STACK_SIZE) {
+          g_ErrorCode = kSyntax;
+          ok = false;
+        } else {
+          stack[count++] = operand;
+        }
+        break;
+    }
+    if (!ok) break;
+  }
+  // The walk names each operator it applies; the last one stays recorded for the key evaluators.
+  if (lastOperator != nullptr) {
+    std::wcsncpy(g_LastOperatorName, lastOperator->name, OPERATOR_NAME_SIZE - 1);
+    g_LastOperatorName[OPERATOR_NAME_SIZE - 1] = L'\0';
+  }
+  if (!ok) return false;
+  if (count != 1) {
+    g_ErrorCode = kSyntax;
+    return false;
+  }
+  *value = stack[0];
+  return true;
+}
+
+}  // namespace
+
+double EvaluateAtX(double x, const wchar_t* text) {
+  if (g_ErrorCode != 0) return 0.0;
+  if (text == nullptr) {
+    g_ErrorCode = kSyntax;
+    return 0.0;
+  }
+  if (!IsCompiled(text, g_BoundVariable) && !Compile(text, g_BoundVariable)) return 0.0;
+  COMPLEX_STRUCT value{0.0, 0.0};
+  if (!Run(x, &value)) return 0.0;
+  // A sample with an imaginary part is no point of a real curve.
+  if (std::fabs(value.im) > 1e-8) {
+    g_ErrorCode = -54;
+    return 0.0;
+  }
+  return value.re;
+}
