@@ -127,7 +127,45 @@ Canvas LandscapeFrame(const std::vector<OutputFile>& files, int mode, int s) {
     return c;
 }
 
+// The number pad (matrix pad icons) above the alphabet keyboard in mode 3, portrait.
+Canvas KeyboardsFrame(const std::vector<OutputFile>& files, int s) {
+    const Canvas& small = Find(files, "SmallButtons", s);
+    const Canvas& digits = Find(files, "NumberKeyboard", s);
+    const Canvas& icons = Find(files, "NumberKeyboardFunctions", s);
+    const Canvas& letters = Find(files, "Keyboard", s);
+    const Rgb page = small.At(0, small.Height() - 1);
+    Canvas c(240 * s, 84 * s + 140 * s + 4 * s, page);
+    const int row0[6] = {1, 2, 2, 0, 0, 0};
+    for (int i = 0; i < 18; ++i) {
+        int row = i / 6, col = i % 6, x = col * 39 * s, y = row * 28 * s;
+        Copy(c, x, y, small, 0, (row == 0 ? row0[col] : 0) * 28 * s, 39 * s, 28 * s);
+        if (i >= 3) CopyKeyed(c, x + 3 * s, y + 2 * s, digits, (i - 3) * 33 * s, 0, 33 * s, 24 * s);
+    }
+    const int matrix_icons[3] = {0, 1, 2};
+    for (int j = 0; j < 3; ++j)
+        CopyKeyed(c, (7 * s) / 2 + j * 39 * s, 2 * s, icons, matrix_icons[j] * 32 * s, 0, 32 * s, 24 * s);
+    const int top = 88 * s, cw = 40 * s, ch = 28 * s;
+    for (int i = 0; i < 30; ++i) {
+        int row = i / 6, col = i % 6, x = col * cw, y = top + row * ch;
+        if (i == 2) continue;
+        int face = row == 0 ? row0[col] : 0;
+        if (i == 1)
+            CopyStretched(c, x, y, 2 * cw, small, 0, face * 28 * s, 39 * s, ch);
+        else
+            Copy(c, x, y, small, 0, face * 28 * s, std::min(cw, 39 * s), ch);
+        if (i == 0 || i == 1 || i == 3) {
+            int gx = i == 0 ? 0 : i == 1 ? 32 * s : 64 * s, w = i == 1 ? 2 * cw : cw;
+            CopyKeyed(c, x + (w - 32 * s) / 2, y + (ch - 24 * s) / 2, letters, gx, 0, 32 * s, 24 * s);
+        } else if (i >= 4) {
+            CopyKeyed(c, x + (cw - 15 * s) / 2, y + (ch - 24 * s) / 2, letters, (96 + (i - 4) * 15) * s, 0, 15 * s, 24 * s);
+        }
+    }
+    return c;
+}
+
 }  // namespace
+
+Canvas KeyboardsPreview(const std::vector<OutputFile>& files, int s) { return KeyboardsFrame(files, s); }
 
 Canvas LandscapePreview(const std::vector<OutputFile>& files, int mode, int s) {
     return LandscapeFrame(files, mode, s);

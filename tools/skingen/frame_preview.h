@@ -10,6 +10,8 @@ namespace skingen {
 
 // Six portrait frames (categories 0..5) at scale `s`, side by side in rows of three.
 Canvas FramePreviews(const std::vector<OutputFile>& files, int s);
+// The number pad and the alphabet keyboard.
+Canvas KeyboardsPreview(const std::vector<OutputFile>& files, int s);
 // One category's landscape frame.
 Canvas LandscapePreview(const std::vector<OutputFile>& files, int mode, int s);
 // One category's frame.

@@ -26,7 +26,8 @@ bool WriteSheet(const std::vector<OutputFile>& files, TextRenderer& text, const 
                                                      {stem + "_frames.png", FramePreviews(files, 1)},
                                                      {stem + "_frames_VGA.png", FramePreviews(files, 2)},
                                                      {stem + "_frames_zoom.png", FramePreview(files, 0, 1).Enlarged(3)},
-                                                     {stem + "_landscape_zoom.png", LandscapePreview(files, 1, 1).Enlarged(3)}};
+                                                     {stem + "_landscape_zoom.png", LandscapePreview(files, 1, 1).Enlarged(3)},
+                                                     {stem + "_keyboards_zoom.png", KeyboardsPreview(files, 1).Enlarged(3)}};
     for (const auto& [name, image] : sheets) {
         if (!WriteFileBytes(name, EncodePng(image))) {
             std::fprintf(stderr, "skingen: cannot write %s\n", name.c_str());

@@ -91,6 +91,13 @@ bool DrawNamedPictogram(Canvas& c, const std::string& name, Box b, Rgb ink, int 
         {"left", [&] { DrawTriangleLeft(c, Box{sq.x + side * 0.3, sq.y + side * 0.25, side * 0.36, side * 0.5}, ink); }},
         {"right", [&] { DrawTriangleRight(c, Box{sq.x + side * 0.34, sq.y + side * 0.25, side * 0.36, side * 0.5}, ink); }},
         {"grid", [&] { DrawToolsGrid(c, inset(side * 0.2), ink); }},
+        {"space", [&] {  // the open box of a space bar
+             double w = 16.0 * s, h = 5.0 * s, x = b.cx() - w / 2, y = b.cy() - h / 2 + 1.0 * s, k = 1.0 * s;
+             Inside shape = Union(Union(Segment(x, y, x, y + h, k), Segment(x, y + h, x + w, y + h, k)),
+                                  Segment(x + w, y + h, x + w, y, k));
+             c.FillShape(static_cast<int>(x) - 2 * s, static_cast<int>(y) - 2 * s, static_cast<int>(x + w) + 2 * s,
+                         static_cast<int>(y + h) + 2 * s, shape, ink);
+         }},
         // Arithmetic operators as strokes of the labels' weight: the font's own are thin at
         // the small sizes of the narrow pad cells.
         {"plus", [&] { DrawPlus(c, Box{b.cx() - 5.5 * s, b.cy() - 5.5 * s, 11.0 * s, 11.0 * s}, ink, 2.2 * s); }},

@@ -80,7 +80,7 @@ Canvas PaintStrip(Context& ctx, int width, int height, const std::vector<Cell>& 
                                                       double(main_box.h)}, look.ink, s);
         } else if (!main.empty()) {
             int want = (has_shift ? sizes.main_with_shift : sizes.main) * s;
-            int size = ctx.text.FitSize(main, want, want / 2, w - 2 * s, Weight::Bold);
+            int size = ctx.text.FitSize(main, want, want / 2, main_box.w - 2 * s, Weight::Bold);
             ctx.text.DrawCentred(c, main_box, main, size, Weight::Bold, look.ink);
         }
     }
@@ -189,7 +189,7 @@ const std::vector<Glyph> kNumberKeyboardFunctions{
 };
 
 std::vector<Glyph> KeyboardGlyphs() {
-    std::vector<Glyph> g{{"@close", "", On::Action}, {"space", "", On::Popup}, {"\u232B", "", On::Plain}};
+    std::vector<Glyph> g{{"@close", "", On::Action}, {"@space", "", On::Popup}, {"\u232B", "", On::Plain}};
     static const char* const kLetters[26] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
                                              "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"};
     for (const char* l : kLetters) g.push_back({l, "", On::Plain});

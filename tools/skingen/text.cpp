@@ -140,8 +140,10 @@ void TextRenderer::DrawCentred(Canvas& canvas, const TextBox& box, const std::st
             for (unsigned col = 0; col < bm.width; ++col) {
                 unsigned char a = bm.buffer[row * bm.pitch + col];
                 if (!a) continue;
-                canvas.Blend(origin_x + p.pen + g->bitmap_left + static_cast<int>(col),
-                             origin_y - g->bitmap_top + static_cast<int>(row), ink, a / 255.0);
+                int x = origin_x + p.pen + g->bitmap_left + static_cast<int>(col);
+                // Never into a neighbouring cell, whatever the text's size.
+                if (x < box.x || x >= box.x + box.w) continue;
+                canvas.Blend(x, origin_y - g->bitmap_top + static_cast<int>(row), ink, a / 255.0);
             }
         }
     }

@@ -33,6 +33,7 @@ public:
     int CapHeight(int pixel_size, Weight weight);
     // Draws `text` centred in `box`: horizontally its ink, vertically the capital height down to
     // the baseline, so labels with and without descenders or capitals share one baseline.
+    // Ink outside the box's columns is dropped.
     void DrawCentred(Canvas& canvas, const TextBox& box, const std::string& text, int pixel_size,
                      Weight weight, Rgb ink);
     // True when every character of `text` is in one of the faces.
