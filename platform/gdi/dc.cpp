@@ -128,17 +128,17 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
   if (dc == nullptr || o == nullptr) return nullptr;
   switch (o->kind) {
     case gdi::ObjectKind::Pen: {
-      HGDIOBJ previous = dc->pen;
+      HGDIOBJ previous = dc->pen != nullptr ? gdi::HandleOf(dc->pen) : nullptr;
       gdi::Reselect(dc->pen, static_cast<gdi::PenObject*>(o));
       return previous;
     }
     case gdi::ObjectKind::Brush: {
-      HGDIOBJ previous = dc->brush;
+      HGDIOBJ previous = dc->brush != nullptr ? gdi::HandleOf(dc->brush) : nullptr;
       gdi::Reselect(dc->brush, static_cast<gdi::BrushObject*>(o));
       return previous;
     }
     case gdi::ObjectKind::Font: {
-      HGDIOBJ previous = dc->font;
+      HGDIOBJ previous = dc->font != nullptr ? gdi::HandleOf(dc->font) : nullptr;
       gdi::Reselect(dc->font, static_cast<gdi::FontObject*>(o));
       return previous;
     }
@@ -147,7 +147,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
       if (dc->surface != nullptr) return nullptr;  // window contexts draw on the screen only
       // A bitmap lives in one context at a time (the shared 1 x 1 default excepted).
       if (bitmap != dc->bitmap && !bitmap->stock && bitmap->selections > 0) return nullptr;
-      HGDIOBJ previous = dc->bitmap;
+      HGDIOBJ previous = dc->bitmap != nullptr ? gdi::HandleOf(dc->bitmap) : nullptr;
       gdi::Reselect(dc->bitmap, bitmap);
       return previous;
     }

@@ -43,9 +43,10 @@ DeviceContext* LookupDC(HDC hdc);
 template <class T>
 void Reselect(T*& slot, T* object) {
   if (slot == object) return;
-  if (slot != nullptr) --slot->selections;
+  T* previous = slot;
   slot = object;
   if (slot != nullptr) ++slot->selections;
+  ReleaseSelection(previous);
 }
 
 // Paints every visible pixel of r (context coordinates) with colour c.

@@ -27,6 +27,7 @@ const char* const kExtraFontFiles[] = {
 const char kFallbackFamily[] = "DejaVu Sans";
 const char kDefaultFamily[] = "Tahoma";  // what the phone draws with when no face is named
 constexpr int kDefaultPixelHeight = 12;
+constexpr LONG kMaxPixelHeight = 2048;  // far beyond any screen; keeps the arithmetic small
 
 FT_Library Library() {
   static FT_Library library = [] {
@@ -175,7 +176,9 @@ class FreeTypeFace : public FontFace {
     }
     const long long cell = std::max<long long>(winAscent + winDescent, 1);
     // A positive height is the cell (ascent + descent); a negative one the em square.
-    const LONG h = logfont.lfHeight == 0 ? -kDefaultPixelHeight : logfont.lfHeight;
+    const LONG h = logfont.lfHeight == 0 ? -kDefaultPixelHeight
+                                         : std::clamp<LONG>(logfont.lfHeight, -kMaxPixelHeight,
+                                                            kMaxPixelHeight);
     long long em64;  // the em size in 1/64 pixel
     TEXTMETRIC& m = metrics_;
     if (h > 0) {
@@ -189,7 +192,6 @@ class FreeTypeFace : public FontFace {
       m.tmDescent = RoundDiv(winDescent * em64, upem * 64);
       m.tmHeight = m.tmAscent + m.tmDescent;
     }
-    em64 = std::min<long long>(em64, 2048LL * 64);
     FT_Set_Char_Size(face_, 0, static_cast<FT_F26Dot6>(em64), 72, 72);
     if (key_.slanted) {
       FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000};  // about 12 degrees

@@ -204,8 +204,9 @@ BOOL DeleteDC(HDC hdc);
 // failure). A bitmap goes only into a memory context and into one context at a time. Selecting a
 // region acts as SelectClipRgn and returns the region kind.
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);
-// Frees a pen, brush, font, bitmap or region. FALSE for a bad handle or an object still selected
-// into a context; stock objects answer TRUE and stay.
+// Deletes a pen, brush, font, bitmap or region; the handle is dead from then on. An object still
+// selected into a context stays usable by that context until it is deselected or the context is
+// deleted, and is freed then. FALSE for a bad handle; stock objects answer TRUE and stay.
 BOOL DeleteObject(HGDIOBJ object);
 // A shared stock object (the *_BRUSH, *_PEN and *_FONT constants above); null for other numbers.
 HGDIOBJ GetStockObject(int which);

@@ -57,16 +57,34 @@ void* RegisterObject(std::unique_ptr<GdiObject> object) {
 GdiObject* LookupObject(const void* handle) {
   if (handle == nullptr) return nullptr;
   auto it = Table().find(handle);
-  return it == Table().end() ? nullptr : it->second.get();
+  return it == Table().end() || it->second->deleted ? nullptr : it->second.get();
 }
 
-bool DestroyObject(void* handle) {
+namespace {
+
+void Free(const void* handle) {
   auto it = Table().find(handle);
-  if (it == Table().end()) return false;
-  if (it->second->stock) return true;
-  if (it->second->selections > 0) return false;
+  if (it == Table().end()) return;
+  // Out of the table first: a context's destructor may release (and so free) other objects.
+  std::unique_ptr<GdiObject> dying = std::move(it->second);
   Table().erase(it);
+}
+
+}  // namespace
+
+bool DestroyObject(void* handle) {
+  GdiObject* o = LookupObject(handle);
+  if (o == nullptr) return false;
+  if (o->stock) return true;
+  o->deleted = true;
+  if (o->selections == 0) Free(handle);
   return true;
+}
+
+void ReleaseSelection(GdiObject* object) {
+  if (object == nullptr) return;
+  --object->selections;
+  if (object->selections == 0 && object->deleted) Free(object);
 }
 
 BitmapObject* DefaultBitmap() {
@@ -83,8 +101,8 @@ FontObject* DefaultFont() {
   return font;
 }
 
-PenObject* DefaultPen() { return static_cast<PenObject*>(GetStockObject(BLACK_PEN)); }
-BrushObject* DefaultBrush() { return static_cast<BrushObject*>(GetStockObject(WHITE_BRUSH)); }
+PenObject* DefaultPen() { return LookupAs<PenObject>(GetStockObject(BLACK_PEN)); }
+BrushObject* DefaultBrush() { return LookupAs<BrushObject>(GetStockObject(WHITE_BRUSH)); }
 
 }  // namespace gdi
 
@@ -100,17 +118,17 @@ HGDIOBJ GetStockObject(int which) {
   static PenObject* blackPen = StockPen(RGB(0, 0, 0), PS_SOLID);
   static PenObject* nullPen = StockPen(RGB(0, 0, 0), PS_NULL);
   switch (which) {
-    case WHITE_BRUSH: return white;
-    case LTGRAY_BRUSH: return ltgray;
-    case GRAY_BRUSH: return gray;
-    case DKGRAY_BRUSH: return dkgray;
-    case BLACK_BRUSH: return black;
-    case NULL_BRUSH: return hollow;
-    case WHITE_PEN: return whitePen;
-    case BLACK_PEN: return blackPen;
-    case NULL_PEN: return nullPen;
-    case SYSTEM_FONT: return DefaultFont();
-    case DEFAULT_GUI_FONT: return DefaultFont();
+    case WHITE_BRUSH: return HandleOf(white);
+    case LTGRAY_BRUSH: return HandleOf(ltgray);
+    case GRAY_BRUSH: return HandleOf(gray);
+    case DKGRAY_BRUSH: return HandleOf(dkgray);
+    case BLACK_BRUSH: return HandleOf(black);
+    case NULL_BRUSH: return HandleOf(hollow);
+    case WHITE_PEN: return HandleOf(whitePen);
+    case BLACK_PEN: return HandleOf(blackPen);
+    case NULL_PEN: return HandleOf(nullPen);
+    case SYSTEM_FONT: return HandleOf(DefaultFont());
+    case DEFAULT_GUI_FONT: return HandleOf(DefaultFont());
     default: return nullptr;
   }
 }

@@ -2,8 +2,8 @@
 //
 // A handle is the address of its object. Every live object sits in one table, so a handle can be
 // checked before use: a stale or foreign handle is refused instead of being dereferenced. An
-// object selected into a device context cannot be deleted (DeleteObject answers FALSE), so a
-// context never points at freed memory.
+// object deleted while a device context still holds it dies when the last context lets go of it:
+// its handle is dead at once, but no context ever points at freed memory.
 #pragma once
 
 #include <memory>
@@ -25,8 +25,9 @@ struct GdiObject {
   GdiObject& operator=(const GdiObject&) = delete;
 
   const ObjectKind kind;
-  bool stock = false;  // stock objects are shared and never deleted
-  int selections = 0;  // how many device contexts hold this object
+  bool stock = false;    // stock objects are shared and never deleted
+  int selections = 0;    // how many device contexts hold this object
+  bool deleted = false;  // deleted by the program, kept only while still selected
 };
 
 struct PenObject : GdiObject {
@@ -66,17 +67,23 @@ struct FontObject : GdiObject {
   std::shared_ptr<FontFace> face;  // resolved when the font is created; null = no font found
 };
 
+// The handle of an object: the address of its GdiObject part.
+inline void* HandleOf(GdiObject* object) { return object; }
+
 // Takes ownership and returns the handle (the object's address).
 void* RegisterObject(std::unique_ptr<GdiObject> object);
-// The live object behind a handle, or null.
+// The live object behind a handle, or null (also for an object already deleted).
 GdiObject* LookupObject(const void* handle);
 template <class T>
 T* LookupAs(const void* handle) {
   GdiObject* o = LookupObject(handle);
   return o != nullptr && o->kind == T::kKind ? static_cast<T*>(o) : nullptr;
 }
-// Frees a non-stock object that no context holds; FALSE otherwise.
+// Deletes a live non-stock object: at once when no context holds it, else when the last one
+// releases it. FALSE for a dead handle; stock objects answer TRUE and stay.
 bool DestroyObject(void* handle);
+// Called when a context lets go of an object: frees it when it was deleted and nothing holds it.
+void ReleaseSelection(GdiObject* object);
 
 // The 1 x 1 bitmap a new memory context starts with.
 BitmapObject* DefaultBitmap();

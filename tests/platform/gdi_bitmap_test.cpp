@@ -105,29 +105,47 @@ TEST(GdiDib, RefusesWhatItCannotMake) {
   }
 }
 
-TEST(GdiObjects, SelectionProtectsObjectsFromDeletion) {
+TEST(GdiObjects, ABitmapLivesInOneContextAtATime) {
   HDC a = CreateCompatibleDC(nullptr), b = CreateCompatibleDC(nullptr);
   HBITMAP bmp = CreateCompatibleBitmap(a, 4, 4);
   HGDIOBJ original = SelectObject(a, bmp);
   ASSERT_NE(original, nullptr);
-  EXPECT_EQ(SelectObject(b, bmp), nullptr);  // one context at a time
-  EXPECT_FALSE(DeleteObject(bmp));           // still selected
-  HPEN pen = CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
-  HGDIOBJ oldPen = SelectObject(a, pen);
-  EXPECT_FALSE(DeleteObject(pen));
-  EXPECT_EQ(SelectObject(a, oldPen), pen);
-  EXPECT_TRUE(DeleteObject(pen));
-  // Deleting the context releases its bitmap.
-  EXPECT_TRUE(DeleteDC(a));
-  EXPECT_FALSE(DeleteDC(a));
+  EXPECT_EQ(SelectObject(b, bmp), nullptr);
+  EXPECT_EQ(SelectObject(a, original), bmp);
+  EXPECT_NE(SelectObject(b, bmp), nullptr);  // free again
+  DeleteDC(a);
+  DeleteDC(b);  // releases the bitmap
   EXPECT_TRUE(DeleteObject(bmp));
-  // Stock objects survive deletion.
+}
+
+TEST(GdiObjects, DeletingASelectedObjectWaitsForItsContext) {
+  // Painting code may delete a font or bitmap before deselecting it: the handle dies at once,
+  // the context keeps drawing with the object, and it is freed with the context.
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bmp = CreateCompatibleBitmap(dc, 2, 2);
+  SelectObject(dc, bmp);
+  HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
+  SelectObject(dc, brush);
+  EXPECT_TRUE(DeleteObject(bmp));
+  EXPECT_TRUE(DeleteObject(brush));
+  BITMAP bm{};
+  EXPECT_EQ(GetObject(bmp, sizeof bm, &bm), 0);  // the handle is dead
+  EXPECT_FALSE(DeleteObject(bmp));
+  EXPECT_TRUE(PatBlt(dc, 0, 0, 2, 2, PATCOPY));   // still drawing on the deleted bitmap
+  EXPECT_EQ(GetPixel(dc, 1, 1), RGB(1, 2, 3));
+  EXPECT_TRUE(DeleteDC(dc));  // frees both (the sanitizer reports a leak or a stale use)
+  EXPECT_FALSE(DeleteDC(dc));
+}
+
+TEST(GdiObjects, StockObjectsSurviveDeletion) {
+  HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ white = GetStockObject(WHITE_BRUSH);
   EXPECT_TRUE(DeleteObject(white));
   RECT r{0, 0, 1, 1};
-  EXPECT_EQ(FillRect(b, &r, static_cast<HBRUSH>(white)), 1);
-  EXPECT_EQ(GetPixel(b, 0, 0), RGB(255, 255, 255));
-  DeleteDC(b);
+  EXPECT_EQ(FillRect(dc, &r, static_cast<HBRUSH>(white)), 1);
+  EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 255, 255));
+  EXPECT_EQ(GetStockObject(12345), nullptr);
+  DeleteDC(dc);
 }
 
 }  // namespace
