@@ -2,6 +2,7 @@
 // follows it, and its top-level comma-separated arguments.
 #include <cstring>
 #include <cwchar>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -22,17 +23,45 @@ void DecParenDepth() {
   --g_ParenDepth;
 }
 
-int FindSpecialFunction(const wchar_t* text, int& position) {
-  const int length = static_cast<int>(std::wcslen(text));
-  if (position < 0 || position > length) return -1;
-  for (int index = 0; index < SPECIAL_FUNCTION_COUNT; ++index) {
-    const wchar_t* found = std::wcsstr(text + position, g_SpecialFunctionNames[index]);
-    if (found != nullptr) {
-      position = static_cast<int>(found - text);
-      return index;
+namespace {
+
+// The indices of the names that begin with each character, in table order: one pass over the
+// text then finds every name instead of one search per name.
+struct NamesByFirstCharacter {
+  std::vector<int> indices[128];
+  NamesByFirstCharacter() {
+    for (int index = 0; index < SPECIAL_FUNCTION_COUNT; ++index) {
+      indices[static_cast<unsigned>(g_SpecialFunctionNames[index][0]) & 127u].push_back(index);
     }
   }
-  return -1;
+};
+
+}  // namespace
+
+int FindSpecialFunction(const wchar_t* text, int& position) {
+  static const NamesByFirstCharacter kNames;
+  const int length = static_cast<int>(std::wcslen(text));
+  if (position < 0 || position > length) return -1;
+  // The name expanded next is the first in table order that occurs anywhere, at its first
+  // occurrence; scanning left to right, a later find replaces an earlier one only when it comes
+  // before it in the table.
+  int best = -1;
+  int bestPosition = -1;
+  for (int k = position; k < length; ++k) {
+    const wchar_t c = text[k];
+    if (c >= 128) continue;
+    for (int index : kNames.indices[c]) {
+      if (best != -1 && index >= best) break;
+      const wchar_t* name = g_SpecialFunctionNames[index];
+      if (std::wcsncmp(text + k, name, std::wcslen(name)) == 0) {
+        best = index;
+        bestPosition = k;
+        break;
+      }
+    }
+  }
+  if (best >= 0) position = bestPosition;
+  return best;
 }
 
 bool ExtractParenthesized(const wchar_t* text, wchar_t* out, int& position) {
