@@ -48,10 +48,10 @@ void DrawFace(Canvas& c, int x, int y, int w, int h, double radius, int inset, c
         case Badge::None:
             break;
         case Badge::Action:  // a "go" mark: the key does something at once
-            DrawTriangleRight(c, Box{x + w - 8.0 * s, y + 4.0 * s, 3.5 * s, 5.0 * s}, badge_ink);
+            DrawTriangleRight(c, Box{x + w - 7.5 * s, y + 3.5 * s, 3.5 * s, 5.0 * s}, badge_ink);
             break;
         case Badge::List:  // opens a list or another page
-            DrawTriangleDown(c, Box{x + w - 9.0 * s, y + h - 7.0 * s, 5.0 * s, 3.0 * s}, badge_ink);
+            DrawTriangleDown(c, Box{x + w - 8.5 * s, y + h - 6.5 * s, 5.0 * s, 3.0 * s}, badge_ink);
             break;
         case Badge::Tools:  // the tools panel's grid of modes
             DrawToolsGrid(c, Box{x + (w - 13.0 * s) / 2, y + (h - 13.0 * s) / 2, 13.0 * s, 13.0 * s}, badge_ink);
