@@ -95,16 +95,6 @@ BOOL SetSurfaceDCClip(HDC hdc, POINT origin, const Region& clip) {
   return TRUE;
 }
 
-COLORREF Surface::Pixel(int x, int y) const {
-  return pixels_.Inside(x, y) ? pixels_.Get(x, y) : CLR_INVALID;
-}
-
-void Surface::Fill(COLORREF color) {
-  for (int y = 0; y < pixels_.Height(); ++y) {
-    for (int x = 0; x < pixels_.Width(); ++x) pixels_.Put(x, y, color);
-  }
-}
-
 }  // namespace gdi
 
 using gdi::DeviceContext;
