@@ -1,0 +1,88 @@
+// One run of a small window through the real SDL window (the platform_sdl test runs it under a
+// virtual X display; elsewhere it is skipped): a key travels from an SDL event to the focused
+// window, the window repaints, and the window's pixels read back show the screen at its zoom.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/gdi/gdi.h"
+#include "platform/user/user.h"
+
+namespace {
+
+constexpr COLORREF kFrame = RGB(200, 0, 0);
+constexpr COLORREF kBefore = RGB(0, 160, 0);
+constexpr COLORREF kAfter = RGB(0, 0, 220);
+bool g_typed = false;
+
+LRESULT SmallWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CHAR && wParam == L'7') {
+    g_typed = true;
+    InvalidateRect(hwnd, nullptr, FALSE);
+    return 0;
+  }
+  if (message == WM_PAINT) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    RECT r;
+    GetClientRect(hwnd, &r);
+    const bool child = GetParent(hwnd) != nullptr;
+    HBRUSH b = CreateSolidBrush(child ? (g_typed ? kAfter : kBefore) : kFrame);
+    FillRect(dc, &r, b);
+    DeleteObject(b);
+    EndPaint(hwnd, &ps);
+    return 0;
+  }
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+std::uint32_t AsRgb(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+
+TEST(BackendSdl, SmallWindowShowsThroughTheRealWindow) {
+  if (!std::getenv("TALLIX_SDL_TEST")) GTEST_SKIP() << "runs as the platform_sdl test under Xvfb";
+  ResetWindowManager();
+  sdl::Options options;
+  options.zoom = 2;
+  ASSERT_TRUE(sdl::Start(options));
+  WNDCLASS wc{};
+  wc.lpfnWndProc = SmallWindowProc;
+  wc.lpszClassName = L"SdlSmallWindow";
+  RegisterClass(&wc);
+  HWND frame = CreateWindowEx(0, L"SdlSmallWindow", L"frame", WS_VISIBLE, 0, 26, 240, 294, nullptr, nullptr, nullptr, nullptr);
+  HWND child = CreateWindowEx(0, L"SdlSmallWindow", L"child", WS_CHILD | WS_VISIBLE, 20, 20, 40, 40, frame, nullptr,
+                              nullptr, nullptr);
+  ASSERT_NE(child, nullptr);
+  SetFocus(child);
+  while (PumpMessage(false)) {
+  }
+
+  // A key pressed on the PC keyboard, as SDL reports it.
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_7;
+  SDL_PushEvent(&key);
+  key.type = SDL_KEYUP;
+  SDL_PushEvent(&key);
+  for (int i = 0; i < 20 && !g_typed; ++i) PumpMessage(true);
+  EXPECT_TRUE(g_typed);
+  while (PumpMessage(false)) {
+  }
+
+  std::vector<std::uint32_t> pixels;
+  int w = 0, h = 0;
+  ASSERT_TRUE(sdl::CaptureWindow(&pixels, &w, &h));
+  ASSERT_EQ(w, 480);
+  ASSERT_EQ(h, 640);
+  auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y * 2) * static_cast<size_t>(w) + static_cast<size_t>(x * 2)]; };
+  EXPECT_EQ(at(30, 56), AsRgb(kAfter));  // the child, repainted after the key
+  EXPECT_EQ(at(5, 30), AsRgb(kFrame));
+  EXPECT_NE(at(2, 2), 0u);               // the status strip
+  sdl::Stop();
+  ResetWindowManager();
+  UnregisterClass(L"SdlSmallWindow", nullptr);
+}
+
+}  // namespace
