@@ -14,6 +14,11 @@ namespace {
 constexpr double kDifferenceStep = 1e-6;
 constexpr double kEdgeWidth = 1e-10;
 constexpr int kInfiniteResult = -55;
+// Texts with hundreds of split points would take hours even with every piece derived once; past
+// this many characters of evaluated pieces (about a second of work) the derivative is refused as
+// out of range.
+constexpr long kMaxEvaluatedCharacters = 5000000;
+constexpr int kOutOfRange = -7;
 
 // The nearest point toward `bad` (a point outside the domain) where the bound expression still
 // evaluates, to within kEdgeWidth of the edge; `good` evaluates.
@@ -56,7 +61,16 @@ struct RuleContext {
   // evaluation give 0) and the angle unit; the cache keeps texts with many split points from
   // costing exponential time.
   std::map<std::tuple<std::wstring, int, int>, std::tuple<double, int, int>> done;
+  long evaluatedCharacters = 0;
+  bool exhausted = false;
 };
+
+// Counts one evaluation of a piece; false once the budget is spent.
+bool Spend(RuleContext& ctx, const std::wstring& piece, int times = 1) {
+  ctx.evaluatedCharacters += (static_cast<long>(piece.size()) + 1) * times;
+  if (ctx.evaluatedCharacters > kMaxEvaluatedCharacters) ctx.exhausted = true;
+  return !ctx.exhausted;
+}
 
 bool IsBlank(wchar_t c) { return c == L' '; }
 
@@ -101,6 +115,7 @@ std::vector<size_t> TopLevel(const std::wstring& t, Match match) {
 }
 
 double ValueOf(const std::wstring& piece, RuleContext& ctx) {
+  if (!Spend(ctx, piece)) return 0.0;
   g_BoundExpression = piece.c_str();
   g_BoundVariable = ctx.variable;
   const double v = EvaluateBoundAt(ctx.x);
@@ -154,12 +169,15 @@ double DeriveByRules(const std::wstring& t, RuleContext& ctx) {
     if (b > 0) return std::pow(b, e) * ((e / b) * db + std::log(b) * de);
   }
 
+  // A numeric leaf evaluates its text three times, more near the edge of its domain.
+  if (!Spend(ctx, t, 3)) return 0.0;
   g_BoundExpression = t.c_str();
   g_BoundVariable = ctx.variable;
   return DerivativeNumeric(ctx.x);
 }
 
 double Derive(const std::wstring& text, RuleContext& ctx) {
+  if (ctx.exhausted) return 0.0;
   const std::wstring t = Prepare(text);
   const auto key = std::make_tuple(t, g_ErrorCode, g_AngleMode);
   const auto known = ctx.done.find(key);
@@ -198,5 +216,9 @@ double DerivativeByRules(const wchar_t* expression, const wchar_t* variable, dou
   // The pieces evaluated above are gone: leave the binding on the caller's own text.
   g_BoundExpression = expression;
   g_BoundVariable = variable;
+  if (ctx.exhausted) {
+    g_ErrorCode = kOutOfRange;
+    return 0.0;
+  }
   return d;
 }

@@ -89,17 +89,26 @@ TEST(NumericDerivative, RulesAndCentralDifferences) {
 }
 
 TEST(NumericDerivative, ManySplitPointsStayCheap) {
-  // Every "r" at the top level starts a root attempt that derives both sides; without remembering
-  // pieces already derived this text would take exponential time.
-  std::wstring text = L"fnDeriv(x";
-  for (int k = 0; k < 40; ++k) text += L" xor x";
-  text += L",x,1)";
+  // Every "r" at the top level starts a root attempt that derives both sides: each piece is
+  // derived once, and a text with hundreds of them is refused instead of running for hours.
+  struct SplitCase {
+    int xors;
+    bool refused;
+  };
+  for (const SplitCase& c : {SplitCase{40, false}, SplitCase{160, true}}) {
+    SCOPED_TRACE(c.xors);
+    std::wstring text = L"fnDeriv(x";
+    for (int k = 0; k < c.xors; ++k) text += L" xor x";
+    text += L",x,1)";
+    ClearCalcError();
+    CALC_VALUE_STRUCT v{};
+    EvaluateExpression(&v, text.c_str(), 0, 10);
+    // The 40-word text is derived (its value is not finite: xor has no derivative);
+    // the 160-word one is refused.
+    EXPECT_EQ(GetCalcError() == -7, c.refused);
+    FreeCalcValue(&v);
+  }
   ClearCalcError();
-  CALC_VALUE_STRUCT v{};
-  EvaluateExpression(&v, text.c_str(), 0, 10);
-  FreeCalcValue(&v);
-  ClearCalcError();
-  SUCCEED();
 }
 
 double Parabola(double x) { return x * x - 2; }
