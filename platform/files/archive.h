@@ -3,7 +3,7 @@
 // Encoding (little-endian, no padding, no header): each integer or floating-point value takes its
 // own size (BYTE, bool and char 1 byte; WORD and SHORT 2; int, LONG, DWORD, UINT, float 4; double
 // and 64-bit integers 8 - `long` is 64-bit here and is the type of LONGLONG, so it takes 8; the
-// phone's 32-bit long is LONG, which takes 4). A CString is stored as the
+// phone's 32-bit long is LONG, which takes 4; cast a size_t count to int). A CString is stored as the
 // byte 0xFF, the 16-bit marker 0xFFFE, then its length in UTF-16 code units (one byte when below
 // 0xFF; else 0xFF and 16 bits when below 0xFFFE; else 0xFF, 0xFFFF and 32 bits), then its UTF-16LE
 // code units without a terminator. Loading also accepts unmarked strings of 8-bit characters (the

@@ -218,6 +218,32 @@ TEST_F(MfcTest, ChildCreatedWithIdAndParentObject) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "OnDestroy"), 2);
 }
 
+// The frame makes its display while it is being created: both objects get their own window.
+TEST_F(MfcTest, WindowCreatedInsideOnCreateBelongsToItsOwnObject) {
+  class CDisplay : public CRecordingWnd {};
+  class CFrameLike : public CWnd {
+   public:
+    CDisplay display;
+    HWND plain = nullptr;
+    int OnCreate(LPCREATESTRUCT cs) override {
+      if (CWnd::OnCreate(cs) == -1) return -1;
+      // A window made without the class library in between must not be taken by anyone.
+      plain = ::CreateWindowEx(0, AfxRegisterWndClass(0), L"plain", WS_CHILD, 0, 0, 5, 5, m_hWnd, nullptr,
+                               nullptr, nullptr);
+      return display.Create(nullptr, L"LED", WS_VISIBLE, CRect(3, 3, 237, 53), this, 1234) ? 0 : -1;
+    }
+  } frame;
+  ASSERT_TRUE(frame.CreateEx(0, nullptr, L"frame", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr));
+  ASSERT_NE(frame.display.m_hWnd, nullptr);
+  EXPECT_EQ(CWnd::FromHandlePermanent(frame.m_hWnd), &frame);
+  EXPECT_EQ(CWnd::FromHandlePermanent(frame.display.m_hWnd), &frame.display);
+  EXPECT_EQ(CWnd::FromHandlePermanent(frame.plain), nullptr);
+  EXPECT_EQ(frame.display.GetParent(), &frame);
+  Take();
+  frame.display.SendMessage(WM_TIMER, 3);
+  EXPECT_EQ(Take(), std::vector<std::string>{"OnTimer 3"});
+}
+
 TEST_F(MfcTest, DestroyingTheObjectDestroysItsWindow) {
   HWND hwnd = nullptr;
   {
