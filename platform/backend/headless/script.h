@@ -1,0 +1,54 @@
+// Input scripts for the headless screen: what the screenshot tool (and a test) plays into a
+// running program. A script is steps separated by ';' or new lines; '#' starts a comment:
+//
+//   key 7         press and release a key: 0-9, a letter, F1 F2 (soft keys), STAR, POUND, BACK,
+//                 ENTER, LEFT, UP, RIGHT, DOWN, or a virtual-key number
+//   down KEY / up KEY   one half of a press
+//   tap X Y       the stylus touches and leaves (screen pixels)
+//   press X Y / move X Y / release X Y   the stylus in steps
+//   wait MS       let virtual time pass (timers fire on the way)
+//   rotate        turn the screen a quarter
+//   shot FILE     write the screen as PNG now
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/user/user.h"
+
+namespace headless {
+
+struct ScriptStep {
+  enum class Kind { KeyPress, KeyDown, KeyUp, Tap, StylusDown, StylusMove, StylusUp, Wait, Rotate, Snapshot };
+  Kind kind = Kind::Wait;
+  UINT vk = 0;
+  int x = 0;
+  int y = 0;
+  DWORD ms = 0;
+  std::string path;
+};
+
+// The virtual key of a key name (see above), 0 when unknown.
+UINT KeyByName(const std::string& name);
+
+// FALSE with *error naming the step ("step 3: unknown key \"X\"") when the text is not a script.
+bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, std::string* error);
+
+// Plays a script from inside a running message loop, as its idle hook: each call does one step
+// (a wait goes in slices that stop at every timer) and returns true; false once everything is
+// played. Failed snapshots are counted.
+class ScriptPlayer {
+ public:
+  explicit ScriptPlayer(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
+  bool Step();
+  bool Done() const { return next_ >= steps_.size() && waitLeft_ == 0; }
+  int FailedSnapshots() const { return failedSnapshots_; }
+
+ private:
+  std::vector<ScriptStep> steps_;
+  size_t next_ = 0;
+  DWORD waitLeft_ = 0;
+  int failedSnapshots_ = 0;
+};
+
+}  // namespace headless

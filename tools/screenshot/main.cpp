@@ -1,0 +1,104 @@
+// screenshot: shows the program's window on the headless screen, plays a script of keys, taps and
+// waits into its message loop, and writes the screen as PNG.
+//
+//   screenshot [--screen WxH] [--script FILE | --steps "key 7; wait 100"] [--no-strip] [--out FILE]
+//
+// The script language is described in platform/backend/headless/script.h. Exit status: 0 when the
+// PNG was written, 1 on a bad argument or script, 2 when the window or a file could not be made.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/backend/headless/headless.h"
+#include "platform/backend/headless/script.h"
+#include "tools/screenshot/subject_window.h"
+
+namespace {
+
+struct Arguments {
+  int width = 240;
+  int height = 320;
+  bool strip = true;
+  std::string script;
+  std::string out = "screenshot.png";
+};
+
+int Usage(const char* why) {
+  std::fprintf(stderr, "screenshot: %s\nusage: screenshot [--screen WxH] [--script FILE | --steps TEXT] [--no-strip] [--out FILE]\n", why);
+  return 1;
+}
+
+bool ReadFile(const std::string& path, std::string* text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream all;
+  all << in.rdbuf();
+  *text = all.str();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments args;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (a == "--screen" && hasValue) {
+      if (std::sscanf(argv[++i], "%dx%d", &args.width, &args.height) != 2) return Usage("--screen takes WxH");
+    } else if (a == "--script" && hasValue) {
+      if (!ReadFile(argv[++i], &args.script)) return Usage("cannot read the script file");
+    } else if (a == "--steps" && hasValue) {
+      args.script = argv[++i];
+    } else if (a == "--out" && hasValue) {
+      args.out = argv[++i];
+    } else if (a == "--no-strip") {
+      args.strip = false;
+    } else {
+      return Usage(("unknown argument " + a).c_str());
+    }
+  }
+
+  std::vector<headless::ScriptStep> steps;
+  std::string error;
+  if (!headless::ParseScript(args.script, &steps, &error)) return Usage(error.c_str());
+
+  headless::Options options;
+  options.width = args.width;
+  options.height = args.height;
+  options.statusStrip = args.strip;
+  headless::Start(options);
+  if (GetSystemMetrics(SM_CXSCREEN) != args.width || GetSystemMetrics(SM_CYSCREEN) != args.height) {
+    headless::Stop();
+    return Usage("--screen must be 240x320, 320x240, 240x240, 480x640, 640x480 or 480x480");
+  }
+  if (!screenshot::CreateSubjectWindow()) {
+    std::fprintf(stderr, "screenshot: the window could not be created\n");
+    headless::Stop();
+    return 2;
+  }
+
+  headless::ScriptPlayer player(std::move(steps));
+  bool written = false;
+  headless::SetIdleHook([&](HWND) {
+    if (player.Step()) return true;
+    // Everything is played and painted: take the picture and end the loop.
+    written = headless::SaveSnapshot(args.out);
+    PostQuitMessage(0);
+    return true;
+  });
+  MSG msg;
+  while (GetMessage(&msg, nullptr, 0, 0)) {
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
+  }
+  const int failedShots = player.FailedSnapshots();
+  headless::Stop();
+  if (!written || failedShots) {
+    std::fprintf(stderr, "screenshot: cannot write %s\n", written ? "a snapshot of the script" : args.out.c_str());
+    return 2;
+  }
+  return 0;
+}
