@@ -1,0 +1,135 @@
+// The headless backend: PNG snapshots read back, recorded message boxes, input scripts played
+// inside a running loop.
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/backend/headless/script.h"
+#include "platform/user/screen_surface.h"
+#include "tests/platform/support/test_windows.h"
+
+using namespace testwin;
+
+namespace {
+
+class BackendHeadless : public WindowTest {};
+
+TEST_F(BackendHeadless, SnapshotIsAnRgbPngOfTheScreen) {
+  Make(L"w", RECT{0, 0, 240, 320}, nullptr, RGB(10, 20, 30));
+  HWND spot = Make(L"spot", RECT{100, 200, 101, 201}, nullptr, RGB(200, 150, 100));
+  ASSERT_NE(spot, nullptr);
+  headless::Pump();
+  const std::string path = (std::filesystem::temp_directory_path() / "tallix_headless_snapshot.png").string();
+  ASSERT_TRUE(headless::SaveSnapshot(path));
+
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+  EXPECT_EQ(image.width, 240u);
+  EXPECT_EQ(image.height, 320u);
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+  ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+  auto at = [&](int x, int y) {
+    const png_byte* p = &rgb[(static_cast<size_t>(y) * 240 + static_cast<size_t>(x)) * 3];
+    return RGB(p[0], p[1], p[2]);
+  };
+  EXPECT_EQ(at(100, 200), RGB(200, 150, 100));
+  EXPECT_EQ(at(101, 200), RGB(10, 20, 30));
+  std::remove(path.c_str());
+  EXPECT_FALSE(headless::SaveSnapshot("/nonexistent-folder/x.png"));
+}
+
+TEST_F(BackendHeadless, MessageBoxesAreRecordedAndAnsweredFromTheScript) {
+  HWND owner = Make(L"Matrix", RECT{0, 0, 100, 100});
+  headless::QueueMessageBoxAnswer(IDOK);
+  EXPECT_EQ(MessageBox(owner, L"Do you want to delete this matrix?", L"Tallix", MB_OKCANCEL), IDOK);
+
+  // The idle hook answers while the box is up.
+  headless::SetIdleHook([](HWND) {
+    headless::QueueMessageBoxAnswer(IDNO);
+    return true;
+  });
+  EXPECT_EQ(MessageBox(owner, L"Save?", L"Tallix", MB_YESNO), IDNO);
+  headless::SetIdleHook(nullptr);
+
+  // Nobody answers: the box is a stall naming its text and owner, and it is cancelled.
+  EXPECT_EQ(MessageBox(owner, L"Do you want to delete all matrix?", L"Tallix", MB_OKCANCEL), IDCANCEL);
+  ASSERT_EQ(headless::Stalls().size(), 1u);
+  EXPECT_NE(headless::Stalls()[0].find("delete all matrix"), std::string::npos);
+  EXPECT_NE(headless::Stalls()[0].find("Matrix"), std::string::npos);
+  headless::ClearStalls();
+
+  ASSERT_EQ(headless::MessageBoxes().size(), 3u);
+  EXPECT_EQ(headless::MessageBoxes()[0].text, L"Do you want to delete this matrix?");
+  EXPECT_EQ(headless::MessageBoxes()[0].type, MB_OKCANCEL);
+  EXPECT_EQ(headless::MessageBoxes()[2].answer, IDCANCEL);
+}
+
+TEST(BackendHeadlessScript, ParsesStepsAndNamesTheBadOne) {
+  std::vector<headless::ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(headless::ParseScript("key 7; key star # a comment\ntap 10 20; wait 250; down F1; up f1; rotate; shot a.png",
+                                    &steps, &error))
+      << error;
+  ASSERT_EQ(steps.size(), 8u);
+  EXPECT_EQ(steps[0].vk, static_cast<UINT>('7'));
+  EXPECT_EQ(steps[1].vk, VK_F8);
+  EXPECT_EQ(steps[2].kind, headless::ScriptStep::Kind::Tap);
+  EXPECT_EQ(steps[2].y, 20);
+  EXPECT_EQ(steps[3].ms, 250u);
+  EXPECT_EQ(steps[5].vk, VK_F1);
+  EXPECT_EQ(steps[7].path, "a.png");
+
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case bad[] = {
+      {"key 1; key PLUSMINUS", "step 2: unknown key \"PLUSMINUS\""},
+      {"tap 10", "step 1: two coordinates expected"},
+      {"wait -5", "step 1: a wait needs milliseconds"},
+      {"jump 3", "step 1: unknown step \"JUMP\""},
+      {"key 1 2", "step 1: unexpected \"2\""},
+  };
+  for (const Case& c : bad) {
+    EXPECT_FALSE(headless::ParseScript(c.script, &steps, &error)) << c.script;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST_F(BackendHeadless, ScriptPlaysInsideTheLoopWithTimersFiringDuringWaits) {
+  HWND w = Make(L"w", RECT{0, 0, 240, 320});
+  SetFocus(w);
+  int ticks = 0;
+  std::wstring typed;
+  Behaviours()[w].handler = [&](HWND, UINT m, WPARAM wp, LPARAM, LRESULT*) {
+    if (m == WM_TIMER) ++ticks;
+    if (m == WM_CHAR) typed += static_cast<wchar_t>(wp);
+    return false;
+  };
+  SetTimer(w, 1, 40, nullptr);
+  std::vector<headless::ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(headless::ParseScript("key 5; wait 100; key 9", &steps, &error));
+  headless::ScriptPlayer player(std::move(steps));
+  const ULONGLONG start = headless::Now();
+  headless::SetIdleHook([&](HWND) {
+    if (player.Step()) return true;
+    PostQuitMessage(0);
+    return true;
+  });
+  MSG msg;
+  while (GetMessage(&msg, nullptr, 0, 0)) {
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
+  }
+  headless::SetIdleHook(nullptr);
+  EXPECT_EQ(typed, L"59");
+  EXPECT_EQ(ticks, 2);  // at 40 and 80 ms
+  EXPECT_EQ(headless::Now() - start, 100u);
+  EXPECT_TRUE(player.Done());
+}
+
+}  // namespace
