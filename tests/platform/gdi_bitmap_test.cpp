@@ -148,4 +148,24 @@ TEST(GdiObjects, StockObjectsSurviveDeletion) {
   DeleteDC(dc);
 }
 
+TEST(GdiObjects, ForeignAndDeadHandlesAreRefused) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HPEN pen = CreatePen(PS_SOLID, 1, 0);
+  HBITMAP gone = CreateCompatibleBitmap(dc, 2, 2);
+  DeleteObject(gone);
+  HDC penAsDc = reinterpret_cast<HDC>(pen);
+  RECT r{0, 0, 1, 1};
+  EXPECT_EQ(FillRect(penAsDc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))), 0);
+  EXPECT_EQ(FillRect(dc, &r, reinterpret_cast<HBRUSH>(pen)), 0);
+  EXPECT_FALSE(BitBlt(dc, 0, 0, 1, 1, penAsDc, 0, 0, SRCCOPY));
+  EXPECT_FALSE(TransparentImage(dc, 0, 0, 1, 1, gone, 0, 0, 1, 1, 0));
+  EXPECT_EQ(SelectObject(dc, gone), nullptr);
+  EXPECT_EQ(SetTextColor(penAsDc, 0), CLR_INVALID);
+  EXPECT_FALSE(DeleteDC(penAsDc));
+  EXPECT_FALSE(DeleteObject(dc));  // contexts go through DeleteDC
+  EXPECT_TRUE(BitBlt(dc, 0, 0, 1, 1, nullptr, 0, 0, BLACKNESS));  // needs no source
+  DeleteObject(pen);
+  DeleteDC(dc);
+}
+
 }  // namespace
