@@ -3,7 +3,8 @@
 // The window manager owns one Surface for the screen (resized when the screen rotates), hands
 // out window and paint contexts with CreateSurfaceDC, and the backends read the rows to present
 // or snapshot the screen. Pixel layout: Width() x Height() pixels, 3 bytes each in the order
-// blue, green, red; Row(y) counts y from the top; rows are padded to a multiple of 4 bytes.
+// blue, green, red; Row(y) counts y from the top; rows are padded to a multiple of 4 bytes and
+// stored top-down in one block, so Row(0) with RowBytes() describes the whole screen.
 #pragma once
 
 #include "platform/core/types.h"
