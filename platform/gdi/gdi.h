@@ -281,7 +281,7 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
 // Fills the rectangle by a raster operation that uses only the brush and the destination.
 BOOL PatBlt(HDC dest, int x, int y, int width, int height, DWORD rop);
 // Copies (scaling when the sizes differ) every source pixel whose colour is not `transparent`.
-// The source is a context or a bitmap not selected anywhere.
+// The source is a context or a bitmap handle.
 BOOL TransparentImage(HDC dest, LONG x, LONG y, LONG width, LONG height, HANDLE src, LONG srcX,
                       LONG srcY, LONG srcWidth, LONG srcHeight, COLORREF transparent);
 
