@@ -217,7 +217,8 @@ double RandomInRange(double a, double b);
 double Factorial(double x);
 double Permutations(double n, double r);
 // Replaces every whole-name occurrence of `name` in `text` (EXPRESSION_BUFFER_SIZE characters) by
-// "%.1lf" of value; -7 when the text would outgrow its buffer. Nothing while g_ErrorCode is set.
+// "%.1lf" of value, in parentheses when negative; -7 when the text would outgrow its buffer.
+// Nothing while g_ErrorCode is set.
 void SubstituteName(wchar_t* text, const wchar_t* name, double value);
 // Whether `text` evaluates without error once trial values stand for the blank-separated `names`
 // (a macro's parameters); g_ErrorCode keeps the error otherwise.

@@ -200,6 +200,8 @@ TEST_F(SpecialFunctions, SubstituteNameReplacesWholeNamesWithinTheBuffer) {
   wchar_t text[EXPRESSION_BUFFER_SIZE] = L"a+ab*a";
   SubstituteName(text, L"a", 3);
   EXPECT_STREQ(text, L"3.0+ab*3.0");
+  SubstituteName(text, L"ab", -2);
+  EXPECT_STREQ(text, L"3.0+(-2.0)*3.0");
   EXPECT_EQ(GetCalcError(), 0);
 
   std::wstring many;
@@ -212,10 +214,20 @@ TEST_F(SpecialFunctions, SubstituteNameReplacesWholeNamesWithinTheBuffer) {
 }
 
 TEST_F(SpecialFunctions, ValidateExpressionTriesEachParameter) {
-  EXPECT_TRUE(ValidateExpression(L"a+b", L"a b"));
-  EXPECT_FALSE(ValidateExpression(L"a+c", L"a"));
-  EXPECT_EQ(GetCalcError(), -1);
-  EXPECT_FALSE(ValidateExpression(L"a+", L"a"));
+  static std::uint32_t tick;
+  g_TickCountHook = [] { return tick; };
+  // Whatever trial values the tick count gives, a sound formula passes: negative values are put
+  // in parentheses, so b = -5 reads a*(-5.0), not a*-5.0.
+  for (tick = 0; tick < 200; tick += 7) {
+    SCOPED_TRACE(tick);
+    EXPECT_TRUE(ValidateExpression(L"a*b+a", L"a b"));
+    EXPECT_TRUE(ValidateExpression(L"rate-rate2", L"rate rate2"));
+    EXPECT_FALSE(ValidateExpression(L"a+c", L"a"));
+    EXPECT_EQ(GetCalcError(), -1);
+    EXPECT_FALSE(ValidateExpression(L"a+", L"a"));
+  }
+  g_TickCountHook = nullptr;
+  ClearCalcError();
 }
 
 TEST(SpecialScanners, ArgumentsAndParentheses) {
