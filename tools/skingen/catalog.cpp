@@ -41,9 +41,8 @@ const std::vector<ImageEntry>& Images() {
         {nullptr, "resources/bitmap_204_formula_view_focused.bmp", 14, 14, PaintFormulaViewFocused, Format::Bmp, 2, false},
         {nullptr, "resources/bitmap_162_days.bmp", 36, 18, PaintDayIcons, Format::Bmp, 1, true},
         {nullptr, "resources/bitmap_166_days.bmp", 36, 18, PaintDayIcons, Format::Bmp, 2, true},
-        {nullptr, "resources/icon_128_16.png", 16, 16, PaintAppIcon16, Format::Png, 1, false},
-        {nullptr, "resources/icon_128_32.png", 32, 32, PaintAppIcon32, Format::Png, 1, false},
-        {nullptr, "resources/icon_128_64.png", 64, 64, PaintAppIcon64, Format::Png, 1, false},
+        // One application icon: resources are found by type and id, so one file per id.
+        {nullptr, "resources/icon_128_app.png", 32, 32, PaintAppIcon32, Format::Png, 1, false},
     };
     return kImages;
 }

@@ -67,8 +67,6 @@ Canvas PaintGraphOperators(Context&);
 Canvas PaintLogo(Context&);
 Canvas PaintToolsPanel(Context&);
 Canvas PaintSkinPreview(Context&);
-Canvas PaintAppIcon16(Context&);
 Canvas PaintAppIcon32(Context&);
-Canvas PaintAppIcon64(Context&);
 
 }  // namespace skingen

@@ -155,29 +155,14 @@ Canvas PaintSkinPreview(Context& ctx) {
     return c;
 }
 
-namespace {
-Canvas PaintAppIcon(Context& ctx) {
-    // Painted at s = 1, 2, 4 for 16, 32 and 64 pixels.
-    const int s = ctx.s, n = 16 * s;
+Canvas PaintAppIcon32(Context& ctx) {
+    // The icon is 32 pixels whatever the scale asked for: drawn at scale 2 of a 16-pixel design.
+    const int s = 2, n = 16 * s;
     Canvas c(n, n, palette::kPage);
     c.FillShape(0, 0, n, n, RoundedRect(0.5 * s, 0.5 * s, n - 0.5 * s, n - 0.5 * s, 3.0 * s), palette::kPadOperator.fill);
     ctx.text.DrawCentred(c, {0, 0, n, n}, "\u00B1", 13 * s, Weight::Bold, palette::kWhite);
     c.FillShape(0, 0, n, n, Disc(n - 4.0 * s, 4.0 * s, 1.8 * s), palette::kFocus);
     return c;
-}
-}  // namespace
-
-Canvas PaintAppIcon16(Context& ctx) {
-    Context one{ctx.text, 1};
-    return PaintAppIcon(one);
-}
-Canvas PaintAppIcon32(Context& ctx) {
-    Context two{ctx.text, 2};
-    return PaintAppIcon(two);
-}
-Canvas PaintAppIcon64(Context& ctx) {
-    Context four{ctx.text, 4};
-    return PaintAppIcon(four);
 }
 
 }  // namespace skingen

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "tools/skingen/image_files.h"
 #include "tools/skingen/tests/skin_reader.h"
+#if TALLIX_PROGRAM_SKIN_ACCESS
+#include "tools/skingen/tests/program_skin_access.h"
+#endif
 
 namespace skingen::test {
 namespace {
@@ -60,6 +65,15 @@ const SkinCase kSkin[] = {
 
 Rgb BottomLeft(const Canvas& c) { return c.At(0, c.Height() - 1); }
 
+// The checks run through the stand-in reader and, where it is built, the program's own code.
+std::vector<std::pair<std::string, SkinAccess>> Readers() {
+    std::vector<std::pair<std::string, SkinAccess>> readers{{"stand-in reader", StandInSkinAccess(kFolder)}};
+#if TALLIX_PROGRAM_SKIN_ACCESS
+    readers.emplace_back("program's GetSkinImagePath and CSTScreenBuffer::LoadPng", ProgramSkinAccess(kFolder));
+#endif
+    return readers;
+}
+
 std::vector<std::pair<std::string, std::string>> SkinLines() {
     std::ifstream in(kFolder + "/Interfaces/default.inf", std::ios::binary);
     std::vector<std::pair<std::string, std::string>> lines;
@@ -87,35 +101,36 @@ TEST(DefaultSkinFile, NamesEveryKeyOnceWithOneFullStopPerValue) {
 }
 
 TEST(DefaultSkin, EveryImageHasItsSizeAndKeyPixelsAtBothScales) {
-    SkinAccess access = StandInSkinAccess(kFolder);
-    for (int s : {1, 2}) {
-        std::optional<Rgb> page;
-        for (const SkinCase& c : kSkin) {
-            SCOPED_TRACE(std::string(c.key) + (s == 2 ? " (VGA)" : ""));
-            std::string path = access.image_path("default.inf", c.key, s == 2);
-            ASSERT_FALSE(path.empty());
-            auto image = access.load_png(path);
-            ASSERT_TRUE(image.has_value()) << path;
-            ASSERT_EQ(image->Width(), c.width * s);
-            ASSERT_EQ(image->Height(), c.height * s);
-            const Rgb corner = BottomLeft(*image);
-            switch (c.rule) {
-                case KeyRule::PageColour:
-                    EXPECT_NE(corner, kKey);
-                    if (!page) page = corner;
-                    EXPECT_EQ(corner, *page) << "face images must share the page colour";
-                    break;
-                case KeyRule::Magenta:
-                    EXPECT_EQ(corner, kKey);
-                    break;
-                case KeyRule::ListBox: {
-                    Rgb top = image->At(0, 0), track = image->At(0, 80 * s);
-                    EXPECT_EQ(top, track);
-                    EXPECT_LT(top.r + top.g + top.b, 3 * 128) << "row text is white";
-                    break;
+    for (const auto& [reader, access] : Readers()) {
+        for (int s : {1, 2}) {
+            std::optional<Rgb> page;
+            for (const SkinCase& c : kSkin) {
+                SCOPED_TRACE(reader + ": " + c.key + (s == 2 ? " (VGA)" : ""));
+                std::string path = access.image_path("default.inf", c.key, s == 2);
+                ASSERT_FALSE(path.empty());
+                auto image = access.load_png(path);
+                ASSERT_TRUE(image.has_value()) << path;
+                ASSERT_EQ(image->Width(), c.width * s);
+                ASSERT_EQ(image->Height(), c.height * s);
+                const Rgb corner = BottomLeft(*image);
+                switch (c.rule) {
+                    case KeyRule::PageColour:
+                        EXPECT_NE(corner, kKey);
+                        if (!page) page = corner;
+                        EXPECT_EQ(corner, *page) << "face images must share the page colour";
+                        break;
+                    case KeyRule::Magenta:
+                        EXPECT_EQ(corner, kKey);
+                        break;
+                    case KeyRule::ListBox: {
+                        Rgb top = image->At(0, 0), track = image->At(0, 80 * s);
+                        EXPECT_EQ(top, track);
+                        EXPECT_LT(top.r + top.g + top.b, 3 * 128) << "row text is white";
+                        break;
+                    }
+                    case KeyRule::Plain:
+                        break;
                 }
-                case KeyRule::Plain:
-                    break;
             }
         }
     }
@@ -138,36 +153,45 @@ TEST(DefaultSkin, PngFilesAreEightBitRgbWithoutAncillaryChunks) {
 }
 
 TEST(DefaultSkin, ToolsPanelColourIsPlainPanel) {
-    SkinAccess access = StandInSkinAccess(kFolder);
-    for (int s : {1, 2}) {
-        auto image = access.load_png(access.image_path("default.inf", "ToolsPanel", s == 2));
-        ASSERT_TRUE(image.has_value());
-        // Translucency recolours the pixels equal to (8s, 8s): they must be the open panel,
-        // so the area around that pixel is one colour.
-        Rgb panel = image->At(8 * s, 8 * s);
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx) EXPECT_EQ(image->At(8 * s + dx, 8 * s + dy), panel);
-    }
+    for (const auto& [reader, access] : Readers())
+        for (int s : {1, 2}) {
+            SCOPED_TRACE(reader);
+            auto image = access.load_png(access.image_path("default.inf", "ToolsPanel", s == 2));
+            ASSERT_TRUE(image.has_value());
+            // Translucency recolours the pixels equal to (8s, 8s): they must be the open panel,
+            // so the area around that pixel is one colour.
+            Rgb panel = image->At(8 * s, 8 * s);
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) EXPECT_EQ(image->At(8 * s + dx, 8 * s + dy), panel);
+        }
 }
 
 TEST(BorderColourFile, HasSevenColoursAndAVgaTwin) {
-    SkinAccess access = StandInSkinAccess(kFolder);
     const char* keys[] = {"BoderColor0", "BoderColor1", "BoderColor2", "BoderColor3",
                           "BoderColor4", "EditBoxBoderColor", "ListBoxBoderColor"};
-    for (int s : {1, 2}) {
-        std::string path = access.image_path("default.inf", "BoderColores", s == 2);
-        std::ifstream in(path);
-        ASSERT_TRUE(in.good()) << path;
-        std::map<std::string, std::string> values;
-        std::string line;
-        while (std::getline(in, line)) values[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
-        for (const char* key : keys) {
-            int r = -1, g = -1, b = -1;
-            char tail = 0;
-            ASSERT_EQ(std::sscanf(values[key].c_str(), "%d,%d,%d%c", &r, &g, &b, &tail), 3) << key;
-            EXPECT_TRUE(r >= 0 && r < 256 && g >= 0 && g < 256 && b >= 0 && b < 256) << key;
+    for (const auto& [reader, access] : Readers())
+        for (int s : {1, 2}) {
+            SCOPED_TRACE(reader);
+            std::string path = access.image_path("default.inf", "BoderColores", s == 2);
+            std::ifstream in(path);
+            ASSERT_TRUE(in.good()) << path;
+            std::map<std::string, std::string> values;
+            std::string line;
+            while (std::getline(in, line)) values[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
+            std::array<Rgb, 7> expected{};
+            for (int i = 0; i < 7; ++i) {
+                int r = -1, g = -1, b = -1;
+                char tail = 0;
+                ASSERT_EQ(std::sscanf(values[keys[i]].c_str(), "%d,%d,%d%c", &r, &g, &b, &tail), 3) << keys[i];
+                ASSERT_TRUE(r >= 0 && r < 256 && g >= 0 && g < 256 && b >= 0 && b < 256) << keys[i];
+                expected[i] = Rgb{static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)};
+            }
+#if TALLIX_PROGRAM_SKIN_ACCESS
+            auto read = ProgramBorderColours(path);
+            ASSERT_TRUE(read.has_value());
+            for (int i = 0; i < 7; ++i) EXPECT_EQ((*read)[i], expected[i]) << keys[i];
+#endif
         }
-    }
 }
 
 struct ResourceCase {
@@ -188,9 +212,7 @@ TEST(Resources, BitmapsAndPngResourcesHaveTheirSizes) {
         {"bitmap_204_formula_view_focused.bmp", 28, 28, false},
         {"bitmap_162_days.bmp", 36, 18, true},
         {"bitmap_166_days.bmp", 72, 36, true},
-        {"icon_128_16.png", 16, 16, false},
-        {"icon_128_32.png", 32, 32, false},
-        {"icon_128_64.png", 64, 64, false},
+        {"icon_128_app.png", 32, 32, false},
     };
     for (const ResourceCase& r : kResources) {
         SCOPED_TRACE(r.file);
@@ -211,6 +233,16 @@ TEST(Resources, BitmapsAndPngResourcesHaveTheirSizes) {
         if (r.magenta_key) {
             EXPECT_EQ(BottomLeft(*image), kKey);
         }
+#if TALLIX_PROGRAM_SKIN_ACCESS
+        // The PNG resources are decoded by the program from memory, as embedded.
+        if (std::string(r.file).starts_with("pngbitmap_")) {
+            auto decoded = ProgramDecodePng(*bytes);
+            ASSERT_TRUE(decoded.has_value());
+            EXPECT_EQ(decoded->Width(), r.width);
+            EXPECT_EQ(decoded->Height(), r.height);
+            EXPECT_EQ(BottomLeft(*decoded), kKey);
+        }
+#endif
     }
 }
 
