@@ -217,8 +217,10 @@ class FreeTypeFace : public FontFace {
   }
 
   void Render(FT_UInt index, Glyph& g) {
-    const FT_Int32 flags = key_.mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_LIGHT;
-    if (FT_Load_Glyph(face_, index, flags) != 0) return;
+    // Outlines only: the embedded bitmap strikes of some faces have widths of their own that do
+    // not match the advances used for measuring. Light hinting for one-bit glyphs too: the
+    // faces' own instructions thin bold strokes away at phone sizes.
+    if (FT_Load_Glyph(face_, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return;
     FT_GlyphSlot slot = face_->glyph;
     // Whole-pixel advances from the unhinted width, so measuring never depends on hinting.
     g.advance = static_cast<int>((slot->linearHoriAdvance + 0x8000) >> 16);
