@@ -102,7 +102,10 @@ void InputStylus(StylusAction action, POINT screenPoint) {
   if (!target) return;
   if (action == StylusAction::Down) {
     HWND top = user::TopLevelOf(target);
-    if (top != GetActiveWindow() && !(top->exStyle & WS_EX_NOACTIVATE) && !GetCapture()) SetActiveWindow(top);
+    if (top != GetActiveWindow() && !(top->exStyle & WS_EX_NOACTIVATE) && !GetCapture()) {
+      BringWindowToTop(top);
+      SetActiveWindow(top);
+    }
     if (!IsWindow(target)) return;
   }
   POINT client = screenPoint;

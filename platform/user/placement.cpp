@@ -13,7 +13,20 @@ bool IsSpecialInsertAfter(HWND h) {
   return h == HWND_TOP || h == HWND_BOTTOM || h == HWND_TOPMOST || h == HWND_NOTOPMOST;
 }
 
-void Reorder(HWND hwnd, HWND insertAfter) {
+// Windows owned by a top-level window stay above it: raising the owner raises them too, in
+// their present order.
+void RaiseOwnedAbove(HWND owner) {
+  std::vector<HWND> owned;
+  for (HWND w : user::Desktop()->children)
+    if (w->owner == owner && w != owner) owned.push_back(w);
+  for (HWND w : owned) {
+    user::Unlink(w);
+    user::LinkOnTop(w);
+    RaiseOwnedAbove(w);
+  }
+}
+
+void PlaceInOrder(HWND hwnd, HWND insertAfter) {
   user::Unlink(hwnd);
   if (insertAfter == HWND_TOPMOST) {
     hwnd->exStyle |= WS_EX_TOPMOST;
@@ -37,6 +50,12 @@ void Reorder(HWND hwnd, HWND insertAfter) {
       user::LinkAfter(hwnd, *(it - 1));
     }
   }
+}
+
+void Reorder(HWND hwnd, HWND insertAfter) {
+  const bool raising = insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST;
+  PlaceInOrder(hwnd, insertAfter);
+  if (raising && hwnd->parent == user::Desktop()) RaiseOwnedAbove(hwnd);
 }
 
 HWND Hit(HWND parent, POINT screenPoint) {

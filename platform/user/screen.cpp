@@ -18,6 +18,7 @@ gdi::Surface& Surface() {
   return surface;
 }
 HWND g_strip = nullptr;
+int g_stripMinute = -1;  // the minute of day the strip shows
 
 bool IsPhoneShape(int w, int h) {
   struct Shape { int w, h; };
@@ -45,6 +46,7 @@ LRESULT StatusStripProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   DeleteObject(back);
   SYSTEMTIME now{};
   GetLocalTime(&now);
+  g_stripMinute = now.wHour * 60 + now.wMinute;
   wchar_t text[16];
   std::swprintf(text, 16, L"%d:%02d", now.wHour, now.wMinute);
   SetTextColor(dc, RGB(255, 255, 255));
@@ -131,6 +133,13 @@ void ShowStatusStrip(bool show) {
   g_strip = CreateWindowEx(WS_EX_NOACTIVATE, kStatusStripClass, L"", WS_VISIBLE, 0, 0, Surface().Width(),
                            GetStatusStripHeight(), nullptr, nullptr, nullptr, nullptr);
   if (g_strip) SetWindowPos(g_strip, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void RefreshStatusStrip() {
+  if (!IsWindow(g_strip)) return;
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  if (now.wHour * 60 + now.wMinute != g_stripMinute) InvalidateRect(g_strip, nullptr, FALSE);
 }
 
 int GetSystemMetrics(int index) {

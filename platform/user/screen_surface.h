@@ -5,3 +5,6 @@
 
 // The surface every window draws on (240x320 until the screen is given another shape).
 gdi::Surface& ScreenSurface();
+
+// Repaints the status strip when the minute it shows has passed (a backend calls it while idle).
+void RefreshStatusStrip();

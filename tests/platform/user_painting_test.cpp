@@ -139,6 +139,21 @@ TEST_F(UserPainting, HigherSiblingsAndTopmostSiblingsAreClipped) {
   EXPECT_EQ(GetWindow(high, GW_HWNDNEXT), later);
 }
 
+TEST_F(UserPainting, OwnedWindowsStayAboveTheirRaisedOwner) {
+  HWND frame = Make(L"frame", RECT{0, 0, 200, 200}, nullptr, kRed);
+  HWND dialog = CreateWindowEx(0, kClass, L"dialog", WS_VISIBLE | WS_POPUP, 50, 50, 50, 50, frame, nullptr, nullptr, nullptr);
+  Behaviours()[dialog].paint = kGreen;
+  HWND other = Make(L"other", RECT{0, 0, 200, 200}, nullptr, kBlue);
+  headless::Pump();
+  EXPECT_EQ(headless::ScreenPixel(60, 60), kBlue);
+  EXPECT_EQ(GetParent(dialog), frame);  // the owner
+  BringWindowToTop(frame);
+  headless::Pump();
+  EXPECT_EQ(headless::ScreenPixel(60, 60), kGreen);
+  EXPECT_EQ(headless::ScreenPixel(10, 10), kRed);
+  ASSERT_NE(other, nullptr);
+}
+
 TEST_F(UserPainting, HidingMovingAndShapingRepaintWhatWasUnderneath) {
   HWND parent = Make(L"p", RECT{0, 0, 200, 200}, nullptr, kBlack);
   HWND low = Make(L"low", RECT{0, 0, 60, 60}, parent, kRed);

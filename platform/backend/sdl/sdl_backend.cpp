@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +26,7 @@ constexpr Shape kShapes[] = {{"240x320", 240, 320}, {"320x240", 320, 240}, {"240
                              {"480x640", 480, 640}, {"640x480", 640, 480}, {"480x480", 480, 480}};
 
 constexpr SDL_Keycode kRotateKey = SDLK_F12;
+constexpr ULONGLONG kLongestWaitMs = 1000;
 
 SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
@@ -113,16 +113,16 @@ void Handle(const SDL_Event& e) {
 class SdlBackend : public platform::Backend {
  public:
   bool Wait(std::optional<ULONGLONG> deadline, HWND) override {
+    RefreshStatusStrip();
     Present();
-    SDL_Event e;
-    bool got;
+    // Wake at least once a second so the status strip's clock keeps up.
+    ULONGLONG wait = kLongestWaitMs;
     if (deadline) {
       const ULONGLONG now = GetTickCount64();
-      const ULONGLONG wait = *deadline > now ? *deadline - now : 0;
-      got = SDL_WaitEventTimeout(&e, static_cast<int>(std::min<ULONGLONG>(wait, INT_MAX))) != 0;
-    } else {
-      got = SDL_WaitEvent(&e) != 0;
+      wait = std::min<ULONGLONG>(*deadline > now ? *deadline - now : 0, kLongestWaitMs);
     }
+    SDL_Event e;
+    const bool got = SDL_WaitEventTimeout(&e, static_cast<int>(wait)) != 0;
     if (got) {
       Handle(e);
       while (SDL_PollEvent(&e)) Handle(e);
