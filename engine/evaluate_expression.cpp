@@ -150,9 +150,9 @@ CALC_VALUE_STRUCT EvaluateExpression(CALC_VALUE_STRUCT* result, const wchar_t* t
 void SubstituteName(wchar_t* text, const wchar_t* name, double value) {
   if (g_ErrorCode != 0) return;
   std::wstring work(text);
-  // A negative value stands in parentheses: after an operator, as in a*b, a bare "-" would read
-  // as a second operator in a row and refuse a sound formula.
-  const std::wstring valueText = FormatWide(value < 0 ? L"(%.1lf)" : L"%.1lf", value);
+  // A negative value (-0.0 too) stands in parentheses: after an operator, as in a*b, a bare "-"
+  // would read as a second operator in a row and refuse a sound formula.
+  const std::wstring valueText = FormatWide(std::signbit(value) ? L"(%.1lf)" : L"%.1lf", value);
   if (!ReplaceWholeName(work, name, valueText)) {
     g_ErrorCode = TEXT_TOO_LONG_ERROR;
     return;
