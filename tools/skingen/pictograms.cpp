@@ -98,6 +98,44 @@ bool DrawNamedPictogram(Canvas& c, const std::string& name, Box b, Rgb ink, int 
              c.FillShape(static_cast<int>(x) - 2 * s, static_cast<int>(y) - 2 * s, static_cast<int>(x + w) + 2 * s,
                          static_cast<int>(y + h) + 2 * s, shape, ink);
          }},
+        {"pencil", [&] {
+             // Body along the diagonal, a pointed tip at the lower left.
+             double x0 = b.cx() - 6.0 * s, y0 = b.cy() + 6.0 * s, x1 = b.cx() + 6.0 * s, y1 = b.cy() - 6.0 * s;
+             double k = 2.0 * s;
+             c.FillShape(static_cast<int>(x0) - 3 * s, static_cast<int>(y1) - 3 * s, static_cast<int>(x1) + 3 * s,
+                         static_cast<int>(y0) + 3 * s,
+                         Union(Segment(x0 + 3.5 * s, y0 - 3.5 * s, x1, y1, k),
+                               Triangle(x0, y0, x0 + 1.2 * s, y0 - 4.6 * s, x0 + 4.6 * s, y0 - 1.2 * s)),
+                         ink);
+         }},
+        {"table", [&] {
+             // A framed grid of rows and two columns: the rate table.
+             double w = 16.0 * s, h = 13.0 * s, x = b.cx() - w / 2, y = b.cy() - h / 2, k = 1.5 * s;
+             DrawRoundedFrame(c, Box{x, y, w, h}, 2.0 * s, k, ink);
+             c.FillShape(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + w) + 1, static_cast<int>(y + h) + 1,
+                         [=](double px, double py) {
+                             bool row = py >= y && py < y + h && (std::fabs(py - (y + h / 3)) < k / 2 || std::fabs(py - (y + 2 * h / 3)) < k / 2);
+                             bool col = px >= x && px < x + w && py >= y && py < y + h && std::fabs(px - (x + w * 0.42)) < k / 2;
+                             return (row && px >= x && px < x + w) || col;
+                         },
+                         ink);
+         }},
+        {"moon", [&] {  // lunar calendar: a crescent
+             double r = 7.0 * s;
+             c.FillShape(static_cast<int>(b.cx() - r) - s, static_cast<int>(b.cy() - r) - s, static_cast<int>(b.cx() + r) + s,
+                         static_cast<int>(b.cy() + r) + s,
+                         Minus(Disc(b.cx(), b.cy(), r), Disc(b.cx() + 3.6 * s, b.cy() - 2.4 * s, r * 0.85)), ink);
+         }},
+        {"sun", [&] {  // solar calendar: a disc with eight rays
+             Inside shape = Disc(b.cx(), b.cy(), 3.6 * s);
+             for (int k = 0; k < 8; ++k) {
+                 double a = k * M_PI / 4, dx = std::cos(a), dy = std::sin(a);
+                 shape = Union(shape, Segment(b.cx() + dx * 5.6 * s, b.cy() + dy * 5.6 * s, b.cx() + dx * 8.0 * s,
+                                              b.cy() + dy * 8.0 * s, 0.9 * s));
+             }
+             c.FillShape(static_cast<int>(b.cx()) - 10 * s, static_cast<int>(b.cy()) - 10 * s, static_cast<int>(b.cx()) + 10 * s,
+                         static_cast<int>(b.cy()) + 10 * s, shape, ink);
+         }},
         // Arithmetic operators as strokes of the labels' weight: the font's own are thin at
         // the small sizes of the narrow pad cells.
         {"plus", [&] { DrawPlus(c, Box{b.cx() - 5.5 * s, b.cy() - 5.5 * s, 11.0 * s, 11.0 * s}, ink, 2.2 * s); }},

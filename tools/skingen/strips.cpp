@@ -161,10 +161,10 @@ const std::vector<Glyph> kSmallFonts{
 
 // Macro page and converter keys.
 const std::vector<Glyph> kGeneral{
-    {"\u270E", "", On::Action},   // edit the macro
+    {"@pencil", "", On::Action},  // edit the macro
     {"@check", "", On::Action},   // end editing and store
     {"\u2630", "", On::Popup},    // macro list
-    {"\u25A6", "", On::Action},   // currency rate table
+    {"@table", "", On::Action},   // currency rate table
     {"\u27F3", "", On::Action},   // update the rates
 };
 
@@ -204,8 +204,8 @@ std::vector<Cell> KeyboardCells() {
 
 const std::vector<Glyph> kDateTime{
     {"d:h", "", On::Plain},        // display mode cycle
-    {"\u263E", "", On::Plain},     // lunar calendar
-    {"\u2600", "", On::Plain},     // solar calendar
+    {"@moon", "", On::Plain},      // lunar calendar
+    {"@sun", "", On::Plain},       // solar calendar
     {"NOW", "", On::Plain},        // now
     {"=", "", On::Plain},          // compute
 };
@@ -228,7 +228,7 @@ Canvas PaintBaseConversion(Context& ctx) { return PaintStrip(ctx, 363, 24, Unifo
 Canvas PaintStatistics(Context& ctx) { return PaintStrip(ctx, 363, 24, Uniform(11, 33), kStatistics, kSmall); }
 Canvas PaintMatrix(Context& ctx) { return PaintStrip(ctx, 363, 24, Uniform(11, 33), kMatrix, kSmall); }
 Canvas PaintFinance(Context& ctx) { return PaintStrip(ctx, 363, 24, Uniform(11, 33), kFinance, kSmall); }
-Canvas PaintGeneral(Context& ctx) { return PaintStrip(ctx, 160, 24, Uniform(5, 32), kGeneral, {15, 11, 8}); }
+Canvas PaintGeneral(Context& ctx) { return PaintStrip(ctx, 160, 24, Uniform(5, 32), kGeneral, {19, 11, 8}); }
 Canvas PaintNumberKeyboard(Context& ctx) {
     return PaintStrip(ctx, 495, 24, Uniform(15, 33), kNumberKeyboard, {15, 11, 8});
 }
