@@ -11,9 +11,11 @@
 namespace mfc {
 namespace {
 
+// Never destroyed: a window object that is itself a static may let go of its window after every
+// function-local static is gone.
 std::unordered_map<HWND, CWnd*>& Permanent() {
-  static std::unordered_map<HWND, CWnd*> map;
-  return map;
+  static auto* map = new std::unordered_map<HWND, CWnd*>;
+  return *map;
 }
 
 // Temporaries are kept in maps that live until exit, so nothing is reported as leaked.

@@ -19,8 +19,8 @@ struct CurrentMessage {
   LPARAM lParam;
 };
 std::vector<CurrentMessage>& MessageStack() {
-  static std::vector<CurrentMessage> stack;
-  return stack;
+  static auto* stack = new std::vector<CurrentMessage>;  // outlives static window objects
+  return *stack;
 }
 
 // The object whose window CreateEx is making; the creation hook attaches it to the new window
