@@ -280,6 +280,17 @@ BOOL UnregisterHotKey(HWND hwnd, int id);
 SHORT GetKeyState(int vk);
 SHORT GetAsyncKeyState(int vk);
 
+// ---- Cursors ----
+
+// The phone shows a cursor only while the program is busy (the wait cursor); the desktop window
+// keeps its own pointer. SetCursor returns the previous cursor so callers can restore it.
+inline const LPCWSTR IDC_ARROW = reinterpret_cast<LPCWSTR>(32512);
+inline const LPCWSTR IDC_WAIT = reinterpret_cast<LPCWSTR>(32514);
+HCURSOR LoadCursor(HINSTANCE instance, LPCWSTR name);
+inline HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name) { return LoadCursor(instance, name); }
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
+
 // ---- Message boxes ----
 
 constexpr UINT MB_OK = 0x0;

@@ -197,3 +197,17 @@ TEST_F(UserInput, PreTranslateHookSeesQueuedMessagesFirstAndCanConsumeThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UserCursor, WaitCursorIsShownAndThePreviousOneRestored) {
+  HCURSOR wait = LoadCursorW(nullptr, IDC_WAIT);
+  ASSERT_NE(wait, nullptr);
+  EXPECT_EQ(LoadCursorW(nullptr, IDC_WAIT), wait);
+  HCURSOR previous = SetCursor(wait);
+  EXPECT_EQ(GetCursor(), wait);
+  SetCursor(previous);
+  EXPECT_EQ(GetCursor(), previous);
+}
+
+}  // namespace
