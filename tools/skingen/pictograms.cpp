@@ -136,6 +136,14 @@ bool DrawNamedPictogram(Canvas& c, const std::string& name, Box b, Rgb ink, int 
              c.FillShape(static_cast<int>(b.cx()) - 10 * s, static_cast<int>(b.cy()) - 10 * s, static_cast<int>(b.cx()) + 10 * s,
                          static_cast<int>(b.cy()) + 10 * s, shape, ink);
          }},
+        {"chevron", [&] {  // hide the pad: a chevron pointing down
+             double w = 7.0 * s, h = 4.5 * s, k = 1.2 * s;
+             c.FillShape(static_cast<int>(b.cx() - w) - 2 * s, static_cast<int>(b.cy() - h) - 2 * s,
+                         static_cast<int>(b.cx() + w) + 2 * s, static_cast<int>(b.cy() + h) + 2 * s,
+                         Union(Segment(b.cx() - w, b.cy() - h, b.cx(), b.cy() + h, k),
+                               Segment(b.cx(), b.cy() + h, b.cx() + w, b.cy() - h, k)),
+                         ink);
+         }},
         // Arithmetic operators as strokes of the labels' weight: the font's own are thin at
         // the small sizes of the narrow pad cells.
         {"plus", [&] { DrawPlus(c, Box{b.cx() - 5.5 * s, b.cy() - 5.5 * s, 11.0 * s, 11.0 * s}, ink, 2.2 * s); }},

@@ -179,7 +179,7 @@ const std::vector<Glyph> kNumberKeyboard{
 
 // Function-key icons: key 0 sits on the action face, keys 1 and 2 on the list face.
 const std::vector<Glyph> kNumberKeyboardFunctions{
-    {"\u21A9", "", On::Action},  // 0 back: hide the pad
+    {"@chevron", "", On::Action}, // 0 back: hide the pad
     {"[M]", "", On::Popup},      // 1 matrix names list
     {"\u2630", "", On::Popup},   // 2 command menu
     {"SIZE", "", On::Popup},     // 3 size / new data
@@ -240,7 +240,7 @@ Canvas PaintNumberKeyboardFunctions(Context& ctx) {
 Canvas PaintKeyboard(Context& ctx) { return PaintStrip(ctx, 486, 24, KeyboardCells(), KeyboardGlyphs(), {14, 11, 8}); }
 Canvas PaintDateTime(Context& ctx) { return PaintStrip(ctx, 160, 24, Uniform(5, 32), kDateTime, {15, 11, 8}); }
 Canvas PaintGraphOperators(Context& ctx) {
-    return PaintStrip(ctx, 231, 24, Uniform(7, 33), kGraphOperators, {15, 11, 8});
+    return PaintStrip(ctx, 231, 24, Uniform(7, 33), kGraphOperators, {15, 11, 11});
 }
 
 }  // namespace skingen
