@@ -1,0 +1,49 @@
+// Hyperbolic functions and their inverses: independent of the angle unit, reported by their own
+// error codes where the value does not exist.
+#include "tests/engine/scalar_test_support.h"
+
+namespace {
+
+using namespace scalar_test;
+
+// Reference values computed at 40 digits (mpmath); every unit must give the same.
+TEST(ScalarHyperbolic, AgreeWithHighPrecisionReferenceInEveryUnit) {
+  for (const int angle : {DEG, RAD, GRAD}) {
+    ExpectCases({
+        Near("sinh 1", L"sinh(1)", 1.1752011936438014569, 0, angle),
+        Near("cosh 1", L"cosh(1)", 1.5430806348152437785, 0, angle),
+        Near("tanh 0.5", L"tanh(0.5)", 0.4621171572600097585, 0, angle),
+        Near("coth 1", L"ctanh(1)", 1.3130352854993313036, 0, angle),
+        Near("sech 1", L"sech(1)", 0.64805427366388539957, 0, angle),
+        Near("csch 1", L"csch(1)", 0.85091812823932154513, 0, angle),
+        Near("asinh 1", L"asinh(1)", 0.88137358701954302523, 0, angle),
+        Near("acosh 2", L"acosh(2)", 1.3169578969248167086, 0, angle),
+        Near("atanh 0.5", L"atanh(0.5)", 0.5493061443340548457, 0, angle),
+        Near("acoth 2", L"acoth(2)", 0.5493061443340548457, 0, angle),
+        Near("asech 0.5", L"asech(0.5)", 1.3169578969248167086, 0, angle),
+        Near("acsch 2", L"acsch(2)", 0.4812118250596034475, 0, angle),
+        Near("acosh below 1 is complex", L"acosh(0.5)", 0, 1.0471975511965977462, angle),
+        Near("sinh of a complex number", L"sinh(1+i)", 0.63496391478473610826, 1.2984575814159772948, angle),
+    });
+  }
+}
+
+TEST(ScalarHyperbolic, EdgesAndErrors) {
+  ExpectCases({
+      Value("tanh far out is exactly 1", L"tanh(800)", 1),
+      Value("tanh far out on the left is exactly -1", L"tanh(0-800)", -1),
+      Error("coth 0", L"ctanh(0)", -26),
+      Error("csch 0", L"csch(0)", -30),
+      Error("atanh 1", L"atanh(1)", -15),
+      Error("acoth 1", L"acoth(1)", -16),
+      Error("asech 0", L"asech(0)", -33),
+      Error("acsch 0", L"acsch(0)", -34),
+  });
+  // A complex argument of a hyperbolic function leaves the angle unit alone.
+  ClearCalcError();
+  g_AngleMode = ANGLE_GRAD;
+  EvaluateComplex(nullptr, L"sinh(1+i)", nullptr, nullptr, 0, 10);
+  EXPECT_EQ(g_AngleMode, ANGLE_GRAD);
+}
+
+}  // namespace
