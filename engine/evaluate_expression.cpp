@@ -77,8 +77,10 @@ bool RootText(const wchar_t* contents, std::wstring& replacement) {
 
 bool ExpandSpecialFunctions(wchar_t* text, int radix) {
   if (g_ErrorCode != 0) return false;
+  if (std::wcslen(text) > static_cast<std::size_t>(kMaxTextLength)) return FailWith(TEXT_TOO_LONG_ERROR);
+  int first = 0;
+  if (FindSpecialFunction(text, first) < 0) return true;  // most lines call none
   std::wstring work(text);
-  if (work.size() > static_cast<std::size_t>(kMaxTextLength)) return FailWith(TEXT_TOO_LONG_ERROR);
   std::vector<wchar_t> contents(EXPRESSION_BUFFER_SIZE, L'\0');
   for (int splice = 0;; ++splice) {
     int start = 0;
@@ -129,12 +131,13 @@ CALC_VALUE_STRUCT EvaluateExpression(CALC_VALUE_STRUCT* result, const wchar_t* t
     return *result;
   }
   if (mode == 0) {
-    std::vector<wchar_t> work(EXPRESSION_BUFFER_SIZE, L'\0');
-    std::wmemcpy(work.data(), text, length);
-    if (ExpandSpecialFunctions(work.data(), radix)) {
+    wchar_t work[EXPRESSION_BUFFER_SIZE];
+    std::wmemcpy(work, text, length);
+    work[length] = L'\0';
+    if (ExpandSpecialFunctions(work, radix)) {
       COMPLEX_STRUCT z{0.0, 0.0};
       int done = 0;
-      EvaluateComplex(&z, work.data(), &done, nullptr, 0.0, radix);
+      EvaluateComplex(&z, work, &done, nullptr, 0.0, radix);
       if (g_ErrorCode == 0) {
         slot.re = z.re;
         slot.im = z.im;
