@@ -55,6 +55,7 @@ Bytes KeyClickWav() {
         samples[i] = static_cast<int16_t>(std::lround(v * 32767.0));
     }
     Bytes b;
+    b.reserve(44 + kSamples * 2);
     auto put32 = [&](uint32_t v) {
         for (int k = 0; k < 4; ++k) b.push_back((v >> (8 * k)) & 0xFF);
     };
@@ -62,7 +63,9 @@ Bytes KeyClickWav() {
         b.push_back(v & 0xFF);
         b.push_back(v >> 8);
     };
-    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+    auto tag = [&](const char* t) {
+        for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(t[k]));
+    };
     const uint32_t data_bytes = kSamples * 2;
     tag("RIFF");
     put32(36 + data_bytes);
