@@ -32,6 +32,7 @@ CALC_VALUE_STRUCT CopyOf(const CALC_VALUE_STRUCT& value) {
 
 // The digits of the low bits of a whole value, as the word size keeps them, in radix 2, 8 or 16.
 std::wstring WordDigits(double v, int radix) {
+  if (radix != 2 && radix != 8 && radix != 16) return std::wstring();
   double m = std::fmod(std::trunc(v), 4294967296.0);
   if (m < 0) m += 4294967296.0;
   std::uint32_t u = static_cast<std::uint32_t>(m);
