@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
+// muparser and the platform's text types both name a _T macro; ours is the one used below.
+#undef _T
 
 #include "engine/engine.h"
 
