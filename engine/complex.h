@@ -4,7 +4,8 @@
 // Every function is pure and never touches g_ErrorCode: a value outside a function's domain comes
 // back with a not-a-number part, which the operator handlers turn into that function's error code.
 // The formulas are kept step for step (a square of a complex value is ComplexPow with exponent 2,
-// not a product), because results are compared digit for digit with what users have seen before.
+// not a product): the last digits of results, and which side of a branch cut a value lands on,
+// depend on those steps.
 #pragma once
 
 #include "engine/engine.h"
