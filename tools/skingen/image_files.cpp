@@ -48,7 +48,10 @@ Bytes EncodePng(const Canvas& image) {
     Bytes out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
+    // Everything that owns memory exists before setjmp: a libpng error jumps back past any
+    // object made later without running its destructor.
     std::vector<uint8_t> rows(static_cast<size_t>(image.Width()) * image.Height() * 3);
+    std::vector<png_bytep> row_ptrs(image.Height());
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         return {};
@@ -59,7 +62,6 @@ Bytes EncodePng(const Canvas& image) {
     // Fixed settings keep the bytes stable from run to run.
     png_set_compression_level(png, 9);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
-    std::vector<png_bytep> row_ptrs(image.Height());
     for (int y = 0; y < image.Height(); ++y) {
         uint8_t* row = rows.data() + static_cast<size_t>(y) * image.Width() * 3;
         for (int x = 0; x < image.Width(); ++x) {
@@ -90,7 +92,9 @@ std::optional<DecodedPng> DecodePng(const Bytes& data) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     ReadCursor cursor{&data, 0};
+    // As when encoding: memory owners are made before setjmp and only resized after it.
     std::vector<uint8_t> block;
+    std::vector<png_bytep> rows;
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
         return std::nullopt;
@@ -113,7 +117,7 @@ std::optional<DecodedPng> DecodePng(const Bytes& data) {
         return std::nullopt;
     }
     block.resize(rowbytes * height);
-    std::vector<png_bytep> rows(height);
+    rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y) rows[y] = block.data() + y * rowbytes;
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
