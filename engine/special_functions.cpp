@@ -73,19 +73,17 @@ std::uint32_t Low32Bits(double v) {
 
 // ---- Functions of an expression --------------------------------------------------------------
 
-// The expression (expanded at once unless `expand` is false) and the variable name of a call.
-bool ReadExpressionAndVariable(ArgumentReader& args, std::wstring& expression, std::wstring& variable,
-                               bool expand) {
+// The expression and the variable name of a call. Special functions in the expression are
+// evaluated at once, before the variable is bound, so they cannot depend on it.
+bool ReadExpressionAndVariable(ArgumentReader& args, std::wstring& expression, std::wstring& variable) {
   if (!args.NextText(expression)) {
     Fail(-8);
     return false;
   }
-  if (expand) {
-    std::vector<wchar_t> buffer(EXPRESSION_BUFFER_SIZE, L'\0');
-    expression.copy(buffer.data(), EXPRESSION_BUFFER_SIZE - 1);
-    if (!ExpandSpecialFunctions(buffer.data(), 10)) return false;
-    expression.assign(buffer.data());
-  }
+  std::vector<wchar_t> buffer(EXPRESSION_BUFFER_SIZE, L'\0');
+  expression.copy(buffer.data(), EXPRESSION_BUFFER_SIZE - 1);
+  if (!ExpandSpecialFunctions(buffer.data(), 10)) return false;
+  expression.assign(buffer.data());
   if (!args.NextText(variable)) {
     Fail(-8);
     return false;
@@ -115,7 +113,7 @@ class Binding {
 double Integral(int, ArgumentReader& args, int) {
   std::wstring expression, variable;
   double a = 0, b = 0;
-  if (!ReadExpressionAndVariable(args, expression, variable, true)) return 0.0;
+  if (!ReadExpressionAndVariable(args, expression, variable)) return 0.0;
   if (!args.NextNumber(a) || !args.NextNumber(b)) return 0.0;
   Binding bound(expression, variable);
   return IntegrateRect(a, b);
@@ -124,7 +122,7 @@ double Integral(int, ArgumentReader& args, int) {
 double Derivative(int, ArgumentReader& args, int) {
   std::wstring expression, variable;
   double x = 0;
-  if (!ReadExpressionAndVariable(args, expression, variable, true)) return 0.0;
+  if (!ReadExpressionAndVariable(args, expression, variable)) return 0.0;
   if (!args.NextNumber(x)) return 0.0;
   Binding bound(expression, variable);
   if (g_ErrorCode != 0) return 0.0;
@@ -134,7 +132,7 @@ double Derivative(int, ArgumentReader& args, int) {
 double ValueAt(int, ArgumentReader& args, int) {
   std::wstring expression, variable;
   double x = 0;
-  if (!ReadExpressionAndVariable(args, expression, variable, true)) return 0.0;
+  if (!ReadExpressionAndVariable(args, expression, variable)) return 0.0;
   if (!args.NextNumber(x)) return 0.0;
   Binding bound(expression, variable);
   return EvaluateBoundAt(x);
@@ -143,7 +141,7 @@ double ValueAt(int, ArgumentReader& args, int) {
 double Root(int, ArgumentReader& args, int) {
   std::wstring expression, variable;
   double a = 0, b = 0;
-  if (!ReadExpressionAndVariable(args, expression, variable, true)) return 0.0;
+  if (!ReadExpressionAndVariable(args, expression, variable)) return 0.0;
   if (!args.NextNumber(a) || !args.NextNumber(b)) return 0.0;
   Binding bound(expression, variable);
   const double r = FindRootBisection(a, b, EvaluateBoundAt);
