@@ -157,7 +157,7 @@ double Root(int, ArgumentReader& args, int) {
 }
 
 double Module(int, ArgumentReader& args, int) {
-  std::wstring expression, variable;
+  std::wstring expression;
   if (!args.NextText(expression)) return Fail(-8);
   std::vector<wchar_t> buffer(EXPRESSION_BUFFER_SIZE, L'\0');
   expression.copy(buffer.data(), EXPRESSION_BUFFER_SIZE - 1);
@@ -175,7 +175,7 @@ double Fold(int index, ArgumentReader& args, int) {
   double a = 0, b = 0;
   if (!args.NextNumber(a) || !args.NextNumber(b)) return 0.0;
   double v = step(a, b);
-  for (;;) {
+  while (g_ErrorCode == 0) {
     std::wstring next;
     ArgumentReader peek = args;
     if (!peek.NextText(next)) break;
