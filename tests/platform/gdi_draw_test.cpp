@@ -160,6 +160,29 @@ TEST(GdiClip, ClipRegionLimitsEveryKindOfDrawing) {
   DeleteObject(b);
 }
 
+TEST(GdiClip, BlocksAndTextStayInsideTheClip) {
+  const COLORREF white = RGB(255, 255, 255);
+  TestCanvas src(40, 30, kInk);
+  TestCanvas c(40, 30);
+  IntersectClipRect(c.dc(), 5, 5, 15, 12);
+  BitBlt(c.dc(), 0, 0, 40, 30, src.dc(), 0, 0, SRCCOPY);
+  SelectClipRgn(c.dc(), nullptr);  // GetPixel honours the clip too: look at everything
+  RECT ink = c.InkBox(white);
+  EXPECT_EQ(ink.left, 5);
+  EXPECT_EQ(ink.top, 5);
+  EXPECT_EQ(ink.right, 15);
+  EXPECT_EQ(ink.bottom, 12);
+  c.Clear(white);
+  IntersectClipRect(c.dc(), 0, 0, 12, 30);
+  SetBkMode(c.dc(), TRANSPARENT);
+  RECT r{0, 0, 40, 30};
+  DrawText(c.dc(), L"WWWW", -1, &r, DT_NOCLIP);
+  SelectClipRgn(c.dc(), nullptr);
+  ink = c.InkBox(white);
+  EXPECT_GT(ink.right, 0);
+  EXPECT_LE(ink.right, 12);
+}
+
 TEST(GdiSurface, WindowContextDrawsAtItsOriginInsideItsRegion) {
   gdi::Surface screen(8, 6);
   screen.Fill(RGB(255, 255, 255));
