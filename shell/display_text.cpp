@@ -1,0 +1,235 @@
+#include "shell/display_text.h"
+
+#include <cwctype>
+#include <string>
+
+#include "common/app_environment.h"
+#include "common/settings.h"
+
+namespace {
+
+bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+bool IsHexLetter(wchar_t c) { return c >= L'A' && c <= L'F'; }
+bool IsDecimalMark(wchar_t c) { return c == L'.' || c == GLYPH_DECIMAL; }
+bool IsIn(wchar_t c, const wchar_t* set) {
+  for (; *set; ++set) {
+    if (*set == c) return true;
+  }
+  return false;
+}
+
+void ReplaceAll(std::wstring& text, const std::wstring& from, const std::wstring& to) {
+  for (size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
+
+void ReplaceChar(std::wstring& text, wchar_t from, const wchar_t* to) { ReplaceAll(text, std::wstring(1, from), to); }
+
+// "." or the decimal glyph with no digit before it gets a leading "0".
+void InsertLeadingZeros(std::wstring& t) {
+  if (!t.empty() && IsDecimalMark(t[0])) t.insert(0, 1, L'0');
+  for (size_t i = 1; i < t.size(); ++i) {
+    if (IsDecimalMark(t[i]) && !IsDigit(t[i - 1])) t.insert(i, 1, L'0');
+  }
+}
+
+// Where the index of the root sign at i begins, or npos when it cannot be found (a ")" that no
+// "(" balances). An index of digits and decimal marks, a bracketed index, or else everything
+// from the start of the previous rewrite.
+size_t RootIndexStart(const std::wstring& t, size_t i, size_t previousStart) {
+  size_t j = i - 1;
+  if (t[j] == L')') {
+    int depth = 0;
+    for (size_t k = j + 1; k-- > 0;) {
+      if (t[k] == L')') {
+        ++depth;
+      } else if (t[k] == L'(' && --depth == 0) {
+        return k;
+      }
+    }
+    return std::wstring::npos;
+  }
+  if (IsDigit(t[j]) || IsDecimalMark(t[j])) {
+    size_t start = j;
+    while (start > 0 && (IsDigit(t[start - 1]) || IsDecimalMark(t[start - 1]))) --start;
+    return start;
+  }
+  return previousStart < i ? previousStart : i;
+}
+
+// index, root sign, "(", radicand  ->  "RT(", index, ",", radicand. A root sign whose index
+// cannot be found is left for the engine to refuse; one without "(" after it takes none.
+void RewriteRoots(std::wstring& t) {
+  size_t previousStart = 0;
+  size_t i = 1;
+  while (i < t.size()) {
+    if (t[i] != GLYPH_ROOT) {
+      ++i;
+      continue;
+    }
+    size_t start = RootIndexStart(t, i, previousStart);
+    if (start == std::wstring::npos) {
+      ++i;
+      continue;
+    }
+    size_t end = i + 1;
+    if (end < t.size() && t[end] == L'(') ++end;
+    std::wstring rewritten = L"RT(" + t.substr(start, i - start) + L",";
+    t.replace(start, end - start, rewritten);
+    previousStart = start;
+    i = 2;  // every rewrite removes one root sign, so this ends
+  }
+}
+
+// Characters after which a digit or hexadecimal digit needs no "*".
+constexpr wchar_t kAfterDigit[] = {L'^', GLYPH_ROOT, L' ', L'+', L'-', L'*', L'/', L',', L'.', L')',
+                                   L'!', L'%', L']', L'A', L'B', L'C', L'D', L'E', L'F', L'0',
+                                   L'1', L'2', L'3', L'4', L'5', L'6', L'7', L'8', L'9', GLYPH_DECIMAL, 0};
+// Characters after which a ")" needs no "*".
+constexpr wchar_t kAfterBracket[] = {L'^', GLYPH_ROOT, L' ', L'+', L'-', L'*', L'/', L',',
+                                     L'.', L')', L'!', L'%', GLYPH_DECIMAL, 0};
+
+void InsertImplicitProducts(std::wstring& t) {
+  size_t i = 0;
+  while (t.size() >= 2 && i < t.size() - 1) {
+    wchar_t c = t[i];
+    wchar_t n = t[i + 1];
+    bool insertAfter = false;
+    if (IsDigit(c) || IsHexLetter(c)) {
+      insertAfter = !IsIn(n, kAfterDigit);
+    } else if (c == L')') {
+      insertAfter = !IsIn(n, kAfterBracket);
+    } else if (c == L']') {
+      insertAfter = n == L'[' || n == L'(';
+    } else if (c == L'i') {
+      if (i >= 1 && (IsDigit(t[i - 1]) || IsIn(t[i - 1], L")!%"))) {
+        t.insert(i, 1, L'*');
+        ++i;  // the "i" moved one place right
+      }
+      insertAfter = i + 1 < t.size() && (IsDigit(t[i + 1]) || t[i + 1] == L'(' || t[i + 1] == L'i');
+    }
+    if (insertAfter) {
+      t.insert(i + 1, 1, L'*');
+      i += 2;
+    } else {
+      ++i;
+    }
+  }
+  size_t n = t.size();
+  if (n >= 2 && t[n - 1] == L'i' && (t[n - 2] == L'!' || t[n - 2] == L'%')) t.insert(n - 1, 1, L'*');
+}
+
+}  // namespace
+
+int TokenLength(const CString& tokenMap, int k) {
+  if (k < 0 || k >= tokenMap.GetLength()) return 0;
+  wchar_t c = tokenMap[k];
+  return c >= L'1' && c <= L'9' ? c - L'0' : 0;
+}
+
+int TokenStart(const CString& tokenMap, int k) {
+  if (k > tokenMap.GetLength()) k = tokenMap.GetLength();
+  int start = 0;
+  for (int i = 0; i < k; ++i) start += TokenLength(tokenMap, i);
+  return start;
+}
+
+bool IsTokenMapConsistent(const CString& text, const CString& tokenMap) {
+  int sum = 0;
+  for (int i = 0; i < tokenMap.GetLength(); ++i) {
+    int length = TokenLength(tokenMap, i);
+    if (length == 0) return false;
+    sum += length;
+  }
+  return sum == text.GetLength();
+}
+
+void DisplayToEvalText(const CString& in, CString& out) {
+  if (in.IsEmpty()) return;
+  std::wstring t = in.str();
+  ReplaceChar(t, GLYPH_MULTIPLY, L"*");
+  ReplaceChar(t, GLYPH_DIVIDE, L"/");
+  ReplaceChar(t, GLYPH_MINUS, L"-");
+  ReplaceAll(t, L"exp", L"*10^");
+  InsertLeadingZeros(t);
+  RewriteRoots(t);
+  InsertImplicitProducts(t);
+  ReplaceChar(t, GLYPH_INTEGRAL, L"fnInt");
+  ReplaceChar(t, GLYPH_DERIVATIVE, L"fnDeriv");
+  ReplaceChar(t, GLYPH_PRODUCT, L"fnProduct");
+  ReplaceChar(t, GLYPH_SUM, L"fnSum");
+  ReplaceChar(t, GLYPH_EVALUATE, L"fnEval");
+  ReplaceAll(t, L"[ans]", L"[VRE]");
+  out = CString(t);
+}
+
+void CleanDecimalMarks(CString& text) {
+  if (g_OutputMode == L"European") {
+    text.Remove(L'.');
+  } else if (g_OutputMode == L"United States") {
+    text.Remove(GLYPH_DECIMAL);
+  }
+  text.Replace(GLYPH_DECIMAL, L'.');
+}
+
+CString EvalToDisplayText(const CString& engineText) {
+  CString t = engineText;
+  t.Replace(L'*', GLYPH_MULTIPLY);
+  t.Replace(L'/', GLYPH_DIVIDE);
+  t.Replace(L'-', GLYPH_MINUS);
+  t.Replace(L"[VRE]", L"[ans]");
+  // The numerical methods go back to their glyphs: as words, the capitals of "fnDeriv" and
+  // "fnEval" would read as hexadecimal digits and get a "*" inserted after them.
+  t.Replace(L"fnInt", CString(GLYPH_INTEGRAL));
+  t.Replace(L"fnDeriv", CString(GLYPH_DERIVATIVE));
+  t.Replace(L"fnProduct", CString(GLYPH_PRODUCT));
+  t.Replace(L"fnSum", CString(GLYPH_SUM));
+  t.Replace(L"fnEval", CString(GLYPH_EVALUATE));
+  // Engine text has no group separators, so every "." is a decimal point. Mapping it directly
+  // (rather than through digit grouping, which leaves texts with letters alone) keeps the
+  // decimal point of "sin(1.5)" in "European" text.
+  if (g_OutputMode == L"European") t.Replace(L'.', GLYPH_DECIMAL);
+  return t;
+}
+
+bool ConventionMarks(wchar_t* decimalMark, wchar_t* groupSeparator) {
+  if (g_OutputMode == L"European") {
+    *decimalMark = GLYPH_DECIMAL;
+    *groupSeparator = L'.';
+    return true;
+  }
+  if (g_OutputMode == L"United States") {
+    *decimalMark = L'.';
+    *groupSeparator = GLYPH_DECIMAL;
+    return true;
+  }
+  return false;
+}
+
+void GroupDigits(CString& text) {
+  wchar_t mark = 0;
+  wchar_t separator = 0;
+  if (ConventionMarks(&mark, &separator)) ApplyDigitGrouping(text, mark, separator);
+}
+
+CString ResultToMemoryText(const CString& result, bool hexBase) {
+  std::wstring t = result.str();
+  if (!hexBase) {
+    for (wchar_t& c : t) c = static_cast<wchar_t>(std::towlower(c));
+    ReplaceAll(t, L"e+", L"exp");
+    // The exponent's digits go inside the bracket, however many the runtime printed.
+    for (size_t at = t.find(L"e-", 1); at != std::wstring::npos; at = t.find(L"e-", at + 1)) {
+      t.replace(at, 2, L"exp(-");
+      size_t end = at + 5;
+      while (end < t.size() && IsDigit(t[end])) ++end;
+      t.insert(end, 1, L')');
+      at = end;
+    }
+  }
+  CString text(t);
+  wchar_t mark = 0;
+  wchar_t separator = 0;
+  if (ConventionMarks(&mark, &separator)) text.Remove(separator);
+  return text;
+}

@@ -1,0 +1,52 @@
+// CLEDCtrl: the calculator's LED display window (window text "LED", control id 1234), a member of
+// the main frame. It owns the display model (led_model.h) and gives it a window: repainting,
+// the hold timer of the scroll arrows, stylus taps, the display's own arrow keys and the
+// notifications to the frame. It reads "led.dat" from the program folder when it is constructed
+// and writes it when it is destroyed.
+//
+// Left and Right on the expression line: the frame's key-up presses BTN_CURSOR_LEFT/RIGHT, and
+// the display's key-down leaves the cursor alone, so one key press moves the cursor once.
+#pragma once
+
+#include "platform/mfc/wnd.h"
+#include "shell/led_model.h"
+
+constexpr UINT LED_CONTROL_ID = 1234;
+
+// What the display asks of the frame that owns it.
+class CLEDFrameLink {
+ public:
+  virtual ~CLEDFrameLink() = default;
+  // A macro is being edited (the result line then says so).
+  virtual BOOL IsMacroEditing() const = 0;
+};
+
+class CLEDCtrl : public CWnd, public CLEDModel {
+ public:
+  CLEDCtrl();
+  ~CLEDCtrl() override;
+
+  // Creates the child window over rect of the parent's client area.
+  BOOL CreateDisplay(CWnd* parent, const RECT& rect);
+  void SetFrameLink(CLEDFrameLink* link) { m_pFrameLink = link; }
+
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  BOOL OnEraseBkgnd(CDC* dc) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnLButtonUp(UINT flags, CPoint point) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  void OnTimer(UINT_PTR id) override;
+  void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+
+ protected:
+  void Repaint() override;
+  void RepaintEqualsMark() override;
+  BOOL IsMacroEditing() const override;
+  void NotifyParent(UINT message) override;
+  void StartHoldTimer() override;
+  void StopHoldTimer() override;
+
+ private:
+  static CString StatePath();
+  CLEDFrameLink* m_pFrameLink = nullptr;
+};

@@ -1,0 +1,86 @@
+// The text of a value shown by the key-driven input: decimal with typed trailing zeros kept, or
+// the word-size digits of BIN, OCT and HEX.
+#include <cmath>
+#include <cstdint>
+
+#include "shell/led_model.h"
+
+namespace {
+
+// The low 32 bits of the value's integer part in two's complement, so -1 reads as all ones.
+// Values beyond the 64-bit range reduce the same way (modulo 2^32); non-numbers give 0.
+std::uint32_t WrapToWord32(double value) {
+  if (!std::isfinite(value)) return 0;
+  double whole = std::trunc(value);
+  if (std::fabs(whole) < 9.2e18) {
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(whole)));
+  }
+  double low = std::fmod(whole, 4294967296.0);
+  if (low < 0) low += 4294967296.0;
+  return static_cast<std::uint32_t>(low);
+}
+
+CString DigitsInRadix(std::uint32_t value, int radix, int width) {
+  static const wchar_t kDigits[] = L"0123456789ABCDEF";
+  wchar_t buffer[40];
+  int n = 0;
+  do {
+    buffer[n++] = kDigits[value % radix];
+    value /= radix;
+  } while (value != 0 && n < 32);
+  while (n < width && n < 32) buffer[n++] = L'0';
+  CString text;
+  while (n > 0) text += buffer[--n];
+  return text;
+}
+
+// Typed trailing zeros (and a typed trailing point) stay visible while fraction digits are typed.
+void PadTypedFraction(CString& text) {
+  if (g_KeyEntryState != KEY_ENTRY_FRACTION) return;
+  int point = text.Find(L'.');
+  int count = 0;
+  if (point < 0) {
+    text += L'.';
+  } else {
+    for (int i = point + 1; i < text.GetLength() && text[i] >= L'0' && text[i] <= L'9'; ++i) ++count;
+  }
+  // An entry holds at most a few dozen digits; the bound keeps a wild count harmless.
+  while (count < g_FractionDigitCount && count < 64) {
+    text += L'0';
+    ++count;
+  }
+}
+
+}  // namespace
+
+void CLEDModel::FormatNumber(CString& out, double& value) {
+  int radix = Radix();
+  if (radix == 10) {
+    double magnitude = std::fabs(value);
+    if ((magnitude > 0 && magnitude < 0.0001) || magnitude > 1e11) {
+      wchar_t buffer[EXPRESSION_BUFFER_SIZE];
+      FormatResult(value, 12, 1, buffer);
+      out = buffer;
+    } else {
+      DoubleToString(out, value);
+    }
+    PadTypedFraction(out);
+  } else {
+    std::uint32_t bits = WrapToWord32(value);
+    int width = g_WordSize;
+    if (g_WordSize == 8) bits &= 0xFF;
+    if (g_WordSize == 16) bits &= 0xFFFF;
+    if (radix == 8) width = g_WordSize / 3 + 1;
+    if (radix == 16) width = g_WordSize / 4;
+    out = DigitsInRadix(bits, radix, width);
+    // The caller goes on with the value as the engine reads these digits back.
+    value = bits;
+    if (g_ErrorCode == 0) {
+      CALC_VALUE_STRUCT result{};
+      EvaluateExpression(&result, out, 0, radix);
+      if (g_ErrorCode == 0) value = result.re;
+      FreeCalcValue(&result);
+    }
+  }
+  out.MakeUpper();
+}

@@ -1,0 +1,168 @@
+// Display text: token maps, display glyphs to engine syntax and back, memory text of results.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/settings.h"
+#include "shell/display_text.h"
+
+namespace {
+
+class DisplayTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_OutputMode = L"United States"; }
+  void TearDown() override { g_OutputMode = L"United States"; }
+};
+
+std::wstring ToEngine(const wchar_t* display) {
+  CString out;
+  DisplayToEvalText(display, out);
+  return out.str();
+}
+
+TEST_F(DisplayTextTest, TokenMapReadsLengthsAndRefusesWhatDoesNotCoverTheText) {
+  EXPECT_EQ(TokenLength(L"419", 0), 4);
+  EXPECT_EQ(TokenLength(L"419", 2), 9);
+  EXPECT_EQ(TokenLength(L"4:9", 1), 0);  // the character after '9' is no length
+  EXPECT_EQ(TokenLength(L"41", 5), 0);
+  EXPECT_EQ(TokenStart(L"411", 2), 5);
+  EXPECT_EQ(TokenStart(L"411", 9), 6);
+
+  struct Case {
+    const char* name;
+    const wchar_t* text;
+    const wchar_t* map;
+    bool consistent;
+  } cases[] = {
+      {"exact cover", L"sin(0)", L"411", true},
+      {"empty line", L"", L"", true},
+      {"map too short", L"sin(0)", L"41", false},
+      {"map too long", L"sin(", L"41", false},
+      {"zero length", L"ab", L"02", false},
+      {"not a digit", L"ab", L"a", false},
+      {"colon after nine", L"0123456789", L":", false},
+      {"text without map", L"12", L"", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsTokenMapConsistent(c.text, c.map), c.consistent) << c.name;
+  }
+}
+
+TEST_F(DisplayTextTest, EveryGlyphBecomesEngineSyntax) {
+  struct Case {
+    const char* name;
+    const wchar_t* display;
+    const wchar_t* engine;
+  } cases[] = {
+      {"multiplication sign", L"2\u00D73", L"2*3"},
+      {"division sign", L"6\u00F72", L"6/2"},
+      {"minus sign", L"5\u22121", L"5-1"},
+      {"exponent entry", L"2exp3", L"2*10^3"},
+      {"root with a digit index", L"3\u221A(8)", L"RT(3,8)"},
+      {"root with a bracketed index", L"(1+2)\u221A(x)", L"RT((1+2),x)"},
+      {"root with a name index", L"x\u221A(8)", L"RT(x,8)"},
+      {"nested roots", L"2\u221A(3\u221A(8))", L"RT(2,RT(3,8))"},
+      {"integral sign", L"\u222B(x,x,0,1)", L"fnInt(x,x,0,1)"},
+      {"small delta", L"\u03B4(x^2,x,1)", L"fnDeriv(x^2,x,1)"},
+      {"small f with hook", L"\u0192(x,x,2)", L"fnEval(x,x,2)"},
+      {"product sign", L"\u220F(x,x,1,3)", L"fnProduct(x,x,1,3)"},
+      {"summation sign", L"\u2211(x,x,1,3)", L"fnSum(x,x,1,3)"},
+      {"answer", L"2[ans]", L"2*[VRE]"},
+      {"digit before a function", L"2sin(30)", L"2*sin(30)"},
+      {"brackets side by side", L")(", L")*("},
+      {"digit before i", L"2i", L"2*i"},
+      {"i after a factorial", L"5!i", L"5!*i"},
+      {"i before a bracket", L"pi(2)", L"pi*(2)"},
+      {"leading decimal point", L".5", L"0.5"},
+      {"decimal point after an operator", L"2+.5", L"2+0.5"},
+      {"hexadecimal digits stay together", L"2AF+1", L"2AF+1"},
+      {"hexadecimal digit before a bracket", L"A(1)", L"A*(1)"},
+      {"matrix names side by side", L"[VA][VB]", L"[VA]*[VB]"},
+      // A root sign with nothing to take is left for the engine to refuse, never read past.
+      {"root sign last", L"2\u221A", L"RT(2,"},
+      {"unbalanced bracket before a root", L")\u221A(4)", L")\u221A(4)"},
+      {"root sign first", L"\u221A(4)", L"\u221A(4)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ToEngine(c.display), c.engine) << c.name;
+  }
+}
+
+TEST_F(DisplayTextTest, EmptyInputLeavesTheOutputAlone) {
+  CString out = L"kept";
+  DisplayToEvalText(L"", out);
+  EXPECT_EQ(out, L"kept");
+}
+
+TEST_F(DisplayTextTest, EngineTextSurvivesTheTripThroughTheDisplay) {
+  const wchar_t* engineTexts[] = {
+      L"2*3",          L"6/2",           L"5-1",           L"2*10^3",        L"RT(3,8)",
+      L"fnInt(x,x,0,1)", L"fnDeriv(x^2,x,1)", L"fnEval(x,x,2)", L"fnProduct(x,x,1,3)", L"fnSum(x,x,1,3)",
+      L"2*[VRE]",      L"1.5*sin(30)",
+  };
+  for (const char* convention : {"United States", "European"}) {
+    g_OutputMode = CString(convention);
+    for (const wchar_t* engine : engineTexts) {
+      CString display = EvalToDisplayText(engine);
+      CString back;
+      DisplayToEvalText(display, back);
+      CleanDecimalMarks(back);
+      EXPECT_EQ(back.str(), engine) << convention << ": " << CString(engine).str().size();
+    }
+  }
+}
+
+TEST_F(DisplayTextTest, EngineTextShowsDisplayGlyphsAndTheConventionsDecimalMark) {
+  EXPECT_EQ(EvalToDisplayText(L"2*3/4-1").str(), L"2\u00D73\u00F74\u22121");
+  EXPECT_EQ(EvalToDisplayText(L"[VRE]+fnInt(").str(), L"[ans]+\u222B(");
+  g_OutputMode = L"European";
+  // A text with letters keeps its decimal point (as the decimal glyph).
+  EXPECT_EQ(EvalToDisplayText(L"sin(1.5)").str(), L"sin(1\u00B85)");
+  EXPECT_EQ(EvalToDisplayText(L"1234.5").str(), L"1234\u00B85");
+}
+
+TEST_F(DisplayTextTest, DecimalMarksCleanUpByConvention) {
+  struct Case {
+    const char* name;
+    const wchar_t* convention;
+    const wchar_t* in;
+    const wchar_t* out;
+  } cases[] = {
+      {"United States drops group glyphs", L"United States", L"1\u00B8234.5", L"1234.5"},
+      {"European drops group points", L"European", L"1.234\u00B85", L"1234.5"},
+      {"European root index keeps its decimal", L"European", L"1\u00B85\u221A(8)", L"RT(1.5,8)"},
+      {"European product", L"European", L"1\u00B85\u00D72", L"1.5*2"},
+  };
+  for (const Case& c : cases) {
+    g_OutputMode = c.convention;
+    CString text;
+    DisplayToEvalText(c.in, text);
+    CleanDecimalMarks(text);
+    EXPECT_EQ(text.str(), c.out) << c.name;
+  }
+}
+
+TEST_F(DisplayTextTest, ResultsBecomeMemoryTextThatReadsBackAsTokens) {
+  struct Case {
+    const char* name;
+    const wchar_t* convention;
+    const wchar_t* result;
+    bool hex;
+    const wchar_t* memory;
+  } cases[] = {
+      {"three-digit positive exponent", L"United States", L"1.5000E+005", false, L"1.5000exp005"},
+      {"three-digit negative exponent", L"United States", L"1.5000e-005", false, L"1.5000exp(-005)"},
+      {"short negative exponent", L"United States", L"2e-7", false, L"2exp(-7)"},
+      {"exponent sign at the end", L"United States", L"2e-", false, L"2exp(-)"},
+      {"leading minus is kept", L"United States", L"-2.5e-010", false, L"-2.5exp(-010)"},
+      {"groups removed", L"United States", L"1\u00B8234.5", false, L"1234.5"},
+      {"European groups removed", L"European", L"1.234\u00B85", false, L"1234\u00B85"},
+      {"hexadecimal untouched", L"United States", L"1E", true, L"1E"},
+  };
+  for (const Case& c : cases) {
+    g_OutputMode = c.convention;
+    EXPECT_EQ(ResultToMemoryText(c.result, c.hex).str(), c.memory) << c.name;
+  }
+}
+
+}  // namespace

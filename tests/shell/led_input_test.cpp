@@ -1,0 +1,311 @@
+// The input processor: button-code sequences to display text, token map, cursor and state in the
+// three input modes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "display_test_support.h"
+#include "shell/display_text.h"
+
+namespace {
+
+struct Case {
+  const char* name;
+  const wchar_t* inputMode;
+  const wchar_t* outputMode;
+  std::vector<int> codes;
+  const wchar_t* text;
+  const wchar_t* tokens;
+  int cursor;
+};
+
+const wchar_t* const kString = L"String-Standard";
+const wchar_t* const kBasic = L"Basic-Standard";
+const wchar_t* const kRpn = L"Basic-RPN";
+const wchar_t* const kUS = L"United States";
+const wchar_t* const kEU = L"European";
+
+// Keypad positions of the digits in "789/C456*M123-R0.~+=".
+enum { K7 = 0, K8 = 1, K9 = 2, K4 = 5, K5 = 6, K6 = 7, K1 = 10, K2 = 11, K3 = 12, K0 = 15 };
+
+class ButtonSequenceTest : public DisplayTest {};
+
+TEST_F(ButtonSequenceTest, SequencesGiveTextTokensAndCursor) {
+  const Case cases[] = {
+      // "String-Standard": tokens are inserted whole.
+      {"sin(0) key by key", kString, kUS, {BTN_SIN, K0, BTN_CLOSE_BRACKET}, L"sin(0)", L"411", 3},
+      {"decimal point", kString, kUS, {K1, BTN_DECIMAL_POINT, K6}, L"1.6", L"111", 3},
+      {"European decimal glyph", kString, kEU, {K1, BTN_DECIMAL_POINT, K6}, L"1\u00B86", L"111", 3},
+      {"operators as glyphs", kString, kUS, {K1, BTN_DIVIDE, K2, BTN_MULTIPLY, K3, BTN_MINUS, K4, BTN_PLUS, K5},
+       L"1\u00F72\u00D73\u22124+5", L"111111111", 9},
+      {"square root: index and root sign", kString, kUS, {BTN_SQUARE_ROOT}, L"2\u221A(", L"12", 2},
+      {"one delete takes root sign and bracket", kString, kUS, {BTN_SQUARE_ROOT, BTN_DELETE}, L"2", L"1", 1},
+      {"reciprocal", kString, kUS, {BTN_RECIPROCAL}, L"1\u00F7", L"11", 2},
+      {"ten to the x", kString, kUS, {BTN_POWER_OF_TEN}, L"10^", L"21", 2},
+      {"square", kString, kUS, {31}, L"^2", L"11", 2},
+      {"negative sign", kString, kUS, {BTN_NEGATIVE, K1}, L"(-1", L"21", 2},
+      {"answer", kString, kUS, {BTN_ANS}, L"[ans]", L"5", 1},
+      {"bit operator with blanks", kString, kUS, {K1, 37, K2}, L"1 mod 2", L"151", 3},
+      {"nine-character token", kString, kUS, {97}, L"median(X)", L"9", 1},
+      {"numerical methods", kString, kUS, {119, 120, 121, 123, 124}, L"\u222B(\u03B4(\u0192(\u220F(\u2211(", L"22222", 5},
+      {"hexadecimal digits", kString, kUS, {BTN_HEX_A, 77}, L"AF", L"11", 2},
+      {"clear", kString, kUS, {K1, K2, BTN_CLEAR}, L"", L"", 0},
+      {"delete at the end", kString, kUS, {K1, K2, K3, BTN_DELETE}, L"12", L"11", 2},
+      {"cursor keys need the keypad focus", kString, kUS, {K1, K2, BTN_CURSOR_LEFT, BTN_DELETE}, L"1", L"1", 1},
+      {"codes without a row", kString, kUS, {24, 132, 141, 158}, L"", L"", 0},
+      {"line switch shows the other line", kString, kUS, {K1, BTN_LINE_UP, K2}, L"2", L"1", 1},
+      // "Basic-Standard": the evaluator's value is shown, one token per character.
+      {"one plus two", kBasic, kUS, {K1, BTN_PLUS, K2, BTN_EQUALS}, L"3", L"1", 1},
+      {"grouped digits", kBasic, kUS, {K1, K2, K3, K4}, L"1\u00B8234", L"11111", 5},
+      {"European grouping", kBasic, kEU, {K1, K2, K3, K4, BTN_DECIMAL_POINT, K5}, L"1.234\u00B85", L"1111111", 7},
+      {"typed point stays", kBasic, kUS, {K1, BTN_DECIMAL_POINT}, L"1.", L"11", 2},
+      {"typed trailing zero stays", kBasic, kUS, {K1, BTN_DECIMAL_POINT, K0}, L"1.0", L"111", 3},
+      {"reciprocal of four", kBasic, kUS, {K4, BTN_RECIPROCAL}, L"0.25", L"1111", 4},
+      {"ten to the two", kBasic, kUS, {K2, BTN_POWER_OF_TEN}, L"100", L"111", 3},
+      {"square root of nine", kBasic, kUS, {K9, BTN_SQUARE_ROOT}, L"3", L"1", 1},
+      {"clear shows zero", kBasic, kUS, {K1, K2, BTN_CLEAR}, L"0", L"1", 1},
+      {"complex value refused", kBasic, kUS, {K1, BTN_NEGATIVE, BTN_SQUARE_ROOT}, L"Invalid parameter(s)",
+       L"11111111111111111111", 20},
+      {"string-only key leaves the value", kBasic, kUS, {K5, 26}, L"5", L"1", 1},
+      // "Basic-RPN": operators act at once; "(" separates numbers.
+      {"two enter three plus", kRpn, kUS, {K2, BTN_OPEN_BRACKET, K3, BTN_PLUS}, L"5", L"1", 1},
+      {"equals and delete change nothing", kRpn, kUS, {K2, BTN_EQUALS, BTN_DELETE}, L"2", L"1", 1},
+      {"square", kRpn, kUS, {K3, 31}, L"9", L"1", 1},
+      {"cube root", kRpn, kUS, {K2, K7, 42}, L"3", L"1", 1},
+      {"reciprocal", kRpn, kUS, {K4, BTN_RECIPROCAL}, L"0.25", L"1111", 4},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    RecordingDisplay d;
+    g_InputMode = c.inputMode;
+    g_OutputMode = c.outputMode;
+    for (int code : c.codes) d.OnButton(code);
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(d.GetLineText().str(), c.text);
+    EXPECT_EQ(d.GetLineTokens().str(), c.tokens);
+    EXPECT_EQ(d.Line().cursor, c.cursor);
+    EXPECT_TRUE(IsTokenMapConsistent(d.GetLineText(), d.GetLineTokens()));
+  }
+}
+
+TEST_F(ButtonSequenceTest, CursorMovesWithTheKeypadFocus) {
+  Press({K1, K2, K3, K4});
+  display.SetIndicatorFocus(TRUE);
+  // Back is left then delete: the token left of the cursor goes.
+  Press({BTN_CURSOR_LEFT, BTN_CURSOR_LEFT, BTN_CURSOR_LEFT, BTN_DELETE});
+  EXPECT_EQ(Text(), L"134");
+  EXPECT_EQ(display.Line().cursor, 1);
+  Press({BTN_CURSOR_RIGHT, BTN_CURSOR_RIGHT, BTN_CURSOR_RIGHT});
+  EXPECT_EQ(display.Line().cursor, 3);  // stops at the end
+  for (int i = 0; i < 12; ++i) display.OnButton(K5);
+  EXPECT_EQ(display.Line().cursor, 15);
+  Press({BTN_CURSOR_BACK_10});
+  EXPECT_EQ(display.Line().cursor, 5);
+  Press({BTN_CURSOR_BACK_10});
+  EXPECT_EQ(display.Line().cursor, 0);
+  Press({BTN_CURSOR_FORWARD_10});
+  EXPECT_EQ(display.Line().cursor, 10);
+  Press({BTN_CURSOR_FORWARD_10});
+  EXPECT_EQ(display.Line().cursor, 15);
+  // Typing in the middle goes before the token right of the cursor.
+  Press({BTN_CURSOR_BACK_10, BTN_CURSOR_BACK_10, BTN_CURSOR_RIGHT, BTN_SIN});
+  EXPECT_EQ(Text().substr(0, 6), L"1sin(3");
+  EXPECT_EQ(Tokens().substr(0, 3), L"141");
+  EXPECT_EQ(display.Line().cursor, 2);
+}
+
+TEST_F(ButtonSequenceTest, LinesWrapAndEqualsPushesTheLineIntoHistory) {
+  Press({BTN_LINE_DOWN});
+  EXPECT_EQ(display.m_nLine, 4);
+  Press({BTN_LINE_UP});
+  EXPECT_EQ(display.m_nLine, 0);
+  Press({153});
+  EXPECT_EQ(display.m_nLine, 2);
+
+  // Lines 0..4 hold "0".."4"; "=" on line 1 pushes lines 1..3 down and drops line 4.
+  for (int l = 0; l < LED_LINE_COUNT; ++l) {
+    Press({BTN_LINE_1 + l, l == 0 ? K0 : l == 1 ? K1 : l == 2 ? K2 : l == 3 ? K3 : K4});
+  }
+  Press({BTN_LINE_1 + 1, BTN_EQUALS});
+  const wchar_t* expected[] = {L"0", L"1", L"1", L"2", L"3"};
+  for (int l = 0; l < LED_LINE_COUNT; ++l) EXPECT_EQ(display.m_lines[0][l].text.str(), expected[l]) << l;
+  EXPECT_TRUE(display.m_bShowEquals);
+  EXPECT_EQ(display.equalsRepaints, 1);
+  EXPECT_GE(display.tipsHidden, 1);
+
+  // On the last line nothing moves.
+  Press({BTN_LINE_5, BTN_EQUALS});
+  for (int l = 0; l < LED_LINE_COUNT; ++l) EXPECT_EQ(display.m_lines[0][l].text.str(), expected[l]) << l;
+
+  // An empty line shows no "=" mark.
+  Press({BTN_LINE_5, BTN_CLEAR, BTN_EQUALS});
+  EXPECT_FALSE(display.m_bShowEquals);
+}
+
+TEST_F(ButtonSequenceTest, MemoriesStoreTheResultAndRecallItAsTokens) {
+  display.m_strResult = L"1.5000e-005";
+  display.m_dLastValue = 1.5e-5;
+  Press({128, BTN_MEMORY_STORE});
+  EXPECT_EQ(display.m_arrMemory[0][2], L"1.5000exp(-005)");
+  EXPECT_EQ(display.m_strResult, L"1.5000e-005");  // storing keeps the result line
+
+  Press({BTN_MEMORY_RECALL});
+  EXPECT_EQ(Text(), L"1.5000exp(\u2212005)");
+  EXPECT_EQ(Tokens(), std::wstring(15, L'1'));
+  CString engine;
+  display.GetExpression(engine);
+  EXPECT_EQ(engine, L"1.5000*10^(-005)");
+
+  // A zero result stores "0" whatever its text says.
+  display.m_strResult = L"0.0000";
+  display.m_dLastValue = 0;
+  Press({BTN_MEMORY_CYCLE, BTN_MEMORY_STORE});
+  EXPECT_EQ(display.m_nMemory, 129);
+  EXPECT_EQ(display.m_arrMemory[0][3], L"0");
+  // An empty result stores nothing; clearing empties the memory of this page only.
+  display.m_strResult.Empty();
+  display.m_arrMemory[1][3] = L"7";
+  Press({BTN_MEMORY_STORE});
+  EXPECT_EQ(display.m_arrMemory[0][3], L"0");
+  Press({BTN_MEMORY_CLEAR});
+  EXPECT_TRUE(display.m_arrMemory[0][3].IsEmpty());
+  EXPECT_EQ(display.m_arrMemory[1][3], L"7");
+  Press({BTN_MEMORY_CYCLE, BTN_MEMORY_CYCLE});
+  EXPECT_EQ(display.m_nMemory, BTN_M1);
+}
+
+TEST_F(ButtonSequenceTest, BasicMemoryStoresTheLineAndRecallsIt) {
+  g_InputMode = kBasic;
+  Press({K1, K2, K3, K4, BTN_DECIMAL_POINT, K5, BTN_MEMORY_STORE});
+  EXPECT_EQ(display.m_arrMemory[0][0], L"1234.5");
+  Press({BTN_CLEAR, BTN_MEMORY_RECALL});
+  EXPECT_EQ(Text(), L"1\u00B8234.5");
+  Press({BTN_PLUS, K1, BTN_EQUALS});
+  EXPECT_EQ(Text(), L"1\u00B8235.5");
+}
+
+TEST_F(ButtonSequenceTest, PendingOperatorShowsTheWaitingOperator) {
+  g_InputMode = kBasic;
+  const struct {
+    int code;
+    std::wstring glyph;
+  } operators[] = {{BTN_PLUS, L"+"}, {BTN_DIVIDE, L"\u00F7"}, {BTN_MULTIPLY, L"\u00D7"}, {BTN_MINUS, L"\u2212"}};
+  for (const auto& op : operators) {
+    Press({K2, op.code});
+    EXPECT_EQ(display.m_strPendingOperator.str(), op.glyph);
+    Press({K2});
+    EXPECT_TRUE(display.m_strPendingOperator.IsEmpty());
+    Press({BTN_CLEAR});
+  }
+  // "Basic-RPN" leaves it alone.
+  g_InputMode = kRpn;
+  display.m_strPendingOperator = L"+";
+  Press({K2, BTN_OPEN_BRACKET, K2, BTN_PLUS, BTN_MINUS});
+  EXPECT_EQ(display.m_strPendingOperator, L"+");
+}
+
+TEST_F(ButtonSequenceTest, ShiftTogglesAndTheNextKeySwitchesItOff) {
+  for (const wchar_t* mode : {kString, kBasic, kRpn}) {
+    g_InputMode = mode;
+    Press({BTN_SHIFT});
+    EXPECT_TRUE(display.GetShift());
+    Press({BTN_SHIFT});
+    EXPECT_FALSE(display.GetShift());
+    Press({BTN_SHIFT, K1});
+    EXPECT_FALSE(display.GetShift());
+  }
+}
+
+TEST_F(ButtonSequenceTest, StateCodesSetBaseAngleFormatAndWordSizeInTheEngine) {
+  Press({BTN_ANGLE_CYCLE});
+  EXPECT_EQ(display.GetAngleUnit(), BTN_RAD);
+  EXPECT_EQ(g_AngleMode, ANGLE_RAD);
+  Press({BTN_ANGLE_CYCLE, BTN_ANGLE_CYCLE});
+  EXPECT_EQ(display.GetAngleUnit(), BTN_DEG);
+  Press({BTN_GRA});
+  EXPECT_EQ(g_AngleMode, ANGLE_GRAD);
+
+  // A tap on the format indicator cycles NORM, FIX, SCI, NORM and records the choice.
+  const int formats[] = {BTN_FIX, BTN_SCI, BTN_NORM};
+  for (int format : formats) {
+    display.TapDown(display.m_rcIndicators[LED_RECT_FORMAT].CenterPoint());
+    display.TapUp(display.m_rcIndicators[LED_RECT_FORMAT].CenterPoint());
+    EXPECT_EQ(display.GetNumberFormat(), format);
+    EXPECT_EQ(g_DisplayFormat, format);
+    EXPECT_EQ(display.notifications.back(), WM_DISPLAY_REFORMAT);
+  }
+  // Not while a complex result is shown.
+  display.SetComplexResult(TRUE);
+  display.notifications.clear();
+  display.TapDown(display.m_rcIndicators[LED_RECT_FORMAT].CenterPoint());
+  display.TapUp(display.m_rcIndicators[LED_RECT_FORMAT].CenterPoint());
+  EXPECT_EQ(display.GetNumberFormat(), BTN_NORM);
+  EXPECT_TRUE(display.notifications.empty());
+  Press({BTN_WORDSIZE_CYCLE});
+  EXPECT_EQ(g_WordSize, 16);
+  Press({BTN_32_BIT});
+  EXPECT_EQ(g_WordSize, 32);
+  Press({BTN_WORDSIZE_CYCLE});
+  EXPECT_EQ(display.GetWordSize(), BTN_8_BIT);
+  EXPECT_EQ(g_WordSize, 8);
+
+  const int bases[] = {BTN_HEX, BTN_BIN, BTN_OCT, BTN_DEC};
+  for (int base : bases) {
+    Press({BTN_BASE_CYCLE});
+    EXPECT_EQ(display.GetBase(), base);
+  }
+  Press({BTN_OCT});
+  EXPECT_EQ(display.GetBase(), BTN_OCT);
+}
+
+TEST_F(ButtonSequenceTest, StringInputStartsFromTheDisplayFormatAndBasicInputFromNorm) {
+  g_DisplayFormat = BTN_FIX;
+  Press({BTN_SCI});
+  EXPECT_EQ(display.GetNumberFormat(), BTN_SCI);
+  Press({K1});
+  EXPECT_EQ(display.GetNumberFormat(), BTN_FIX);
+
+  g_InputMode = kBasic;
+  Press({BTN_SCI});
+  EXPECT_EQ(display.GetNumberFormat(), BTN_NORM);
+}
+
+TEST_F(ButtonSequenceTest, BasicBaseChangeShowsTheValueAgain) {
+  g_InputMode = kBasic;
+  Press({K1, K0, BTN_BASE_CYCLE});
+  EXPECT_EQ(display.GetBase(), BTN_HEX);
+  EXPECT_EQ(Text(), L"0A");
+  Press({BTN_WORDSIZE_CYCLE});
+  EXPECT_EQ(Text(), L"000A");
+  Press({BTN_BASE_CYCLE});
+  EXPECT_EQ(Text(), L"0000000000001010");
+  Press({BTN_BASE_CYCLE, BTN_BASE_CYCLE});
+  EXPECT_EQ(Text(), L"10");
+}
+
+TEST_F(ButtonSequenceTest, ResultLineEmptiesOnEditingKeysAndNamesMacroEditing) {
+  display.m_strResult = L"42";
+  display.m_dLastValue = 42;
+  Press({127});
+  EXPECT_EQ(display.GetResult(), L"42");
+  Press({K1});
+  EXPECT_TRUE(display.GetResult().IsEmpty());
+  EXPECT_EQ(display.m_dLastValue, 0);
+
+  display.macroEditing = TRUE;
+  Press({K2});
+  EXPECT_EQ(display.GetResult(), L"macro editing ...");
+}
+
+TEST_F(ButtonSequenceTest, TooltipFollowsTheCursorOnlyWhenEnabled) {
+  Press({BTN_SIN});
+  ASSERT_FALSE(display.tips.empty());
+  EXPECT_EQ(display.tips.back(), 1);
+  display.tips.clear();
+  g_EnableTooltip = 0;
+  Press({K1});
+  EXPECT_TRUE(display.tips.empty());
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// "led.dat": byte layout, round trip, and damaged files that must load as defaults.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "display_test_support.h"
+#include "platform/files/paths.h"
+#include "shell/display_text.h"
+#include "shell/led_ctrl.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The archive encoding written out by hand: a marked UTF-16LE string (short form) and an int32.
+void PutString(Bytes& out, const std::u16string& text) {
+  out.insert(out.end(), {0xFF, 0xFE, 0xFF});
+  out.push_back(static_cast<std::uint8_t>(text.size()));
+  for (char16_t c : text) {
+    out.push_back(static_cast<std::uint8_t>(c & 0xFF));
+    out.push_back(static_cast<std::uint8_t>(c >> 8));
+  }
+}
+void PutInt(Bytes& out, std::int32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF));
+}
+
+struct LineSpec {
+  int page, line;
+  std::u16string text, map;
+};
+struct MemorySpec {
+  int page, memory;
+  std::u16string text;
+};
+
+Bytes StateFile(const std::vector<LineSpec>& lines, const std::vector<MemorySpec>& memories, std::int32_t base,
+                std::int32_t format) {
+  Bytes out;
+  for (int p = 0; p < LED_PAGE_COUNT; ++p) {
+    for (int l = 0; l < LED_LINE_COUNT; ++l) {
+      std::u16string text, map;
+      for (const LineSpec& s : lines) {
+        if (s.page == p && s.line == l) {
+          text = s.text;
+          map = s.map;
+        }
+      }
+      PutString(out, text);
+      PutString(out, map);
+    }
+  }
+  for (int p = 0; p < LED_PAGE_COUNT; ++p) {
+    for (int m = 0; m < LED_MEMORY_COUNT; ++m) {
+      std::u16string text;
+      for (const MemorySpec& s : memories) {
+        if (s.page == p && s.memory == m) text = s.text;
+      }
+      PutString(out, text);
+    }
+  }
+  PutInt(out, base);
+  PutInt(out, format);
+  return out;
+}
+
+class StateFileTest : public DisplayTest {
+ protected:
+  void SetUp() override {
+    DisplayTest::SetUp();
+    folder_ = MakeTempFolder();
+    ASSERT_FALSE(folder_.empty());
+  }
+  void TearDown() override {
+    SetProgramFolder(nullptr);
+    std::filesystem::remove_all(folder_);
+    DisplayTest::TearDown();
+  }
+  std::wstring PathOf(const char* name) const { return (folder_ / name).wstring(); }
+  void Write(const char* name, const Bytes& bytes) const {
+    std::ofstream out(folder_ / name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  Bytes Read(const char* name) const {
+    std::ifstream in(folder_ / name, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  void ExpectAllEmpty(const RecordingDisplay& d) const {
+    for (int p = 0; p < LED_PAGE_COUNT; ++p) {
+      for (int l = 0; l < LED_LINE_COUNT; ++l) {
+        EXPECT_TRUE(d.m_lines[p][l].text.IsEmpty()) << p << "/" << l;
+        EXPECT_TRUE(d.m_lines[p][l].tokens.IsEmpty()) << p << "/" << l;
+      }
+      for (int m = 0; m < LED_MEMORY_COUNT; ++m) EXPECT_TRUE(d.m_arrMemory[p][m].IsEmpty());
+    }
+  }
+
+  std::filesystem::path folder_;
+};
+
+// Page 0 line 0 "2×sin(", page 11 line 4 "[ans]", memory M2 of page 2 "1.5", HEX, SCI.
+Bytes SampleFile() {
+  return StateFile({{0, 0, u"2\u00D7sin(", u"114"}, {11, 4, u"[ans]", u"5"}}, {{2, 1, u"1.5"}}, BTN_HEX, BTN_SCI);
+}
+
+TEST_F(StateFileTest, SavedStateHasTheDocumentedBytes) {
+  display.InsertToken(0, L'1', L"2");
+  display.InsertToken(1, L'1', L"\u00D7");
+  display.InsertToken(2, L'4', L"sin(");
+  display.m_nLine = 4;
+  display.m_nPage = 11;
+  display.InsertToken(0, L'5', L"[ans]");
+  display.m_arrMemory[2][1] = L"1.5";
+  display.m_nSavedBase = BTN_HEX;
+  display.m_nFormat = BTN_SCI;
+  display.SaveState(PathOf("led.dat").c_str());
+  EXPECT_EQ(Read("led.dat"), SampleFile());
+}
+
+TEST_F(StateFileTest, LoadAndSaveGiveTheSameBytesBack) {
+  Write("led.dat", SampleFile());
+  display.LoadState(PathOf("led.dat").c_str());
+  EXPECT_EQ(display.m_lines[0][0].text, L"2\u00D7sin(");
+  EXPECT_EQ(display.m_lines[11][4].tokens, L"5");
+  EXPECT_EQ(display.m_arrMemory[2][1], L"1.5");
+  EXPECT_EQ(display.m_nSavedBase, BTN_HEX);
+  EXPECT_EQ(display.GetNumberFormat(), BTN_SCI);
+  EXPECT_EQ(g_DisplayFormat, BTN_SCI);
+  // Restored lines start with the cursor at the beginning and nothing measured.
+  EXPECT_EQ(display.m_lines[0][0].cursor, 0);
+  EXPECT_EQ(display.m_lines[0][0].firstVisible, 0);
+  EXPECT_EQ(display.m_lines[0][0].lastVisible, -1);
+
+  display.SaveState(PathOf("again.dat").c_str());
+  EXPECT_EQ(Read("again.dat"), SampleFile());
+}
+
+TEST_F(StateFileTest, MissingFileKeepsDefaultsAndTheDisplayFormat) {
+  g_DisplayFormat = BTN_FIX;
+  display.LoadState(PathOf("absent.dat").c_str());
+  ExpectAllEmpty(display);
+  EXPECT_EQ(display.GetNumberFormat(), BTN_NORM);
+  EXPECT_EQ(display.m_nSavedBase, BTN_DEC);
+  EXPECT_EQ(g_DisplayFormat, BTN_FIX);
+}
+
+TEST_F(StateFileTest, ShortFilesLoadAsEmptyLinesAndNorm) {
+  const Bytes whole = SampleFile();
+  for (size_t cut : {size_t{0}, size_t{3}, size_t{15}, size_t{400}, whole.size() - 4, whole.size() - 1}) {
+    Write("led.dat", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut)));
+    RecordingDisplay d;
+    d.m_nFormat = BTN_FIX;
+    d.LoadState(PathOf("led.dat").c_str());
+    SCOPED_TRACE(cut);
+    ExpectAllEmpty(d);
+    EXPECT_EQ(d.GetNumberFormat(), BTN_NORM);
+    EXPECT_EQ(g_DisplayFormat, BTN_NORM);
+  }
+  // Cut inside the format: the base was read whole and is kept.
+  Write("led.dat", Bytes(whole.begin(), whole.end() - 2));
+  RecordingDisplay d;
+  d.LoadState(PathOf("led.dat").c_str());
+  EXPECT_EQ(d.m_nSavedBase, BTN_HEX);
+}
+
+TEST_F(StateFileTest, DamagedPartsTakeTheirDefaultsAndTheRestIsKept) {
+  struct Case {
+    const char* name;
+    std::u16string text, map;
+    std::int32_t base, format;
+    bool lineKept;
+    int savedBase, loadedFormat;
+  } cases[] = {
+      {"sound file", u"12", u"11", BTN_OCT, BTN_FIX, true, BTN_OCT, BTN_FIX},
+      {"map shorter than the text", u"123", u"11", BTN_OCT, BTN_FIX, false, BTN_OCT, BTN_FIX},
+      {"map longer than the text", u"1", u"19", BTN_OCT, BTN_FIX, false, BTN_OCT, BTN_FIX},
+      {"zero-length token", u"12", u"02", BTN_OCT, BTN_FIX, false, BTN_OCT, BTN_FIX},
+      {"letter in the map", u"12", u"a", BTN_OCT, BTN_FIX, false, BTN_OCT, BTN_FIX},
+      {"map without text", u"", u"3", BTN_OCT, BTN_FIX, false, BTN_OCT, BTN_FIX},
+      {"base code out of range", u"12", u"11", 149, BTN_FIX, true, BTN_DEC, BTN_FIX},
+      {"negative base code", u"12", u"11", -1, BTN_FIX, true, BTN_DEC, BTN_FIX},
+      {"format code out of range", u"12", u"11", BTN_OCT, 137, true, BTN_OCT, BTN_NORM},
+  };
+  for (const Case& c : cases) {
+    Write("led.dat", StateFile({{3, 2, c.text, c.map}, {0, 0, u"7", u"1"}}, {{0, 0, u"9"}}, c.base, c.format));
+    RecordingDisplay d;
+    d.LoadState(PathOf("led.dat").c_str());
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(d.m_lines[3][2].text.IsEmpty(), !c.lineKept || c.text.empty());
+    EXPECT_TRUE(IsTokenMapConsistent(d.m_lines[3][2].text, d.m_lines[3][2].tokens));
+    EXPECT_EQ(d.m_lines[0][0].text, L"7");  // the sound line next to it stays
+    EXPECT_EQ(d.m_arrMemory[0][0], L"9");
+    EXPECT_EQ(d.m_nSavedBase, c.savedBase);
+    EXPECT_EQ(d.GetNumberFormat(), c.loadedFormat);
+    EXPECT_EQ(g_DisplayFormat, c.loadedFormat);
+  }
+}
+
+TEST_F(StateFileTest, ALineRestoredFromADamagedMapCanStillBeEdited) {
+  Write("led.dat", StateFile({{0, 0, u"123", u"9"}}, {}, BTN_DEC, BTN_NORM));
+  display.LoadState(PathOf("led.dat").c_str());
+  display.SetIndicatorFocus(TRUE);
+  Press({BTN_CURSOR_RIGHT, BTN_DELETE, BTN_DELETE, 10});
+  EXPECT_EQ(Text(), L"1");
+  EXPECT_EQ(Tokens(), L"1");
+}
+
+TEST_F(StateFileTest, TheDisplayWindowReadsAndWritesLedDatInTheProgramFolder) {
+  SetProgramFolder(folder_.wstring().c_str());
+  Write("led.dat", SampleFile());
+  {
+    CLEDCtrl led;
+    EXPECT_EQ(led.m_lines[0][0].text, L"2\u00D7sin(");
+    led.OnButton(BTN_CLEAR);  // page 0 line 0 emptied
+    led.OnButton(10);
+  }
+  EXPECT_EQ(Read("led.dat"), StateFile({{0, 0, u"1", u"1"}, {11, 4, u"[ans]", u"5"}}, {{2, 1, u"1.5"}}, BTN_HEX,
+                                       BTN_SCI));
+}
+
+}  // namespace
