@@ -55,6 +55,7 @@ TEST_F(BackendHeadless, MessageBoxesAreRecordedAndAnsweredFromTheScript) {
   headless::SetIdleHook(nullptr);
 
   // Nobody answers: the box is a stall naming its text and owner, and it is cancelled.
+  ExpectStalls expected;
   EXPECT_EQ(MessageBox(owner, L"Do you want to delete all matrix?", L"Tallix", MB_OKCANCEL), IDCANCEL);
   ASSERT_EQ(headless::Stalls().size(), 1u);
   EXPECT_NE(headless::Stalls()[0].find("delete all matrix"), std::string::npos);

@@ -112,6 +112,7 @@ TEST_F(UserMessages, NestedLoopKeepsOtherWindowsPaintingAndTimersFiring) {
 TEST_F(UserMessages, NestedLoopWaitingOnNothingEndsAndNamesTheWindow) {
   HWND dialog = Make(L"Stuck dialog", RECT{0, 0, 100, 100});
   headless::Pump();
+  ExpectStalls expected;
   EXPECT_FALSE(RunNestedLoop(dialog));
   ASSERT_EQ(headless::Stalls().size(), 1u);
   EXPECT_NE(headless::Stalls()[0].find("Stuck dialog"), std::string::npos) << headless::Stalls()[0];

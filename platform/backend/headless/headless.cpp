@@ -21,6 +21,7 @@ ULONGLONG g_now = kStartTick;
 std::time_t g_startSeconds = 0;  // local time at kStartTick, kept as if it were UTC
 IdleHook g_idleHook;
 std::vector<std::string> g_stalls;
+StallHandler g_stallHandler = nullptr;
 std::deque<int> g_answers;
 std::vector<RecordedMessageBox> g_boxes;
 std::vector<RecordedSound> g_sounds;
@@ -47,6 +48,7 @@ void RecordStall(const char* what, HWND waiter) {
   std::string report = std::string(what) + " waiting on nothing: window " + user::NarrowName(waiter);
   std::fprintf(stderr, "headless: %s\n", report.c_str());
   g_stalls.push_back(report);
+  if (g_stallHandler) g_stallHandler(report);
 }
 
 int AnswerWithoutScript(UINT type) {
@@ -171,6 +173,11 @@ void Tap(int x, int y) {
 void SetIdleHook(IdleHook hook) { g_idleHook = std::move(hook); }
 const std::vector<std::string>& Stalls() { return g_stalls; }
 void ClearStalls() { g_stalls.clear(); }
+StallHandler SetStallHandler(StallHandler handler) {
+  StallHandler old = g_stallHandler;
+  g_stallHandler = handler;
+  return old;
+}
 
 COLORREF ScreenPixel(int x, int y) { return ScreenSurface().Pixel(x, y); }
 bool SaveSnapshot(const std::string& path) { return platform::WriteSurfacePng(ScreenSurface(), path); }

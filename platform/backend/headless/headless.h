@@ -57,6 +57,11 @@ void SetIdleHook(IdleHook hook);
 // Stalls recorded since Start: "<what> waiting on nothing: window \"name\" (class ...)".
 const std::vector<std::string>& Stalls();
 void ClearStalls();
+// Called with each stall's report as it happens (after it is recorded); a test executable sets
+// one that fails the running test (tests/platform/support/fail_on_stall.h). Returns the previous
+// handler; null = only record and print. Start and Stop keep it.
+using StallHandler = void (*)(const std::string& report);
+StallHandler SetStallHandler(StallHandler handler);
 
 // ---- Screen ----
 COLORREF ScreenPixel(int x, int y);

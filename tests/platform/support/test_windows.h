@@ -12,6 +12,7 @@
 #include "platform/backend/headless/headless.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
+#include "tests/platform/support/fail_on_stall.h"
 
 namespace testwin {
 
@@ -118,7 +119,8 @@ inline HWND Make(const wchar_t* name, RECT r, HWND parent = nullptr, COLORREF co
   return w;
 }
 
-// Each test runs on a fresh headless screen with an empty log; a stall fails the test.
+// Each test runs on a fresh headless screen with an empty log; a stall fails the test
+// (fail_on_stall.h).
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -128,7 +130,6 @@ class WindowTest : public ::testing::Test {
     Behaviours().clear();
   }
   void TearDown() override {
-    EXPECT_TRUE(headless::Stalls().empty()) << (headless::Stalls().empty() ? "" : headless::Stalls().front());
     headless::Stop();
     Behaviours().clear();
   }
