@@ -211,3 +211,38 @@ TEST_F(UserPainting, StatusStripShowsUntilAWindowCoversIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UserPainting, MovingAndSizingTellTheWindowAndConvertCoordinates) {
+  HWND frame = Make(L"frame", RECT{0, 26, 240, 320});
+  HWND page = Make(L"page", RECT{3, 54, 237, 138}, frame);
+  std::vector<std::pair<UINT, LPARAM>> told;
+  Behaviours()[page].handler = [&told](HWND, UINT m, WPARAM, LPARAM l, LRESULT*) {
+    if (m == WM_SIZE || m == WM_MOVE) told.push_back({m, l});
+    return false;
+  };
+  MoveWindow(page, 4, 52, 312, 54, TRUE);
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0].first, static_cast<UINT>(WM_MOVE));
+  EXPECT_EQ(told[1].first, static_cast<UINT>(WM_SIZE));
+  EXPECT_EQ(LOWORD(static_cast<std::uintptr_t>(told[1].second)), 312);
+  EXPECT_EQ(HIWORD(static_cast<std::uintptr_t>(told[1].second)), 54);
+  told.clear();
+  SetWindowPos(page, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+  EXPECT_TRUE(told.empty());
+
+  RECT r{};
+  GetWindowRect(page, &r);
+  EXPECT_EQ(r.left, 4);
+  EXPECT_EQ(r.top, 78);  // 26 + 52
+  POINT p{10, 10};
+  ClientToScreen(page, &p);
+  EXPECT_EQ(p.x, 14);
+  EXPECT_EQ(p.y, 88);
+  MapWindowPoints(nullptr, frame, &p, 1);
+  EXPECT_EQ(p.x, 14);
+  EXPECT_EQ(p.y, 62);
+}
+
+}  // namespace
