@@ -1,0 +1,122 @@
+// Every button code in every input mode, alone and in long mixed sequences: the line's text and
+// token map always agree, the cursor and visible window stay inside the line, and the mode state
+// stays within its codes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "display_test_support.h"
+#include "shell/display_text.h"
+
+namespace {
+
+class ButtonSweepTest : public DisplayTest {
+ protected:
+  void ExpectSound(const RecordingDisplay& d, const std::string& where) {
+    SCOPED_TRACE(where);
+    for (int p = 0; p < LED_PAGE_COUNT; ++p) {
+      for (int l = 0; l < LED_LINE_COUNT; ++l) {
+        const LED_LINE_STRUCT& line = d.m_lines[p][l];
+        const int count = line.tokens.GetLength();
+        ASSERT_TRUE(IsTokenMapConsistent(line.text, line.tokens)) << p << "/" << l;
+        ASSERT_GE(line.cursor, 0);
+        ASSERT_LE(line.cursor, count);
+        ASSERT_GE(line.firstVisible, 0);
+      }
+    }
+    ASSERT_GE(d.m_nLine, 0);
+    ASSERT_LT(d.m_nLine, LED_LINE_COUNT);
+    ASSERT_GE(d.GetBase(), BTN_BIN);
+    ASSERT_LE(d.GetBase(), BTN_HEX);
+    ASSERT_GE(d.GetNumberFormat(), BTN_FIX);
+    ASSERT_LE(d.GetNumberFormat(), BTN_SCI);
+    ASSERT_GE(d.GetAngleUnit(), BTN_DEG);
+    ASSERT_LE(d.GetAngleUnit(), BTN_GRA);
+    ASSERT_GE(d.GetWordSize(), BTN_8_BIT);
+    ASSERT_LE(d.GetWordSize(), BTN_32_BIT);
+    ASSERT_GE(d.m_nMemory, BTN_M1);
+    ASSERT_LE(d.m_nMemory, BTN_M5);
+  }
+};
+
+const wchar_t* const kModes[] = {L"String-Standard", L"Basic-Standard", L"Basic-RPN"};
+
+TEST_F(ButtonSweepTest, EveryCodeAfterATypedLine) {
+  for (const wchar_t* const& mode : kModes) {
+    for (int code = -1; code <= BUTTON_CODE_COUNT; ++code) {
+      SetUp();
+      g_InputMode = mode;
+      RecordingDisplay d;
+      d.OnButton(BTN_KEYPAD + 10);  // "1"
+      d.OnButton(BTN_SIN);
+      d.SetIndicatorFocus(TRUE);
+      d.m_strResult = L"2.5000e-010";
+      d.m_dLastValue = 2.5e-10;
+      d.OnButton(code);
+      ExpectSound(d, "mode " + std::to_string(&mode - kModes) + " code " + std::to_string(code));
+    }
+  }
+}
+
+TEST_F(ButtonSweepTest, CodesWithoutARowStillSetTheEngineState) {
+  for (const wchar_t* mode : kModes) {
+    for (int code : {24, 132, 141, 158}) {
+      SetUp();
+      g_InputMode = mode;
+      RecordingDisplay d;
+      d.m_nAngle = BTN_GRA;
+      d.m_nWordSize = BTN_32_BIT;
+      d.m_bShift = TRUE;
+      d.m_strResult = L"9";
+      d.OnButton(code);
+      EXPECT_FALSE(d.GetShift()) << code;
+      EXPECT_EQ(g_AngleMode, ANGLE_GRAD);
+      EXPECT_EQ(g_WordSize, 32);
+      EXPECT_EQ(d.GetResult().IsEmpty(), CString(mode) == L"String-Standard") << code;
+      EXPECT_TRUE(d.GetLineText().IsEmpty());
+    }
+  }
+}
+
+TEST_F(ButtonSweepTest, LongMixedSequencesKeepTheLineSound) {
+  for (const wchar_t* mode : kModes) {
+    for (const wchar_t* convention : {L"United States", L"European"}) {
+      SetUp();
+      g_InputMode = mode;
+      g_OutputMode = convention;
+      RecordingDisplay d;
+      d.SetIndicatorFocus(TRUE);
+      std::uint32_t state = 12345;
+      for (int step = 0; step < 3000; ++step) {
+        state = state * 1664525u + 1013904223u;
+        int code = static_cast<int>((state >> 8) % BUTTON_CODE_COUNT);
+        if (code == BTN_PRESS_INDICATOR) d.SetFocusedIndicator(static_cast<int>(state % 8));
+        if (step % 97 == 0) d.SetMode(static_cast<int>((state >> 4) % 15));
+        d.OnButton(code);
+        if (step % 50 == 0) {
+          d.m_strResult = L"-1.2500e-007";
+          d.m_dLastValue = -1.25e-7;
+        }
+        ExpectSound(d, "step " + std::to_string(step) + " code " + std::to_string(code));
+        if (HasFatalFailure()) return;
+      }
+    }
+  }
+}
+
+TEST_F(ButtonSweepTest, KeyDrivenErrorsShowTheEngineMessage) {
+  g_InputMode = L"Basic-Standard";
+  // 1 / 0 =
+  display.OnButton(BTN_KEYPAD + 10);
+  display.OnButton(BTN_DIVIDE);
+  display.OnButton(BTN_KEYPAD + 15);
+  display.OnButton(BTN_EQUALS);
+  int error = GetCalcError();
+  ASSERT_LT(error, 0);
+  ASSERT_GE(error, -ERROR_MESSAGE_COUNT);
+  EXPECT_EQ(display.GetLineText(), CString(g_ErrorMessages[error + ERROR_MESSAGE_COUNT]));
+  EXPECT_EQ(display.GetLineTokens().GetLength(), display.GetLineText().GetLength());
+}
+
+}  // namespace
