@@ -15,6 +15,7 @@ constexpr int SCALAR_STACK_SIZE = 1024;
 // values. Only the values above frameBase (the count below the innermost open parenthesis, 0
 // outside every parenthesis) are its operands. It pops its operands from the top and pushes its
 // result, or sets g_ErrorCode (the stack is then not used again); too few operands are -1.
+// While g_ErrorCode is set a handler does nothing.
 using ScalarOperatorHandler = void (*)(COMPLEX_STRUCT* stack, int* count, int frameBase);
 
 struct OPERATOR_STRUCT {
@@ -92,7 +93,8 @@ void HandleCpl(COMPLEX_STRUCT* stack, int* count, int frameBase);
 
 // ---- Shared steps of the handlers (scalar_operands.cpp) --------------------------------------
 
-// True when at least `needed` operands lie above frameBase; else sets -1.
+// True when at least `needed` operands lie above frameBase; else sets -1. False, changing
+// nothing, while g_ErrorCode is already set.
 bool HasOperands(const int* count, int frameBase, int needed);
 COMPLEX_STRUCT PopOperand(COMPLEX_STRUCT* stack, int* count);
 void PushResult(COMPLEX_STRUCT* stack, int* count, COMPLEX_STRUCT value);

@@ -62,7 +62,7 @@ void HandleMinus(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   // A minus sign with a single value in its frame is a negation: -3 reaches here as "3 -". The
   // negation of a real number stays real with a +0 imaginary part: a -0 there would put typed
   // negatives on the other side of the branch cuts (ln(-1) would be -pi i, 3 root (-8) 1 - 1.73i).
-  if (*count - frameBase == 1) {
+  if (g_ErrorCode == 0 && *count - frameBase == 1) {
     const COMPLEX_STRUCT z = PopOperand(stack, count);
     PushResult(stack, count, {-z.re, z.im == 0.0 ? 0.0 : -z.im});
     return;

@@ -7,6 +7,8 @@
 #include "engine/scalar.h"
 
 bool HasOperands(const int* count, int frameBase, int needed) {
+  // While an error stands nothing is applied, so the first error is the one that stays.
+  if (g_ErrorCode != 0) return false;
   if (*count - frameBase >= needed) return true;
   g_ErrorCode = -1;
   return false;

@@ -151,6 +151,16 @@ TEST_F(ScalarEvaluator, HandlersCountOperandsInTheirFrame) {
   count = 1;
   HandleSin(stack, &count, 1);
   EXPECT_EQ(g_ErrorCode, -1) << "no operand above the frame base";
+
+  // While an error stands, handlers change nothing and keep the first code.
+  count = 2;
+  stack[0] = {7, 0};
+  stack[1] = {0, 0};
+  HandleDivide(stack, &count, 0);
+  HandleMinus(stack, &count, 1);
+  EXPECT_EQ(g_ErrorCode, -1);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(stack[0].re, 7.0);
 }
 
 TEST_F(ScalarEvaluator, CacheCompilesATextOnce) {
