@@ -188,13 +188,15 @@ BOOL TranslateMessage(const MSG* msg) {
 }
 
 LRESULT DispatchMessage(const MSG* msg) {
-  if (!msg || !IsWindow(msg->hwnd)) return 0;
+  if (!msg) return 0;
   HWND hwnd = msg->hwnd;
-  if (msg->message == WM_TIMER && msg->lParam) {
+  // A timer with a procedure calls it, also for a timer that belongs to no window.
+  if (msg->message == WM_TIMER && msg->lParam && (!hwnd || IsWindow(hwnd))) {
     auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
     proc(hwnd, WM_TIMER, static_cast<UINT_PTR>(msg->wParam), GetTickCount());
     return 0;
   }
+  if (!IsWindow(hwnd)) return 0;
   if (msg->message == WM_PAINT) {
     const unsigned before = hwnd->beginPaints;
     LRESULT result = SendMessage(hwnd, WM_PAINT, 0, 0);

@@ -108,3 +108,23 @@ TEST(CTimeSpan, ComponentsSplitTheTotalTowardZero) {
 }
 
 }  // namespace
+
+namespace {
+
+UINT_PTR g_procTimerFired = 0;
+void CountTimer(HWND, UINT, UINT_PTR id, DWORD) { g_procTimerFired = id; }
+
+TEST_F(UserTimers, TimerProceduresRunInPlaceOfTheWindowProcedure) {
+  g_procTimerFired = 0;
+  SetTimer(w, 3, 10, CountTimer);
+  const UINT_PTR windowless = SetTimer(nullptr, 0, 25, CountTimer);
+  ASSERT_NE(windowless, 0u);
+  headless::AdvanceClock(10);
+  EXPECT_EQ(g_procTimerFired, 3u);
+  EXPECT_TRUE(fired.empty());
+  headless::AdvanceClock(15);  // timer 3 again at 20, then the windowless one at 25
+  EXPECT_EQ(g_procTimerFired, windowless);
+  KillTimer(nullptr, windowless);
+}
+
+}  // namespace
