@@ -20,6 +20,8 @@ constexpr wchar_t GLYPH_SUM = 0x2211;
 // The decimal mark of "European" display text and the group separator of "United States".
 constexpr wchar_t GLYPH_DECIMAL = 0x00B8;
 
+// A line's token map.
+using LED_TOKEN_MAP = CString;
 constexpr int LED_MAX_TOKEN_LENGTH = 9;
 
 // Length of token k of a map (0 for k outside the map or a character that is not '1'..'9').

@@ -16,6 +16,7 @@
 #include "platform/core/geometry.h"
 #include "platform/core/types.h"
 #include "shell/button_codes.h"
+#include "shell/display_text.h"
 
 constexpr int LED_PAGE_COUNT = 12;
 constexpr int LED_LINE_COUNT = 5;
@@ -60,7 +61,7 @@ extern COMPLEX_STRUCT g_DisplayKeyValue;
 // One expression line.
 struct LED_LINE_STRUCT {
   CString text;               // display text
-  CString tokens;             // LED_TOKEN_MAP
+  LED_TOKEN_MAP tokens;
   std::vector<int> widths;    // drawn width of each token in pixels, rebuilt by painting
   int firstVisible = 0;
   int lastVisible = -1;
