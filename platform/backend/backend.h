@@ -18,8 +18,6 @@ class Backend {
   // nothing can ever arrive: the loop then ends as if WM_QUIT came, naming `waiter` in the report.
   virtual bool Wait(std::optional<ULONGLONG> deadline, HWND waiter) = 0;
 
-  // The screen's pixels changed (a backend shows them when it next waits).
-  virtual void ScreenChanged() {}
   // The screen's size changed (rotation or another shape).
   virtual void ScreenResized(int width, int height) { (void)width; (void)height; }
 

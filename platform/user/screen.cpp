@@ -51,8 +51,13 @@ LRESULT StatusStripProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   std::swprintf(text, 16, L"%d:%02d", now.wHour, now.wMinute);
   SetTextColor(dc, RGB(255, 255, 255));
   SetBkMode(dc, TRANSPARENT);
+  HFONT font = CreateFont(-12 * Scale(), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, 0, 0, CLEARTYPE_QUALITY,
+                          0x20, L"Tahoma");
+  HGDIOBJ old = SelectObject(dc, font);
   r.right -= 4 * Scale();
   DrawText(dc, text, -1, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+  SelectObject(dc, old);
+  DeleteObject(font);
   EndPaint(hwnd, &ps);
   return 0;
 }
