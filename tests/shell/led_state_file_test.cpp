@@ -30,22 +30,22 @@ void PutInt(Bytes& out, std::int32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF));
 }
 
-struct LineSpec {
+struct LineContent {
   int page, line;
   std::u16string text, map;
 };
-struct MemorySpec {
+struct MemoryContent {
   int page, memory;
   std::u16string text;
 };
 
-Bytes StateFile(const std::vector<LineSpec>& lines, const std::vector<MemorySpec>& memories, std::int32_t base,
+Bytes StateFile(const std::vector<LineContent>& lines, const std::vector<MemoryContent>& memories, std::int32_t base,
                 std::int32_t format) {
   Bytes out;
   for (int p = 0; p < LED_PAGE_COUNT; ++p) {
     for (int l = 0; l < LED_LINE_COUNT; ++l) {
       std::u16string text, map;
-      for (const LineSpec& s : lines) {
+      for (const LineContent& s : lines) {
         if (s.page == p && s.line == l) {
           text = s.text;
           map = s.map;
@@ -58,7 +58,7 @@ Bytes StateFile(const std::vector<LineSpec>& lines, const std::vector<MemorySpec
   for (int p = 0; p < LED_PAGE_COUNT; ++p) {
     for (int m = 0; m < LED_MEMORY_COUNT; ++m) {
       std::u16string text;
-      for (const MemorySpec& s : memories) {
+      for (const MemoryContent& s : memories) {
         if (s.page == p && s.memory == m) text = s.text;
       }
       PutString(out, text);
