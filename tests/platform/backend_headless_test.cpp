@@ -68,6 +68,21 @@ TEST_F(BackendHeadless, MessageBoxesAreRecordedAndAnsweredFromTheScript) {
   EXPECT_EQ(headless::MessageBoxes()[2].answer, IDCANCEL);
 }
 
+TEST_F(BackendHeadless, APumpThatNeverGoesIdleIsReportedInsteadOfHanging) {
+  HWND w = Make(L"Restless", RECT{0, 0, 10, 10});
+  SetActiveWindow(w);
+  Behaviours()[w].handler = [](HWND h, UINT m, WPARAM, LPARAM, LRESULT*) {
+    if (m == WM_USER) PostMessage(h, WM_USER, 0, 0);
+    return false;
+  };
+  PostMessage(w, WM_USER, 0, 0);
+  ExpectStalls expected;
+  headless::Pump();
+  ASSERT_EQ(headless::Stalls().size(), 1u);
+  EXPECT_NE(headless::Stalls()[0].find("Restless"), std::string::npos);
+  headless::ClearStalls();
+}
+
 TEST(BackendHeadlessScript, ParsesStepsAndNamesTheBadOne) {
   std::vector<headless::ScriptStep> steps;
   std::string error;

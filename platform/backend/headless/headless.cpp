@@ -130,7 +130,14 @@ void Stop() {
 ULONGLONG Now() { return g_now; }
 
 void Pump() {
-  while (PumpMessage(false)) {
+  // A program that keeps making work (a paint handler invalidating itself, a message posting
+  // itself) never goes idle; report it rather than hang the test.
+  constexpr int kMostMessagesPerPump = 50000;
+  for (int handled = 0; PumpMessage(false);) {
+    if (++handled == kMostMessagesPerPump) {
+      RecordStall("pump never idle after 50000 messages;", GetActiveWindow());
+      return;
+    }
   }
 }
 

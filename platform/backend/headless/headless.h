@@ -31,7 +31,8 @@ void Stop();
 
 // ---- Time ----
 ULONGLONG Now();
-// Processes every pending message (posted, input, paint, due timers) until the queue is idle.
+// Processes every pending message (posted, input, paint, due timers) until the queue is idle. A
+// program that never goes idle (50000 messages) is reported as a stall and the pump returns.
 void Pump();
 // Moves the clock forward `ms`, stopping at every timer's due time on the way to deliver it, and
 // pumps after each step.
