@@ -12,17 +12,21 @@ bool Activatable(HWND w) {
          !(w->style & WS_DISABLED);
 }
 
-// After the active window goes away, the top shown top-level window takes over.
+}  // namespace
+
+namespace user {
+
 void ActivateNextTopLevel(HWND leaving) {
-  const auto& list = user::Desktop()->children;
+  const auto& list = Desktop()->children;
   for (auto it = list.rbegin(); it != list.rend(); ++it)
     if (*it != leaving && Activatable(*it)) {
       SetActiveWindow(*it);
       return;
     }
+  if (g_active == leaving) SetActiveWindow(nullptr);
 }
 
-}  // namespace
+}  // namespace user
 
 HWND SetFocus(HWND hwnd) {
   if (hwnd && !IsWindow(hwnd)) return nullptr;
@@ -106,15 +110,22 @@ BOOL IsWindowEnabled(HWND hwnd) { return IsWindow(hwnd) && !(hwnd->style & WS_DI
 namespace user {
 
 void ForgetFocusFor(HWND hwnd) {
-  if (g_focus == hwnd) {
-    g_focus = nullptr;
-    SendMessage(hwnd, WM_KILLFOCUS, 0, 0);
-  }
+  // The focus and activation left before WM_DESTROY (DestroyWindow); anything a handler set on
+  // the dying window since is dropped without messages.
+  if (g_focus == hwnd) g_focus = nullptr;
   if (g_capture == hwnd) g_capture = nullptr;
   if (g_active == hwnd) {
     g_active = nullptr;
     if (!user::IsChildStyle(hwnd)) ActivateNextTopLevel(hwnd);
   }
+}
+
+void LeaveFocusAndActivation(HWND hwnd) {
+  HWND focus = GetFocus();
+  if (focus && (focus == hwnd || IsChild(hwnd, focus))) SetFocus(nullptr);
+  if (IsWindow(hwnd) && GetActiveWindow() == hwnd) ActivateNextTopLevel(hwnd);
+  HWND capture = GetCapture();
+  if (capture && (capture == hwnd || IsChild(hwnd, capture))) ReleaseCapture();
 }
 
 void ActivateOnShow(HWND hwnd) {

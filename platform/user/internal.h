@@ -97,6 +97,10 @@ void ResetTimers();
 
 // ---- Focus (focus.cpp) ----
 void ForgetFocusFor(HWND hwnd);  // the window is going away
+// A window (and its children) is hidden or about to be destroyed: the focus, the activation and
+// the capture move away now, with their messages, while it can still take them.
+void LeaveFocusAndActivation(HWND hwnd);
+void ActivateNextTopLevel(HWND leaving);
 void ResetFocus();
 void ActivateOnShow(HWND hwnd);
 

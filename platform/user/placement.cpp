@@ -108,6 +108,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
   const bool sized = (rect.right - rect.left) != (oldRect.right - oldRect.left) ||
                      (rect.bottom - rect.top) != (oldRect.bottom - oldRect.top);
   const bool shown = user::IsShown(hwnd);
+  if (wasShown && !shown) user::LeaveFocusAndActivation(hwnd);
+  if (!IsWindow(hwnd)) return TRUE;
   if (!(flags & SWP_NOREDRAW) || wasShown != shown) {
     if (wasShown && (moved || sized || !shown)) user::InvalidateScreenRect(before);
     if (shown && (moved || sized || reordered || !wasShown))
@@ -141,12 +143,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
   const RECT area = user::WindowRectOnScreen(hwnd);
   const bool parentShown = user::IsShown(hwnd->parent) || hwnd->parent == user::Desktop();
   hwnd->visible = show;
-  if (!show) {
-    // Focus cannot stay inside a hidden window.
-    HWND focus = GetFocus();
-    if (focus && (focus == hwnd || IsChild(hwnd, focus))) SetFocus(nullptr);
-    if (GetCapture() && (GetCapture() == hwnd || IsChild(hwnd, GetCapture()))) ReleaseCapture();
-  }
+  if (!show) user::LeaveFocusAndActivation(hwnd);  // nothing hidden keeps the focus or stays active
   if (parentShown) user::InvalidateScreenRect(area);
   if (show && command != SW_SHOWNA && command != SW_SHOWNOACTIVATE) user::ActivateOnShow(hwnd);
   return wasVisible;

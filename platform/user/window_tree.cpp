@@ -311,6 +311,9 @@ BOOL DestroyWindow(HWND hwnd) {
     hwnd->visible = false;
     if (shown) user::InvalidateScreenRect(area);
   }
+  // Handlers of WM_KILLFOCUS or WM_ACTIVATE may destroy the window themselves.
+  user::LeaveFocusAndActivation(hwnd);
+  if (!IsWindow(hwnd) || hwnd->destroying) return TRUE;
   SendDestroyPreOrder(hwnd);
   FinishDestroyPostOrder(hwnd);
   return TRUE;

@@ -139,8 +139,37 @@ TEST_F(UserInput, FocusMovesWithKillThenSetAndLeavesDestroyedWindows) {
   SetFocus(a);
   EXPECT_EQ(SetFocus(b), a);
   EXPECT_EQ(order, (Strings{"a:set", "a:kill", "b:set"}));
+  order.clear();
+  Take();
   DestroyWindow(b);
   EXPECT_EQ(GetFocus(), nullptr);
+  // The focus leaves while the window is still whole, before it hears WM_DESTROY.
+  EXPECT_EQ(order, Strings{"b:kill"});
+  EXPECT_EQ(Take(), (Strings{"b:WM_DESTROY", "b:WM_NCDESTROY"}));
+}
+
+TEST_F(UserInput, AWindowThatDestroysItselfOnLosingFocusIsDestroyedOnce) {
+  HWND frame = Make(L"frame", RECT{0, 0, 240, 320});
+  HWND list = Make(L"list", RECT{0, 0, 10, 10}, frame);
+  Behaviours()[list].handler = [](HWND h, UINT m, WPARAM, LPARAM, LRESULT*) {
+    if (m == WM_KILLFOCUS) DestroyWindow(h);  // a popup list closing itself
+    return false;
+  };
+  SetFocus(list);
+  Take();
+  EXPECT_TRUE(DestroyWindow(list));
+  EXPECT_FALSE(IsWindow(list));
+  EXPECT_EQ(Take(), (Strings{"list:WM_DESTROY", "list:WM_NCDESTROY"}));
+}
+
+TEST_F(UserInput, ClosingTheActiveWindowActivatesTheNextOne) {
+  HWND frame = Make(L"frame", RECT{0, 0, 240, 320});
+  HWND dialog = Make(L"dialog", RECT{0, 0, 200, 200});
+  EXPECT_EQ(GetActiveWindow(), dialog);
+  EXPECT_EQ(GetFocus(), dialog);
+  DestroyWindow(dialog);
+  EXPECT_EQ(GetActiveWindow(), frame);
+  EXPECT_EQ(GetFocus(), frame);
 }
 
 TEST_F(UserInput, RotationSwapsTheScreenAndTellsTopLevelWindows) {
