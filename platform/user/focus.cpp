@@ -36,8 +36,10 @@ HWND SetFocus(HWND hwnd) {
     HWND top = user::TopLevelOf(hwnd);
     if (top != g_active && Activatable(top)) {
       // Activation may move the focus itself; the request still wins.
+      HWND previous = GetActiveWindow();
       g_active = top;
-      SendMessage(top, WM_ACTIVATE, WA_ACTIVE, 0);
+      if (previous) SendMessage(previous, WM_ACTIVATE, MAKELONG(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(top));
+      if (IsWindow(top) && g_active == top) SendMessage(top, WM_ACTIVATE, MAKELONG(WA_ACTIVE, 0), reinterpret_cast<LPARAM>(previous));
       if (!IsWindow(hwnd)) return nullptr;
       old = g_focus;
       if (hwnd == old) return old;
