@@ -199,7 +199,13 @@ bool Start(const Options& options) {
     return false;
   }
   g_requestedZoom = options.zoom;
-  g_zoom = options.zoom > 0 ? options.zoom : FittingZoom(options.width, options.height);
+  if (g_requestedZoom <= 0) {
+    // TALLIX_ZOOM (1 to 8) overrides the fitting zoom, e.g. for a small laptop screen.
+    const char* zoom = std::getenv("TALLIX_ZOOM");
+    const int z = zoom ? std::atoi(zoom) : 0;
+    if (z >= 1 && z <= 8) g_requestedZoom = z;
+  }
+  g_zoom = g_requestedZoom > 0 ? g_requestedZoom : FittingZoom(options.width, options.height);
   g_window = SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width * g_zoom,
                               options.height * g_zoom, 0);
   if (g_window) g_renderer = SDL_CreateRenderer(g_window, -1, 0);

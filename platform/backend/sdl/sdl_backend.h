@@ -17,7 +17,7 @@ namespace sdl {
 struct Options {
   int width = 240;   // one of the phone's six shapes
   int height = 320;
-  int zoom = 0;      // 0 = the largest that fits the desktop
+  int zoom = 0;      // 0 = TALLIX_ZOOM (1..8) when set, else the largest that fits the desktop
   bool statusStrip = true;
   const char* title = "Tallix";
 };
