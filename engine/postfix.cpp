@@ -3,8 +3,11 @@
 #include <cstring>
 #include <cwchar>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/engine.h"
+#include "engine/name_index.h"
 #include "engine/tokens.h"
 
 wchar_t g_LastOperatorName[OPERATOR_NAME_SIZE];
@@ -42,20 +45,32 @@ constexpr const wchar_t* kBinaryOperators[] = {L"+",   L"-",   L"*",   L"/",    
                                                L"or",  L"nand", L"nor", L"xor", L"root", L"mod",
                                                L"shl", L"shr", L"rtl", L"rtr"};
 
-bool IsBinaryOperator(const std::wstring& token) {
-  for (const wchar_t* op : kBinaryOperators)
-    if (token == op) return true;
-  return false;
+constexpr int kPriorityCount = static_cast<int>(sizeof kPriorities / sizeof kPriorities[0]);
+constexpr int kBinaryOperatorCount = static_cast<int>(sizeof kBinaryOperators / sizeof kBinaryOperators[0]);
+
+const NameIndex& PriorityIndex() {
+  static const NameIndex index(kPriorityCount, [](int i) { return kPriorities[i].token; });
+  return index;
+}
+
+int PriorityOf(std::wstring_view token) {
+  const int entry = PriorityIndex().Find(token.data(), token.size());
+  return entry >= 0 ? kPriorities[entry].priority : kOperandPriority;
+}
+
+bool IsBinaryOperator(std::wstring_view token) {
+  static const NameIndex index(kBinaryOperatorCount, [](int i) { return kBinaryOperators[i]; });
+  return index.Find(token.data(), token.size()) >= 0;
 }
 
 // The postfix text under construction: each token followed by one blank, never longer than an
 // engine buffer can hold.
 class PostfixWriter {
  public:
-  bool Add(const wchar_t* token) {
-    size_t n = std::wcslen(token);
-    if (text_.size() + n + 1 > EXPRESSION_BUFFER_SIZE - 1) return false;
-    text_.append(token, n);
+  PostfixWriter() { text_.reserve(EXPRESSION_BUFFER_SIZE); }
+  bool Add(std::wstring_view token) {
+    if (text_.size() + token.size() + 1 > EXPRESSION_BUFFER_SIZE - 1) return false;
+    text_.append(token);
     text_ += L' ';
     return true;
   }
@@ -65,57 +80,60 @@ class PostfixWriter {
   std::wstring text_;
 };
 
+// The pending operators: views into the text being converted, the top at the back.
+using OperatorStack = std::vector<std::wstring_view>;
+
 // Moves the top operator to the output; false when the output is full.
-bool MoveTop(TOKEN_NODE_STRUCT*& stack, PostfixWriter& out) {
-  bool fits = out.Add(stack->text);
-  stack = PopTokenNode(stack);
+bool MoveTop(OperatorStack& stack, PostfixWriter& out) {
+  bool fits = out.Add(stack.back());
+  stack.pop_back();
   return fits;
 }
 
-// Converts the tokens; false means refused. The caller frees the operator stack.
-bool Convert(const std::wstring& text, TOKEN_NODE_STRUCT*& stack, PostfixWriter& out) {
+// Converts the tokens; false means refused.
+bool Convert(std::wstring_view text, OperatorStack& stack, PostfixWriter& out) {
   bool afterBinary = false;
   size_t pos = 0;
   while (pos < text.size()) {
     size_t end = text.find(L' ', pos);
-    if (end == std::wstring::npos) end = text.size();
-    std::wstring token = text.substr(pos, end - pos);
+    if (end == std::wstring_view::npos) end = text.size();
+    std::wstring_view token = text.substr(pos, end - pos);
     pos = end + 1;
     if (token.empty()) continue;
 
     if (token == L"(") {
-      stack = PushTokenNode(stack, token.c_str());
-      if (!out.Add(token.c_str())) return false;
+      stack.push_back(token);
+      if (!out.Add(token)) return false;
       afterBinary = false;
     } else if (token == L")") {
-      while (stack && std::wcscmp(stack->text, L"(") != 0)
+      while (!stack.empty() && stack.back() != L"(")
         if (!MoveTop(stack, out)) return false;
-      if (!stack) return false;  // no "(" opened this frame
-      if (!out.Add(token.c_str())) return false;
-      stack = PopTokenNode(stack);
-    } else if (GetOperatorPriority(token.c_str()) == kFunctionPriority) {
-      stack = PushTokenNode(stack, token.c_str());
+      if (stack.empty()) return false;  // no "(" opened this frame
+      if (!out.Add(token)) return false;
+      stack.pop_back();
+    } else if (PriorityOf(token) == kFunctionPriority) {
+      stack.push_back(token);
       afterBinary = false;
     } else if (token == L"%" || token == L"!") {
       if (afterBinary) return false;
-      if (!out.Add(token.c_str())) return false;
+      if (!out.Add(token)) return false;
     } else if (IsBinaryOperator(token)) {
       if (afterBinary) return false;
-      int priority = GetOperatorPriority(token.c_str());
-      while (stack) {
-        int top = GetOperatorPriority(stack->text);
+      int priority = PriorityOf(token);
+      while (!stack.empty()) {
+        int top = PriorityOf(stack.back());
         // Equal priorities group from the left, except "^", which groups from the right.
         if (priority > top || (priority == top && token == L"^")) break;
         if (!MoveTop(stack, out)) return false;
       }
-      stack = PushTokenNode(stack, token.c_str());
+      stack.push_back(token);
       afterBinary = true;
     } else {
-      if (!out.Add(token.c_str())) return false;
+      if (!out.Add(token)) return false;
       afterBinary = false;
     }
   }
-  while (stack)
+  while (!stack.empty())
     if (!MoveTop(stack, out)) return false;
   return true;
 }
@@ -145,20 +163,18 @@ void FreeTokenStack(TOKEN_NODE_STRUCT* head) {
 }
 
 int GetOperatorPriority(const wchar_t* token) {
-  if (!token) return kOperandPriority;
-  for (const auto& entry : kPriorities)
-    if (std::wcscmp(token, entry.token) == 0) return entry.priority;
-  return kOperandPriority;
+  const int entry = PriorityIndex().Find(token);
+  return entry >= 0 ? kPriorities[entry].priority : kOperandPriority;
 }
 
 bool InfixToPostfix(wchar_t* text) {
   if (g_ErrorCode != 0) return false;
   size_t length = 0;
   while (length < EXPRESSION_BUFFER_SIZE && text[length]) ++length;
-  TOKEN_NODE_STRUCT* stack = nullptr;
+  OperatorStack stack;
+  stack.reserve(64);
   PostfixWriter out;
-  bool converted = length < EXPRESSION_BUFFER_SIZE && Convert(std::wstring(text, length), stack, out);
-  FreeTokenStack(stack);
+  bool converted = length < EXPRESSION_BUFFER_SIZE && Convert(std::wstring_view(text, length), stack, out);
   if (!converted) {
     g_ErrorCode = -1;
     return false;

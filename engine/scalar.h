@@ -3,6 +3,7 @@
 // use EvaluateComplex and EvaluateComplexCached of engine/engine.h.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/engine.h"
@@ -29,6 +30,11 @@ extern const OPERATOR_STRUCT g_ScalarOperatorTable[SCALAR_OPERATOR_COUNT];
 // The entry whose name equals `name` exactly (case-sensitive), or null. A match also records the
 // name in g_LastOperatorName; no match leaves it alone.
 const OPERATOR_STRUCT* FindScalarOperator(const wchar_t* name);
+// The entry named by the first `length` characters of `name`, or null; records nothing, so an
+// evaluator that looks up many tokens records only the last operator it applied.
+const OPERATOR_STRUCT* LookupScalarOperator(const wchar_t* name, std::size_t length);
+// Records an entry's name in g_LastOperatorName, as a match of FindScalarOperator does.
+void RecordLastOperator(const OPERATOR_STRUCT* entry);
 
 // ---- Handlers, in table order --------------------------------------------------------------
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
-#include <vector>
 
 #include "engine/scalar.h"
 
@@ -93,9 +92,11 @@ bool ReadOperand(const wchar_t* token, const wchar_t* boundName, double x, COMPL
 
 // Runs the postfix tokens. "(" and ")" mark frames: a handler sees only the values pushed since
 // the innermost open "(", which tells a negation from a subtraction.
-bool RunPostfix(const wchar_t* postfix, const wchar_t* boundName, double x, COMPLEX_STRUCT* value) {
-  std::vector<COMPLEX_STRUCT> stack(SCALAR_STACK_SIZE);
-  std::vector<int> frames(SCALAR_STACK_SIZE);
+bool RunTokens(const wchar_t* postfix, const wchar_t* boundName, double x, COMPLEX_STRUCT* value,
+               const OPERATOR_STRUCT** lastOperator) {
+  // Left uninitialised: only the entries below count and frameCount are ever read.
+  COMPLEX_STRUCT stack[SCALAR_STACK_SIZE];
+  int frames[SCALAR_STACK_SIZE];
   int count = 0;
   int frameCount = 0;
   wchar_t token[EXPRESSION_BUFFER_SIZE];
@@ -105,22 +106,24 @@ bool RunPostfix(const wchar_t* postfix, const wchar_t* boundName, double x, COMP
     if (*p == L'\0') break;
     std::size_t length = 0;
     while (p[length] != L'\0' && p[length] != L' ') ++length;
-    std::wmemcpy(token, p, length);  // a token is never longer than the text it comes from
-    token[length] = L'\0';
+    const wchar_t* start = p;
     p += length;
 
-    if (const OPERATOR_STRUCT* op = FindScalarOperator(token)) {
-      op->handler(stack.data(), &count, frameCount > 0 ? frames[frameCount - 1] : 0);
+    if (const OPERATOR_STRUCT* op = LookupScalarOperator(start, length)) {
+      *lastOperator = op;
+      op->handler(stack, &count, frameCount > 0 ? frames[frameCount - 1] : 0);
       if (g_ErrorCode != 0) return false;
-    } else if (std::wcscmp(token, L"(") == 0) {
+    } else if (length == 1 && start[0] == L'(') {
       if (frameCount == SCALAR_STACK_SIZE) {
         g_ErrorCode = kSyntax;
         return false;
       }
       frames[frameCount++] = count;
-    } else if (std::wcscmp(token, L")") == 0) {
+    } else if (length == 1 && start[0] == L')') {
       if (frameCount > 0) --frameCount;
     } else {
+      std::wmemcpy(token, start, length);  // a token is never longer than the text it comes from
+      token[length] = L'\0';
       COMPLEX_STRUCT operand;
       if (!ReadOperand(token, boundName, x, &operand)) return false;
       if (count == SCALAR_STACK_SIZE) {
@@ -138,6 +141,14 @@ bool RunPostfix(const wchar_t* postfix, const wchar_t* boundName, double x, COMP
   }
   *value = stack[0];
   return true;
+}
+
+// The walk names each operator it meets; the last one stays recorded for the key evaluators.
+bool RunPostfix(const wchar_t* postfix, const wchar_t* boundName, double x, COMPLEX_STRUCT* value) {
+  const OPERATOR_STRUCT* lastOperator = nullptr;
+  const bool ok = RunTokens(postfix, boundName, x, value, &lastOperator);
+  if (lastOperator != nullptr) RecordLastOperator(lastOperator);
+  return ok;
 }
 
 COMPLEX_STRUCT Finish(COMPLEX_STRUCT* result, int* done, bool ok, COMPLEX_STRUCT value) {

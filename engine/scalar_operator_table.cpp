@@ -2,6 +2,7 @@
 // evaluators apply, by the token that selects it.
 #include <cwchar>
 
+#include "engine/name_index.h"
 #include "engine/scalar.h"
 
 const OPERATOR_STRUCT g_ScalarOperatorTable[SCALAR_OPERATOR_COUNT] = {
@@ -20,13 +21,28 @@ const OPERATOR_STRUCT g_ScalarOperatorTable[SCALAR_OPERATOR_COUNT] = {
     {L"iroot", HandleIroot},   {L"iexp", HandleIexp},
 };
 
+namespace {
+
+const NameIndex& OperatorIndex() {
+  static const NameIndex index(SCALAR_OPERATOR_COUNT, [](int i) { return g_ScalarOperatorTable[i].name; });
+  return index;
+}
+
+}  // namespace
+
+const OPERATOR_STRUCT* LookupScalarOperator(const wchar_t* name, std::size_t length) {
+  const int entry = OperatorIndex().Find(name, length);
+  return entry >= 0 ? &g_ScalarOperatorTable[entry] : nullptr;
+}
+
+void RecordLastOperator(const OPERATOR_STRUCT* entry) {
+  std::wmemset(g_LastOperatorName, L'\0', OPERATOR_NAME_SIZE);
+  std::wcsncpy(g_LastOperatorName, entry->name, OPERATOR_NAME_SIZE - 1);
+}
+
 const OPERATOR_STRUCT* FindScalarOperator(const wchar_t* name) {
-  if (name == nullptr) return nullptr;
-  for (const OPERATOR_STRUCT& entry : g_ScalarOperatorTable) {
-    if (std::wcscmp(entry.name, name) != 0) continue;
-    std::wmemset(g_LastOperatorName, L'\0', OPERATOR_NAME_SIZE);
-    std::wcsncpy(g_LastOperatorName, entry.name, OPERATOR_NAME_SIZE - 1);
-    return &entry;
-  }
-  return nullptr;
+  const int entry = OperatorIndex().Find(name);
+  if (entry < 0) return nullptr;
+  RecordLastOperator(&g_ScalarOperatorTable[entry]);
+  return &g_ScalarOperatorTable[entry];
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/name_index.h"
 #include "engine/tokens.h"
 
 const wchar_t* const g_KeywordTable[KEYWORD_COUNT] = {
@@ -37,9 +38,8 @@ bool HasValidTail(const wchar_t* text, size_t length) {
 }
 
 bool IsKeyword(const std::wstring& run) {
-  for (const wchar_t* word : g_KeywordTable)
-    if (run == word) return true;
-  return false;
+  static const NameIndex index(KEYWORD_COUNT, [](int i) { return g_KeywordTable[i]; });
+  return index.Find(run.data(), run.size()) >= 0;
 }
 
 // A run that is not a number must name something the evaluators know.
