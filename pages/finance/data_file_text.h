@@ -1,0 +1,57 @@
+// Text helpers shared by the readers of "units.dat", "const.dat" and "currency.dat": the
+// piecewise line reader, trimming and splitting words, and reading a number word.
+#pragma once
+
+#include <cstdio>
+
+#include "platform/core/cstring.h"
+
+// Blank, tab, line feed, carriage return, vertical tab and form feed.
+bool IsDataFileSpace(wchar_t ch);
+void TrimLeftSpace(CString& text);
+void TrimRightSpace(CString& text);
+inline void TrimSpace(CString& text) {
+  TrimRightSpace(text);
+  TrimLeftSpace(text);
+}
+// Every occurrence of `from` becomes `to`.
+void ReplaceChar(CString& text, wchar_t from, wchar_t to);
+// Trims line, moves its first word (up to the first white space) into word and leaves the rest
+// in line. False when there is no word.
+bool SplitToken(CString& line, CString& word);
+
+// Reads a decimal number from the first 100 bytes of the word's 8-bit text: leading white space,
+// an optional sign, digits with an optional point, an optional exponent; reading stops at the
+// first character that does not fit, and a word that starts with no number reads as 0.
+// False only when the number does not fit a double (it overflows to infinity).
+bool ReadDecimalWord(const CString& word, double& value);
+
+// Reads an open data file in pieces of at most pieceBytes bytes: a longer line comes back as
+// several lines. Line numbers count the pieces from 1. A zero byte inside a line ends that
+// piece's text (the rest of the piece is dropped), so hostile bytes never reach the parsers.
+class DataFileLineReader {
+ public:
+  DataFileLineReader(FILE* file, int pieceBytes) : file_(file), pieceBytes_(pieceBytes) {}
+  // The next piece widened to wide text (8-bit text read as UTF-8, else Latin-1); false at
+  // the end of the file or on a read error.
+  bool Next(CString& line);
+  int LineNumber() const { return lineNumber_; }
+
+ private:
+  FILE* file_;
+  int pieceBytes_;
+  int lineNumber_ = 0;
+};
+
+// Opens a program-form path for reading; null when it cannot be opened. Closed by the holder.
+class DataFileReadHandle {
+ public:
+  explicit DataFileReadHandle(const wchar_t* path);
+  ~DataFileReadHandle();
+  DataFileReadHandle(const DataFileReadHandle&) = delete;
+  DataFileReadHandle& operator=(const DataFileReadHandle&) = delete;
+  FILE* get() const { return file_; }
+
+ private:
+  FILE* file_ = nullptr;
+};

@@ -1,0 +1,124 @@
+#include "pages/finance/unit_convert.h"
+
+#include <new>
+
+#include "pages/finance/data_file_text.h"
+
+namespace {
+
+// Bytes per read of a unit file: a longer line is read as several lines.
+constexpr int kUnitLinePieceBytes = 254;
+
+// One item line of a unit file as words: name, symbol, then "!" or factor, offset, definition.
+// False when a needed word is missing, a number overflows or the definition is malformed.
+bool ParseUnitLine(CString line, UNIT_STRUCT& unit) {
+  CString name, symbol, third;
+  if (!SplitToken(line, name) || !SplitToken(line, symbol) || !SplitToken(line, third)) return false;
+  ReplaceChar(name, L'_', L' ');
+  ReplaceChar(symbol, L'_', L' ');
+  UNIT_STRUCT parsed;
+  parsed.name = name;
+  parsed.symbol = symbol;
+  if (third == CString(L"!")) {
+    parsed.factor = 1;
+    parsed.offset = 0;
+  } else {
+    CString offsetWord, definition;
+    if (!SplitToken(line, offsetWord) || !SplitToken(line, definition)) return false;
+    if (!ReadDecimalWord(third, parsed.factor) || !ReadDecimalWord(offsetWord, parsed.offset)) return false;
+    if (!CUnitConvert::ParseUnitExpression(parsed, definition)) return false;
+  }
+  unit = std::move(parsed);
+  return true;
+}
+
+}  // namespace
+
+CUnitConvert::CUnitConvert() : m_Units(UNIT_TABLE_CAPACITY) {}
+
+CUnitConvert::~CUnitConvert() { ClearTable(); }
+
+void CUnitConvert::ClearTable() {
+  FreeUnitList(m_Units.data(), m_nCount);
+  m_nCount = 0;
+}
+
+void CUnitConvert::Load(const wchar_t* path) {
+  DataFileReadHandle file(path);
+  if (!file.get()) {
+    m_nError = UNIT_ERROR_OPEN;
+    return;
+  }
+  ClearTable();
+  try {
+    DataFileLineReader reader(file.get(), kUnitLinePieceBytes);
+    CString line;
+    while (reader.Next(line)) {
+      ReplaceChar(line, L'\t', L' ');
+      ReplaceChar(line, L'\n', L' ');
+      TrimSpace(line);
+      if (line.IsEmpty() || line[0] == L'#' || line[0] == L'@') continue;
+      // A full table refuses the rest of the file at the first line that does not fit.
+      if (m_nCount >= UNIT_TABLE_CAPACITY || !ParseUnitLine(line, m_Units[static_cast<size_t>(m_nCount)])) {
+        m_nError = reader.LineNumber();
+        return;
+      }
+      ++m_nCount;
+    }
+  } catch (const std::bad_alloc&) {
+    m_nError = UNIT_ERROR_MEMORY;
+  }
+}
+
+int CUnitConvert::FindUnit(const wchar_t* text) const {
+  if (!text) return 0;
+  for (int i = 0; i < m_nCount; ++i) {
+    const UNIT_STRUCT& unit = m_Units[static_cast<size_t>(i)];
+    if (unit.name.Compare(text) == 0 || unit.symbol.Compare(text) == 0) return i + 1;
+  }
+  return 0;
+}
+
+BOOL CUnitConvert::IsBaseUnit(const wchar_t* text) const {
+  if (!text) return FALSE;
+  for (int i = 0; i < m_nCount; ++i) {
+    const UNIT_STRUCT& unit = m_Units[static_cast<size_t>(i)];
+    if ((unit.name.Compare(text) == 0 || unit.symbol.Compare(text) == 0) && HasNoNames(unit)) return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL CUnitConvert::GetConversion(const wchar_t* source, const wchar_t* target, double* k, double* c) {
+  int from = FindUnit(source);
+  int to = FindUnit(target);
+  if (from == 0 || to == 0) {
+    m_nError = UNIT_ERROR_UNKNOWN;
+    return FALSE;
+  }
+  // Work on copies: a conversion never changes the table.
+  UNIT_STRUCT a, b;
+  CopyUnit(a, m_Units[static_cast<size_t>(from - 1)]);
+  CopyUnit(b, m_Units[static_cast<size_t>(to - 1)]);
+  double kk = 0, cc = 0;
+  if (!GetConversionFactors(a, b, &kk, &cc)) {
+    m_nError = UNIT_ERROR_NOT_SAME;
+    return FALSE;
+  }
+  if (k) *k = kk;
+  if (c) *c = cc;
+  return TRUE;
+}
+
+void CUnitConvert::GetErrorText(CString& text) const {
+  if (m_nError > 0) {
+    text.Format(L"Error on line %d in data file.", m_nError);
+    return;
+  }
+  switch (m_nError) {
+    case UNIT_ERROR_NONE: text = L"No Error."; break;
+    case UNIT_ERROR_OPEN: text = L"Error open date file."; break;
+    case UNIT_ERROR_NOT_SAME: text = L"Not same Unit."; break;
+    case UNIT_ERROR_UNKNOWN: text = L"Unknown Unit."; break;
+    default: text = L"Unknown Error."; break;
+  }
+}

@@ -1,0 +1,89 @@
+// CUnitConvert: the unit conversion engine over one flat table of unit records, loaded from
+// "units.dat" (unit mode) or "currency.dat" (currency mode).
+//
+// To convert, both units are expanded down to base units; when the expansions name the same
+// base units the engine returns k and c with: value in target = value in source x k + c.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "pages/finance/unit_record.h"
+#include "platform/core/cstring.h"
+#include "platform/core/types.h"
+
+constexpr int UNIT_TABLE_CAPACITY = 800;
+// ReadFirstLine's buffer: at most 255 bytes of the line and a terminator.
+constexpr size_t UNIT_FIRST_LINE_BUFFER = 256;
+// Definitions that refer to each other deeper than this (a cycle, in practice) are refused.
+constexpr int UNIT_MAX_EXPANSION_DEPTH = 32;
+
+// Error codes of the engine; a positive code is the number of the first bad line of a load.
+constexpr int UNIT_ERROR_NONE = 0;
+constexpr int UNIT_ERROR_OPEN = -1;
+constexpr int UNIT_ERROR_NOT_SAME = -2;
+constexpr int UNIT_ERROR_UNKNOWN = -3;
+constexpr int UNIT_ERROR_MEMORY = -5;
+
+class CUnitConvert {
+ public:
+  CUnitConvert();
+  virtual ~CUnitConvert();
+  CUnitConvert(const CUnitConvert&) = delete;
+  CUnitConvert& operator=(const CUnitConvert&) = delete;
+
+  // Replaces the table with the unit lines of the file. A file that cannot be opened sets
+  // -1 and keeps the table; a bad line stops the load with its line number as the error code,
+  // the records before it staying. A successful load does not clear an earlier error code.
+  void Load(const wchar_t* path);
+
+  // k and c from the unit named (by name or symbol) source to the unit named target. FALSE with
+  // -3 when a name is unknown, -2 when the units are not of the same kind.
+  BOOL GetConversion(const wchar_t* source, const wchar_t* target, double* k, double* c);
+  void GetErrorText(CString& text) const;
+
+  // Rewrites "currency.dat" from the records, keeping the file's first (date) line. The file is
+  // replaced only when everything was written; FALSE (old file kept) when it cannot be written
+  // or a record line would exceed 255 bytes.
+  BOOL SaveCurrencies(const wchar_t* path, const UNIT_STRUCT* units, int count);
+
+  // The file's first line with its line feed, at most size - 1 bytes, always terminated; empty
+  // when the file cannot be opened. size 0 writes nothing.
+  static void ReadFirstLine(const wchar_t* path, char* buffer, size_t size);
+
+  // Fills the record's two name lists from a definition such as "kg*m^2/s^2". FALSE, record
+  // untouched, when the text is malformed or a side would hold more than 20 names.
+  static BOOL ParseUnitExpression(UNIT_STRUCT& unit, const wchar_t* definition);
+
+  // 1-based index of the first record whose name or symbol equals text; 0 when none.
+  int FindUnit(const wchar_t* text) const;
+  // TRUE when some record named (or with the symbol) text has no names on either side.
+  BOOL IsBaseUnit(const wchar_t* text) const;
+  // Expands the record's names down to base units. FALSE when the expansion would exceed the
+  // per-side capacity or the depth bound (definitions that refer to each other in a cycle).
+  BOOL ReduceToBase(UNIT_STRUCT& unit) const;
+  // Cancels names present on both sides and drops the names "1".
+  static void Simplify(UNIT_STRUCT& unit);
+  static BOOL SameNumerators(const UNIT_STRUCT& a, const UNIT_STRUCT& b);
+  static BOOL SameDenominators(const UNIT_STRUCT& a, const UNIT_STRUCT& b);
+  BOOL GetConversionFactors(const UNIT_STRUCT& source, const UNIT_STRUCT& target, double* k,
+                            double* c) const;
+
+  int GetCount() const { return m_nCount; }
+  int GetError() const { return m_nError; }
+  void SetError(int error) { m_nError = error; }
+  // The converter reads records directly and the currency editor writes their factors.
+  UNIT_STRUCT& GetUnit(int index) { return m_Units[static_cast<size_t>(index)]; }
+  const UNIT_STRUCT& GetUnit(int index) const { return m_Units[static_cast<size_t>(index)]; }
+  // Empties the table (the converter does it before loading a mode's file).
+  void ClearTable();
+
+ private:
+  bool LoadLine(CString line);
+  bool Expand(UNIT_STRUCT& unit, int depth) const;
+  bool IsExpandable(const CString& name) const;
+
+  std::vector<UNIT_STRUCT> m_Units;  // UNIT_TABLE_CAPACITY records, the first m_nCount valid
+  int m_nCount = 0;
+  int m_nError = UNIT_ERROR_NONE;
+};
