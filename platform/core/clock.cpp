@@ -4,7 +4,6 @@
 #include <ctime>
 #include <thread>
 
-#include "platform/core/time.h"
 
 namespace {
 
@@ -39,17 +38,14 @@ void SetClockHooks(const ClockHooks& hooks) { g_hooks = hooks; }
 
 ULONGLONG GetTickCount64() { return g_hooks.milliseconds ? g_hooks.milliseconds() : MachineMilliseconds(); }
 
-DWORD GetTickCount() { return static_cast<DWORD>(GetTickCount64()); }
-
-void Sleep(DWORD ms) {
+void ClockSleep(DWORD ms) {
   if (g_hooks.sleep)
     g_hooks.sleep(ms);
   else
     MachineSleep(ms);
 }
 
-void GetLocalTime(SYSTEMTIME* out) {
-  if (!out) return;
+void ClockLocalTime(SYSTEMTIME* out) {
   if (g_hooks.localTime)
     g_hooks.localTime(out);
   else

@@ -32,3 +32,7 @@ void SetClockHooks(const ClockHooks& hooks);
 
 // Milliseconds on the current clock, 64-bit (GetTickCount is its low 32 bits).
 ULONGLONG GetTickCount64();
+// Lets `ms` milliseconds pass on the current clock (Sleep calls it).
+void ClockSleep(DWORD ms);
+// The local date and time on the current clock (GetLocalTime calls it).
+void ClockLocalTime(SYSTEMTIME* out);

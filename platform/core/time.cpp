@@ -1,3 +1,9 @@
-// GetTickCount, Sleep and GetLocalTime live in clock.cpp next to the hooks they consult;
-// CTimeSpan is wholly inline. This file keeps the header's one-file-per-header rule.
 #include "platform/core/time.h"
+
+DWORD GetTickCount() { return static_cast<DWORD>(GetTickCount64()); }
+
+void Sleep(DWORD ms) { ClockSleep(ms); }
+
+void GetLocalTime(SYSTEMTIME* out) {
+  if (out) ClockLocalTime(out);
+}
