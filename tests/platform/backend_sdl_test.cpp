@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "platform/backend/sdl/key_map.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
@@ -83,6 +84,35 @@ TEST(BackendSdl, SmallWindowShowsThroughTheRealWindow) {
   sdl::Stop();
   ResetWindowManager();
   UnregisterClass(L"SdlSmallWindow", nullptr);
+}
+
+TEST(BackendSdlKeys, PcKeysBecomePhoneKeys) {
+  struct Case {
+    const char* shows;
+    SDL_Keycode key;
+    bool shift;
+    UINT vk;
+  };
+  const Case cases[] = {
+      {"digit", SDLK_7, false, '7'},
+      {"keypad digit", SDLK_KP_3, false, '3'},
+      {"left soft key", SDLK_F1, false, VK_F1},
+      {"right soft key", SDLK_F2, false, VK_F2},
+      {"star typed", SDLK_8, true, VK_F8},
+      {"star as F8", SDLK_F8, false, VK_F8},
+      {"keypad star", SDLK_KP_MULTIPLY, false, VK_F8},
+      {"pound typed", SDLK_3, true, VK_F9},
+      {"pound as F9", SDLK_F9, false, VK_F9},
+      {"Esc is Back", SDLK_ESCAPE, false, VK_ESCAPE},
+      {"Backspace is Back", SDLK_BACKSPACE, false, VK_ESCAPE},
+      {"Enter is the action key", SDLK_RETURN, false, VK_RETURN},
+      {"arrow", SDLK_DOWN, false, VK_DOWN},
+      {"letter", SDLK_k, false, 'K'},
+      {"plus typed", SDLK_EQUALS, true, 0x2B},
+      {"equals", SDLK_EQUALS, false, 0x3D},
+      {"no phone meaning", SDLK_F5, false, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sdl::PhoneKeyOf(c.key, c.shift), c.vk) << c.shows;
 }
 
 }  // namespace
