@@ -1,0 +1,407 @@
+#include "common/gx_list_ctrl.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/app_environment.h"
+#include "common/private_messages.h"
+
+gxEditCell* g_ActiveEditCell = nullptr;
+
+namespace {
+
+// An editor whose edit has ended but which may still be running its own message (a keyboard move
+// ends it from inside its key handler); deleted at the next opening or with its list.
+gxEditCell* g_RetiredEditCell = nullptr;
+
+void DeleteRetiredEditCell() {
+  delete g_RetiredEditCell;
+  g_RetiredEditCell = nullptr;
+}
+
+// Ends the live editor (taking the focus from it ends its edit) and retires it.
+void CloseActiveEditCell() {
+  gxEditCell* editor = g_ActiveEditCell;
+  if (!editor) return;
+  g_ActiveEditCell = nullptr;
+  if (editor->m_hWnd) {
+    if (::GetFocus() == editor->m_hWnd) ::SetFocus(nullptr);
+    if (editor->m_hWnd) editor->DestroyWindow();
+  }
+  DeleteRetiredEditCell();
+  g_RetiredEditCell = editor;
+}
+
+bool KeyHeld(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
+
+}  // namespace
+
+// ---- gxListCtrl -------------------------------------------------------------------------------
+
+gxListCtrl::gxListCtrl(CString text) : m_strText(text) {}
+
+gxListCtrl::~gxListCtrl() {
+  if (m_hWnd) DestroyWindow();
+}
+
+BOOL gxListCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  RegisterControlClasses();
+  return CWnd::Create(WC_LISTVIEW, L"", style | WS_CHILD, rect, parent, id);
+}
+
+void gxListCtrl::OnDestroy() {
+  if (g_ActiveEditCell && g_ActiveEditCell->GetList() == this) CloseActiveEditCell();
+  if (g_RetiredEditCell && g_RetiredEditCell->GetList() == this && !g_RetiredEditCell->m_hWnd) DeleteRetiredEditCell();
+  CWnd::OnDestroy();
+}
+
+int gxListCtrl::GetItemCount() const { return static_cast<int>(::SendMessage(m_hWnd, LVM_GETITEMCOUNT, 0, 0)); }
+
+int gxListCtrl::GetColumnWidth(int column) const {
+  return static_cast<int>(::SendMessage(m_hWnd, LVM_GETCOLUMNWIDTH, column, 0));
+}
+
+int gxListCtrl::GetColumnCount() const {
+  LVCOLUMN column{};
+  column.mask = LVCF_WIDTH;
+  int count = 0;
+  while (::SendMessage(m_hWnd, LVM_GETCOLUMN, count, reinterpret_cast<LPARAM>(&column))) ++count;
+  return count;
+}
+
+int gxListCtrl::InsertColumn(int column, const CString& heading, int format, int width) {
+  LVCOLUMN lv{};
+  lv.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
+  lv.fmt = format;
+  lv.cx = width;
+  CString text = heading;
+  lv.pszText = text.GetBuffer();
+  lv.iSubItem = column;
+  const int result = static_cast<int>(::SendMessage(m_hWnd, LVM_INSERTCOLUMN, column, reinterpret_cast<LPARAM>(&lv)));
+  text.ReleaseBuffer();
+  return result;
+}
+
+int gxListCtrl::InsertItem(int row, const CString& text) {
+  LVITEM item{};
+  item.mask = LVIF_TEXT;
+  item.iItem = row;
+  CString copy = text;
+  item.pszText = copy.GetBuffer();
+  const int result = static_cast<int>(::SendMessage(m_hWnd, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item)));
+  copy.ReleaseBuffer();
+  return result;
+}
+
+BOOL gxListCtrl::SetItemText(int row, int column, const CString& text) {
+  LVITEM item{};
+  item.iSubItem = column;
+  CString copy = text;
+  item.pszText = copy.GetBuffer();
+  const BOOL result = static_cast<BOOL>(::SendMessage(m_hWnd, LVM_SETITEMTEXT, row, reinterpret_cast<LPARAM>(&item)));
+  copy.ReleaseBuffer();
+  return result;
+}
+
+CString gxListCtrl::GetItemText(int row, int column) const {
+  std::vector<wchar_t> buffer(1024, L'\0');
+  LVITEM item{};
+  item.iSubItem = column;
+  item.pszText = buffer.data();
+  item.cchTextMax = static_cast<int>(buffer.size());
+  ::SendMessage(m_hWnd, LVM_GETITEMTEXT, row, reinterpret_cast<LPARAM>(&item));
+  buffer.back() = L'\0';
+  return CString(buffer.data());
+}
+
+BOOL gxListCtrl::DeleteAllItems() { return static_cast<BOOL>(::SendMessage(m_hWnd, LVM_DELETEALLITEMS, 0, 0)); }
+
+GridShape gxListCtrl::Shape() {
+  GridShape shape;
+  shape.rows = GetItemCount();
+  shape.columns = GetColumnCount();
+  shape.rowsPerPage = static_cast<int>(::SendMessage(m_hWnd, LVM_GETCOUNTPERPAGE, 0, 0));
+  shape.firstRowEditable = m_bFirstRowEditable;
+  shape.column3Editable = m_bColumn3Editable;
+  return shape;
+}
+
+void gxListCtrl::GetEditCell(int& row, int& column) const {
+  row = m_nEditRow;
+  column = m_nEditColumn;
+}
+
+void gxListCtrl::GetEditResult(int& row, int& column, double& value) const {
+  row = m_nEditRow;
+  column = m_nEditColumn;
+  value = m_dEditValue;
+}
+
+void gxListCtrl::SetEditValue(double value) {
+  m_dEditValue = value;
+  if (CWnd* parent = GetParent()) ::SendMessage(parent->m_hWnd, WM_LISTEDIT_DONE, 0, 0);
+}
+
+void gxListCtrl::SetEditCell(int row, int column) {
+  m_nEditRow = row;
+  m_nEditColumn = column;
+  if (row >= 0 && row < GetItemCount() && column >= 1) EditCell(row, column);
+}
+
+int gxListCtrl::HitTestEx(CPoint point, int* column) {
+  LVHITTESTINFO info{};
+  info.pt = point;
+  const int hit = static_cast<int>(::SendMessage(m_hWnd, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)));
+  if (column) *column = 0;
+  if ((GetStyle() & LVS_TYPEMASK) != LVS_REPORT) return hit;
+  const int top = static_cast<int>(::SendMessage(m_hWnd, LVM_GETTOPINDEX, 0, 0));
+  const int last = std::min(top + static_cast<int>(::SendMessage(m_hWnd, LVM_GETCOUNTPERPAGE, 0, 0)), GetItemCount());
+  const int columns = GetColumnCount();
+  for (int row = top; row <= last && row < GetItemCount(); ++row) {
+    RECT bounds{LVIR_BOUNDS, 0, 0, 0};
+    if (!::SendMessage(m_hWnd, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds))) continue;
+    if (!CRect(bounds).PtInRect(point)) continue;
+    int left = bounds.left;
+    for (int c = 0; c < columns; ++c) {
+      const int width = GetColumnWidth(c);
+      if (point.x >= left && point.x <= left + width) {
+        if (column) *column = c;
+        return row;
+      }
+      left += width;
+    }
+  }
+  return -1;
+}
+
+gxEditCell* gxListCtrl::EditCell(int row, int column) {
+  if (!::SendMessage(m_hWnd, LVM_ENSUREVISIBLE, row, TRUE)) return nullptr;
+  if (row < 0 || row >= GetItemCount()) return nullptr;
+  const int columns = GetColumnCount();
+  if (column < 0 || column >= columns || GetColumnWidth(column) < 5) return nullptr;
+
+  int offset = 0;
+  for (int c = 0; c < column; ++c) offset += GetColumnWidth(c);
+  RECT bounds{LVIR_BOUNDS, 0, 0, 0};
+  ::SendMessage(m_hWnd, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds));
+  CRect client;
+  GetClientRect(&client);
+  // A cell whose left edge is out of view is scrolled to the client's left edge.
+  const int cellLeft = bounds.left + offset;
+  if (cellLeft < client.left || cellLeft > client.right) {
+    ::SendMessage(m_hWnd, LVM_SCROLL, cellLeft, 0);
+    bounds.left -= cellLeft;
+  }
+
+  LVCOLUMN format{};
+  format.mask = LVCF_FMT;
+  ::SendMessage(m_hWnd, LVM_GETCOLUMN, column, reinterpret_cast<LPARAM>(&format));
+  DWORD align = ES_LEFT;
+  if ((format.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT) align = ES_RIGHT;
+  if ((format.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_CENTER) align = ES_CENTER;
+
+  CRect rect(bounds.left + offset + 4, bounds.top, 0, bounds.bottom);
+  rect.right = std::min<LONG>(rect.left + GetColumnWidth(column) - 3, client.right);
+
+  CloseActiveEditCell();
+  auto* editor = new gxEditCell(this, row, column, GetItemText(row, column));
+  m_nEditRow = row;
+  m_nEditColumn = column;
+  g_ActiveEditCell = editor;
+  if (!editor->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | align, rect, this, GX_EDIT_CELL_ID)) {
+    g_ActiveEditCell = nullptr;
+    delete editor;
+    return nullptr;
+  }
+  return editor;
+}
+
+bool gxListCtrl::MoveEditor(int row, int column, GridMove move) {
+  int toRow = 0, toColumn = 0;
+  if (!FindGridMoveTarget(Shape(), row, column, move, &toRow, &toColumn)) return false;
+  return EditCell(toRow, toColumn) != nullptr;
+}
+
+void gxListCtrl::OnLButtonDown(UINT flags, CPoint point) {
+  CWnd::OnLButtonDown(flags, point);
+  int column = -1;
+  const int row = HitTestEx(point, &column);
+  if (row >= 0 && IsEditableCell(Shape(), row, column)) {
+    EditCell(row, column);
+    return;
+  }
+  m_nEditRow = row;
+  m_nEditColumn = row >= 0 ? column : -1;
+}
+
+LRESULT gxListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Scrolling first takes the focus, which ends a live edit before the cells move.
+  if ((message == WM_HSCROLL || message == WM_VSCROLL) && ::GetFocus() != m_hWnd) SetFocus();
+  return CWnd::WindowProc(message, wParam, lParam);
+}
+
+// ---- gxEditCell -------------------------------------------------------------------------------
+
+gxEditCell::gxEditCell(gxListCtrl* list, int row, int column, const CString& initialText)
+    : m_pList(list), m_nRow(row), m_nColumn(column), m_strInitialText(initialText) {}
+
+BOOL gxEditCell::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  m_rcCreated = rect;
+  return CWnd::Create(WC_EDIT, L"", style, rect, parent, id);
+}
+
+int gxEditCell::OnCreate(LPCREATESTRUCT cs) {
+  if (CWnd::OnCreate(cs) == -1) return -1;
+  if (CWnd* parent = GetParent()) {
+    const LRESULT font = ::SendMessage(parent->m_hWnd, WM_GETFONT, 0, 0);
+    SendMessage(WM_SETFONT, static_cast<WPARAM>(font), TRUE);
+  }
+  SetWindowText(m_strInitialText);
+  SetFocus();
+  SendMessage(EM_SETSEL, 0, -1);
+  SendMessage(EM_SCROLLCARET, 0, 0);
+  return 0;
+}
+
+BOOL gxEditCell::OnEraseBkgnd(CDC*) { return TRUE; }
+
+LRESULT gxEditCell::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_GETDLGCODE) return CWnd::WindowProc(message, wParam, lParam) | DLGC_WANTARROWS | DLGC_WANTTAB;
+  return CWnd::WindowProc(message, wParam, lParam);
+}
+
+BOOL gxEditCell::PreTranslateMessage(MSG* msg) {
+  // Keys that a dialog would take for itself go straight to the editor.
+  if (msg->message == WM_KEYDOWN) {
+    const UINT key = static_cast<UINT>(msg->wParam);
+    if (key == VK_RETURN || key == VK_DELETE || key == VK_ESCAPE || key == VK_TAB || key == VK_UP ||
+        key == VK_DOWN || KeyHeld(VK_CONTROL)) {
+      TranslateMessage(msg);
+      DispatchMessage(msg);
+      return TRUE;
+    }
+  }
+  return CWnd::PreTranslateMessage(msg);
+}
+
+void gxEditCell::Move(GridMove move) { m_pList->MoveEditor(m_nRow, m_nColumn, move); }
+
+void gxEditCell::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+  if (key == VK_UP) return Move(GridMove::Up);
+  if (key == VK_DOWN) return Move(GridMove::Down);
+  if (key == VK_HOME && KeyHeld(VK_CONTROL)) return Move(GridMove::FirstRow);
+  if (key == VK_END && KeyHeld(VK_CONTROL)) return Move(GridMove::LastRow);
+  CWnd::OnKeyDown(key, repeat, flags);
+}
+
+void gxEditCell::OnKeyUp(UINT key, UINT repeat, UINT flags) {
+  if (key == VK_PRIOR) return Move(GridMove::PageUp);
+  if (key == VK_NEXT) return Move(GridMove::PageDown);
+  CWnd::OnKeyUp(key, repeat, flags);
+}
+
+void gxEditCell::OnChar(UINT ch, UINT repeat, UINT flags) {
+  if (ch == VK_TAB) return Move(KeyHeld(VK_SHIFT) ? GridMove::PreviousCell : GridMove::NextCell);
+  if (ch == VK_RETURN) {
+    // Moving ends this edit as the editor loses the focus; with no row below, the list takes
+    // the focus and the edit ends the same way.
+    if (!m_pList->MoveEditor(m_nRow, m_nColumn, GridMove::NextRow)) m_pList->SetFocus();
+    return;
+  }
+  if (ch == VK_ESCAPE) {
+    m_bCancelled = TRUE;
+    m_pList->SetFocus();
+    return;
+  }
+  CWnd::OnChar(ch, repeat, flags);
+  WidenToText();
+}
+
+void gxEditCell::WidenToText() {
+  CString text;
+  GetWindowText(text);
+  HDC dc = ::GetDC(m_pList->m_hWnd);
+  HGDIOBJ previous = nullptr;
+  if (const LRESULT font = ::SendMessage(m_pList->m_hWnd, WM_GETFONT, 0, 0))
+    previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(font));
+  SIZE size{};
+  GetTextExtentPoint32(dc, text, text.GetLength(), &size);
+  if (previous) SelectObject(dc, previous);
+  ::ReleaseDC(m_pList->m_hWnd, dc);
+  CRect box;
+  GetWindowRect(&box);
+  if (size.cx + 5 <= box.Width()) return;
+  CRect client;
+  m_pList->GetClientRect(&client);
+  // Grown from where the editor was laid, so repeated widening does not walk it across the list.
+  const int s = g_ScreenScale;
+  const int right = std::min<int>(m_rcCreated.left + size.cx + 5, client.right);
+  MoveWindow(m_rcCreated.left - s, m_rcCreated.top - s, right - (m_rcCreated.left - s), size.cy + s, TRUE);
+}
+
+void gxEditCell::EndEdit() {
+  if (m_bEnded) return;
+  m_bEnded = TRUE;
+  CString typed;
+  GetWindowText(typed);
+  CString cellText;
+  // Escape keeps the cell as it was, and the owner hears the number the cell already held.
+  const double value = m_bCancelled ? ParseCellEdit(m_strInitialText, nullptr) : ParseCellEdit(typed, &cellText);
+
+  m_pList->SetEditValue(value);
+
+  NMLVDISPINFO info{};
+  info.hdr.hwndFrom = m_pList->m_hWnd;
+  info.hdr.idFrom = GX_EDIT_CELL_ID;
+  info.hdr.code = LVN_ENDLABELEDIT;
+  info.item.mask = LVIF_TEXT;
+  info.item.iItem = m_nRow;
+  info.item.iSubItem = m_nColumn;
+  info.item.pszText = m_bCancelled ? nullptr : cellText.GetBuffer();
+  info.item.cchTextMax = m_bCancelled ? 0 : cellText.GetLength();
+  if (CWnd* parent = m_pList->GetParent())
+    ::SendMessage(parent->m_hWnd, WM_NOTIFY, GX_EDIT_CELL_ID, reinterpret_cast<LPARAM>(&info));
+  if (!m_bCancelled) {
+    cellText.ReleaseBuffer();
+    if (m_pList->m_hWnd) m_pList->SetItemText(m_nRow, m_nColumn, cellText);
+  }
+}
+
+void gxEditCell::OnKillFocus(CWnd* newFocus) {
+  CWnd::OnKillFocus(newFocus);
+  EndEdit();
+  gxListCtrl* list = m_pList;
+  DestroyWindow();
+  if (g_ActiveEditCell == this) {
+    g_ActiveEditCell = nullptr;
+    DeleteRetiredEditCell();
+    g_RetiredEditCell = this;
+  }
+  if (list->m_hWnd) list->SetEditCell(-1, -1);
+}
+
+// ---- CCheckListCtrl -----------------------------------------------------------------------------
+
+BOOL CCheckListCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  RegisterControlClasses();
+  return CWnd::Create(WC_LISTVIEW, L"", style | WS_CHILD, rect, parent, id);
+}
+
+void CCheckListCtrl::OnLButtonDown(UINT flags, CPoint point) {
+  LVHITTESTINFO info{};
+  info.pt = point;
+  const int item = static_cast<int>(::SendMessage(m_hWnd, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)));
+  if (item < 0) {
+    CWnd::OnLButtonDown(flags, point);
+    return;
+  }
+  LVITEM state{};
+  state.state = LVIS_SELECTED | LVIS_FOCUSED;
+  state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  ::SendMessage(m_hWnd, LVM_SETITEMSTATE, item, reinterpret_cast<LPARAM>(&state));
+  if (info.flags & LVHT_ONITEMLABEL) {
+    SetFocus();
+    return;
+  }
+  CWnd::OnLButtonDown(flags, point);
+}

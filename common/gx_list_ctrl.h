@@ -1,0 +1,119 @@
+// The report list whose cells are edited in place (matrix, currency and statistics tables), and
+// the check-box list of the category preferences.
+//
+// gxListCtrl is a list view in report style. A tap on an editable cell (rows from 1, columns from
+// 2; see grid_edit_rules.h) lays a gxEditCell exactly over it. When the edit ends - the editor
+// loses the focus, or Enter is pressed - the typed text is read as its leading number, the owner
+// receives WM_LISTEDIT_DONE (GetEditResult gives row, column and number), then LVN_ENDLABELEDIT in
+// a WM_NOTIFY, and the cell shows the number's text. Escape ends the edit keeping the cell's text
+// and hands the owner the cell's original number. Only one editor lives in the whole program:
+// g_ActiveEditCell.
+#pragma once
+
+#include "common/grid_edit_rules.h"
+#include "platform/controls/controls.h"
+#include "platform/mfc/afxwin.h"
+
+class gxEditCell;
+
+// The one live cell editor of any list, or null.
+extern gxEditCell* g_ActiveEditCell;
+
+constexpr UINT GX_EDIT_CELL_ID = 1001;
+
+class gxListCtrl : public CWnd {
+ public:
+  explicit gxListCtrl(CString text = CString());
+  ~gxListCtrl() override;
+
+  // Creates the list view window (add LVS_REPORT to the style).
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+
+  void SetFirstRowEditable(BOOL editable) { m_bFirstRowEditable = editable; }
+  void SetColumn3Editable(BOOL editable) { m_bColumn3Editable = editable; }
+
+  // Opens the editor on a cell; null when the row cannot be shown or the column does not exist or
+  // is narrower than 5 pixels (the open editor, if any, then stays).
+  gxEditCell* EditCell(int row, int column);
+  void GetEditCell(int& row, int& column) const;
+  void GetEditResult(int& row, int& column, double& value) const;
+  // Stores the number of the ended edit and sends WM_LISTEDIT_DONE to the parent.
+  void SetEditValue(double value);
+  // Records the edit cell; opens the editor there for a row of the list and a column from 1.
+  void SetEditCell(int row, int column);
+  // The row and column under a client point; -1 when none.
+  int HitTestEx(CPoint point, int* column);
+
+  // The editing shape of the table now.
+  GridShape Shape();
+  // Moves the editor from (row, column); false when the move reaches no cell.
+  bool MoveEditor(int row, int column, GridMove move);
+
+  // Plain list view operations the owners fill their tables with.
+  int InsertColumn(int column, const CString& heading, int format, int width);
+  int InsertItem(int row, const CString& text);
+  BOOL SetItemText(int row, int column, const CString& text);
+  CString GetItemText(int row, int column) const;
+  int GetItemCount() const;
+  int GetColumnCount() const;
+  int GetColumnWidth(int column) const;
+  BOOL DeleteAllItems();
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnDestroy() override;
+
+ private:
+  CString m_strText;
+  BOOL m_bFirstRowEditable = FALSE;
+  int m_nEditRow = -1;
+  int m_nEditColumn = -1;
+  double m_dEditValue = 0;
+  BOOL m_bColumn3Editable = TRUE;
+};
+
+class gxEditCell : public CWnd {
+ public:
+  gxEditCell(gxListCtrl* list, int row, int column, const CString& initialText);
+
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+  // Reads the text, tells the list and its owner, and stores the cell's new text.
+  void EndEdit();
+
+  int GetRow() const { return m_nRow; }
+  int GetColumn() const { return m_nColumn; }
+  gxListCtrl* GetList() const { return m_pList; }
+  BOOL PreTranslateMessage(MSG* msg) override;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  int OnCreate(LPCREATESTRUCT cs) override;
+  BOOL OnEraseBkgnd(CDC* dc) override;
+  void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+  void OnKeyUp(UINT key, UINT repeat, UINT flags) override;
+  void OnChar(UINT ch, UINT repeat, UINT flags) override;
+  void OnKillFocus(CWnd* newFocus) override;
+
+ private:
+  void Move(GridMove move);
+  void WidenToText();
+
+  gxListCtrl* m_pList;
+  int m_nRow;
+  int m_nColumn;
+  CString m_strInitialText;
+  BOOL m_bCancelled = FALSE;
+  BOOL m_bEnded = FALSE;
+  CRect m_rcCreated;
+};
+
+// A list view with check boxes: a tap on a row's label selects it and leaves its box alone; a tap
+// on the box toggles it; tap-and-hold neither selects nor toggles by itself.
+class CCheckListCtrl : public CWnd {
+ public:
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+
+ protected:
+  void OnLButtonDown(UINT flags, CPoint point) override;
+};
