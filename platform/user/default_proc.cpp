@@ -74,10 +74,15 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(hwnd->text.size());
     case WM_ACTIVATE: {
-      // A window that becomes active takes the focus unless it already holds it somewhere inside.
+      // A window that becomes active takes the focus back to where it was inside it when it
+      // was last active (the display after a message box), else takes it itself.
       if (LOWORD(wParam) != WA_INACTIVE) {
         HWND focus = GetFocus();
-        if (!focus || (focus != hwnd && !IsChild(hwnd, focus))) SetFocus(hwnd);
+        if (!focus || (focus != hwnd && !IsChild(hwnd, focus))) {
+          HWND last = hwnd->lastFocus;
+          const bool usable = last && IsWindow(last) && IsChild(hwnd, last) && IsWindowVisible(last) && IsWindowEnabled(last);
+          SetFocus(usable ? last : hwnd);
+        }
       }
       return 0;
     }

@@ -46,6 +46,7 @@ HWND SetFocus(HWND hwnd) {
     }
   }
   g_focus = hwnd;
+  if (hwnd) user::TopLevelOf(hwnd)->lastFocus = hwnd;
   if (IsWindow(old)) SendMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
   if (hwnd && IsWindow(hwnd) && g_focus == hwnd) SendMessage(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
   return IsWindow(old) ? old : nullptr;

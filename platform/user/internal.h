@@ -38,6 +38,7 @@ struct HWND__ {
   bool erase = false;
   unsigned beginPaints = 0;  // counts BeginPaint calls (a WM_PAINT handler must make one)
   std::optional<gdi::Region> shape;  // window coordinates
+  HWND lastFocus = nullptr;  // top-level windows: the window inside that last had the focus
 };
 
 namespace user {

@@ -162,13 +162,20 @@ TEST_F(UserInput, AWindowThatDestroysItselfOnLosingFocusIsDestroyedOnce) {
   EXPECT_EQ(Take(), (Strings{"list:WM_DESTROY", "list:WM_NCDESTROY"}));
 }
 
-TEST_F(UserInput, ClosingTheActiveWindowActivatesTheNextOne) {
+TEST_F(UserInput, ClosingTheActiveWindowActivatesTheNextOneWithItsFocusBack) {
   HWND frame = Make(L"frame", RECT{0, 0, 240, 320});
+  HWND display = Make(L"display", RECT{0, 0, 100, 50}, frame);
+  SetFocus(display);
   HWND dialog = Make(L"dialog", RECT{0, 0, 200, 200});
   EXPECT_EQ(GetActiveWindow(), dialog);
   EXPECT_EQ(GetFocus(), dialog);
   DestroyWindow(dialog);
   EXPECT_EQ(GetActiveWindow(), frame);
+  EXPECT_EQ(GetFocus(), display);
+  // Without a usable window inside, the frame takes the focus itself.
+  HWND box = Make(L"box", RECT{0, 0, 200, 200});
+  ShowWindow(display, SW_HIDE);
+  DestroyWindow(box);
   EXPECT_EQ(GetFocus(), frame);
 }
 
