@@ -1,0 +1,152 @@
+// The grapher canvas's picture.
+#include "pages/math/graph_painting.h"
+
+#include <cmath>
+
+#include "common/app_environment.h"
+#include "platform/core/format.h"
+#include "platform/gdi/gdi.h"
+
+namespace {
+
+constexpr double kJoinDistance = GRAPH_JOIN_STEPS * GRAPH_STEP;
+
+// Samples kept beyond the view may lie far outside it: clamp before converting to pixels.
+int ClampToPixel(double v) {
+  if (!(v > -1e7)) return -10000000;
+  if (v > 1e7) return 10000000;
+  return static_cast<int>(v);
+}
+
+void Line(HDC dc, int x1, int y1, int x2, int y2) {
+  MoveToEx(dc, x1, y1, nullptr);
+  LineTo(dc, x2, y2);
+}
+
+void Label(HDC dc, int value, int left, int top, int right, int bottom, UINT format) {
+  std::wstring text = FormatWide(L"%d", value);
+  RECT r = {left, top, right, bottom};
+  DrawText(dc, text.c_str(), -1, &r, format);
+}
+
+void PaintRulers(HDC dc, int s) {
+  const int ox = GraphOriginX(), oy = GraphOriginY();
+  const int w = g_GraphWidth, h = g_GraphHeight;
+  const int sx = g_GraphPendingScale.x, sy = g_GraphPendingScale.y;
+  if (sx <= 0 || sy <= 0) return;
+  // Each half is counted by itself; its only label stands at its middle tick.
+  int n = (w - ox) / sx;
+  for (int k = 1; k <= n; ++k) {
+    int px = ox + k * sx;
+    Line(dc, px, h - 3 * s, px, h);
+    if (k == n / 2 + 1) Label(dc, k, px - 5 * s, h - 18 * s, px + 10 * s, h - 5 * s, DT_CENTER);
+  }
+  n = ox / sx;
+  for (int k = 1; k <= n; ++k) {
+    int px = ox - k * sx;
+    Line(dc, px, h - 3 * s, px, h);
+    if (k == n / 2 + 1) Label(dc, -k, px - 4 * s, h - 18 * s, px + 5 * s, h - 5 * s, DT_CENTER);
+  }
+  n = oy / sy;
+  for (int k = 1; k <= n; ++k) {
+    int py = oy - k * sy;
+    Line(dc, 0, py, 3 * s, py);
+    if (k == n / 2 + 1) Label(dc, k, 5 * s, py - 7 * s, 14 * s, py + 10 * s, DT_CENTER);
+  }
+  n = (h - oy) / sy;
+  for (int k = 1; k <= n; ++k) {
+    int py = oy + k * sy;
+    Line(dc, 0, py, 3 * s, py);
+    if (k == n / 2 + 1) Label(dc, -k, 5 * s, py - 7 * s, 14 * s, py + 10 * s, DT_CENTER);
+  }
+}
+
+void PaintCrossHair(HDC dc, int s) {
+  const int ox = GraphOriginX(), oy = GraphOriginY();
+  Line(dc, g_GraphCrossX, 0, g_GraphCrossX, g_GraphHeight);
+  Line(dc, 0, g_GraphCrossY, g_GraphWidth, g_GraphCrossY);
+  double x = static_cast<double>(g_GraphCrossX - ox) / g_GraphScaleX;
+  double y = static_cast<double>(oy - g_GraphCrossY) / g_GraphScaleY;
+  std::wstring text = FormatWide(L"X=%.2lf", x);
+  RECT r = {10 * s, 5 * s, 60 * s, 100 * s};
+  DrawText(dc, text.c_str(), -1, &r, DT_LEFT);
+  text = FormatWide(L"Y=%.2lf", y);
+  r = {10 * s, 20 * s, 60 * s, 115 * s};
+  DrawText(dc, text.c_str(), -1, &r, DT_LEFT);
+}
+
+void PaintCurve(HDC dc, const GRAPH_CURVE_STRUCT& curve) {
+  if (curve.count <= 0) return;
+  HPEN pen = CreatePen(PS_SOLID, 1, curve.color);
+  HGDIOBJ previous = SelectObject(dc, pen);
+  for (int i = 1; i < curve.count; ++i) {
+    if (!GraphSegmentVisible(curve, i, g_GraphScaleY)) continue;
+    POINT a = GraphSamplePixel(curve.x[i - 1], curve.y[i - 1]);
+    POINT b = GraphSamplePixel(curve.x[i], curve.y[i]);
+    Line(dc, a.x, a.y, b.x, b.y);
+  }
+  SelectObject(dc, previous);
+  DeleteObject(pen);
+}
+
+void PaintModeBox(HDC dc) {
+  if (g_GraphBoxSize.width <= 0 || g_GraphBoxSize.height <= 0) return;
+  const int left = g_GraphWidth - g_GraphBoxSize.width;
+  HGDIOBJ previousBrush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
+  Rectangle(dc, left, 0, g_GraphWidth, g_GraphBoxSize.height);
+  SelectObject(dc, previousBrush);
+  static const wchar_t* const kLetters[GRAPH_MODE_COUNT] = {L"P", L"Z", L"Q", L""};
+  if (g_GraphMode < 0 || g_GraphMode >= GRAPH_MODE_COUNT || !*kLetters[g_GraphMode]) return;
+  RECT r = {left, 0, g_GraphWidth, g_GraphBoxSize.height};
+  DrawText(dc, kLetters[g_GraphMode], -1, &r, DT_CENTER | DT_TOP);
+}
+
+}  // namespace
+
+bool GraphSegmentVisible(const GRAPH_CURVE_STRUCT& curve, int i, int scaleY) {
+  if (i < 1 || i >= curve.count) return false;
+  const double* x = curve.x;
+  const double* y = curve.y;
+  if (!(std::fabs(x[i] - x[i - 1]) <= kJoinDistance)) return false;
+  if (!(std::fabs(y[i - 1] * scaleY) <= GRAPH_MAX_PIXEL_Y) || !(std::fabs(y[i] * scaleY) <= GRAPH_MAX_PIXEL_Y))
+    return false;
+  if (i < 2) return true;
+  double previous = std::fabs(x[i - 1] - x[i - 2]) > kJoinDistance ? 1.0 : y[i - 1] - y[i - 2];
+  bool turns = (previous < 0 && y[i - 1] < y[i]) || (previous > 0 && y[i - 1] > y[i]);
+  if (turns && (std::fabs(y[i] - y[i - 1]) > GRAPH_JUMP_RATIO * std::fabs(previous) || y[i - 1] * y[i] < 0))
+    return false;
+  return true;
+}
+
+POINT GraphSamplePixel(double x, double y) {
+  POINT p;
+  p.x = ClampToPixel((x - g_GraphXMin) * g_GraphScaleX + 0.5);
+  p.y = GraphOriginY() - ClampToPixel(std::trunc(y * g_GraphScaleY));
+  return p;
+}
+
+void PaintGraph(HDC dc) {
+  const int s = g_ScreenScale;
+  const int w = g_GraphWidth, h = g_GraphHeight;
+  RECT all = {0, 0, w, h};
+  HBRUSH black = CreateSolidBrush(0x000000);
+  FillRect(dc, &all, black);
+  DeleteObject(black);
+  HGDIOBJ previousPen = SelectObject(dc, g_GraphPen);
+  SetTextColor(dc, GRAPH_TEXT_COLOR);
+  SetBkMode(dc, TRANSPARENT);
+
+  const int ox = GraphOriginX(), oy = GraphOriginY();
+  Line(dc, 0, oy, w, oy);
+  Line(dc, ox, 0, ox, h);
+  if (g_GraphMode == GRAPH_MODE_CROSSHAIR) PaintCrossHair(dc, s);
+
+  // The rulers follow the previewed zoom while a zoom-on-release drag is running.
+  if (!(g_GraphMode == GRAPH_MODE_ZOOM_ON_RELEASE && g_GraphPendingScale.x != 0))
+    g_GraphPendingScale = {g_GraphScaleX, g_GraphScaleY};
+  PaintRulers(dc, s);
+
+  for (const auto& curve : g_GraphCurves) PaintCurve(dc, *curve);
+  PaintModeBox(dc);
+  SelectObject(dc, previousPen);
+}
