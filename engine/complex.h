@@ -8,28 +8,36 @@
 // depend on those steps.
 #pragma once
 
+#include <cmath>
+
 #include "engine/engine.h"
 
 constexpr double COMPLEX_PI = 3.141592653589793;
 constexpr double COMPLEX_HALF_PI = 1.5707963267948966;
 
-// ---- Basic operations (complex_arithmetic.cpp) ---------------------------------------------
+// ---- Basic operations (complex_arithmetic.cpp; the arithmetic inline, as the handlers' hot steps)
 
 // 1 for positive infinity, -1 for negative infinity, else 0.
 int InfinitySign(double x);
 // ln(1 + x) with the rounding of 1 + x compensated.
 double Log1p(double x);
 // sqrt(x*x + y*y), unscaled (overflows for parts beyond about 1e154).
-double ComplexAbs(COMPLEX_STRUCT z);
+inline double ComplexAbs(COMPLEX_STRUCT z) { return std::sqrt(z.re * z.re + z.im * z.im); }
 // atan2(y, x); 0 for 0.
 double ComplexArg(COMPLEX_STRUCT z);
-COMPLEX_STRUCT ComplexAdd(COMPLEX_STRUCT a, COMPLEX_STRUCT b);
-COMPLEX_STRUCT ComplexSub(COMPLEX_STRUCT a, COMPLEX_STRUCT b);
-COMPLEX_STRUCT ComplexMul(COMPLEX_STRUCT a, COMPLEX_STRUCT b);
+inline COMPLEX_STRUCT ComplexAdd(COMPLEX_STRUCT a, COMPLEX_STRUCT b) { return {a.re + b.re, a.im + b.im}; }
+inline COMPLEX_STRUCT ComplexSub(COMPLEX_STRUCT a, COMPLEX_STRUCT b) { return {a.re - b.re, a.im - b.im}; }
+inline COMPLEX_STRUCT ComplexMul(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
+  return {a.re * b.re - a.im * b.im, a.im * b.re + a.re * b.im};
+}
 // 1/z; 0 gives not-a-number parts.
-COMPLEX_STRUCT ComplexReciprocal(COMPLEX_STRUCT z);
+inline COMPLEX_STRUCT ComplexReciprocal(COMPLEX_STRUCT z) {
+  // For 0 the scale is infinite and infinity times 0 is not a number: that is the division error.
+  const double s = 1.0 / (z.im * z.im + z.re * z.re);
+  return {s * z.re, -(s * z.im)};
+}
 // a times the reciprocal of b.
-COMPLEX_STRUCT ComplexDiv(COMPLEX_STRUCT a, COMPLEX_STRUCT b);
+inline COMPLEX_STRUCT ComplexDiv(COMPLEX_STRUCT a, COMPLEX_STRUCT b) { return ComplexMul(a, ComplexReciprocal(b)); }
 // ln|z| without overflowing the square; not a number for 0.
 double ComplexLogAbs(COMPLEX_STRUCT z);
 // Principal logarithm (ln|z|, arg z).
@@ -38,6 +46,8 @@ COMPLEX_STRUCT ComplexLog10(COMPLEX_STRUCT z);
 COMPLEX_STRUCT ComplexExp(COMPLEX_STRUCT z);
 // z to the power w by the principal logarithm; 0 to any power (0 included) is 0.
 COMPLEX_STRUCT ComplexPow(COMPLEX_STRUCT z, COMPLEX_STRUCT w);
+// The steps of ComplexPow after ln|z| (logAbs) and arg z (arg) of a nonzero z are known.
+COMPLEX_STRUCT ComplexPowFromPolar(double logAbs, double arg, COMPLEX_STRUCT w);
 // Principal square root, with the imaginary part's sign kept for negative real parts.
 COMPLEX_STRUCT ComplexSqrt(COMPLEX_STRUCT z);
 

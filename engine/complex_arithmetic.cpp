@@ -14,28 +14,10 @@ double Log1p(double x) {
   return std::log(u) - ((u - 1.0) - x) / u;
 }
 
-double ComplexAbs(COMPLEX_STRUCT z) { return std::sqrt(z.re * z.re + z.im * z.im); }
-
 double ComplexArg(COMPLEX_STRUCT z) {
   if (z.re == 0.0 && z.im == 0.0) return 0.0;
   return std::atan2(z.im, z.re);
 }
-
-COMPLEX_STRUCT ComplexAdd(COMPLEX_STRUCT a, COMPLEX_STRUCT b) { return {a.re + b.re, a.im + b.im}; }
-
-COMPLEX_STRUCT ComplexSub(COMPLEX_STRUCT a, COMPLEX_STRUCT b) { return {a.re - b.re, a.im - b.im}; }
-
-COMPLEX_STRUCT ComplexMul(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
-  return {a.re * b.re - a.im * b.im, a.im * b.re + a.re * b.im};
-}
-
-COMPLEX_STRUCT ComplexReciprocal(COMPLEX_STRUCT z) {
-  // For 0 the scale is infinite and infinity times 0 is not a number: that is the division error.
-  const double s = 1.0 / (z.im * z.im + z.re * z.re);
-  return {s * z.re, -(s * z.im)};
-}
-
-COMPLEX_STRUCT ComplexDiv(COMPLEX_STRUCT a, COMPLEX_STRUCT b) { return ComplexMul(a, ComplexReciprocal(b)); }
 
 double ComplexLogAbs(COMPLEX_STRUCT z) {
   const double p = std::fabs(z.re);
@@ -63,8 +45,10 @@ COMPLEX_STRUCT ComplexExp(COMPLEX_STRUCT z) {
 
 COMPLEX_STRUCT ComplexPow(COMPLEX_STRUCT z, COMPLEX_STRUCT w) {
   if (z.re == 0.0 && z.im == 0.0) return {0.0, 0.0};
-  const double l = ComplexLogAbs(z);
-  const double a = ComplexArg(z);
+  return ComplexPowFromPolar(ComplexLogAbs(z), ComplexArg(z), w);
+}
+
+COMPLEX_STRUCT ComplexPowFromPolar(double l, double a, COMPLEX_STRUCT w) {
   const double r = std::exp(w.re * l - w.im * a);
   const double theta = w.re * a + w.im * l;
   return {r * std::cos(theta), r * std::sin(theta)};
@@ -76,7 +60,11 @@ COMPLEX_STRUCT ComplexSqrt(COMPLEX_STRUCT z) {
   const double q = std::fabs(z.im);
   double w;
   // Scaling by the larger part keeps the squares from overflowing.
-  if (p >= q) {
+  if (q == 0.0 && p >= q) {
+    // A real z: the general steps below give sqrt(p) x sqrt(0.5 x (1 + sqrt(1))), which is
+    // exactly sqrt(p).
+    w = std::sqrt(p);
+  } else if (p >= q) {
     const double t = q / p;
     w = std::sqrt(p) * std::sqrt(0.5 * (1.0 + std::sqrt(1.0 + t * t)));
   } else {

@@ -108,9 +108,14 @@ bool Compile(const wchar_t* text, const wchar_t* boundName) {
   return true;
 }
 
+// Texts equal to the end: the same buffer is equal to itself without reading it.
+bool SameText(const wchar_t* a, const wchar_t* b) { return a == b || std::wcscmp(a, b) == 0; }
+
 bool IsCompiled(const wchar_t* text, const wchar_t* boundName) {
-  return g_Compiled.valid && g_BoundExpression != nullptr && std::wcscmp(text, g_BoundExpression) == 0 &&
-         g_Compiled.source == text && g_Compiled.boundName == (boundName != nullptr ? boundName : L"");
+  if (!g_Compiled.valid || g_BoundExpression == nullptr || !SameText(text, g_BoundExpression)) return false;
+  // The buffer may have been rewritten in place since it was compiled.
+  if (std::wcscmp(text, g_Compiled.source.c_str()) != 0) return false;
+  return SameText(boundName != nullptr ? boundName : L"", g_Compiled.boundName.c_str());
 }
 
 // Runs the steps with the variable at x; false with g_ErrorCode set on failure.
@@ -174,7 +179,8 @@ bool Run(double x, COMPLEX_STRUCT* value) {
     if (!ok) break;
   }
   // The walk names each operator it applies; the last one stays recorded for the key evaluators.
-  if (lastOperator != nullptr) {
+  // Samples of one formula name the same one over and over: a name already recorded stays.
+  if (lastOperator != nullptr && std::wcsncmp(g_LastOperatorName, lastOperator->name, OPERATOR_NAME_SIZE) != 0) {
     std::wcsncpy(g_LastOperatorName, lastOperator->name, OPERATOR_NAME_SIZE - 1);
     g_LastOperatorName[OPERATOR_NAME_SIZE - 1] = L'\0';
   }

@@ -101,9 +101,16 @@ void HandleCpl(COMPLEX_STRUCT* stack, int* count, int frameBase);
 
 // True when at least `needed` operands lie above frameBase; else sets -1. False, changing
 // nothing, while g_ErrorCode is already set.
-bool HasOperands(const int* count, int frameBase, int needed);
-COMPLEX_STRUCT PopOperand(COMPLEX_STRUCT* stack, int* count);
-void PushResult(COMPLEX_STRUCT* stack, int* count, COMPLEX_STRUCT value);
+// Defined here so that every handler's checks and stack moves compile inline.
+inline bool HasOperands(const int* count, int frameBase, int needed) {
+  // While an error stands nothing is applied, so the first error is the one that stays.
+  if (g_ErrorCode != 0) return false;
+  if (*count - frameBase >= needed) return true;
+  g_ErrorCode = -1;
+  return false;
+}
+inline COMPLEX_STRUCT PopOperand(COMPLEX_STRUCT* stack, int* count) { return stack[--*count]; }
+inline void PushResult(COMPLEX_STRUCT* stack, int* count, COMPLEX_STRUCT value) { stack[(*count)++] = value; }
 // Pushes f(z) of the top entry, or sets `errorCode` when a part of the result is not a number.
 void ApplyComplexFunction(COMPLEX_STRUCT* stack, int* count, int frameBase, COMPLEX_STRUCT (*f)(COMPLEX_STRUCT),
                           int errorCode);

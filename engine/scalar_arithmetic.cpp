@@ -1,5 +1,8 @@
 // Handlers of the arithmetic signs, percent, powers and roots, exponential and logarithms.
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 #include "engine/complex.h"
 #include "engine/scalar.h"
@@ -22,6 +25,48 @@ COMPLEX_STRUCT PowerOfReciprocal(COMPLEX_STRUCT radicand, COMPLEX_STRUCT degree,
   if (r.im == 0.0 && tested == 0.0 && exponent.im == 0.0) r = {std::pow(radicand.re, exponent.re), 0.0};
   if (std::fabs(r.im) < 1e-12) r.im = 0.0;
   return r;
+}
+
+// a ^ (1 / degree) for a real nonzero a and a real degree, as PowerOfReciprocal gives it, with
+// fewer library calls: ln|a| is already known (logAbsA, from absA = ComplexAbs(a)), for a real a
+// ComplexLogAbs adds 0.5 x Log1p(0) = 0 to it, and arg a is +-0 or +-pi. For a positive a the
+// complex power's imaginary part is exactly 0 whenever its modulus exp(exponent x ln a) is finite,
+// so the runtime's pow is the result. False, computing nothing, where that is not shown.
+bool RealPowerOfReciprocal(COMPLEX_STRUCT a, COMPLEX_STRUCT degree, double absA, double logAbsA,
+                           COMPLEX_STRUCT* result) {
+  if (a.im != 0.0 || degree.im != 0.0) return false;
+  const double p = std::fabs(a.re);
+  if (!(p > 0.0) || !std::isfinite(p) || absA != p) return false;
+  const COMPLEX_STRUCT exponent = ComplexReciprocal(degree);
+  if (exponent.im != 0.0 || !std::isfinite(exponent.re)) return false;
+  if (a.re > 0.0) {
+    const double product = exponent.re * logAbsA;
+    if (!(std::isfinite(product) && product < 709.0)) return false;  // exp(709) is finite
+    *result = {std::pow(a.re, exponent.re), 0.0};
+    return true;
+  }
+  // atan2(+-0, negative) is +-pi, the double nearest pi.
+  COMPLEX_STRUCT r = ComplexPowFromPolar(logAbsA, std::copysign(COMPLEX_PI, a.im), exponent);
+  if (r.im == 0.0) r = {std::pow(a.re, exponent.re), 0.0};
+  if (std::fabs(r.im) < 1e-12) r.im = 0.0;
+  *result = r;
+  return true;
+}
+
+// a ^ b for a positive real a and a real b of moderate size, without the logarithm of the overflow
+// test: with a = f x 2^e (f in [0.5, 1)), |ln a| <= (|e| + 1) ln 2, so |b| (|e| + 1) <= 400 keeps
+// |b| ln|a| far below both 305 (the refusal) and 709 (where the complex power's modulus would
+// overflow), and RealPowerOfReciprocal's reasoning gives the runtime's pow of a and the twice
+// reciprocated b. The ranges keep a^2, b^2 and the reciprocals normal and finite.
+bool ModeratePowerOfPositive(COMPLEX_STRUCT a, COMPLEX_STRUCT b, COMPLEX_STRUCT* result) {
+  if (a.im != 0.0 || b.im != 0.0 || !(a.re > 0.0)) return false;
+  // e as frexp gives it, from the biased exponent; subnormals and infinities fall outside the range.
+  const int e = static_cast<int>((std::bit_cast<std::uint64_t>(a.re) >> 52) & 0x7FF) - 1022;
+  const double magnitude = std::fabs(b.re);
+  if (e < -500 || e > 500 || !(magnitude >= 0x1p-500) || !(magnitude * (std::abs(e) + 1) <= 400.0)) return false;
+  const COMPLEX_STRUCT exponent = ComplexReciprocal(ComplexReciprocal(b));
+  *result = {std::pow(a.re, exponent.re), 0.0};
+  return true;
 }
 
 // Pops b (top) and a; false with -1 when the frame holds fewer than two values.
@@ -116,14 +161,24 @@ void HandlePower(COMPLEX_STRUCT* stack, int* count, int frameBase) {
     g_LastOperand = b.re;
     return;
   }
+  COMPLEX_STRUCT r;
+  if (ModeratePowerOfPositive(a, b, &r)) {
+    PushResult(stack, count, r);
+    g_LastOperand = b.re;
+    return;
+  }
   // Refuses results near or beyond the overflow (and tiny ones alike) before computing them.
-  const double size = ComplexAbs(b) * std::log(ComplexAbs(a));
+  const double absA = ComplexAbs(a);
+  const double logAbsA = std::log(absA);
+  const double size = ComplexAbs(b) * logAbsA;
   if (!(size < 305.0)) {
     g_ErrorCode = kOutOfRange;
     return;
   }
   // a ^ b is the (1/b)-th root of a, which gives real powers of real numbers the runtime's pow.
-  PushResult(stack, count, PowerOfReciprocal(a, ComplexReciprocal(b), false));
+  const COMPLEX_STRUCT degree = ComplexReciprocal(b);
+  if (!RealPowerOfReciprocal(a, degree, absA, logAbsA, &r)) r = PowerOfReciprocal(a, degree, false);
+  PushResult(stack, count, r);
   g_LastOperand = b.re;
 }
 

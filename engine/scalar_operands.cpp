@@ -8,18 +8,6 @@
 
 #include "engine/scalar.h"
 
-bool HasOperands(const int* count, int frameBase, int needed) {
-  // While an error stands nothing is applied, so the first error is the one that stays.
-  if (g_ErrorCode != 0) return false;
-  if (*count - frameBase >= needed) return true;
-  g_ErrorCode = -1;
-  return false;
-}
-
-COMPLEX_STRUCT PopOperand(COMPLEX_STRUCT* stack, int* count) { return stack[--*count]; }
-
-void PushResult(COMPLEX_STRUCT* stack, int* count, COMPLEX_STRUCT value) { stack[(*count)++] = value; }
-
 void ApplyComplexFunction(COMPLEX_STRUCT* stack, int* count, int frameBase, COMPLEX_STRUCT (*f)(COMPLEX_STRUCT),
                           int errorCode) {
   if (!HasOperands(count, frameBase, 1)) return;

@@ -1,0 +1,101 @@
+// The handlers take shorter routes for real operands; each must give, bit for bit and with the
+// same error, what the general complex route gives.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "engine/complex.h"
+#include "engine/scalar.h"
+
+namespace {
+
+struct Outcome {
+  std::uint64_t re = 0;
+  std::uint64_t im = 0;
+  int error = 0;
+  bool operator==(const Outcome&) const = default;
+};
+
+// a ^ b by the complex route alone: the overflow test, then the (1/b)-th root of a by the principal
+// logarithm, with the runtime's pow for a real result of real operands.
+Outcome PowerByComplexRoute(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
+  if (b.re == 0.0 && b.im == 0.0) return {std::bit_cast<std::uint64_t>(1.0), 0, 0};
+  const double size = ComplexAbs(b) * std::log(ComplexAbs(a));
+  if (!(size < 305.0)) return {0, 0, -7};
+  const COMPLEX_STRUCT exponent = ComplexReciprocal(ComplexReciprocal(b));
+  COMPLEX_STRUCT r = ComplexPow(a, exponent);
+  if (r.im == 0.0 && a.im == 0.0 && exponent.im == 0.0) r = {std::pow(a.re, exponent.re), 0.0};
+  if (std::fabs(r.im) < 1e-12) r.im = 0.0;
+  return {std::bit_cast<std::uint64_t>(r.re), std::bit_cast<std::uint64_t>(r.im), 0};
+}
+
+Outcome PowerByHandler(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
+  COMPLEX_STRUCT stack[2] = {a, b};
+  int count = 2;
+  g_ErrorCode = 0;
+  HandlePower(stack, &count, 0);
+  if (g_ErrorCode != 0) return {0, 0, g_ErrorCode};
+  return {std::bit_cast<std::uint64_t>(stack[0].re), std::bit_cast<std::uint64_t>(stack[0].im), 0};
+}
+
+TEST(RealFastPathsTest, PowerOfRealOperandsMatchesTheComplexRoute) {
+  std::vector<double> bases = {1.0, 2.0, 0.5, 10.0, 3.0, 1e-300, 1e300, DBL_MAX, DBL_MIN, 4.9e-324, 1e154, 1e-154,
+                               1.0000000000000002, 0.9999999999999999, INFINITY, NAN, 0.0};
+  std::vector<double> exponents = {1.0, 2.0, 3.0, 0.5, 1.0 / 3.0, -1.0, -2.0, 10.0, 100.0, 1000.0, 400.0,
+                                   400.00000000000006, 0.1, 1e-300, 1e300, 0x1p-500, 0x1p-501, INFINITY, NAN};
+  std::mt19937_64 random(5);
+  std::uniform_real_distribution<double> wide(-12.0, 12.0);
+  for (int i = 0; i < 3000; ++i) bases.push_back(std::pow(10.0, wide(random)));
+  for (int i = 0; i < 60; ++i) exponents.push_back(std::ldexp(wide(random), static_cast<int>(random() % 10) - 3));
+  for (int e = -8; e <= 8; ++e) exponents.push_back(std::ldexp(400.0, -e));  // the edge of the short route for each size of base
+  // Every exponent both ways and every base both signs: negative bases go by the principal value.
+  int failures = 0;
+  for (double base : bases) {
+    for (double sign : {1.0, -1.0}) {
+      for (double exponent : exponents) {
+        for (double exponentSign : {1.0, -1.0}) {
+          const COMPLEX_STRUCT a{sign * base, 0.0};
+          const COMPLEX_STRUCT b{exponentSign * exponent, 0.0};
+          if (!(PowerByHandler(a, b) == PowerByComplexRoute(a, b)) && ++failures <= 5)
+            ADD_FAILURE() << std::hexfloat << a.re << " ^ " << b.re;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(failures, 0);
+  // Complex operands and signed zeros take the general route; still the same.
+  const COMPLEX_STRUCT odd[][2] = {{{-8.0, -0.0}, {1.0 / 3.0, 0.0}}, {{2.0, 1.0}, {2.0, 0.0}},
+                                   {{2.0, 0.0}, {0.0, 1.0}},         {{-2.0, 0.0}, {0.5, -0.0}},
+                                   {{2.0, -0.0}, {3.0, 0.0}},        {{0.5, 0.0}, {-2000.0, 0.0}}};
+  for (const auto& pair : odd) EXPECT_EQ(PowerByHandler(pair[0], pair[1]), PowerByComplexRoute(pair[0], pair[1]));
+}
+
+TEST(RealFastPathsTest, ArgumentOfANegativeRealIsPi) {
+  for (double x : {-1.0, -1e-300, -1e300, -DBL_MAX, -4.9e-324, -std::numeric_limits<double>::infinity()}) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(ComplexArg({x, 0.0})), std::bit_cast<std::uint64_t>(COMPLEX_PI)) << x;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(ComplexArg({x, -0.0})), std::bit_cast<std::uint64_t>(-COMPLEX_PI)) << x;
+  }
+}
+
+TEST(RealFastPathsTest, SquareRootOfARealIsTheRuntimeSquareRoot) {
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 200000; ++i) {
+    const double x = std::bit_cast<double>(random());
+    if (std::isnan(x) || x == 0.0) continue;  // zero has its own branch
+    const double p = std::fabs(x);
+    // The general steps for a zero imaginary part.
+    const double w = std::sqrt(p) * std::sqrt(0.5 * (1.0 + std::sqrt(1.0 + 0.0 * 0.0)));
+    const COMPLEX_STRUCT expected = x >= 0.0 ? COMPLEX_STRUCT{w, 0.0 / (2.0 * w)} : COMPLEX_STRUCT{0.0 / (2.0 * w), w};
+    const COMPLEX_STRUCT actual = ComplexSqrt({x, 0.0});
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(actual.re), std::bit_cast<std::uint64_t>(expected.re)) << x;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(actual.im), std::bit_cast<std::uint64_t>(expected.im)) << x;
+  }
+}
+
+}  // namespace
