@@ -67,6 +67,14 @@ void CLEDCtrl::NotifyParent(UINT message) {
   if (CWnd* parent = GetParent()) parent->SendMessage(message, 0, 0);
 }
 
+void CLEDCtrl::ShowSyntaxTip(int tokenIndex) {
+  CWnd* frame = m_hWnd != nullptr ? GetParent() : nullptr;
+  if (frame == nullptr) return;
+  m_wndVisualHelp.Show(frame, Line().text, Line().tokens, tokenIndex, m_ptCaret.x, m_ptCaret.y);
+}
+
+void CLEDCtrl::HideVisualHelp() { m_wndVisualHelp.Hide(); }
+
 void CLEDCtrl::StartHoldTimer() { SetTimer(TIMER_KEY_HOLD, KEY_HOLD_PERIOD_MS); }
 
 void CLEDCtrl::StopHoldTimer() { KillTimer(TIMER_KEY_HOLD); }

@@ -10,6 +10,9 @@
 
 #include "platform/mfc/wnd.h"
 #include "shell/led_model.h"
+#include "shell/visual_help_ctrl.h"
+
+class CDC;
 
 constexpr UINT LED_CONTROL_ID = 1234;
 
@@ -31,6 +34,10 @@ class CLEDCtrl : public CWnd, public CLEDModel {
   void SetFrameLink(CLEDFrameLink* link) { m_pFrameLink = link; }
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // Paints into an off-screen bitmap of the client size, then copies it in one transfer
+  // (led_paint.cpp). Painting also measures the current line's tokens, fixes its visible window
+  // and records the caret position for the syntax tip.
+  void OnPaint() override;
   BOOL OnEraseBkgnd(CDC* dc) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnLButtonUp(UINT flags, CPoint point) override;
@@ -38,7 +45,18 @@ class CLEDCtrl : public CWnd, public CLEDModel {
   void OnTimer(UINT_PTR id) override;
   void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
 
+  void HideVisualHelp() override;
+
+  // The function-syntax tip, a child of the frame shown near the cursor while a call is typed.
+  CVisualHelpCtrl m_wndVisualHelp;
+
  protected:
+  // The panel and its frame in the skin's border colours.
+  void DrawFrame(CDC* dc);
+  // Indicator row, "=" mark, expression line with cursor and scroll arrows, result line, formula
+  // button and pending operator.
+  void DrawDisplay(CDC* dc);
+  void ShowSyntaxTip(int tokenIndex) override;
   void Repaint() override;
   void RepaintEqualsMark() override;
   BOOL IsMacroEditing() const override;
