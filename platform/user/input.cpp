@@ -12,8 +12,9 @@ namespace {
 struct HotKey {
   HWND hwnd;
   int id;
-  UINT modifiers;
+  UINT modifiers;  // without MOD_KEYUP
   UINT vk;
+  bool releaseToo;  // registered with MOD_KEYUP: the release comes as WM_HOTKEY as well
 };
 
 std::vector<HotKey>& HotKeys() {
@@ -68,9 +69,11 @@ void InputKey(UINT vk, bool down) {
   const UINT modifiers = HeldModifiers();
   for (const HotKey& k : HotKeys()) {
     if (k.vk != vk || k.modifiers != modifiers || !IsWindow(k.hwnd)) continue;
-    if (down)
-      Post(k.hwnd, WM_HOTKEY, static_cast<WPARAM>(k.id), static_cast<LPARAM>(MAKELONG(static_cast<WORD>(modifiers), static_cast<WORD>(vk))),
+    if (down || k.releaseToo) {
+      const WORD flags = static_cast<WORD>(modifiers | (down ? 0 : MOD_KEYUP));
+      Post(k.hwnd, WM_HOTKEY, static_cast<WPARAM>(k.id), static_cast<LPARAM>(MAKELONG(flags, static_cast<WORD>(vk))),
            g_stylusPoint);
+    }
     return;
   }
   HWND target = GetFocus();
@@ -133,11 +136,12 @@ void InputStylus(StylusAction action, POINT screenPoint) {
 
 BOOL RegisterHotKey(HWND hwnd, int id, UINT modifiers, UINT vk) {
   if (!IsWindow(hwnd)) return FALSE;
+  const bool releaseToo = (modifiers & MOD_KEYUP) != 0;
   modifiers &= ~MOD_KEYUP;
   for (const HotKey& k : HotKeys())
     if (k.vk == vk && k.modifiers == modifiers && IsWindow(k.hwnd) && !(k.hwnd == hwnd && k.id == id)) return FALSE;
   UnregisterHotKey(hwnd, id);
-  HotKeys().push_back(HotKey{hwnd, id, modifiers, vk & 0xFF});
+  HotKeys().push_back(HotKey{hwnd, id, modifiers, vk & 0xFF, releaseToo});
   return TRUE;
 }
 

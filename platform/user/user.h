@@ -269,7 +269,8 @@ inline int GetClassNameW(HWND h, LPWSTR b, int n) { return GetClassName(h, b, n)
 // ---- Hot keys ----
 
 // A key pressed with exactly `modifiers` (MOD_*) is delivered as WM_HOTKEY (wParam = id,
-// lParam = MAKELONG(modifiers, vk)) to the window instead of a key message. FALSE when another
+// lParam = MAKELONG(modifiers, vk)) to the window instead of a key message; with MOD_KEYUP the
+// release comes too (MOD_KEYUP set in the low word), else it is swallowed. FALSE when another
 // window holds the same key combination.
 BOOL RegisterHotKey(HWND hwnd, int id, UINT modifiers, UINT vk);
 BOOL UnregisterHotKey(HWND hwnd, int id);

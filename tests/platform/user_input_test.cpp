@@ -71,6 +71,14 @@ TEST_F(UserInput, HotKeyTakesItsKeyCombinationOnly) {
   EXPECT_EQ(HIWORD(static_cast<std::uintptr_t>(seen[0].lParam)), VK_ESCAPE);
   EXPECT_EQ(seen[1].message, WM_KEYDOWN);
   EXPECT_EQ(seen[1].wParam, VK_LEFT);
+  // Registered with MOD_KEYUP, the release comes as a hot key too.
+  ASSERT_TRUE(RegisterHotKey(frame, VK_ESCAPE, MOD_KEYUP, VK_ESCAPE));
+  seen.clear();
+  headless::Key(VK_ESCAPE);
+  headless::Pump();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(LOWORD(static_cast<std::uintptr_t>(seen[0].lParam)), 0);
+  EXPECT_EQ(LOWORD(static_cast<std::uintptr_t>(seen[1].lParam)), MOD_KEYUP);
   EXPECT_TRUE(UnregisterHotKey(frame, VK_ESCAPE));
   seen.clear();
   headless::Key(VK_ESCAPE);
