@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "platform/backend/png_writer.h"
 #include "platform/backend/sdl/key_map.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/gdi/gdi.h"
@@ -81,6 +82,15 @@ TEST(BackendSdl, SmallWindowShowsThroughTheRealWindow) {
   EXPECT_EQ(at(30, 56), AsRgb(kAfter));  // the child, repainted after the key
   EXPECT_EQ(at(5, 30), AsRgb(kFrame));
   EXPECT_NE(at(2, 2), 0u);               // the status strip
+
+  // The window as shown, for a person to look at (in the test's working folder).
+  gdi::Surface shown(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t p = pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+      shown.Pixels().Put(x, y, RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+    }
+  EXPECT_TRUE(platform::WriteSurfacePng(shown, "platform_sdl_window.png"));
   sdl::Stop();
   ResetWindowManager();
   UnregisterClass(L"SdlSmallWindow", nullptr);
