@@ -116,6 +116,9 @@ void ApplyComplexFunction(COMPLEX_STRUCT* stack, int* count, int frameBase, COMP
                           int errorCode);
 // v rounded to 12 decimal places, exactly (sin 180 in degrees becomes exactly 0).
 double RoundTo12Decimals(double v);
+// v rounded to `places` decimals exactly as printing it with "%.*f" and reading the text back
+// does (halves to even), without the text for 0 to 15 places.
+double RoundToDecimalPlaces(double v, int places);
 
 // ---- Integer routines (scalar_integer.cpp) --------------------------------------------------
 //

@@ -2,8 +2,6 @@
 // the angle unit g_AngleMode; a complex argument (or a complex result of an inverse) switches the
 // unit to radians for the rest of the evaluation, and the display shows that switch.
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/complex.h"
 #include "engine/scalar.h"
@@ -30,13 +28,10 @@ struct AngleFunction {
 // quotient. Quotients beyond the 32-bit range are never poles.
 bool IsPole(double t, Pole pole) {
   const double q = std::fabs(t) * (pole == Pole::kPi ? kOneOverPi : kTwoOverPi);
-  char text[400];
-  std::snprintf(text, sizeof text, "%.0f", q);
-  const double nearest = std::strtod(text, nullptr);
+  const double nearest = RoundToDecimalPlaces(q, 0);
   if (!(nearest >= -2147483648.0 && nearest <= 2147483647.0)) return false;
   const std::int32_t k = static_cast<std::int32_t>(nearest);
-  std::snprintf(text, sizeof text, "%.13f", q);
-  if (std::strtod(text, nullptr) != static_cast<double>(k)) return false;
+  if (RoundToDecimalPlaces(q, 13) != static_cast<double>(k)) return false;
   return pole == Pole::kPi || k % 2 != 0;
 }
 

@@ -1,5 +1,6 @@
-// The 12-decimal rounding of trigonometric and logarithm results is computed in integers; it must
-// give, bit for bit, what printing with "%.12f" and reading the text back gives.
+// The decimal rounding of trigonometric and logarithm results (12 places) and of the pole test (0
+// and 13 places) is computed in integers; it must give, bit for bit, what printing with "%.*f"
+// and reading the text back gives.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -16,20 +17,20 @@
 
 namespace {
 
-double RoundedByText(double v) {
+double RoundedByText(double v, int places = 12) {
   char text[400];
-  std::snprintf(text, sizeof text, "%.12f", v);
+  std::snprintf(text, sizeof text, "%.*f", places, v);
   return std::strtod(text, nullptr);
 }
 
 // Compares bit patterns, so -0 against +0 and the payload of not-a-number count too.
-void ExpectSameBits(const std::vector<double>& values, const char* what) {
+void ExpectSameBits(const std::vector<double>& values, const char* what, int places = 12) {
   int failures = 0;
   for (double v : values) {
-    const auto expected = std::bit_cast<std::uint64_t>(RoundedByText(v));
-    const auto actual = std::bit_cast<std::uint64_t>(RoundTo12Decimals(v));
+    const auto expected = std::bit_cast<std::uint64_t>(RoundedByText(v, places));
+    const auto actual = std::bit_cast<std::uint64_t>(places == 12 ? RoundTo12Decimals(v) : RoundToDecimalPlaces(v, places));
     if (expected != actual && ++failures <= 5)
-      ADD_FAILURE() << what << ": " << std::hexfloat << v << " gives " << std::bit_cast<double>(actual)
+      ADD_FAILURE() << what << ", " << places << " places: " << std::hexfloat << v << " gives " << std::bit_cast<double>(actual)
                     << ", the text gives " << std::bit_cast<double>(expected);
   }
   EXPECT_EQ(failures, 0) << what;
@@ -87,6 +88,20 @@ TEST(DecimalRoundingTest, RandomValuesOfEveryMagnitude) {
     AddWithNeighbours(values, (k + 0.5) * 1e-12, 2);
   }
   ExpectSameBits(values, "random values");
+}
+
+TEST(DecimalRoundingTest, OtherNumbersOfPlaces) {
+  std::mt19937_64 random(1214);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  for (int places = 0; places <= 15; ++places) {
+    std::vector<double> values = {0.5, 1.5, 2.5, -0.5, 0.49999999999999994, 1e15, 4503599627370495.5};
+    for (int i = 0; i < 20000; ++i) values.push_back(unit(random) * std::ldexp(1.0, static_cast<int>(random() % 70) - 40));
+    for (int i = 0; i < 2000; ++i) values.push_back(std::bit_cast<double>(random()));
+    // Halfway between two multiples of 10^-places: odd multiples of 5^places / 2^(places + 1).
+    for (std::int64_t q = 1; q < 4000; q += 2)
+      values.push_back(std::ldexp(static_cast<double>(q) * std::pow(5.0, places), -(places + 1)));
+    ExpectSameBits(values, "random values", places);
+  }
 }
 
 }  // namespace
