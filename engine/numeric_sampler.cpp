@@ -31,15 +31,6 @@ struct CompiledFormula {
 
 CompiledFormula g_Compiled;
 
-// Only a token that starts like a number is read as one, as in the scalar evaluator.
-bool ReadNumber(const wchar_t* token, double* value) {
-  const wchar_t c = token[0];
-  if (!(std::iswdigit(c) || c == L'.' || c == L'-' || c == L'+')) return false;
-  wchar_t* end = nullptr;
-  *value = std::wcstod(token, &end);
-  return end != token && *end == L'\0';
-}
-
 bool SameIgnoringCase(const wchar_t* token, const wchar_t* name) {
   for (; *token != L'\0' && *name != L'\0'; ++token, ++name) {
     if (std::towlower(*token) != std::towlower(*name)) return false;
@@ -57,7 +48,7 @@ Step Resolve(const wchar_t* token, const wchar_t* boundName) {
     step.kind = Step::OPEN;
   } else if (std::wcscmp(token, L")") == 0) {
     step.kind = Step::CLOSE;
-  } else if (ReadNumber(token, &number)) {
+  } else if (ReadNumberToken(token, &number)) {
     step.value = {number, 0.0};
   } else if (boundName != nullptr && SameIgnoringCase(token, boundName)) {
     step.kind = Step::VARIABLE;

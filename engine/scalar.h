@@ -114,6 +114,10 @@ inline void PushResult(COMPLEX_STRUCT* stack, int* count, COMPLEX_STRUCT value) 
 // Pushes f(z) of the top entry, or sets `errorCode` when a part of the result is not a number.
 void ApplyComplexFunction(COMPLEX_STRUCT* stack, int* count, int frameBase, COMPLEX_STRUCT (*f)(COMPLEX_STRUCT),
                           int errorCode);
+// The value of a token that starts like a number (a digit, ".", "-" or "+") and is one whole:
+// what wcstod reads when it reads the entire token; false for any other token, such as "inf" or
+// "nan", which stay names.
+bool ReadNumberToken(const wchar_t* token, double* value);
 // v rounded to 12 decimal places, exactly (sin 180 in degrees becomes exactly 0).
 double RoundTo12Decimals(double v);
 // v rounded to `places` decimals exactly as printing it with "%.*f" and reading the text back

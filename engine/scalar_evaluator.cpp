@@ -46,15 +46,6 @@ bool Compile(const wchar_t* text, const wchar_t* boundName, int radix, wchar_t* 
   return true;
 }
 
-// Only a token that starts like a number is read as one: names such as "inf" or "nan" stay names.
-bool ReadNumber(const wchar_t* token, double* value) {
-  const wchar_t c = token[0];
-  if (!(std::iswdigit(c) || c == L'.' || c == L'-' || c == L'+')) return false;
-  wchar_t* end = nullptr;
-  *value = std::wcstod(token, &end);
-  return end != token && *end == L'\0';
-}
-
 bool SameIgnoringCase(const wchar_t* token, const wchar_t* name) {
   for (; *token != L'\0' && *name != L'\0'; ++token, ++name) {
     if (std::towlower(*token) != std::towlower(*name)) return false;
@@ -65,7 +56,7 @@ bool SameIgnoringCase(const wchar_t* token, const wchar_t* name) {
 // The value of an operand token: a number, the bound variable, pi, e, i or a scalar value slot.
 bool ReadOperand(const wchar_t* token, const wchar_t* boundName, double x, COMPLEX_STRUCT* value) {
   double number = 0.0;
-  if (ReadNumber(token, &number)) {
+  if (ReadNumberToken(token, &number)) {
     *value = {number, 0.0};
   } else if (boundName != nullptr && SameIgnoringCase(token, boundName)) {
     *value = {x, 0.0};

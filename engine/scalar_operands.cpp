@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
+#include <cwchar>
 
 #include "engine/scalar.h"
 
@@ -67,3 +68,46 @@ double RoundToDecimalPlaces(double v, int places) {
 }
 
 double RoundTo12Decimals(double v) { return RoundToDecimalPlaces(v, 12); }
+
+namespace {
+
+constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+bool ReadByWcstod(const wchar_t* token, double* value) {
+  wchar_t* end = nullptr;
+  *value = std::wcstod(token, &end);
+  return end != token && *end == L'\0';
+}
+
+}  // namespace
+
+bool ReadNumberToken(const wchar_t* token, double* value) {
+  const wchar_t c = token[0];
+  if (!((c >= L'0' && c <= L'9') || c == L'.' || c == L'-' || c == L'+')) return false;
+  // Plain decimals ("12", "0.125", "3.") of at most 2^53 without their point need no library:
+  // the digits make an exact integer M, 10^k is exact up to k = 22, and the one rounding of the
+  // quotient M / 10^k is the correctly rounded value wcstod also gives. Anything else (signs,
+  // exponents, long digit strings) is read by wcstod.
+  std::uint64_t mantissa = 0;
+  int significantDigits = 0;
+  int fractionDigits = 0;
+  bool point = false;
+  bool anyDigit = false;
+  for (const wchar_t* p = token; *p != L'\0'; ++p) {
+    if (*p >= L'0' && *p <= L'9') {
+      anyDigit = true;
+      if (point) ++fractionDigits;
+      if (mantissa == 0 && *p == L'0') continue;
+      if (++significantDigits > 19) return ReadByWcstod(token, value);
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - L'0');
+    } else if (*p == L'.' && !point) {
+      point = true;
+    } else {
+      return ReadByWcstod(token, value);
+    }
+  }
+  if (!anyDigit || mantissa > (std::uint64_t{1} << 53) || fractionDigits > 22) return ReadByWcstod(token, value);
+  *value = static_cast<double>(mantissa) / kExactPowersOfTen[fractionDigits];
+  return true;
+}
