@@ -6,6 +6,7 @@
 
 #include "platform/controls/controls.h"
 #include "platform/mfc/app.h"
+#include "platform/shell/soft_key_bar.h"
 
 namespace {
 
@@ -150,6 +151,8 @@ BOOL CDialog::PreTranslateMessage(MSG* msg) {
   if ((GetStyle() & WS_CHILD)) {
     HWND parent = ::GetParent(m_hWnd);
     if (parent && IsDialogWindow(parent)) return FALSE;
+  } else if (::TranslateSoftKeys(m_hWnd, msg)) {
+    return TRUE;
   }
   return ::IsDialogMessage(m_hWnd, msg);
 }

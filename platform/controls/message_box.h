@@ -1,0 +1,19 @@
+// The phone's message box drawn on the phone screen: a pop-up across the screen with the caption,
+// the wrapped text and a soft-key strip of its buttons ("OK"; "OK" and "Cancel"; "Yes" and "No";
+// "Retry" and "Cancel"). A nested loop runs until an answer: the left soft key (VK_F1), the
+// action key or a tap on the left label give the first button; the right soft key or a tap on the
+// right label the second; Back gives IDCANCEL, or for a box without a Cancel button its last
+// button (IDOK for MB_OK, IDNO for MB_YESNO). These are the answers the headless backend gives
+// when a test leaves a box unanswered, so a recorded run and a real one agree. The owner is
+// disabled while the box is up.
+//
+// Backends call it to show MessageBox on the phone screen (the desktop backend does; the
+// headless one records and answers without drawing).
+#pragma once
+
+#include "platform/core/types.h"
+#include "platform/user/user.h"
+
+int ShowPhoneMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
+// The answer Back gives for a box of that type.
+int MessageBoxBackAnswer(UINT type);
