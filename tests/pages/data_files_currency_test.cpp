@@ -1,0 +1,103 @@
+// Writing "currency.dat" from the table and reading a data file's first line.
+#include <cstring>
+#include <string>
+
+#include "pages/finance/unit_convert.h"
+#include "tests/pages/units_test_support.h"
+
+namespace {
+
+constexpr const char* kRates =
+    "#Date: 2026-01-02\n"
+    "#Begin:Currency:0\n"
+    "\tUS_Dollar\tUSD\t!\n"
+    "\tEuro\tEUR\t1.25\t0\tUSD\n"
+    "\tPound_Sterling\tGB_P\t1.5\t0\tUSD\n"
+    "#End\n";
+
+class CurrencyFileTest : public DataFolderTest {
+ protected:
+  CUnitConvert engine_;
+};
+
+TEST_F(CurrencyFileTest, SaveKeepsTheDateLineAndWritesEveryRecord) {
+  const CString path = Write("currency.dat", kRates);
+  engine_.Load(path);
+  ASSERT_EQ(engine_.GetCount(), 3);
+  engine_.GetUnit(1).factor = 1.0 / 3.0;  // as the currency editor changes a rate
+  ASSERT_TRUE(engine_.SaveCurrencies(path, &engine_.GetUnit(0), engine_.GetCount()));
+  EXPECT_EQ(Read("currency.dat"),
+            "#Date: 2026-01-02\n"
+            "\n"
+            "#Begin:Currency:0\n"
+            "\tUSD\tUSD\t!\n"
+            "\tEuro\tEUR\t0.33333333333\t0\tUSD\n"
+            "\tPound_Sterling\tGB_P\t1.50000000000\t0\tUSD\n"
+            "#End");
+  CUnitConvert reloaded;
+  reloaded.Load(path);
+  EXPECT_EQ(reloaded.GetError(), 0);
+  double k = 0, c = 0;
+  ASSERT_TRUE(reloaded.GetConversion(L"GB P", L"USD", &k, &c));
+  EXPECT_EQ(k, 1.5);
+  EXPECT_EQ(Names().size(), 1u);  // no temporary file left behind
+}
+
+TEST_F(CurrencyFileTest, SaveWithoutAnEarlierFileStartsWithAnEmptyLine) {
+  engine_.Load(Write("rates.dat", kRates));
+  ASSERT_TRUE(engine_.SaveCurrencies(Path("currency.dat"), &engine_.GetUnit(0), 1));
+  EXPECT_EQ(Read("currency.dat"), "\n#Begin:Currency:0\n\tUSD\tUSD\t!\n#End");
+}
+
+TEST_F(CurrencyFileTest, AFailedSaveLeavesTheOldFileWhole) {
+  const CString path = Write("currency.dat", kRates);
+  engine_.Load(path);
+  // A record line the readers could not take in one piece is refused, not cut.
+  engine_.GetUnit(2).name = CString(std::wstring(300, L'x').c_str());
+  EXPECT_FALSE(engine_.SaveCurrencies(path, &engine_.GetUnit(0), engine_.GetCount()));
+  EXPECT_EQ(Read("currency.dat"), kRates);
+  EXPECT_EQ(Names().size(), 1u);
+  // A folder that does not exist cannot take the file.
+  EXPECT_FALSE(engine_.SaveCurrencies(Path("missing/currency.dat"), &engine_.GetUnit(0), 1));
+}
+
+TEST_F(CurrencyFileTest, FirstLineIsBoundedByTheBuffer) {
+  const std::string longLine(1000, 'd');
+  const CString path = Write("long.dat", longLine + "\nsecond\n");
+  char buffer[UNIT_FIRST_LINE_BUFFER + 8];
+  std::memset(buffer, '#', sizeof buffer);
+  CUnitConvert::ReadFirstLine(path, buffer, UNIT_FIRST_LINE_BUFFER);
+  EXPECT_EQ(std::string(buffer), longLine.substr(0, UNIT_FIRST_LINE_BUFFER - 1));
+  EXPECT_EQ(buffer[UNIT_FIRST_LINE_BUFFER], '#');  // nothing past the bound
+
+  char small[8];
+  CUnitConvert::ReadFirstLine(Write("short.dat", "#Date\nnext"), small, sizeof small);
+  EXPECT_STREQ(small, "#Date\n");  // the line feed stays
+  CUnitConvert::ReadFirstLine(path, small, sizeof small);
+  EXPECT_STREQ(small, "ddddddd");
+  CUnitConvert::ReadFirstLine(Path("none.dat"), small, sizeof small);
+  EXPECT_STREQ(small, "");
+  small[0] = 'k';
+  CUnitConvert::ReadFirstLine(path, small, 0);
+  EXPECT_EQ(small[0], 'k');
+}
+
+TEST(ShippedCurrencies, LoadWithTheDollarAsBase) {
+  CUnitConvert engine;
+  const CString path = ShippedDataPath("currency.dat");
+  engine.Load(path);
+  ASSERT_EQ(engine.GetError(), 0);
+  ASSERT_GE(engine.GetCount(), 2);
+  EXPECT_EQ(engine.GetUnit(0).symbol, CString(L"USD"));
+  EXPECT_TRUE(engine.IsBaseUnit(L"USD"));
+  for (int i = 1; i < engine.GetCount(); ++i) {
+    double k = 0, c = 0;
+    EXPECT_TRUE(engine.GetConversion(engine.GetUnit(i).name, L"USD", &k, &c));
+    EXPECT_GT(k, 0);
+  }
+  char line[UNIT_FIRST_LINE_BUFFER];
+  CUnitConvert::ReadFirstLine(path, line, sizeof line);
+  EXPECT_EQ(std::string(line).rfind("#Date", 0), 0u);
+}
+
+}  // namespace
