@@ -56,6 +56,7 @@ void CLEDCtrl::Repaint() {
 }
 
 void CLEDCtrl::RepaintEqualsMark() {
+  m_bTipHeldAfterEquals = true;
   if (m_hWnd == nullptr) return;
   InvalidateRect(&m_rcIndicators[LED_RECT_EQUALS_MARK], FALSE);
   UpdateWindow();
@@ -71,6 +72,15 @@ void CLEDCtrl::ShowSyntaxTip(int tokenIndex) {
   CWnd* frame = m_hWnd != nullptr ? GetParent() : nullptr;
   if (frame == nullptr) return;
   m_wndVisualHelp.Show(frame, Line().text, Line().tokens, tokenIndex, m_ptCaret.x, m_ptCaret.y);
+}
+
+void CLEDCtrl::RedrawAndHelp() {
+  if (m_bTipHeldAfterEquals) {
+    m_bTipHeldAfterEquals = false;
+    Repaint();
+    return;
+  }
+  CLEDModel::RedrawAndHelp();
 }
 
 void CLEDCtrl::HideVisualHelp() { m_wndVisualHelp.Hide(); }

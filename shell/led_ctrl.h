@@ -45,6 +45,8 @@ class CLEDCtrl : public CWnd, public CLEDModel {
   void OnTimer(UINT_PTR id) override;
   void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
 
+  // Repaints, then shows the syntax tip; not right after "=", which has just hidden it.
+  void RedrawAndHelp() override;
   void HideVisualHelp() override;
 
   // The function-syntax tip, a child of the frame shown near the cursor while a call is typed.
@@ -67,4 +69,7 @@ class CLEDCtrl : public CWnd, public CLEDModel {
  private:
   static CString StatePath();
   CLEDFrameLink* m_pFrameLink = nullptr;
+  // Set when "=" marks an evaluated line (the tip is hidden then); the input processor's closing
+  // repaint of that same key must not bring the tip back over the result.
+  bool m_bTipHeldAfterEquals = false;
 };

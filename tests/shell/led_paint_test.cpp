@@ -469,6 +469,14 @@ TEST_F(LedPaint, SnapshotForReview) {
   led.SetIndicatorFocus(TRUE);
   led.SetFocusedIndicator(3);
   EXPECT_TRUE(headless::SaveSnapshot(std::string(dir) + "/led_paint_scale1.png"));
+  // With the syntax tip over a call being typed.
+  led.SetIndicatorFocus(FALSE);
+  led.SetFocusedIndicator(-1);
+  led.OnButton(BTN_CLEAR);
+  led.SetLineText(L"7+gcd(12,", FALSE);
+  led.RedrawAndHelp();
+  headless::Pump();
+  EXPECT_TRUE(headless::SaveSnapshot(std::string(dir) + "/led_paint_tip_scale1.png"));
 }
 
 }  // namespace
