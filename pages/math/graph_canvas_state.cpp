@@ -2,6 +2,7 @@
 #include "pages/math/graph_canvas_state.h"
 
 #include "common/screen_buffer.h"
+#include "engine/engine.h"
 #include "platform/gdi/gdi.h"
 
 WNDPROC g_GraphOldWndProc = nullptr;
@@ -36,6 +37,7 @@ void ResetGraphCanvasState() {
   if (g_GraphPen) DeleteObject(g_GraphPen);
   g_GraphPen = nullptr;
   g_GraphCurves.clear();
+  g_BoundExpression = nullptr;  // it may point into a curve's text
   g_GraphOldWndProc = nullptr;
   g_GraphHeight = g_GraphWidth = 0;
   g_GraphBoxSize = {0, 0};

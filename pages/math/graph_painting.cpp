@@ -62,17 +62,14 @@ void PaintRulers(HDC dc, int s) {
 }
 
 void PaintCrossHair(HDC dc, int s) {
-  const int ox = GraphOriginX(), oy = GraphOriginY();
   Line(dc, g_GraphCrossX, 0, g_GraphCrossX, g_GraphHeight);
   Line(dc, 0, g_GraphCrossY, g_GraphWidth, g_GraphCrossY);
-  double x = static_cast<double>(g_GraphCrossX - ox) / g_GraphScaleX;
-  double y = static_cast<double>(oy - g_GraphCrossY) / g_GraphScaleY;
-  std::wstring text = FormatWide(L"X=%.2lf", x);
+  std::wstring xText, yText;
+  GraphCrossHairReadout(xText, yText);
   RECT r = {10 * s, 5 * s, 60 * s, 100 * s};
-  DrawText(dc, text.c_str(), -1, &r, DT_LEFT);
-  text = FormatWide(L"Y=%.2lf", y);
+  DrawText(dc, xText.c_str(), -1, &r, DT_LEFT);
   r = {10 * s, 20 * s, 60 * s, 115 * s};
-  DrawText(dc, text.c_str(), -1, &r, DT_LEFT);
+  DrawText(dc, yText.c_str(), -1, &r, DT_LEFT);
 }
 
 void PaintCurve(HDC dc, const GRAPH_CURVE_STRUCT& curve) {
@@ -116,6 +113,13 @@ bool GraphSegmentVisible(const GRAPH_CURVE_STRUCT& curve, int i, int scaleY) {
   if (turns && (std::fabs(y[i] - y[i - 1]) > GRAPH_JUMP_RATIO * std::fabs(previous) || y[i - 1] * y[i] < 0))
     return false;
   return true;
+}
+
+void GraphCrossHairReadout(std::wstring& xText, std::wstring& yText) {
+  double x = static_cast<double>(g_GraphCrossX - GraphOriginX()) / g_GraphScaleX;
+  double y = static_cast<double>(GraphOriginY() - g_GraphCrossY) / g_GraphScaleY;
+  xText = FormatWide(L"X=%.2lf", x);
+  yText = FormatWide(L"Y=%.2lf", y);
 }
 
 POINT GraphSamplePixel(double x, double y) {

@@ -2,6 +2,8 @@
 // with its readout and the mode box.
 #pragma once
 
+#include <string>
+
 #include "pages/math/graph_canvas_state.h"
 #include "platform/core/types.h"
 
@@ -12,6 +14,9 @@ bool GraphSegmentVisible(const GRAPH_CURVE_STRUCT& curve, int i, int scaleY);
 
 // The pixel of a sample in the current view.
 POINT GraphSamplePixel(double x, double y);
+
+// The cross-hair's readout texts "X=%.2lf" and "Y=%.2lf" at the current scales.
+void GraphCrossHairReadout(std::wstring& xText, std::wstring& yText);
 
 // Paints the whole picture into dc (the buffer's context, width x height of the canvas).
 void PaintGraph(HDC dc);

@@ -146,6 +146,7 @@ CGraphicWnd::~CGraphicWnd() {
   if (g_GraphPen) DeleteObject(g_GraphPen);
   g_GraphPen = nullptr;
   g_GraphCurves.clear();
+  g_BoundExpression = nullptr;  // it pointed into a curve's text
 }
 
 BOOL CGraphicWnd::Create(int top, int left, int width, int height, int boxWidth, int boxHeight, CWnd* parent,

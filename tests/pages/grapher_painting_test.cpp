@@ -60,6 +60,31 @@ TEST_F(GrapherTest, AsymptotesAreNotJoined) {
   }
 }
 
+TEST_F(GrapherTest, CrossHairReadoutInUnitsOfTheView) {
+  struct Case {
+    int crossX, crossY, scaleX, scaleY, panX;
+    const wchar_t* x;
+    const wchar_t* y;
+  } cases[] = {
+      {120, 100, 20, 20, 0, L"X=0.00", L"Y=0.00"},   // at the origin
+      {140, 80, 20, 20, 0, L"X=1.00", L"Y=1.00"},    // one unit right and up
+      {119, 101, 20, 20, 0, L"X=-0.05", L"Y=-0.05"},
+      {100, 100, 8, 96, -20, L"X=0.00", L"Y=0.00"},  // the origin moved with the pan
+      {196, 4, 8, 96, -20, L"X=12.00", L"Y=1.00"},
+  };
+  for (const Case& c : cases) {
+    g_GraphCrossX = c.crossX;
+    g_GraphCrossY = c.crossY;
+    g_GraphScaleX = c.scaleX;
+    g_GraphScaleY = c.scaleY;
+    g_GraphPanX = c.panX;
+    std::wstring x, y;
+    GraphCrossHairReadout(x, y);
+    EXPECT_EQ(x, c.x);
+    EXPECT_EQ(y, c.y);
+  }
+}
+
 class GrapherWindow : public GrapherTest {
  protected:
   void SetUp() override {
