@@ -5,6 +5,7 @@
 
 #include "common/app_environment.h"
 #include "common/private_messages.h"
+#include "platform/shell/shell.h"
 
 gxEditCell* g_ActiveEditCell = nullptr;
 
@@ -388,6 +389,16 @@ BOOL CCheckListCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id
 }
 
 void CCheckListCtrl::OnLButtonDown(UINT flags, CPoint point) {
+  // A hold is left to the list's own handling (its context gesture): no selection, no toggle here.
+  SHRGINFO gesture{};
+  gesture.cbSize = sizeof(gesture);
+  gesture.hwndClient = m_hWnd;
+  gesture.ptDown = point;
+  gesture.dwFlags = SHRG_RETURNCMD;
+  if (SHRecognizeGesture(&gesture) == GN_CONTEXTMENU) {
+    CWnd::OnLButtonDown(flags, point);
+    return;
+  }
   LVHITTESTINFO info{};
   info.pt = point;
   const int item = static_cast<int>(::SendMessage(m_hWnd, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)));
