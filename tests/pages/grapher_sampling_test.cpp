@@ -1,8 +1,12 @@
 // Sampling curves: grid points, domain edges found by bisection, the sample cap, and the strips
 // that pans and zooms add.
+#include <cwchar>
 #include <limits>
+#include <memory>
+#include <string>
 
 #include "grapher_test_support.h"
+#include "pages/math/graph_sampling.h"
 
 namespace {
 
@@ -67,6 +71,30 @@ TEST_F(GrapherTest, BadTextsGiveNoSamples) {
   EXPECT_EQ(GraphCurveCount(), 3);
   longText.resize(1023);
   EXPECT_TRUE(canvas_.AddCurve(longText.c_str(), L"x", 0));
+}
+
+TEST_F(GrapherTest, SpecialFunctionsAreExpandedBeforeSampling) {
+  ASSERT_TRUE(canvas_.AddCurve(L"fnSum(k^2,k,1,3)*x", L"x", 0));
+  const GRAPH_CURVE_STRUCT& c = Curve(0);
+  EXPECT_EQ(std::wstring(c.expression).find(L"fnSum"), std::wstring::npos);
+  ASSERT_GT(c.count, 0);
+  EXPECT_NEAR(c.y[0], 14 * c.x[0], 1e-9);
+}
+
+TEST_F(GrapherTest, EdgeSearchEndsWhereDoublesAreCoarserThanItsTolerance) {
+  // Near 1e12 neighbouring doubles are 1.2e-4 apart: a search for a 1e-10 wide bracket must
+  // still end, on the last representable point before the edge.
+  auto curve = std::make_unique<GRAPH_CURVE_STRUCT>();
+  std::wcscpy(curve->expression, L"sqrt(1000000000000.5-x)");
+  g_BoundVariable = L"x";
+  g_BoundExpression = nullptr;
+  g_GraphXMin = 1e12 - 1;
+  g_GraphXMax = 1e12 + 1;
+  SampleCurve(*curve);
+  ASSERT_GT(curve->count, 0);
+  double last = curve->x[curve->count - 1];
+  EXPECT_LE(last, 1000000000000.5);
+  EXPECT_GT(last, 1000000000000.5 - 1e-3);
 }
 
 TEST_F(GrapherTest, SamplingStopsAtTheCapacity) {
