@@ -80,6 +80,9 @@ class PostfixWriter {
   std::wstring text_;
 };
 
+// Whether a token is the one character c; cheaper than comparing with a one-character text.
+bool IsSign(std::wstring_view token, wchar_t c) { return token.size() == 1 && token[0] == c; }
+
 // The pending operators: views into the text being converted, the top at the back.
 using OperatorStack = std::vector<std::wstring_view>;
 
@@ -95,18 +98,18 @@ bool Convert(std::wstring_view text, OperatorStack& stack, PostfixWriter& out) {
   bool afterBinary = false;
   size_t pos = 0;
   while (pos < text.size()) {
-    size_t end = text.find(L' ', pos);
-    if (end == std::wstring_view::npos) end = text.size();
+    size_t end = pos;
+    while (end < text.size() && text[end] != L' ') ++end;
     std::wstring_view token = text.substr(pos, end - pos);
     pos = end + 1;
     if (token.empty()) continue;
 
-    if (token == L"(") {
+    if (IsSign(token, L'(')) {
       stack.push_back(token);
       if (!out.Add(token)) return false;
       afterBinary = false;
-    } else if (token == L")") {
-      while (!stack.empty() && stack.back() != L"(")
+    } else if (IsSign(token, L')')) {
+      while (!stack.empty() && !IsSign(stack.back(), L'('))
         if (!MoveTop(stack, out)) return false;
       if (stack.empty()) return false;  // no "(" opened this frame
       if (!out.Add(token)) return false;
@@ -114,7 +117,7 @@ bool Convert(std::wstring_view text, OperatorStack& stack, PostfixWriter& out) {
     } else if (PriorityOf(token) == kFunctionPriority) {
       stack.push_back(token);
       afterBinary = false;
-    } else if (token == L"%" || token == L"!") {
+    } else if (IsSign(token, L'%') || IsSign(token, L'!')) {
       if (afterBinary) return false;
       if (!out.Add(token)) return false;
     } else if (IsBinaryOperator(token)) {
@@ -123,7 +126,7 @@ bool Convert(std::wstring_view text, OperatorStack& stack, PostfixWriter& out) {
       while (!stack.empty()) {
         int top = PriorityOf(stack.back());
         // Equal priorities group from the left, except "^", which groups from the right.
-        if (priority > top || (priority == top && token == L"^")) break;
+        if (priority > top || (priority == top && IsSign(token, L'^'))) break;
         if (!MoveTop(stack, out)) return false;
       }
       stack.push_back(token);

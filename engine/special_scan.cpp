@@ -27,11 +27,16 @@ namespace {
 
 // The indices of the names that begin with each character, in table order: one pass over the
 // text then finds every name instead of one search per name.
+struct NameEntry {
+  int index;
+  int length;
+};
 struct NamesByFirstCharacter {
-  std::vector<int> indices[128];
+  std::vector<NameEntry> indices[128];
   NamesByFirstCharacter() {
     for (int index = 0; index < SPECIAL_FUNCTION_COUNT; ++index) {
-      indices[static_cast<unsigned>(g_SpecialFunctionNames[index][0]) & 127u].push_back(index);
+      const wchar_t* name = g_SpecialFunctionNames[index];
+      indices[static_cast<unsigned>(name[0]) & 127u].push_back({index, static_cast<int>(std::wcslen(name))});
     }
   }
 };
@@ -49,11 +54,11 @@ int FindSpecialFunction(const wchar_t* text, int& position) {
   int bestPosition = -1;
   for (int k = position; k < length; ++k) {
     const wchar_t c = text[k];
-    if (c >= 128) continue;
-    for (int index : kNames.indices[c]) {
+    if (c < 0 || c >= 128) continue;  // no name starts outside basic Latin
+    for (const NameEntry& entry : kNames.indices[c]) {
+      const int index = entry.index;
       if (best != -1 && index >= best) break;
-      const wchar_t* name = g_SpecialFunctionNames[index];
-      if (std::wcsncmp(text + k, name, std::wcslen(name)) == 0) {
+      if (entry.length <= length - k && std::wmemcmp(text + k, g_SpecialFunctionNames[index], entry.length) == 0) {
         best = index;
         bestPosition = k;
         break;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cwchar>
 #include <string>
+#include <string_view>
 
 #include "engine/engine.h"
 #include "engine/name_index.h"
@@ -27,7 +28,14 @@ wchar_t ToUpper(wchar_t c) { return (c >= L'a' && c <= L'z') ? static_cast<wchar
 wchar_t ToLower(wchar_t c) { return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c + 32) : c; }
 
 // The nine characters that are tokens on their own.
-bool IsOperatorChar(wchar_t c) { return c != 0 && std::wcschr(L"()+-*/^!%", c) != nullptr; }
+bool IsOperatorChar(wchar_t c) {
+  switch (c) {
+    case L'(': case L')': case L'+': case L'-': case L'*': case L'/': case L'^': case L'!': case L'%':
+      return true;
+    default:
+      return false;
+  }
+}
 
 // An expression may end in a name or a number, followed only by closing brackets, factorials,
 // percents and blanks.
@@ -37,23 +45,25 @@ bool HasValidTail(const wchar_t* text, size_t length) {
   return i > 0 && IsLetterOrDigit(text[i - 1]);
 }
 
-bool IsKeyword(const std::wstring& run) {
+bool IsKeyword(std::wstring_view run) {
   static const NameIndex index(KEYWORD_COUNT, [](int i) { return g_KeywordTable[i]; });
   return index.Find(run.data(), run.size()) >= 0;
 }
 
 // A run that is not a number must name something the evaluators know.
-bool IsKnownName(const std::wstring& run, const std::wstring& boundName) {
-  return IsKeyword(run) || FindVariable(run.c_str()) >= 0 || (!boundName.empty() && run == boundName);
+bool IsKnownName(std::wstring_view run, const std::wstring& boundName) {
+  return IsKeyword(run) || FindVariable(std::wstring(run).c_str()) >= 0 || (!boundName.empty() && run == boundName);
 }
 
 // Runs of digits, ".", "E", "P" and "I" pass as numbers or the constants pi, e and i; mixtures such
 // as 2PI are left for the evaluator to refuse.
-bool LooksDecimal(const std::wstring& run) {
-  return run.find_first_not_of(L"0123456789.EPI") == std::wstring::npos;
+bool LooksDecimal(std::wstring_view run) {
+  for (wchar_t c : run)
+    if (!IsDigit(c) && c != L'.' && c != L'E' && c != L'P' && c != L'I') return false;
+  return true;
 }
 
-bool IsRadixLiteral(const std::wstring& run, int radix) {
+bool IsRadixLiteral(std::wstring_view run, int radix) {
   for (wchar_t c : run)
     if (!IsRadixDigit(c, radix)) return false;
   return true;
@@ -62,20 +72,21 @@ bool IsRadixLiteral(const std::wstring& run, int radix) {
 // Collects tokens joined by single blanks, refusing any that would not fit an engine buffer.
 class TokenJoiner {
  public:
-  bool Add(const std::wstring& token) {
+  TokenJoiner() { text_.reserve(EXPRESSION_BUFFER_SIZE); }
+  bool Add(std::wstring_view token) {
     size_t grown = text_.size() + (text_.empty() ? 0 : 1) + token.size();
     if (grown > EXPRESSION_BUFFER_SIZE - 1) return false;
     if (!text_.empty()) text_ += L' ';
     text_ += token;
     return true;
   }
-  const std::wstring& Text() const { return text_; }
+  std::wstring& Text() { return text_; }
 
  private:
   std::wstring text_;
 };
 
-bool SplitTokens(const std::wstring& text, int radix, const std::wstring& boundName, TokenJoiner& tokens) {
+bool SplitTokens(std::wstring_view text, int radix, const std::wstring& boundName, TokenJoiner& tokens) {
   const bool decimal = radix == 10;
   size_t i = 0;
   while (i < text.size()) {
@@ -83,13 +94,13 @@ bool SplitTokens(const std::wstring& text, int radix, const std::wstring& boundN
     if (IsLetterOrDigit(c)) {
       size_t end = i + 1;
       while (end < text.size() && (IsLetterOrDigit(text[end]) || (decimal && text[end] == L'.'))) ++end;
-      std::wstring run = text.substr(i, end - i);
+      std::wstring_view run = text.substr(i, end - i);
       i = end;
       if (decimal && LooksDecimal(run)) {
         if (!tokens.Add(run)) return false;
       } else if (!decimal && IsRadixLiteral(run, radix)) {
         // Written as a signed 32-bit number, so FFFFFFFF reads -1 like the word it stands for.
-        auto value = static_cast<std::int32_t>(ParseDigitsInBase(run.c_str(), radix));
+        auto value = static_cast<std::int32_t>(ParseDigitsInBase(std::wstring(run).c_str(), radix));
         if (!tokens.Add(std::to_wstring(value))) return false;
       } else if (!IsKnownName(run, boundName) || !tokens.Add(run)) {
         return false;
@@ -98,8 +109,8 @@ bool SplitTokens(const std::wstring& text, int radix, const std::wstring& boundN
     }
     ++i;
     if (IsOperatorChar(c)) {
-      if (!tokens.Add(std::wstring(1, c))) return false;
-    } else if (decimal && !std::wcschr(L"[]. ", c)) {
+      if (!tokens.Add(std::wstring_view(&text[i - 1], 1))) return false;
+    } else if (decimal && c != L'[' && c != L']' && c != L'.' && c != L' ') {
       return false;  // base-n lines drop stray signs; decimal lines refuse them
     }
   }
@@ -126,7 +137,7 @@ bool TokenizeExpression(wchar_t* text, int radix, const wchar_t* boundName) {
   TokenJoiner tokens;
   if (!SplitTokens(upper, radix, bound, tokens)) return false;
 
-  std::wstring result = tokens.Text();
+  std::wstring& result = tokens.Text();
   int depth = 0;
   for (wchar_t& c : result) {
     c = ToLower(c);
