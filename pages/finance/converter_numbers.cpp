@@ -1,0 +1,175 @@
+#include "pages/finance/converter_numbers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "common/app_environment.h"
+#include "engine/engine.h"
+#include "pages/finance/data_file_text.h"
+#include "platform/core/format.h"
+#include "platform/core/utf.h"
+
+namespace {
+
+// Zeros padded after typed fraction digits; the field's own length limit keeps this far lower.
+constexpr int kMaxPaddedZeros = 32;
+
+// A value label gets the convention's marks only when it holds no letter other than an
+// exponent's "e" (the rule of ApplyDigitGrouping); a label with a unit text keeps plain points.
+bool LabelCarriesMarks(const CString& label) {
+  for (int i = 0; i < label.GetLength(); ++i) {
+    wchar_t ch = label[i];
+    if (ch >= L'B' && ch <= L'y' && ch != L'e' && ch != L'E') return false;
+  }
+  return true;
+}
+
+void TrimTrailingZerosAndPoint(std::string& text) {
+  if (text.find('.') == std::string::npos) return;
+  while (!text.empty() && text.back() == '0') text.pop_back();
+  if (!text.empty() && text.back() == '.') text.pop_back();
+}
+
+}  // namespace
+
+CONVERTER_MARKS GetConverterMarks(const CString& outputMode) {
+  if (outputMode.Compare(L"United States") == 0) return {L'.', CONVERTER_COMMA_GLYPH};
+  if (outputMode.Compare(L"European") == 0) return {CONVERTER_COMMA_GLYPH, L'.'};
+  return {L'.', 0};
+}
+
+void PutConventionMarks(CString& text, const CString& outputMode) {
+  CONVERTER_MARKS marks = GetConverterMarks(outputMode);
+  if (marks.groupSeparator != 0) ApplyDigitGrouping(text, marks.decimalMark, marks.groupSeparator);
+}
+
+double ReadShownNumber(const CString& text, const CString& outputMode) {
+  CString plain(text);
+  CONVERTER_MARKS marks = GetConverterMarks(outputMode);
+  if (marks.groupSeparator != 0) plain.Remove(marks.groupSeparator);
+  plain.Replace(CONVERTER_COMMA_GLYPH, L'.');
+  std::string bytes = WideToUtf8(plain.str());
+  if (bytes.size() > CONVERTER_NUMBER_BYTES) bytes.resize(CONVERTER_NUMBER_BYTES);
+  return std::atof(bytes.c_str());
+}
+
+void FormatActiveNumber(CString& text, double x, int entryState, double fractionDigits) {
+  const double magnitude = std::fabs(x);
+  if ((magnitude < 0.0001 && x != 0) || magnitude > 1e11) {
+    wchar_t buffer[1024];
+    FormatResult(x, 12, 1, buffer, 0);
+    text = buffer;
+    text.MakeUpper();
+    return;
+  }
+  DoubleToString(text, x);
+  if (entryState == KEY_ENTRY_FRACTION) {
+    int point = text.Find(L'.');
+    int count = 0;
+    if (point < 0) {
+      text += L'.';
+    } else {
+      count = text.GetLength() - point - 1;
+    }
+    for (int padded = 0; fractionDigits > 0 && count < fractionDigits && padded < kMaxPaddedZeros; ++padded) {
+      text += L'0';
+      ++count;
+    }
+  }
+  text.MakeUpper();
+}
+
+void FormatConversionResult(CString& text, double r, const CString& outputMode) {
+  const double magnitude = std::fabs(r);
+  char buffer[64];
+  if (magnitude <= 1e12 && (magnitude >= 1e-8 || r == 0)) {
+    std::snprintf(buffer, sizeof buffer, "%.8f", r);
+    std::string fixed(buffer);
+    TrimTrailingZerosAndPoint(fixed);
+    text = CString(fixed.c_str());
+    PutConventionMarks(text, outputMode);
+    return;
+  }
+  text = CString(FormatWide(L"%.8e", r));
+}
+
+BOOL ConvertUnit(CUnitConvert& engine, const CString& fromName, double x, const CString& toName, double* result,
+                 CString* error) {
+  try {
+    double k = 0, c = 0;
+    if (engine.GetConversion(fromName, toName, &k, &c)) {
+      if (result) *result = x * k + c;
+      return TRUE;
+    }
+    if (error) engine.GetErrorText(*error);
+  } catch (const std::bad_alloc&) {
+    if (error) *error = L"Out of memory";
+  }
+  return FALSE;
+}
+
+void ProcessConverterKey(CONVERTER_PAIR& pair, const wchar_t* token, CUnitConvert& engine,
+                         const CString& outputMode) {
+  if (!token) return;
+  if (pair.activeNumber.GetLength() >= CONVERTER_MAX_NUMBER_LENGTH && std::wstring(token) != L"\b") return;
+  // An earlier evaluator error would stop every later key: the field shows values, not errors.
+  ClearCalcError();
+  COMPLEX_STRUCT value{};
+  KeyEvaluateStandard(&value, token, KEY_RADIX_DEC);
+  CString shown;
+  FormatActiveNumber(shown, value.re, g_KeyEntryState, g_FractionDigitCount);
+  PutConventionMarks(shown, outputMode);
+  pair.activeNumber = shown;
+  // The conversion works on the value as shown, not on the evaluator's internal value.
+  const double x = ReadShownNumber(shown, outputMode);
+  double result = 0;
+  CString error;
+  if (ConvertUnit(engine, pair.activeName, x, pair.otherName, &result, &error)) {
+    FormatConversionResult(pair.otherNumber, result, outputMode);
+  } else {
+    pair.otherNumber = error;
+  }
+}
+
+CString CurrencyStatusText(const char* firstLine) {
+  CString text(firstLine ? firstLine : "");
+  int start = 0;
+  while (start < text.GetLength() && std::wstring(L"#Date: ").find(text[start]) != std::wstring::npos) ++start;
+  text = text.Mid(start);
+  TrimRightSpace(text);
+  return text;
+}
+
+CString CurrencyDefaultNumber(double factor) {
+  if (factor == 0) return CString();
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, "%.8f", 1 / factor);
+  std::string fixed(buffer);
+  TrimTrailingZerosAndPoint(fixed);
+  return CString(fixed.c_str());
+}
+
+CString ConstantValueForDisplay(const CString& valueLabel, const CString& outputMode) {
+  CString text(valueLabel);
+  TrimSpace(text);
+  if (text.IsEmpty()) return text;
+  // Under "European" the group separator is ".": removing it from a label that was never
+  // grouped (one with a unit text) would turn 9.80665 into 980665.
+  const bool marked = LabelCarriesMarks(text);
+  int blank = text.Find(L' ');
+  if (blank > 0) text = text.Left(blank);
+  int lastE = text.ReverseFind(L'e');
+  if (lastE > 0) {
+    text.Insert(lastE + 1, L'(');
+    text.Replace(L"e", L"exp");
+    text.Remove(L'+');
+    text += L')';
+  }
+  CONVERTER_MARKS marks = GetConverterMarks(outputMode);
+  if (marked && marks.groupSeparator != 0) text.Remove(marks.groupSeparator);
+  text.Replace(CONVERTER_COMMA_GLYPH, L'.');
+  return text;
+}

@@ -1,0 +1,71 @@
+// The converter page's calculation, free of any window: number marks of the output convention,
+// the texts of the active and the other value field, reading a shown number back, one key of
+// the field calculator with its conversion, the currency date line and a constant's value as
+// the main display takes it.
+#pragma once
+
+#include <cstddef>
+
+#include "pages/finance/unit_convert.h"
+#include "platform/core/cstring.h"
+
+// U+00B8, the program's comma glyph in value fields.
+constexpr wchar_t CONVERTER_COMMA_GLYPH = 0x00B8;
+// A number text of this many characters (marks included) takes only the backspace token.
+constexpr int CONVERTER_MAX_NUMBER_LENGTH = 18;
+// Bytes of a shown number that are parsed when it is read back.
+constexpr size_t CONVERTER_NUMBER_BYTES = 64;
+
+// The marks of an output convention: "United States" writes "." and groups with U+00B8,
+// "European" the reverse; any other convention writes "." and does not group.
+struct CONVERTER_MARKS {
+  wchar_t decimalMark;
+  wchar_t groupSeparator;  // 0: none
+};
+CONVERTER_MARKS GetConverterMarks(const CString& outputMode);
+
+// Puts the convention's marks into a plain number text (only under the two named conventions).
+void PutConventionMarks(CString& text, const CString& outputMode);
+// Reads a shown number: group separators out, U+00B8 as the point, the first 64 bytes parsed as
+// a decimal number. A text that is no number (an error text) reads as 0.
+double ReadShownNumber(const CString& text, const CString& outputMode);
+
+// The active field's text of x while the key evaluator is in entryState with fractionDigits
+// typed after the point: scientific for very small or very large values, else 15 significant
+// digits, with typed trailing zeros and a typed point kept visible; upper case. No marks.
+void FormatActiveNumber(CString& text, double x, int entryState, double fractionDigits);
+// The other field's text of a result: eight decimals without trailing zeros and with the
+// convention's marks for |r| <= 1e12 (and not below 1e-8 unless 0), else "%.8e" without marks.
+void FormatConversionResult(CString& text, double r, const CString& outputMode);
+
+// result = x * k + c for the conversion fromName -> toName. On failure the error text is the
+// engine's (or "Out of memory") and the answer FALSE.
+BOOL ConvertUnit(CUnitConvert& engine, const CString& fromName, double x, const CString& toName,
+                 double* result, CString* error);
+
+// The pair of value fields of the unit or currency mode, seen from the active field.
+struct CONVERTER_PAIR {
+  CString activeNumber;  // the active field's number text
+  CString otherNumber;   // the other field's number text
+  CString activeName;    // the unit or currency of the active field
+  CString otherName;
+};
+// One calculator key for the active field: the token goes to the immediate-execution key
+// evaluator, the field shows the value it returns, and that value as shown is converted into
+// the other field (a failure shows the engine's error text there). A number of 18 characters or
+// more takes only the backspace token "\b".
+void ProcessConverterKey(CONVERTER_PAIR& pair, const wchar_t* token, CUnitConvert& engine,
+                         const CString& outputMode);
+
+// The status line of the currency mode from the first line of "currency.dat": the characters
+// '#', 'D', 'a', 't', 'e', ':' and blank removed from its start, trailing white space removed.
+CString CurrencyStatusText(const char* firstLine);
+// The default "to" number of the currency mode: 1 / factor with eight decimals, trailing zeros
+// and point removed, no grouping; empty for a zero factor.
+CString CurrencyDefaultNumber(double factor);
+
+// A constant's value label as the main display takes it: the unit text after the first blank
+// dropped, "m e-11" exponents written as "m exp(-11)" without "+", the marks of a grouped label
+// removed (a label with a unit text was never grouped and keeps its points). Empty when
+// the label is blank.
+CString ConstantValueForDisplay(const CString& valueLabel, const CString& outputMode);

@@ -1,0 +1,170 @@
+// The converter's calculation without a window: field texts under the output conventions,
+// reading shown numbers back, keys of the field calculator with their conversion, the currency
+// status line and a constant's value for the main display.
+#include <string>
+
+#include "common/settings.h"
+#include "engine/engine.h"
+#include "pages/finance/converter_numbers.h"
+#include "tests/pages/units_test_support.h"
+
+namespace {
+
+const std::wstring kUs = L"United States";
+const std::wstring kEu = L"European";
+constexpr wchar_t kComma = 0x00B8;
+
+// Writes ',' for the comma glyph so that expected texts stay readable.
+CString Marks(std::wstring text) {
+  for (wchar_t& ch : text)
+    if (ch == L',') ch = kComma;
+  return CString(text);
+}
+
+class ConverterNumbersTest : public DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    saved_ = g_OutputMode;
+  }
+  void TearDown() override {
+    g_OutputMode = saved_;
+    DataFolderTest::TearDown();
+  }
+  // ApplyDigitGrouping reads the convention from the settings as well.
+  CString Use(const std::wstring& mode) {
+    g_OutputMode = CString(mode);
+    return g_OutputMode;
+  }
+  CString saved_;
+};
+
+TEST_F(ConverterNumbersTest, ResultTexts) {
+  struct Case {
+    const char* what;
+    std::wstring mode;
+    double r;
+    const wchar_t* expected;  // ',' stands for the comma glyph
+  };
+  const Case cases[] = {
+      {"zero", kUs, 0, L"0"},
+      {"grouped thousands", kUs, 12000, L"12,000"},
+      {"exactly 1e12 keeps every digit", kUs, 1e12, L"1,000,000,000,000"},
+      {"above 1e12 is scientific", kUs, 1.5e12, L"1.50000000e+012"},
+      {"below 1e-8 is scientific", kUs, 2e-9, L"2.00000000e-009"},
+      {"1e-8 still fixed", kUs, 1e-8, L"0.00000001"},
+      {"eight decimals rounded", kUs, 2.0 / 3.0, L"0.66666667"},
+      {"negative", kUs, -1234.5, L"-1,234.5"},
+      {"European marks", kEu, 1234.5, L"1.234,5"},
+      {"another convention has no grouping", L"Other", 1234.5, L"1234.5"},
+  };
+  for (const Case& c : cases) {
+    CString text;
+    FormatConversionResult(text, c.r, Use(c.mode));
+    EXPECT_EQ(text, Marks(c.expected)) << c.what;
+  }
+}
+
+TEST_F(ConverterNumbersTest, ActiveFieldTexts) {
+  struct Case {
+    const char* what;
+    double x;
+    int state;
+    double fractionDigits;
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+      {"tiny values are scientific in upper case", 1e-9, KEY_ENTRY_IDLE, 0, L"1.0000000000E-009"},
+      {"huge values too", 123456789012.0, KEY_ENTRY_IDLE, 0, L"1.2345678901E+011"},
+      {"a typed point stays visible", 5, KEY_ENTRY_FRACTION, 0, L"5."},
+      {"a typed zero stays visible", 5, KEY_ENTRY_FRACTION, 1, L"5.0"},
+      {"typed zeros after digits", 5.25, KEY_ENTRY_FRACTION, 3, L"5.250"},
+      {"no padding outside fraction entry", 5.25, KEY_ENTRY_INTEGER, 3, L"5.25"},
+      {"the value as the engine writes it", 1234.5678, KEY_ENTRY_IDLE, 0, L"1234.5678"},
+      {"zero", 0, KEY_ENTRY_IDLE, 0, L"0"},
+  };
+  for (const Case& c : cases) {
+    CString text;
+    FormatActiveNumber(text, c.x, c.state, c.fractionDigits);
+    EXPECT_EQ(text, CString(c.expected)) << c.what;
+  }
+}
+
+TEST_F(ConverterNumbersTest, ShownNumbersReadBack) {
+  EXPECT_EQ(ReadShownNumber(Marks(L"1.234,5"), Use(kEu)), 1234.5);
+  EXPECT_EQ(ReadShownNumber(Marks(L"12,000.25"), Use(kUs)), 12000.25);
+  EXPECT_EQ(ReadShownNumber(L"Unknown Unit.", Use(kUs)), 0);
+  EXPECT_EQ(ReadShownNumber(L"2.00000000e-009", Use(kUs)), 2e-9);
+  // only the first 64 bytes are parsed
+  EXPECT_EQ(ReadShownNumber(CString((std::wstring(63, L'0') + L"17").c_str()), Use(kUs)), 1);
+}
+
+TEST_F(ConverterNumbersTest, KeysTypeIntoTheActiveFieldAndConvert) {
+  CUnitConvert engine;
+  engine.Load(Write("units.dat", "\tmeter\tm\t!\n\tkilometer\tkm\t1000\t0\tm\n"));
+  struct Case {
+    const char* what;
+    std::wstring mode;
+    std::vector<const wchar_t*> keys;
+    const wchar_t* active;
+    const wchar_t* other;
+  };
+  const Case cases[] = {
+      {"twelve kilometers", kUs, {L"1", L"2"}, L"12", L"12,000"},
+      {"a typed point", kUs, {L"5", L".."}, L"5.", L"5,000"},
+      {"European marks both ways", kEu, {L"1", L"2", L"3", L"4", L"..", L"5"}, L"1.234,5", L"1.234.500"},
+      {"an operation shows its result", kUs, {L"2", L"+", L"3", L"="}, L"5", L"5,000"},
+  };
+  for (const Case& c : cases) {
+    ResetKeyEvaluator();
+    CONVERTER_PAIR pair{L"0", L"0", L"kilometer", L"m"};
+    for (const wchar_t* key : c.keys) ProcessConverterKey(pair, key, engine, Use(c.mode));
+    EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
+    EXPECT_EQ(pair.otherNumber, Marks(c.other)) << c.what;
+  }
+  ResetKeyEvaluator();
+  CONVERTER_PAIR unknown{L"0", L"0", L"furlong", L"m"};
+  ProcessConverterKey(unknown, L"7", engine, Use(kUs));
+  EXPECT_EQ(unknown.activeNumber, CString(L"7"));
+  EXPECT_EQ(unknown.otherNumber, CString(L"Unknown Unit."));
+
+  CONVERTER_PAIR full{L"123456789012345678", L"x", L"km", L"m"};
+  ProcessConverterKey(full, L"9", engine, Use(kUs));
+  EXPECT_EQ(full.activeNumber, CString(L"123456789012345678"));
+  EXPECT_EQ(full.otherNumber, CString(L"x"));
+}
+
+TEST_F(ConverterNumbersTest, CurrencyStatusAndDefaultNumber) {
+  EXPECT_EQ(CurrencyStatusText("#Date: 2026-12-14 (rates)\n"), CString(L"2026-12-14 (rates)"));
+  EXPECT_EQ(CurrencyStatusText("#Date:Dec 1\r\n"), CString(L"c 1"));  // a set of characters, not a prefix
+  EXPECT_EQ(CurrencyStatusText(""), CString(L""));
+  EXPECT_EQ(CurrencyDefaultNumber(1.25), CString(L"0.8"));
+  EXPECT_EQ(CurrencyDefaultNumber(3), CString(L"0.33333333"));
+  EXPECT_EQ(CurrencyDefaultNumber(0.5), CString(L"2"));
+  EXPECT_EQ(CurrencyDefaultNumber(0), CString(L""));
+}
+
+TEST_F(ConverterNumbersTest, ConstantValuesForTheDisplay) {
+  struct Case {
+    const char* what;
+    std::wstring mode;
+    const wchar_t* label;  // ',' stands for the comma glyph
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+      {"exponent becomes exp and the unit goes", kUs, L"6.67430e-11 m^3 kg^-1 s^-2", L"6.67430exp(-11)"},
+      {"plain number with a unit", kUs, L"299792458 m s^-1", L"299792458"},
+      {"a plus sign of the exponent is dropped", kUs, L"1.5e+5", L"1.5exp(5)"},
+      {"a leading e is left alone", kUs, L"e5 x", L"e5"},
+      {"grouped US value", kUs, L"96,485.33212", L"96485.33212"},
+      {"grouped European value", kEu, L"96.485,33212", L"96485.33212"},
+      {"European label with a unit keeps its point", kEu, L"9.80665 m s^-2", L"9.80665"},
+      {"European exponent with a unit", kEu, L"6.67430e-11 m^3", L"6.67430exp(-11)"},
+      {"blank label", kUs, L"   ", L""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConstantValueForDisplay(Marks(c.label), Use(c.mode)), CString(c.expected)) << c.what;
+  }
+}
+
+}  // namespace
