@@ -101,6 +101,22 @@ TEST_P(ListBox, ArrowKeysMoveScrollAndStopAtBothEnds) {
   EXPECT_EQ(owner.Take(), (std::vector<Received>{{WM_LIST_SELECT, 2, kListId}}));
 }
 
+TEST_P(ListBox, AHeldArrowKeyShowsItsArrowPressedUntilReleased) {
+  auto list = MakeList(9, 200);
+  const CRect down = list->GetDownArrowRect();
+  constexpr COLORREF kArrowFace = RGB(52, 64, 86);
+  constexpr COLORREF kArrowFacePressed = RGB(120, 140, 170);
+  EXPECT_EQ(Pixel(*list, down.left + 3 * s, down.top + 3 * s), kArrowFace);
+  for (int i = 0; i < 9; ++i) Key(VK_DOWN);
+  headless::KeyDown(VK_DOWN);
+  headless::Pump();
+  EXPECT_EQ(list->GetCurSel(), 8);
+  EXPECT_EQ(Pixel(*list, down.left + 3 * s, down.top + 3 * s), kArrowFacePressed) << "pressed on the last row too";
+  headless::KeyUp(VK_DOWN);
+  headless::Pump();
+  EXPECT_EQ(Pixel(*list, down.left + 3 * s, down.top + 3 * s), kArrowFace);
+}
+
 TEST_P(ListBox, TapSelectsTheRowUnderTheStylusAndTellsTheOwner) {
   auto list = MakeList(9, 200);
   Tap(*list, 50 * s, LineMiddle(3));
