@@ -133,6 +133,21 @@ TEST_F(GrapherTest, PanningSamplesOnlyTheNewStrips) {
   for (int i = 0; i < c.count; ++i) EXPECT_DOUBLE_EQ(c.y[i], std::sqrt(c.x[i])) << i;
 }
 
+TEST_F(GrapherTest, PanningBackDoesNotSampleKeptPointsTwice) {
+  // A pan to the right keeps the samples that leave the view on the right; panning back must
+  // continue after them, not sample their x range again.
+  ASSERT_TRUE(canvas_.AddCurve(L"x", L"x", 0));
+  const GRAPH_CURVE_STRUCT& c = Curve(0);
+  Drag(100, 100, 160, 100);
+  EXPECT_LT(c.x[0], -9.0 + 0.04953 * 2);
+  EXPECT_GT(c.x[c.count - 1], 5.9);  // kept beyond the view's right end, 3
+  Drag(160, 100, 40, 100);
+  EXPECT_DOUBLE_EQ(g_GraphXMin, -6.0 + 3.0);
+  ExpectAscending(c);
+  EXPECT_GT(c.x[c.count - 1], 9.0 - 2 * 0.04953);
+  for (int i = 1; i < c.count; ++i) EXPECT_LT(c.x[i] - c.x[i - 1], 0.04953 * 1.0001) << i;
+}
+
 TEST_F(GrapherTest, ZoomInTrimsAndZoomOutExtends) {
   ASSERT_TRUE(canvas_.AddCurve(L"x", L"x", 0));
   canvas_.SetMode(GRAPH_MODE_ZOOM);

@@ -63,6 +63,17 @@ TEST_F(MatrixDataFile, WritesCountHeadersAndRowsInTheStoredNotation) {
   EXPECT_EQ(g_Variables[3].data, nullptr);  // the handle the load replaced gave its slot back
 }
 
+TEST_F(MatrixDataFile, AnAnswerSlotRewrittenByTheEngineIsWrittenEmptyAndDroppedOnLoad) {
+  Add(1, 2, 2, {1, 2, 3, 4});
+  Add(2, 1, 1, {5});
+  SetRealVariable(1, 9.0);  // the next evaluation's answer replaced the matrix
+  ASSERT_TRUE(Save());
+  EXPECT_EQ(ReadFile("matrix.dat"), "2\r\n1 0 0\r\n2 1 1\r\n5 \r\n");
+  ASSERT_EQ(Load().loaded, 1);
+  EXPECT_EQ(Slots(), std::vector<int>{2});
+  EXPECT_EQ(page_[0].GetAt(0, 0), 5.0);
+}
+
 TEST_F(MatrixDataFile, RoundTripIsByteExact) {
   Add(1, 2, 2, {1.0 / 3, -2.0 / 3, 1e-3, 123456.25});
   Add(5, 1, 4, {-0.0, 1e300, -1e300, 0.5});
