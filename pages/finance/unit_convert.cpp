@@ -41,6 +41,7 @@ CUnitConvert::~CUnitConvert() { ClearTable(); }
 void CUnitConvert::ClearTable() {
   FreeUnitList(m_Units.data(), m_nCount);
   m_nCount = 0;
+  m_strLoadedPath.Empty();
 }
 
 void CUnitConvert::Load(const wchar_t* path) {
@@ -50,6 +51,7 @@ void CUnitConvert::Load(const wchar_t* path) {
     return;
   }
   ClearTable();
+  m_strLoadedPath = path;
   try {
     DataFileLineReader reader(file.get(), kUnitLinePieceBytes);
     CString line;

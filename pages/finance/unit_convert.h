@@ -77,6 +77,9 @@ class CUnitConvert {
   const UNIT_STRUCT& GetUnit(int index) const { return m_Units[static_cast<size_t>(index)]; }
   // Empties the table (the converter does it before loading a mode's file).
   void ClearTable();
+  // The file whose lines the table holds: the path of the last Load that opened its file, empty
+  // after ClearTable. The currency editor saves only a table that came from "currency.dat".
+  const CString& GetLoadedPath() const { return m_strLoadedPath; }
 
  private:
   bool LoadLine(CString line);
@@ -86,4 +89,5 @@ class CUnitConvert {
   std::vector<UNIT_STRUCT> m_Units;  // UNIT_TABLE_CAPACITY records, the first m_nCount valid
   int m_nCount = 0;
   int m_nError = UNIT_ERROR_NONE;
+  CString m_strLoadedPath;
 };

@@ -1,0 +1,38 @@
+// The converter's first-use defaults: what the unit, currency and constants fields show when
+// their mode is entered with nothing chosen yet. Each function only reads; the page puts the
+// texts into its fields.
+#pragma once
+
+#include "pages/finance/unit_convert.h"
+#include "platform/core/cstring.h"
+#include "platform/core/types.h"
+
+struct CONVERTER_UNITS_DEFAULT {
+  BOOL hasCategory = FALSE;  // the first category was found: categoryName is its label
+  CString categoryName;
+  BOOL hasUnits = FALSE;     // the category has two units or more
+  CString fromName, toName;  // the names given to the conversion
+  CString fromSymbol, toSymbol;  // the labels of the value fields, whose numbers are "0"
+};
+// From "units.dat": its first category and that category's first two units.
+void GetUnitsDefault(const wchar_t* unitsPath, CONVERTER_UNITS_DEFAULT& out);
+
+struct CONVERTER_CURRENCY_DEFAULT {
+  BOOL hasFrom = FALSE;  // record 0: the "from" field shows "1" and its symbol
+  CString fromName, fromSymbol;
+  BOOL hasTo = FALSE;    // record 1: the "to" field shows its symbol and toNumber
+  CString toName, toSymbol;
+  CString toNumber;      // 1 / factor of record 1; empty for a zero factor
+};
+// From the loaded currency table: its first two records.
+void GetCurrencyDefault(const CUnitConvert& table, CONVERTER_CURRENCY_DEFAULT& out);
+
+struct CONVERTER_CONSTANTS_DEFAULT {
+  BOOL hasGroup = FALSE;
+  CString groupName;
+  BOOL hasConstant = FALSE;  // the group has no sub-groups and one constant or more
+  CString constantName;
+  CString valueText;         // as "const.dat" writes it ('_' shown as blanks)
+};
+// From "const.dat": its first group and, when that group has no sub-groups, its first constant.
+void GetConstantsDefault(const wchar_t* constPath, CONVERTER_CONSTANTS_DEFAULT& out);

@@ -1,0 +1,71 @@
+// First-use defaults of the converter's three kinds of fields, and which file the table holds.
+#include "pages/finance/converter_defaults.h"
+#include "tests/pages/units_test_support.h"
+
+namespace {
+
+TEST(ConverterDefaults, ShippedFilesFillEveryMode) {
+  CONVERTER_UNITS_DEFAULT units;
+  GetUnitsDefault(ShippedDataPath("units.dat"), units);
+  EXPECT_TRUE(units.hasCategory && units.hasUnits);
+  EXPECT_EQ(units.categoryName, CString(L"Length"));
+  EXPECT_EQ(units.fromName, CString(L"meter"));
+  EXPECT_EQ(units.toSymbol, CString(L"km"));
+
+  CUnitConvert table;
+  table.Load(ShippedDataPath("currency.dat"));
+  CONVERTER_CURRENCY_DEFAULT currency;
+  GetCurrencyDefault(table, currency);
+  EXPECT_TRUE(currency.hasFrom && currency.hasTo);
+  EXPECT_EQ(currency.fromSymbol, CString(L"USD"));
+  EXPECT_EQ(currency.toSymbol, CString(L"EUR"));
+  EXPECT_EQ(currency.toNumber, CString(L"0.95238095"));  // 1 / 1.05 to eight decimals
+
+  CONVERTER_CONSTANTS_DEFAULT constants;
+  GetConstantsDefault(ShippedDataPath("const.dat"), constants);
+  EXPECT_TRUE(constants.hasGroup && constants.hasConstant);
+  EXPECT_EQ(constants.groupName, CString(L"Universal"));
+  EXPECT_EQ(constants.constantName, CString(L"speed of light in vacuum"));
+  EXPECT_EQ(constants.valueText, CString(L"299792458 m s^-1"));
+}
+
+TEST_F(DataFolderTest, DefaultsOfThinOrMissingFiles) {
+  CONVERTER_UNITS_DEFAULT units;
+  GetUnitsDefault(Write("one.dat", "#Begin:Solo:0\n\tmeter\tm\t!\n#End\n"), units);
+  EXPECT_TRUE(units.hasCategory);
+  EXPECT_FALSE(units.hasUnits);
+  GetUnitsDefault(Path("missing.dat"), units);
+  EXPECT_FALSE(units.hasCategory);
+
+  CUnitConvert table;
+  table.Load(Write("currency.dat", "#Date\n\tUSD\tUSD\t!\n"));
+  CONVERTER_CURRENCY_DEFAULT currency;
+  GetCurrencyDefault(table, currency);
+  EXPECT_TRUE(currency.hasFrom);
+  EXPECT_FALSE(currency.hasTo);  // a single record fills only the "from" field
+  table.Load(Write("zero.dat", "\tUSD\tUSD\t!\n\tNothing\tNIL\t0\t0\tUSD\n"));
+  GetCurrencyDefault(table, currency);
+  EXPECT_TRUE(currency.hasTo);
+  EXPECT_EQ(currency.toNumber, CString(L""));
+
+  CONVERTER_CONSTANTS_DEFAULT constants;
+  GetConstantsDefault(Write("const.dat", "#Begin:Atomic:1\n#Begin:Electron:0\n\tmass\t1\n#End\n#End\n"), constants);
+  EXPECT_TRUE(constants.hasGroup);
+  EXPECT_EQ(constants.groupName, CString(L"Atomic"));
+  EXPECT_FALSE(constants.hasConstant);  // a group with sub-groups offers no constant
+}
+
+TEST_F(DataFolderTest, TheTableKnowsWhichFileItHolds) {
+  CUnitConvert table;
+  const CString units = Write("units.dat", "\tmeter\tm\t!\n");
+  table.Load(units);
+  EXPECT_EQ(table.GetLoadedPath(), units);
+  table.Load(Path("currency.dat"));  // cannot be opened: the table and its origin stay
+  EXPECT_EQ(table.GetLoadedPath(), units);
+  EXPECT_EQ(table.GetCount(), 1);
+  table.ClearTable();
+  EXPECT_EQ(table.GetCount(), 0);
+  EXPECT_TRUE(table.GetLoadedPath().IsEmpty());
+}
+
+}  // namespace
