@@ -48,20 +48,15 @@ constexpr const wchar_t* kBinaryOperators[] = {L"+",   L"-",   L"*",   L"/",    
 constexpr int kPriorityCount = static_cast<int>(sizeof kPriorities / sizeof kPriorities[0]);
 constexpr int kBinaryOperatorCount = static_cast<int>(sizeof kBinaryOperators / sizeof kBinaryOperators[0]);
 
-const NameIndex& PriorityIndex() {
-  static const NameIndex index(kPriorityCount, [](int i) { return kPriorities[i].token; });
-  return index;
-}
+constinit const NameIndex kPriorityIndex(kPriorityCount, [](int i) { return kPriorities[i].token; });
+constinit const NameIndex kBinaryOperatorIndex(kBinaryOperatorCount, [](int i) { return kBinaryOperators[i]; });
 
 int PriorityOf(std::wstring_view token) {
-  const int entry = PriorityIndex().Find(token.data(), token.size());
+  const int entry = kPriorityIndex.Find(token.data(), token.size());
   return entry >= 0 ? kPriorities[entry].priority : kOperandPriority;
 }
 
-bool IsBinaryOperator(std::wstring_view token) {
-  static const NameIndex index(kBinaryOperatorCount, [](int i) { return kBinaryOperators[i]; });
-  return index.Find(token.data(), token.size()) >= 0;
-}
+bool IsBinaryOperator(std::wstring_view token) { return kBinaryOperatorIndex.Find(token.data(), token.size()) >= 0; }
 
 // The postfix text under construction: each token followed by one blank, never longer than an
 // engine buffer can hold.
@@ -166,7 +161,7 @@ void FreeTokenStack(TOKEN_NODE_STRUCT* head) {
 }
 
 int GetOperatorPriority(const wchar_t* token) {
-  const int entry = PriorityIndex().Find(token);
+  const int entry = kPriorityIndex.Find(token);
   return entry >= 0 ? kPriorities[entry].priority : kOperandPriority;
 }
 

@@ -5,7 +5,7 @@
 #include "engine/name_index.h"
 #include "engine/scalar.h"
 
-const OPERATOR_STRUCT g_ScalarOperatorTable[SCALAR_OPERATOR_COUNT] = {
+constexpr OPERATOR_STRUCT g_ScalarOperatorTable[SCALAR_OPERATOR_COUNT] = {
     {L"%", HandlePercent},     {L"+", HandleAdd},         {L"*", HandleMultiply},   {L"-", HandleMinus},
     {L"/", HandleDivide},      {L"sin", HandleSin},       {L"asin", HandleAsin},    {L"acos", HandleAcos},
     {L"cos", HandleCos},       {L"tan", HandleTan},       {L"atan", HandleAtan},    {L"ctan", HandleCtan},
@@ -23,15 +23,12 @@ const OPERATOR_STRUCT g_ScalarOperatorTable[SCALAR_OPERATOR_COUNT] = {
 
 namespace {
 
-const NameIndex& OperatorIndex() {
-  static const NameIndex index(SCALAR_OPERATOR_COUNT, [](int i) { return g_ScalarOperatorTable[i].name; });
-  return index;
-}
+constinit const NameIndex kOperatorIndex(SCALAR_OPERATOR_COUNT, [](int i) { return g_ScalarOperatorTable[i].name; });
 
 }  // namespace
 
 const OPERATOR_STRUCT* LookupScalarOperator(const wchar_t* name, std::size_t length) {
-  const int entry = OperatorIndex().Find(name, length);
+  const int entry = kOperatorIndex.Find(name, length);
   return entry >= 0 ? &g_ScalarOperatorTable[entry] : nullptr;
 }
 
@@ -41,7 +38,7 @@ void RecordLastOperator(const OPERATOR_STRUCT* entry) {
 }
 
 const OPERATOR_STRUCT* FindScalarOperator(const wchar_t* name) {
-  const int entry = OperatorIndex().Find(name);
+  const int entry = kOperatorIndex.Find(name);
   if (entry < 0) return nullptr;
   RecordLastOperator(&g_ScalarOperatorTable[entry]);
   return &g_ScalarOperatorTable[entry];

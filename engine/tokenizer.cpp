@@ -10,7 +10,7 @@
 #include "engine/name_index.h"
 #include "engine/tokens.h"
 
-const wchar_t* const g_KeywordTable[KEYWORD_COUNT] = {
+constexpr const wchar_t* g_KeywordTable[KEYWORD_COUNT] = {
     L"SQRT",  L"SIN",   L"COS",   L"TAN",   L"LOG",   L"LN",    L"CTAN",  L"ASIN",  L"ACOS",
     L"ATAN",  L"ACTAN", L"AND",   L"NAND",  L"OR",    L"NOR",   L"XOR",   L"EXP",   L"SINH",
     L"COSH",  L"TANH",  L"CTANH", L"SEC",   L"CSC",   L"SECH",  L"CSCH",  L"ACOT",  L"ASINH",
@@ -45,10 +45,9 @@ bool HasValidTail(const wchar_t* text, size_t length) {
   return i > 0 && IsLetterOrDigit(text[i - 1]);
 }
 
-bool IsKeyword(std::wstring_view run) {
-  static const NameIndex index(KEYWORD_COUNT, [](int i) { return g_KeywordTable[i]; });
-  return index.Find(run.data(), run.size()) >= 0;
-}
+constinit const NameIndex kKeywordIndex(KEYWORD_COUNT, [](int i) { return g_KeywordTable[i]; });
+
+bool IsKeyword(std::wstring_view run) { return kKeywordIndex.Find(run.data(), run.size()) >= 0; }
 
 // A run that is not a number must name something the evaluators know.
 bool IsKnownName(std::wstring_view run, const std::wstring& boundName) {
