@@ -5,6 +5,17 @@
 #include "pages/finance/converter_numbers.h"
 #include "pages/finance/section_readers.h"
 
+void LoadModeTable(CUnitConvert& engine, const wchar_t* path) {
+  engine.ClearTable();
+  engine.Load(path);
+}
+
+CString ReadCurrencyStatus(const wchar_t* currencyPath) {
+  char line[UNIT_FIRST_LINE_BUFFER];
+  CUnitConvert::ReadFirstLine(currencyPath, line, sizeof line);
+  return CurrencyStatusText(line);
+}
+
 void GetUnitsDefault(const wchar_t* unitsPath, CONVERTER_UNITS_DEFAULT& out) {
   out = CONVERTER_UNITS_DEFAULT();
   CUnits reader;

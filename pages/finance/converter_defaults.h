@@ -7,6 +7,15 @@
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 
+// Loads the table of a mode ("units.dat" or "currency.dat") into the page's engine, emptying it
+// first: a file that cannot be read leaves an empty table, never the other mode's units, so the
+// conversions fail with the engine's error text and the currency editor finds nothing to save.
+void LoadModeTable(CUnitConvert& engine, const wchar_t* path);
+
+// The status line of the currency mode, read from the first line of "currency.dat" (at most 255
+// bytes of it); empty when the file cannot be read.
+CString ReadCurrencyStatus(const wchar_t* currencyPath);
+
 struct CONVERTER_UNITS_DEFAULT {
   BOOL hasCategory = FALSE;  // the first category was found: categoryName is its label
   CString categoryName;

@@ -1,4 +1,6 @@
 // First-use defaults of the converter's three kinds of fields, and which file the table holds.
+#include <string>
+
 #include "pages/finance/converter_defaults.h"
 #include "tests/pages/units_test_support.h"
 
@@ -66,6 +68,21 @@ TEST_F(DataFolderTest, TheTableKnowsWhichFileItHolds) {
   table.ClearTable();
   EXPECT_EQ(table.GetCount(), 0);
   EXPECT_TRUE(table.GetLoadedPath().IsEmpty());
+}
+
+TEST_F(DataFolderTest, EnteringAModeWithAnUnreadableFileLeavesNoOldTable) {
+  CUnitConvert engine;
+  LoadModeTable(engine, ShippedDataPath("units.dat"));
+  ASSERT_GT(engine.GetCount(), 100);
+  LoadModeTable(engine, Path("currency.dat"));
+  EXPECT_EQ(engine.GetCount(), 0);
+  EXPECT_EQ(engine.GetError(), UNIT_ERROR_OPEN);
+  EXPECT_TRUE(engine.GetLoadedPath().IsEmpty());
+  double k, c;
+  EXPECT_FALSE(engine.GetConversion(L"meter", L"inch", &k, &c));
+  EXPECT_EQ(ReadCurrencyStatus(Path("currency.dat")), CString(L""));
+  EXPECT_EQ(ReadCurrencyStatus(Write("currency.dat", "#Date: " + std::string(400, '9') + "\n")),
+            CString(std::wstring(UNIT_FIRST_LINE_BUFFER - 1 - 7, L'9').c_str()));
 }
 
 }  // namespace
