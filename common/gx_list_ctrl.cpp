@@ -389,16 +389,14 @@ BOOL CCheckListCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id
 }
 
 void CCheckListCtrl::OnLButtonDown(UINT flags, CPoint point) {
-  // A hold is left to the list's own handling (its context gesture): no selection, no toggle here.
+  // A hold is a context gesture, not a tap: it neither selects the row nor toggles its box (the
+  // list's own stylus handling would do both).
   SHRGINFO gesture{};
   gesture.cbSize = sizeof(gesture);
   gesture.hwndClient = m_hWnd;
   gesture.ptDown = point;
   gesture.dwFlags = SHRG_RETURNCMD;
-  if (SHRecognizeGesture(&gesture) == GN_CONTEXTMENU) {
-    CWnd::OnLButtonDown(flags, point);
-    return;
-  }
+  if (SHRecognizeGesture(&gesture) == GN_CONTEXTMENU || !m_hWnd) return;
   LVHITTESTINFO info{};
   info.pt = point;
   const int item = static_cast<int>(::SendMessage(m_hWnd, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ class COwnerWnd : public CWnd {
  public:
   COLORREF colour = RGB(200, 100, 50);
   std::vector<Received> received;
+  // Sees every message first (for records a test needs beyond the private messages).
+  std::function<void(UINT, WPARAM, LPARAM)> onMessage;
 
   std::vector<Received> Take() {
     std::vector<Received> out = received;
@@ -49,6 +52,7 @@ class COwnerWnd : public CWnd {
   }
   BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (onMessage) onMessage(message, wParam, lParam);
     static const UINT kRecorded[] = {WM_LIST_SELECT,     WM_LIST_KILLFOCUS,    WM_LIST_BUTTON,
                                      WM_EDITBOX_CLICKED, WM_KEYBOARD_FUNCTION, WM_SOFTKEY_COMMAND,
                                      WM_LISTEDIT_DONE};

@@ -1,0 +1,236 @@
+// The grid list in a window: taps that open the cell editor, typed numbers reaching the owner and
+// the cell, Escape, and keyboard moves between cells.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/gx_list_ctrl.h"
+#include "control_test_support.h"
+
+namespace {
+
+using controls_test::ControlTest;
+using controls_test::Received;
+
+constexpr UINT kListId = 1010;
+
+class GridList : public ControlTest {
+ protected:
+  gxListCtrl list;
+
+  void SetUp() override {
+    ControlTest::SetUp();
+    ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, CRect(0, 0, 240 * s, 200 * s), &owner, kListId));
+    for (int c = 0; c < 5; ++c) {
+      CString heading;
+      heading.Format(L"C%d", c);
+      list.InsertColumn(c, heading, c >= 2 ? LVCFMT_RIGHT : LVCFMT_LEFT, 45 * s);
+    }
+    for (int r = 0; r < 6; ++r) {
+      CString text;
+      text.Format(L"R%d", r);
+      list.InsertItem(r, text);
+      for (int c = 1; c < 5; ++c) {
+        text.Format(L"%d", r * 10 + c);
+        list.SetItemText(r, c, text);
+      }
+    }
+    headless::Pump();
+  }
+  void TearDown() override {
+    list.DestroyWindow();
+    ControlTest::TearDown();
+  }
+  // The middle of a cell, in the list's client area.
+  CPoint CellMiddle(int row, int column) {
+    RECT bounds{LVIR_BOUNDS, 0, 0, 0};
+    ::SendMessage(list.m_hWnd, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds));
+    int left = bounds.left;
+    for (int c = 0; c < column; ++c) left += list.GetColumnWidth(c);
+    return CPoint(left + list.GetColumnWidth(column) / 2, (bounds.top + bounds.bottom) / 2);
+  }
+  void TapCell(int row, int column) {
+    const CPoint p = CellMiddle(row, column);
+    Tap(list, p.x, p.y);
+  }
+  void Type(const wchar_t* text) {
+    for (const wchar_t* p = text; *p; ++p) g_ActiveEditCell->SendMessage(WM_CHAR, *p, 0);
+    headless::Pump();
+  }
+  // The cell texts the owner was handed in LVN_ENDLABELEDIT ("(null)" for a cancelled edit).
+  std::vector<std::wstring> endTexts;
+  // GetEditResult as the owner reads it on WM_LISTEDIT_DONE: row, column, number.
+  struct Result {
+    int row, column;
+    double value;
+    bool operator==(const Result& o) const { return row == o.row && column == o.column && value == o.value; }
+  };
+  std::vector<Result> results;
+  void RecordEndTexts() {
+    owner.onMessage = [this](UINT message, WPARAM, LPARAM lParam) {
+      if (message == WM_LISTEDIT_DONE) {
+        Result r{};
+        list.GetEditResult(r.row, r.column, r.value);
+        results.push_back(r);
+      }
+      if (message != WM_NOTIFY) return;
+      const auto* info = reinterpret_cast<const NMLVDISPINFO*>(lParam);
+      if (info->hdr.code != LVN_ENDLABELEDIT || info->hdr.hwndFrom != list.m_hWnd) return;
+      endTexts.push_back(info->item.pszText ? std::wstring(info->item.pszText) : std::wstring(L"(null)"));
+    };
+  }
+  std::vector<UINT> Messages() {
+    std::vector<UINT> out;
+    for (const Received& r : owner.Take()) out.push_back(r.message);
+    return out;
+  }
+};
+
+TEST_P(GridList, TapsOpenTheEditorOnlyOnValueCells) {
+  struct Case {
+    const char* what;
+    int row, column;
+    bool opens;
+  } cases[] = {
+      {"a value cell", 2, 2, true},
+      {"the label row", 0, 2, false},
+      {"label column 0", 2, 0, false},
+      {"label column 1", 2, 1, false},
+      {"column 3", 3, 3, true},
+  };
+  for (const Case& c : cases) {
+    TapCell(c.row, c.column);
+    EXPECT_EQ(g_ActiveEditCell != nullptr && g_ActiveEditCell->m_hWnd != nullptr, c.opens) << c.what;
+    int row = 0, column = 0;
+    list.GetEditCell(row, column);
+    EXPECT_EQ(row, c.row) << c.what;
+    list.SetFocus();
+    headless::Pump();
+  }
+  list.SetFirstRowEditable(TRUE);
+  list.SetColumn3Editable(FALSE);
+  TapCell(0, 2);
+  EXPECT_TRUE(g_ActiveEditCell && g_ActiveEditCell->m_hWnd);
+  list.SetFocus();
+  headless::Pump();
+  TapCell(3, 3);
+  EXPECT_FALSE(g_ActiveEditCell && g_ActiveEditCell->m_hWnd);
+}
+
+TEST_P(GridList, EnterStoresTheLeadingNumberShowsItAndMovesDown) {
+  RecordEndTexts();
+  TapCell(2, 2);
+  ASSERT_TRUE(g_ActiveEditCell);
+  owner.Take();
+  ::SendMessage(g_ActiveEditCell->m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+  Type(L"12abc\r");
+  EXPECT_EQ(Messages(), (std::vector<UINT>{WM_LISTEDIT_DONE}));
+  EXPECT_EQ(list.GetItemText(2, 2), L"12");
+  EXPECT_EQ(endTexts, (std::vector<std::wstring>{L"12"}));
+  EXPECT_EQ(results, (std::vector<Result>{{2, 2, 12}}));
+  ASSERT_TRUE(g_ActiveEditCell);
+  EXPECT_EQ(g_ActiveEditCell->GetRow(), 3);
+  EXPECT_EQ(g_ActiveEditCell->GetColumn(), 2) << "Enter skips the label columns";
+}
+
+TEST_P(GridList, EscapeKeepsTheCellAndHandsTheOwnerItsOriginalNumber) {
+  RecordEndTexts();
+  TapCell(4, 3);
+  ASSERT_TRUE(g_ActiveEditCell);
+  owner.Take();
+  ::SendMessage(g_ActiveEditCell->m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"99"));
+  Type(L"\x1b");
+  EXPECT_EQ(Messages(), (std::vector<UINT>{WM_LISTEDIT_DONE}));
+  EXPECT_EQ(results, (std::vector<Result>{{4, 3, 43}})) << "the cell's own number, not the typed 99";
+  EXPECT_EQ(list.GetItemText(4, 3), L"43");
+  EXPECT_EQ(endTexts, (std::vector<std::wstring>{L"(null)"}));
+}
+
+TEST_P(GridList, KeyboardMovesStayOffLabelsAndEdges) {
+  TapCell(1, 2);
+  ASSERT_TRUE(g_ActiveEditCell);
+  g_ActiveEditCell->SendMessage(WM_KEYDOWN, VK_UP, 0);
+  EXPECT_EQ(g_ActiveEditCell->GetRow(), 1) << "Up on row 1 does nothing";
+  g_ActiveEditCell->SendMessage(WM_CHAR, VK_TAB, 0);
+  EXPECT_EQ(g_ActiveEditCell->GetColumn(), 3);
+  g_ActiveEditCell->SendMessage(WM_KEYUP, VK_NEXT, 0);
+  EXPECT_GT(g_ActiveEditCell->GetRow(), 1);
+  for (int i = 0; i < 8; ++i) g_ActiveEditCell->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(g_ActiveEditCell->GetRow(), 5) << "Down on the last row does nothing";
+  g_ActiveEditCell->SendMessage(WM_KEYUP, VK_PRIOR, 0);
+  g_ActiveEditCell->SendMessage(WM_KEYUP, VK_PRIOR, 0);
+  g_ActiveEditCell->SendMessage(WM_KEYUP, VK_PRIOR, 0);
+  EXPECT_EQ(g_ActiveEditCell->GetRow(), 1) << "PageUp stops at the first value row";
+  headless::Pump();
+}
+
+class CheckList : public ControlTest {
+ protected:
+  CCheckListCtrl list;
+
+  void SetUp() override {
+    ControlTest::SetUp();
+    ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT | LVS_NOCOLUMNHEADER, CRect(0, 0, 200 * s, 150 * s), &owner, 1020));
+    ::SendMessage(list.m_hWnd, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES, LVS_EX_CHECKBOXES);
+    LVCOLUMN column{};
+    column.mask = LVCF_WIDTH;
+    column.cx = 190 * s;
+    ::SendMessage(list.m_hWnd, LVM_INSERTCOLUMN, 0, reinterpret_cast<LPARAM>(&column));
+    for (int r = 0; r < 4; ++r) {
+      wchar_t text[] = L"Category";
+      LVITEM item{};
+      item.mask = LVIF_TEXT;
+      item.iItem = r;
+      item.pszText = text;
+      ::SendMessage(list.m_hWnd, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    headless::Pump();
+  }
+  void TearDown() override {
+    headless::SetIdleHook(nullptr);
+    list.DestroyWindow();
+    ControlTest::TearDown();
+  }
+  CPoint RowPoint(int row, int x) {
+    RECT bounds{LVIR_BOUNDS, 0, 0, 0};
+    ::SendMessage(list.m_hWnd, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds));
+    return CPoint(bounds.left + x, (bounds.top + bounds.bottom) / 2);
+  }
+  bool Checked(int row) {
+    return ::SendMessage(list.m_hWnd, LVM_GETITEMSTATE, row, LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2);
+  }
+  bool Selected(int row) { return ::SendMessage(list.m_hWnd, LVM_GETITEMSTATE, row, LVIS_SELECTED) != 0; }
+};
+
+TEST_P(CheckList, BoxTapsToggleLabelTapsSelectAndHoldsDoNeither) {
+  const CPoint box = RowPoint(1, 7 * s);
+  Tap(list, box.x, box.y);
+  EXPECT_TRUE(Checked(1));
+  EXPECT_TRUE(Selected(1));
+  const CPoint label = RowPoint(2, 80 * s);
+  Tap(list, label.x, label.y);
+  EXPECT_TRUE(Selected(2));
+  EXPECT_FALSE(Checked(2)) << "a label tap leaves the box";
+  EXPECT_EQ(CWnd::GetFocus(), &list);
+
+  // Held on row 3's box until the gesture fires, then lifted.
+  headless::SetIdleHook([](HWND) { return headless::StepClock(50) > 0; });
+  const CPoint held = OnScreen(list, RowPoint(3, 7 * s).x, RowPoint(3, 7 * s).y);
+  const ULONGLONG before = headless::Now();
+  headless::StylusDown(held.x, held.y);
+  headless::Pump();
+  headless::SetIdleHook(nullptr);
+  EXPECT_GE(headless::Now() - before, 500u) << "the stylus was held until the gesture fired";
+  headless::StylusUp(held.x, held.y);
+  headless::Pump();
+  EXPECT_FALSE(Checked(3));
+  EXPECT_FALSE(Selected(3));
+  EXPECT_TRUE(Selected(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, CheckList, ::testing::Values(1, 2), controls_test::ScaleName);
+
+INSTANTIATE_TEST_SUITE_P(Scales, GridList, ::testing::Values(1, 2), controls_test::ScaleName);
+
+}  // namespace
