@@ -213,7 +213,8 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE: FitField(hwnd, *s); return 0;
     case WM_PAINT: PaintField(hwnd, *s); return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    // Open, the list takes every key (Enter confirms, Back cancels); closed, only the arrows.
+    case WM_GETDLGCODE: return s->drop ? DLGC_WANTARROWS | DLGC_WANTALLKEYS : DLGC_WANTARROWS;
     case CB_ADDSTRING: {
       const int at = s->items.Add(text(), (StyleOf(hwnd) & CBS_SORT) != 0);
       if (s->selection >= at) ++s->selection;

@@ -59,6 +59,13 @@ void DrawLine(HDC dc, const std::wstring& text, RECT r, UINT align, COLORREF col
   DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
+void FocusFrame(HDC dc, HWND hwnd, bool focused) {
+  if (!focused) return;
+  RECT r{};
+  GetClientRect(hwnd, &r);
+  Frame(dc, r, kFocusColor);
+}
+
 bool HandleCommon(CommonState& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   switch (message) {
     case WM_SETFONT:
@@ -82,11 +89,11 @@ bool HandleCommon(CommonState& state, HWND hwnd, UINT message, WPARAM wParam, LP
   }
 }
 
-void RegisterOne(LPCWSTR name, WNDPROC proc) {
+void RegisterOne(LPCWSTR name, WNDPROC proc, bool doubleTaps) {
   WNDCLASS existing{};
   if (GetClassInfo(nullptr, name, &existing)) return;
   WNDCLASS wc{};
-  wc.style = CS_DBLCLKS;
+  wc.style = doubleTaps ? CS_DBLCLKS : 0;
   wc.lpfnWndProc = proc;
   wc.lpszClassName = name;
   RegisterClass(&wc);
@@ -112,9 +119,9 @@ void RegisterControlClasses() {
   RegisterOne(WC_STATIC, &StaticProc);
   RegisterOne(WC_BUTTON, &ButtonProc);
   RegisterOne(WC_EDIT, &EditProc);
-  RegisterOne(WC_LISTBOX, &ListBoxProc);
+  RegisterOne(WC_LISTBOX, &ListBoxProc, true);
   RegisterOne(WC_COMBOBOX, &ComboBoxProc);
-  RegisterOne(WC_LISTVIEW, &ListViewProc);
+  RegisterOne(WC_LISTVIEW, &ListViewProc, true);
   RegisterOne(TRACKBAR_CLASS, &TrackBarProc);
   RegisterOne(UPDOWN_CLASS, &UpDownProc);
   RegisterOne(WC_TABCONTROL, &TabProc);

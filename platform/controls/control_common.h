@@ -57,6 +57,9 @@ int TextWidth(HDC dc, const std::wstring& text);
 
 void Fill(HDC dc, const RECT& r, COLORREF color);
 void Frame(HDC dc, const RECT& r, COLORREF color, int width = 1);
+// A control with WS_BORDER gets its one-pixel frame from the window manager, outside its client
+// area; inside it the control marks the focus with a frame of the focus colour.
+void FocusFrame(HDC dc, HWND hwnd, bool focused);
 // Single line, clipped to r; align is DT_LEFT/DT_CENTER/DT_RIGHT, vertically centred.
 void DrawLine(HDC dc, const std::wstring& text, RECT r, UINT align, COLORREF color);
 
@@ -68,7 +71,7 @@ struct CommonState {
 bool HandleCommon(CommonState& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
 // Called by RegisterControlClasses for each class.
-void RegisterOne(LPCWSTR name, WNDPROC proc);
+void RegisterOne(LPCWSTR name, WNDPROC proc, bool doubleTaps = false);
 
 // The window procedures.
 LRESULT StaticProc(HWND, UINT, WPARAM, LPARAM);

@@ -38,7 +38,7 @@ RECT TextArea(HWND hwnd) {
   RECT r{};
   GetClientRect(hwnd, &r);
   const int pad = 2 * ControlScale();
-  InflateRect(&r, -pad, (StyleOf(hwnd) & WS_BORDER) ? -1 : 0);
+  InflateRect(&r, -pad, 0);
   return r;
 }
 
@@ -83,7 +83,7 @@ void Paint(HWND hwnd, EditState& s) {
   GetClientRect(hwnd, &r);
   const bool enabled = IsWindowEnabled(hwnd) != 0;
   Fill(dc, r, kFieldColor);
-  if (StyleOf(hwnd) & WS_BORDER) Frame(dc, r, s.focused ? kFocusColor : kFrameColor);
+  FocusFrame(dc, hwnd, s.focused);
   HGDIOBJ old = SelectObject(dc, UsedFont(s.font));
   SetBkMode(dc, TRANSPARENT);
   const std::wstring text = TextOf(hwnd);

@@ -33,7 +33,6 @@ int RowHeight(ListBoxState& s) {
 RECT Inner(HWND hwnd) {
   RECT r{};
   GetClientRect(hwnd, &r);
-  if (StyleOf(hwnd) & WS_BORDER) InflateRect(&r, -1, -1);
   return r;
 }
 
@@ -56,7 +55,7 @@ void Paint(HWND hwnd, ListBoxState& s) {
   RECT r{};
   GetClientRect(hwnd, &r);
   Fill(dc, r, kFieldColor);
-  if (StyleOf(hwnd) & WS_BORDER) Frame(dc, r, s.focused ? kFocusColor : kFrameColor);
+  FocusFrame(dc, hwnd, s.focused);
   RECT inner = Inner(hwnd);
   HGDIOBJ old = SelectObject(dc, UsedFont(s.font));
   const int rh = RowHeight(s);

@@ -63,7 +63,6 @@ int RowHeight(ListViewState& s) {
 RECT Inner(HWND hwnd) {
   RECT r{};
   GetClientRect(hwnd, &r);
-  if (StyleOf(hwnd) & WS_BORDER) InflateRect(&r, -1, -1);
   return r;
 }
 
@@ -122,7 +121,7 @@ LRESULT SendItemNotify(HWND hwnd, UINT code, int row, int column, UINT newState,
 void SetState(HWND hwnd, ListViewState& s, int row, UINT state, UINT mask) {
   if (!Valid(s, row)) return;
   // One selected and one focused row at most (the phone's lists choose one row).
-  if ((mask & LVIS_SELECTED) && (state & LVIS_SELECTED) && true)
+  if ((mask & LVIS_SELECTED) && (state & LVIS_SELECTED))
     for (int i = 0; i < static_cast<int>(s.rows.size()); ++i)
       if (i != row && (s.rows[static_cast<size_t>(i)].state & LVIS_SELECTED)) SetState(hwnd, s, i, 0, LVIS_SELECTED);
   if ((mask & LVIS_FOCUSED) && (state & LVIS_FOCUSED))
@@ -193,7 +192,7 @@ void Paint(HWND hwnd, ListViewState& s) {
   RECT r{};
   GetClientRect(hwnd, &r);
   Fill(dc, r, s.back);
-  if (StyleOf(hwnd) & WS_BORDER) Frame(dc, r, s.focused ? kFocusColor : kFrameColor);
+  FocusFrame(dc, hwnd, s.focused);
   RECT inner = Inner(hwnd);
   HRGN clip = CreateRectRgn(inner.left, inner.top, inner.right, inner.bottom);
   SelectClipRgn(dc, clip);
