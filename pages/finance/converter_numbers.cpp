@@ -134,6 +134,17 @@ void ProcessConverterKey(CONVERTER_PAIR& pair, const wchar_t* token, CUnitConver
   }
 }
 
+void RestartConverterEvaluator(const CString& shownNumber, const CString& outputMode) {
+  ClearCalcError();
+  KeyEvaluateStandard(nullptr, L".", KEY_RADIX_DEC);
+  KeyEvaluateStandard(nullptr, L".", KEY_RADIX_DEC);
+  CString number(shownNumber);
+  CONVERTER_MARKS marks = GetConverterMarks(outputMode);
+  if (marks.groupSeparator != 0) number.Remove(marks.groupSeparator);
+  number.Replace(CONVERTER_COMMA_GLYPH, L'.');
+  if (!number.IsEmpty()) KeyEvaluateStandard(nullptr, number, KEY_RADIX_DEC);
+}
+
 CString CurrencyStatusText(const char* firstLine) {
   CString text(firstLine ? firstLine : "");
   int start = 0;

@@ -57,6 +57,11 @@ struct CONVERTER_PAIR {
 void ProcessConverterKey(CONVERTER_PAIR& pair, const wchar_t* token, CUnitConvert& engine,
                          const CString& outputMode);
 
+// A tap on a value field: the key evaluator is cleared (the clear token twice) and, when the
+// tap made the field active, continues from the number the field shows (marks taken out).
+// An empty number (a tap on the field already active) only clears.
+void RestartConverterEvaluator(const CString& shownNumber, const CString& outputMode);
+
 // The status line of the currency mode from the first line of "currency.dat": the characters
 // '#', 'D', 'a', 't', 'e', ':' and blank removed from its start, trailing white space removed.
 CString CurrencyStatusText(const char* firstLine);

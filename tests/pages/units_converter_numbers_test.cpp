@@ -134,6 +134,31 @@ TEST_F(ConverterNumbersTest, KeysTypeIntoTheActiveFieldAndConvert) {
   EXPECT_EQ(full.otherNumber, CString(L"x"));
 }
 
+TEST_F(ConverterNumbersTest, ATapContinuesFromTheTappedFieldsNumber) {
+  CUnitConvert engine;
+  engine.Load(Write("units.dat", "\tmeter\tm\t!\n\tkilometer\tkm\t1000\t0\tm\n"));
+  struct Case {
+    const char* what;
+    std::wstring mode;
+    const wchar_t* shown;
+    const wchar_t* active;  // after the keys "+", "1", "="
+  };
+  const Case cases[] = {
+      {"US marks taken out", kUs, L"1,234.5", L"1,235.5"},
+      {"European marks taken out", kEu, L"1.234,5", L"1.235,5"},
+      {"a tap on the active field only clears", kUs, L"", L"1"},
+  };
+  for (const Case& c : cases) {
+    ResetKeyEvaluator();
+    CONVERTER_PAIR pair{L"0", L"0", L"m", L"km"};
+    ProcessConverterKey(pair, L"7", engine, Use(c.mode));  // something pending to clear
+    ProcessConverterKey(pair, L"*", engine, Use(c.mode));
+    RestartConverterEvaluator(Marks(c.shown), Use(c.mode));
+    for (const wchar_t* key : {L"+", L"1", L"="}) ProcessConverterKey(pair, key, engine, Use(c.mode));
+    EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
+  }
+}
+
 TEST_F(ConverterNumbersTest, CurrencyStatusAndDefaultNumber) {
   EXPECT_EQ(CurrencyStatusText("#Date: 2026-12-14 (rates)\n"), CString(L"2026-12-14 (rates)"));
   EXPECT_EQ(CurrencyStatusText("#Date:Dec 1\r\n"), CString(L"c 1"));  // a set of characters, not a prefix
