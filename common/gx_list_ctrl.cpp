@@ -1,7 +1,6 @@
 #include "common/gx_list_ctrl.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "common/app_environment.h"
 #include "common/private_messages.h"
@@ -45,21 +44,10 @@ gxListCtrl::~gxListCtrl() {
   if (m_hWnd) DestroyWindow();
 }
 
-BOOL gxListCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
-  RegisterControlClasses();
-  return CWnd::Create(WC_LISTVIEW, L"", style | WS_CHILD, rect, parent, id);
-}
-
 void gxListCtrl::OnDestroy() {
   if (g_ActiveEditCell && g_ActiveEditCell->GetList() == this) CloseActiveEditCell();
   if (g_RetiredEditCell && g_RetiredEditCell->GetList() == this && !g_RetiredEditCell->m_hWnd) DeleteRetiredEditCell();
   CWnd::OnDestroy();
-}
-
-int gxListCtrl::GetItemCount() const { return static_cast<int>(::SendMessage(m_hWnd, LVM_GETITEMCOUNT, 0, 0)); }
-
-int gxListCtrl::GetColumnWidth(int column) const {
-  return static_cast<int>(::SendMessage(m_hWnd, LVM_GETCOLUMNWIDTH, column, 0));
 }
 
 int gxListCtrl::GetColumnCount() const {
@@ -69,53 +57,6 @@ int gxListCtrl::GetColumnCount() const {
   while (::SendMessage(m_hWnd, LVM_GETCOLUMN, count, reinterpret_cast<LPARAM>(&column))) ++count;
   return count;
 }
-
-int gxListCtrl::InsertColumn(int column, const CString& heading, int format, int width) {
-  LVCOLUMN lv{};
-  lv.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
-  lv.fmt = format;
-  lv.cx = width;
-  CString text = heading;
-  lv.pszText = text.GetBuffer();
-  lv.iSubItem = column;
-  const int result = static_cast<int>(::SendMessage(m_hWnd, LVM_INSERTCOLUMN, column, reinterpret_cast<LPARAM>(&lv)));
-  text.ReleaseBuffer();
-  return result;
-}
-
-int gxListCtrl::InsertItem(int row, const CString& text) {
-  LVITEM item{};
-  item.mask = LVIF_TEXT;
-  item.iItem = row;
-  CString copy = text;
-  item.pszText = copy.GetBuffer();
-  const int result = static_cast<int>(::SendMessage(m_hWnd, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item)));
-  copy.ReleaseBuffer();
-  return result;
-}
-
-BOOL gxListCtrl::SetItemText(int row, int column, const CString& text) {
-  LVITEM item{};
-  item.iSubItem = column;
-  CString copy = text;
-  item.pszText = copy.GetBuffer();
-  const BOOL result = static_cast<BOOL>(::SendMessage(m_hWnd, LVM_SETITEMTEXT, row, reinterpret_cast<LPARAM>(&item)));
-  copy.ReleaseBuffer();
-  return result;
-}
-
-CString gxListCtrl::GetItemText(int row, int column) const {
-  std::vector<wchar_t> buffer(1024, L'\0');
-  LVITEM item{};
-  item.iSubItem = column;
-  item.pszText = buffer.data();
-  item.cchTextMax = static_cast<int>(buffer.size());
-  ::SendMessage(m_hWnd, LVM_GETITEMTEXT, row, reinterpret_cast<LPARAM>(&item));
-  buffer.back() = L'\0';
-  return CString(buffer.data());
-}
-
-BOOL gxListCtrl::DeleteAllItems() { return static_cast<BOOL>(::SendMessage(m_hWnd, LVM_DELETEALLITEMS, 0, 0)); }
 
 GridShape gxListCtrl::Shape() {
   GridShape shape;
@@ -224,7 +165,7 @@ bool gxListCtrl::MoveEditor(int row, int column, GridMove move) {
 }
 
 void gxListCtrl::OnLButtonDown(UINT flags, CPoint point) {
-  CWnd::OnLButtonDown(flags, point);
+  CListCtrl::OnLButtonDown(flags, point);
   int column = -1;
   const int row = HitTestEx(point, &column);
   if (row >= 0 && IsEditableCell(Shape(), row, column)) {
@@ -238,7 +179,7 @@ void gxListCtrl::OnLButtonDown(UINT flags, CPoint point) {
 LRESULT gxListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // Scrolling first takes the focus, which ends a live edit before the cells move.
   if ((message == WM_HSCROLL || message == WM_VSCROLL) && ::GetFocus() != m_hWnd) SetFocus();
-  return CWnd::WindowProc(message, wParam, lParam);
+  return CListCtrl::WindowProc(message, wParam, lParam);
 }
 
 // ---- gxEditCell -------------------------------------------------------------------------------
@@ -248,7 +189,7 @@ gxEditCell::gxEditCell(gxListCtrl* list, int row, int column, const CString& ini
 
 BOOL gxEditCell::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
   m_rcCreated = rect;
-  return CWnd::Create(WC_EDIT, L"", style, rect, parent, id);
+  return CEdit::Create(style, rect, parent, id);
 }
 
 int gxEditCell::OnCreate(LPCREATESTRUCT cs) {
@@ -382,11 +323,6 @@ void gxEditCell::OnKillFocus(CWnd* newFocus) {
 }
 
 // ---- CCheckListCtrl -----------------------------------------------------------------------------
-
-BOOL CCheckListCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
-  RegisterControlClasses();
-  return CWnd::Create(WC_LISTVIEW, L"", style | WS_CHILD, rect, parent, id);
-}
 
 void CCheckListCtrl::OnLButtonDown(UINT flags, CPoint point) {
   // A hold is a context gesture, not a tap: it neither selects the row nor toggles its box (the

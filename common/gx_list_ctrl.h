@@ -11,8 +11,7 @@
 #pragma once
 
 #include "common/grid_edit_rules.h"
-#include "platform/controls/controls.h"
-#include "platform/mfc/afxwin.h"
+#include "platform/mfc/afxcmn.h"
 
 class gxEditCell;
 
@@ -21,13 +20,10 @@ extern gxEditCell* g_ActiveEditCell;
 
 constexpr UINT GX_EDIT_CELL_ID = 1001;
 
-class gxListCtrl : public CWnd {
+class gxListCtrl : public CListCtrl {
  public:
   explicit gxListCtrl(CString text = CString());
   ~gxListCtrl() override;
-
-  // Creates the list view window (add LVS_REPORT to the style).
-  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
   void SetFirstRowEditable(BOOL editable) { m_bFirstRowEditable = editable; }
   void SetColumn3Editable(BOOL editable) { m_bColumn3Editable = editable; }
@@ -49,15 +45,7 @@ class gxListCtrl : public CWnd {
   // Moves the editor from (row, column); false when the move reaches no cell.
   bool MoveEditor(int row, int column, GridMove move);
 
-  // Plain list view operations the owners fill their tables with.
-  int InsertColumn(int column, const CString& heading, int format, int width);
-  int InsertItem(int row, const CString& text);
-  BOOL SetItemText(int row, int column, const CString& text);
-  CString GetItemText(int row, int column) const;
-  int GetItemCount() const;
   int GetColumnCount() const;
-  int GetColumnWidth(int column) const;
-  BOOL DeleteAllItems();
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -73,7 +61,7 @@ class gxListCtrl : public CWnd {
   BOOL m_bColumn3Editable = TRUE;
 };
 
-class gxEditCell : public CWnd {
+class gxEditCell : public CEdit {
  public:
   gxEditCell(gxListCtrl* list, int row, int column, const CString& initialText);
 
@@ -110,10 +98,7 @@ class gxEditCell : public CWnd {
 
 // A list view with check boxes: a tap on a row's label selects it and leaves its box alone; a tap
 // on the box toggles it; tap-and-hold neither selects nor toggles by itself.
-class CCheckListCtrl : public CWnd {
- public:
-  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
-
+class CCheckListCtrl : public CListCtrl {
  protected:
   void OnLButtonDown(UINT flags, CPoint point) override;
 };
