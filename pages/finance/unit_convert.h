@@ -82,7 +82,6 @@ class CUnitConvert {
   const CString& GetLoadedPath() const { return m_strLoadedPath; }
 
  private:
-  bool LoadLine(CString line);
   bool Expand(UNIT_STRUCT& unit, int depth) const;
   bool IsExpandable(const CString& name) const;
 
