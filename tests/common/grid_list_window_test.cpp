@@ -229,6 +229,38 @@ TEST_P(CheckList, BoxTapsToggleLabelTapsSelectAndHoldsDoNeither) {
   EXPECT_TRUE(Selected(2));
 }
 
+TEST_P(GridList, TheEditorLiesOverItsCellAndWidensForLongText) {
+  TapCell(3, 4);
+  ASSERT_TRUE(g_ActiveEditCell);
+  RECT bounds{LVIR_BOUNDS, 0, 0, 0};
+  ::SendMessage(list.m_hWnd, LVM_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&bounds));
+  CRect editor;
+  g_ActiveEditCell->GetWindowRect(&editor);
+  list.ScreenToClient(&editor);
+  const int cellLeft = bounds.left + 4 * 45 * s;
+  EXPECT_EQ(editor, CRect(cellLeft + 4, bounds.top, cellLeft + 4 + 45 * s - 3, bounds.bottom));
+  Type(L"123456789012345678901234567890");
+  g_ActiveEditCell->GetWindowRect(&editor);
+  list.ScreenToClient(&editor);
+  CRect client;
+  list.GetClientRect(&client);
+  EXPECT_EQ(editor.right, client.right) << "widened up to the list's edge, no further";
+  EXPECT_EQ(editor.left, cellLeft + 4 - s);
+}
+
+TEST_P(GridList, CtrlHomeGoesToTheFirstValueRow) {
+  TapCell(5, 2);
+  ASSERT_TRUE(g_ActiveEditCell);
+  headless::KeyDown(VK_CONTROL);
+  headless::Pump();
+  g_ActiveEditCell->SendMessage(WM_KEYDOWN, VK_HOME, 0);
+  EXPECT_EQ(g_ActiveEditCell->GetRow(), 1);
+  g_ActiveEditCell->SendMessage(WM_KEYDOWN, VK_END, 0);
+  EXPECT_EQ(g_ActiveEditCell->GetRow(), 5);
+  headless::KeyUp(VK_CONTROL);
+  headless::Pump();
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, CheckList, ::testing::Values(1, 2), controls_test::ScaleName);
 
 INSTANTIATE_TEST_SUITE_P(Scales, GridList, ::testing::Values(1, 2), controls_test::ScaleName);
