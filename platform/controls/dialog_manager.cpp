@@ -65,8 +65,9 @@ HFONT DialogFontFor(const DialogTemplate& tmpl) {
   auto key = std::make_tuple(tmpl.fontFace, tmpl.fontPoints, scale);
   auto it = fonts.find(key);
   if (it != fonts.end()) return it->second;
-  // The phone shows 131 pixels an inch: points x 131 / 72 pixels of character height.
-  const int pixels = (tmpl.fontPoints * 131 + 36) / 72;
+  // Character height: points x 110 / 72 pixels, so that the templates' texts fit the places
+  // their dialog units give them.
+  const int pixels = (tmpl.fontPoints * 110 + 36) / 72;
   std::wstring face = tmpl.fontFace;
   if (CompareTextNoCase(face.c_str(), L"MS Shell Dlg") == 0) face = L"Tahoma";
   HFONT font = CreateFont(-pixels * scale, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 5, 0x20, face.c_str());

@@ -1,5 +1,5 @@
 // Dialog templates: the program's dialogs are described in text resources of type "DIALOG"
-// (resources/dialog_<id>_<name>.txt), one template per id and screen shape. The text is lines of
+// (resources/dialog_<id>_<name>.dlg), one template per id and screen shape. The text is lines of
 // words and "quoted texts" (\" for a quote, \n for a line break); '#' starts a comment line:
 //
 //   DIALOG <width> <height>              size in dialog units (required, first)

@@ -1,4 +1,4 @@
-// Menus: built in code or loaded from "MENU" resources (resources/menu_<id>_<name>.txt), and
+// Menus: built in code or loaded from "MENU" resources (resources/menu_<id>_<name>.mnu), and
 // shown as a pop-up list with TrackPopupMenu. A menu text is lines of:
 //
 //   ITEM "<text>" <command id> [GRAYED] [CHECKED]
