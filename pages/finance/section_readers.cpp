@@ -42,7 +42,7 @@ bool IsConstantsSection(const CString& word) {
   return word.GetLength() >= 8 && word.Left(8).CompareNoCase(L"Constant") == 0;
 }
 
-// The top-level sections of a file; skipConstants leaves out the "Constant..." sections.
+// The top-level sections of a file that report (given the section's name word) lets through.
 template <typename Filter>
 BOOL ScanTopSections(const CString& path, DirectiveMatch match, int& error, std::vector<SECTION_STRUCT>& list,
                      int capacity, Filter report) {
