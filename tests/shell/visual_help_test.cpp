@@ -78,6 +78,15 @@ TEST(VisualHelpMatch, CursorFindsTheInnermostOpenKnownCall) {
   }
 }
 
+TEST(VisualHelpMatch, EntryWithoutABracketMatchesNoCall) {
+  // An entry with no "(" has no call form: it must not match every call as an empty prefix would.
+  const std::vector<CString> signatures = {L"Mb", L"sin(x)"};
+  SIGNATURE_MATCH_STRUCT match;
+  ASSERT_TRUE(FindSignatureAtCursor(signatures, L"sin(", L"1111", 4, &match));
+  EXPECT_EQ(match.signature, 1);
+  EXPECT_FALSE(FindSignatureAtCursor(signatures, L"Mb(", L"111", 3, &match));
+}
+
 TEST(VisualHelpMatch, SignatureIsCutAroundTheCurrentArgument) {
   struct Case {
     const char* name;
@@ -270,6 +279,23 @@ TEST_F(VisualHelpWindow, StripStaysOnTheScreenNearItsRightEdge) {
     EXPECT_TRUE(TipShown()) << c.name;
     EXPECT_EQ(TipScreenRect(), c.expected) << c.name;
   }
+}
+
+TEST_F(VisualHelpWindow, TapOnATokenShowsTheCallThatEnclosesIt) {
+  CLEDCtrl& led = Open();
+  led.SetLineText(L"sin(cos(", FALSE);
+  led.RedrawAndHelp();
+  ASSERT_EQ(Tip().m_strSignature, L"cos(x)");
+  // Inside "cos", before its "(": the cursor goes before the tapped token and the tip looks at
+  // the text up to and including it, which is still inside sin's call.
+  const std::vector<int>& w = led.Line().widths;
+  int x = 3 + led.m_rcIndicators[LED_RECT_EXPRESSION].left + w[0] + w[1] + w[2] + w[3] + w[4] + w[5] / 2;
+  int y = 3 + led.m_rcIndicators[LED_RECT_EXPRESSION].CenterPoint().y;
+  headless::Tap(x, y);
+  headless::Pump();
+  EXPECT_EQ(led.Line().cursor, 5);
+  ASSERT_TRUE(TipShown());
+  EXPECT_EQ(Tip().m_strSignature, L"sin(x)");
 }
 
 TEST_F(VisualHelpWindow, CaretInScreenPixelsPlacesTheStripInsideALowerFrame) {
