@@ -57,6 +57,11 @@ TEST_P(ListBox, RowsThatFitShowNoScrollBarAndTheBarRunsToTheInnerEdge) {
   EXPECT_EQ(Pixel(*list, 180 * s, barY), kBar);
   EXPECT_EQ(Pixel(*list, 197 * s, barY), kBackground);
   EXPECT_EQ(Pixel(*list, 180 * s, LineMiddle(1)), kBackground) << "other rows have no bar";
+
+  auto longer = MakeList(9, 200);
+  longer->FitHeight();
+  longer->GetWindowRect(&window);
+  EXPECT_EQ(window.Height(), 3 * s + 8 * 24 * s) << "a list shorter than its rows loses the part row";
 }
 
 TEST_P(ListBox, OneRowMoreThanFitsNarrowsTheTextForTheScrollBar) {
