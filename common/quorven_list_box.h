@@ -83,7 +83,11 @@ class CQuorvenListBox : public CWnd {
   virtual int TextLeft(const CRect& inner) const;
   virtual bool BarOnCurrentRow() const { return true; }
   virtual void DrawRowButton(HDC, int /*row*/, int /*lineTop*/, const CRect& /*inner*/) {}
-  bool RowsOverflow(int clientHeight) const { return GetCount() * m_nRowHeight > clientHeight - 2 * m_nBorderWidth; }
+  // Rows taller than the inner area; never true without rows, so the thumb's proportion always
+  // has a non-zero height of rows to divide by.
+  bool RowsOverflow(int clientHeight) const {
+    return GetCount() > 0 && m_nRowHeight > 0 && GetCount() * m_nRowHeight > clientHeight - 2 * m_nBorderWidth;
+  }
   void StepUp();
   void StepDown();
   void PlaceThumbForTopRow();
