@@ -51,7 +51,10 @@ BOOL DrawBitmapResource(HDC dc, int id, int x, int y) {
   header.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(dc, &header, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (bitmap == nullptr || bits == nullptr) return FALSE;
+  if (bitmap == nullptr || bits == nullptr) {
+    if (bitmap != nullptr) DeleteObject(bitmap);
+    return FALSE;
+  }
   std::memcpy(bits, bytes + pixelOffset, pixelBytes);
 
   BOOL drawn = FALSE;

@@ -20,6 +20,7 @@
 #include "platform/mfc/afxwin.h"
 #include "platform/res/resources.h"
 #include "shell/led_ctrl.h"
+#include "shell/resource_bitmap.h"
 
 namespace {
 
@@ -453,6 +454,40 @@ TEST_F(LedPaint, WideTokenKeepsItsWholeWidth) {
   EXPECT_EQ(led.m_ptCaret.x, origin_.x + r.left + led.Line().widths[0]);
   CRect ink = InkBox(r, Color(16));
   EXPECT_LE(ink.right, r.left + led.Line().widths[0] + 1);
+}
+
+TEST(ResourceBitmap, DamagedImagesDrawNothing) {
+  std::vector<unsigned char> good = ReadFile(TALLIX_SOURCE_DIR "/resources/bitmap_144_formula_view.bmp");
+  ASSERT_GT(good.size(), 60u);
+  std::vector<unsigned char> cutShort(good.begin(), good.end() - 5);
+  std::vector<unsigned char> eightBit = good;
+  eightBit[28] = 8;  // bits per pixel
+  std::vector<unsigned char> headerOnly(good.begin(), good.begin() + 20);
+  std::vector<unsigned char> hugeWidth = good;
+  hugeWidth[21] = 0x7F;  // width 0x7F00000E
+  struct Case {
+    const char* name;
+    const std::vector<unsigned char>* bytes;
+    BOOL drawn;
+  };
+  const Case cases[] = {{"whole image", &good, TRUE},
+                        {"pixels cut short", &cutShort, FALSE},
+                        {"not 24 bits a pixel", &eightBit, FALSE},
+                        {"header cut short", &headerOnly, FALSE},
+                        {"width beyond any screen", &hugeWidth, FALSE}};
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP canvas = CreateCompatibleBitmap(dc, 20, 20);
+  HGDIOBJ previous = SelectObject(dc, canvas);
+  for (const Case& c : cases) {
+    const EmbeddedResource table[] = {{L"BITMAP", 144, c.bytes->data(), c.bytes->size()}};
+    RegisterResources(table, 1);
+    EXPECT_EQ(DrawBitmapResource(dc, 144, 0, 0), c.drawn) << c.name;
+    ClearRegisteredResources();
+  }
+  EXPECT_FALSE(DrawBitmapResource(dc, 999, 0, 0)) << "missing resource";
+  SelectObject(dc, previous);
+  DeleteObject(canvas);
+  DeleteDC(dc);
 }
 
 // Writes the display as a PNG for a look by eye when TALLIX_SNAPSHOT_DIR names a folder.
