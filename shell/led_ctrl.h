@@ -1,7 +1,7 @@
 // CLEDCtrl: the calculator's LED display window (window text "LED", control id 1234), a member of
-// the main frame. It owns the display model (led_model.h) and gives it a window: repainting,
-// the hold timer of the scroll arrows, stylus taps, the display's own arrow keys and the
-// notifications to the frame. It reads "led.dat" from the program folder when it is constructed
+// the main frame. It owns the display model (led_model.h) and gives it a window: painting
+// (led_paint.cpp), the function-syntax tip, the hold timer of the scroll arrows, stylus taps, the
+// display's own arrow keys and the notifications to the frame. It reads "led.dat" from the program folder when it is constructed
 // and writes it when it is destroyed.
 //
 // Left and Right on the expression line: the frame's key-up presses BTN_CURSOR_LEFT/RIGHT, and
