@@ -16,7 +16,7 @@ constexpr int kSyntax = -1;
 constexpr int kOutOfRange = -7;
 
 struct Step {
-  enum Kind : unsigned char { OPERATOR, CONSTANT, VARIABLE, SLOT, UNKNOWN_NAME, OPEN, CLOSE } kind;
+  enum Kind : unsigned char { OPERATOR, CONSTANT, NAN_CONSTANT, VARIABLE, SLOT, UNKNOWN_NAME, OPEN, CLOSE } kind;
   const OPERATOR_STRUCT* op;  // OPERATOR
   COMPLEX_STRUCT value;       // CONSTANT
   int slot;                   // SLOT
@@ -63,6 +63,8 @@ Step Resolve(const wchar_t* token, const wchar_t* boundName) {
     step.slot = FindVariable(token);
     step.kind = step.slot >= 0 ? Step::SLOT : Step::UNKNOWN_NAME;
   }
+  // A constant that is not a number stops the walk where it stands, as reading it would.
+  if (step.kind == Step::CONSTANT && std::isnan(step.value.re)) step.kind = Step::NAN_CONSTANT;
   return step;
 }
 
@@ -109,79 +111,72 @@ bool IsCompiled(const wchar_t* text, const wchar_t* boundName) {
   return SameText(boundName != nullptr ? boundName : L"", g_Compiled.boundName.c_str());
 }
 
-// Runs the steps with the variable at x; false with g_ErrorCode set on failure.
-bool Run(double x, COMPLEX_STRUCT* value) {
+// Runs the steps with the variable at x: 0, or the error code that stopped them (g_ErrorCode is
+// then set by a handler, or is to be set to the code returned). *lastOperator is the last
+// operator applied.
+int Execute(double x, COMPLEX_STRUCT* value, const OPERATOR_STRUCT** lastOperator) {
+  // Left uninitialised: only the entries below count and frameCount are ever read.
   COMPLEX_STRUCT stack[SCALAR_STACK_SIZE];
   int frames[SCALAR_STACK_SIZE];
   int count = 0;
   int frameCount = 0;
-  const OPERATOR_STRUCT* lastOperator = nullptr;
-  bool ok = true;
+  int frameBase = 0;  // the count below the innermost open parenthesis, 0 outside all of them
   for (const Step& step : g_Compiled.steps) {
-    COMPLEX_STRUCT operand{0.0, 0.0};
+    COMPLEX_STRUCT operand;
     switch (step.kind) {
       case Step::OPERATOR:
-        lastOperator = step.op;
-        step.op->handler(stack, &count, frameCount > 0 ? frames[frameCount - 1] : 0);
-        ok = g_ErrorCode == 0;
-        break;
+        *lastOperator = step.op;
+        step.op->handler(stack, &count, frameBase);
+        if (g_ErrorCode != 0) return g_ErrorCode;
+        continue;
       case Step::OPEN:
-        if (frameCount == SCALAR_STACK_SIZE) {
-          g_ErrorCode = kSyntax;
-          ok = false;
-        } else {
-          frames[frameCount++] = count;
-        }
-        break;
+        if (frameCount == SCALAR_STACK_SIZE) return kSyntax;
+        frames[frameCount++] = count;
+        frameBase = count;
+        continue;
       case Step::CLOSE:
         if (frameCount > 0) --frameCount;
-        break;
+        frameBase = frameCount > 0 ? frames[frameCount - 1] : 0;
+        continue;
       case Step::UNKNOWN_NAME:
-        g_ErrorCode = kSyntax;
-        ok = false;
-        break;
+        return kSyntax;
+      case Step::NAN_CONSTANT:
+        return kOutOfRange;
       case Step::CONSTANT:
-      case Step::VARIABLE:
-      case Step::SLOT:
-        if (step.kind == Step::CONSTANT) {
-          operand = step.value;
-        } else if (step.kind == Step::VARIABLE) {
-          operand = {x, 0.0};
-        } else {
-          const CALC_VALUE_STRUCT& slot = g_Variables[step.slot];
-          if (slot.type == VALUE_MATRIX) {
-            g_ErrorCode = kSyntax;
-            ok = false;
-            break;
-          }
-          operand = {slot.re, slot.im};
-        }
-        if (std::isnan(operand.re)) {
-          g_ErrorCode = kOutOfRange;
-          ok = false;
-        } else if (count == SCALAR_STACK_SIZE) {
-          g_ErrorCode = kSyntax;
-          ok = false;
-        } else {
-          stack[count++] = operand;
-        }
+        operand = step.value;
         break;
+      case Step::VARIABLE:
+        if (std::isnan(x)) return kOutOfRange;
+        operand = {x, 0.0};
+        break;
+      case Step::SLOT: {
+        const CALC_VALUE_STRUCT& slot = g_Variables[step.slot];
+        if (slot.type == VALUE_MATRIX) return kSyntax;
+        if (std::isnan(slot.re)) return kOutOfRange;
+        operand = {slot.re, slot.im};
+        break;
+      }
     }
-    if (!ok) break;
+    if (count == SCALAR_STACK_SIZE) return kSyntax;
+    stack[count++] = operand;
   }
+  if (count != 1) return kSyntax;
+  *value = stack[0];
+  return 0;
+}
+
+// Runs the steps with the variable at x; false with g_ErrorCode set on failure.
+bool Run(double x, COMPLEX_STRUCT* value) {
+  const OPERATOR_STRUCT* lastOperator = nullptr;
+  const int error = Execute(x, value, &lastOperator);
   // The walk names each operator it applies; the last one stays recorded for the key evaluators.
   // Samples of one formula name the same one over and over: a name already recorded stays.
   if (lastOperator != nullptr && std::wcsncmp(g_LastOperatorName, lastOperator->name, OPERATOR_NAME_SIZE) != 0) {
     std::wcsncpy(g_LastOperatorName, lastOperator->name, OPERATOR_NAME_SIZE - 1);
     g_LastOperatorName[OPERATOR_NAME_SIZE - 1] = L'\0';
   }
-  if (!ok) return false;
-  if (count != 1) {
-    g_ErrorCode = kSyntax;
-    return false;
-  }
-  *value = stack[0];
-  return true;
+  if (error != 0 && g_ErrorCode == 0) g_ErrorCode = error;
+  return error == 0;
 }
 
 }  // namespace
