@@ -92,6 +92,17 @@ TEST(LunarCalendar, LeapMonthsOfTheYearsTheTableShows) {
     ExpectDate(CMyDateConvert::LunarToSolar(CMyLunarDate(c.lunarYear, c.leapMonth, 1, 1)), c.start.year,
                c.start.month, c.start.day);
   }
+  // Leap months of the Vietnamese calendar as published: each exists and converts back to itself.
+  struct KnownLeap {
+    int year, month;
+  };
+  const KnownLeap kKnownLeaps[] = {{1995, 8}, {1998, 5}, {2001, 4}, {2004, 2}, {2006, 7},  {2009, 5},
+                                   {2012, 4}, {2014, 9}, {2017, 6}, {2028, 5}, {2031, 3}, {2033, 11}};
+  for (const KnownLeap& leap : kKnownLeaps) {
+    SCOPED_TRACE(leap.year);
+    CMyDate start = CMyDateConvert::LunarToSolar(CMyLunarDate(leap.year, leap.month, 1, 1));
+    ExpectLunar(CMyDateConvert::SolarToLunar(start), leap.year, leap.month, 1, true);
+  }
   // The day before the leap month 2 of 2023 is the last day of the ordinary month 2, and the
   // March equinox begins on it.
   CMyLunarDate before = CMyDateConvert::SolarToLunar(Noon(2023, 3, 21));
