@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/dialog_preview.h"
 #include "platform/mfc/afxcmn.h"
 #include "tests/platform/support/dialog_fixture.h"
 
@@ -141,6 +142,33 @@ TEST_F(DialogResources, PreferencesContainerRunsWithItsPageAndMenuBar) {
   EXPECT_EQ(dialog.tabs, 1);
   EXPECT_EQ(dialog.general.fixIndex, 10);
   EXPECT_EQ(dialog.general.tooltip, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogResources, APreviewShowsATemplatesControlsBelowTheStrip) {
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    SetScreenSize(240 * scale, 320 * scale);
+    HWND preview = ShowDialogPreview(160);
+    ASSERT_NE(preview, nullptr);
+    headless::Pump();
+    RECT r{};
+    GetWindowRect(preview, &r);
+    EXPECT_EQ(r.top, 26 * scale);
+    // The list view of template 160 at (3, 56) dialog units: its black window frame.
+    GetWindowRect(GetDlgItem(preview, 1030), &r);
+    EXPECT_EQ(r.left, DialogUnitsToPixelsX(3));
+    EXPECT_EQ(r.top, 26 * scale + DialogUnitsToPixelsY(56));
+    EXPECT_EQ(DialogUnitsToPixelsX(3), (3 * 5 * scale + 2) / 4);
+    EXPECT_EQ(headless::ScreenPixel(r.left, r.top + 5), RGB(0, 0, 0));
+    EXPECT_EQ(headless::ScreenPixel(r.left + 2, r.top + 5), RGB(224, 228, 236));  // its header row
+    headless::SaveSnapshot(::testing::TempDir() + "days" + std::to_string(scale) + ".png");
+    DestroyWindow(preview);
+  }
+  EXPECT_EQ(ShowDialogPreview(999), nullptr);
 }
 
 }  // namespace
