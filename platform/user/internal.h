@@ -73,9 +73,10 @@ std::string NarrowName(HWND hwnd);
 // The screen pixels of the window's client area that are visible: inside every ancestor's client
 // area, outside higher siblings of the window and of every ancestor, outside the window's own
 // shown children, inside the window shapes. Surface coordinates. Empty for a hidden window.
-gdi::Region VisibleClientRegion(HWND hwnd, bool excludeChildren = true);
+// `within` (screen coordinates), when given, limits the work to that rectangle.
+gdi::Region VisibleClientRegion(HWND hwnd, bool excludeChildren = true, const RECT* within = nullptr);
 // The same for the whole window rectangle (used for the frame and hit tests).
-gdi::Region VisibleWindowRegion(HWND hwnd);
+gdi::Region VisibleWindowRegion(HWND hwnd, const RECT* within = nullptr);
 // Adds a screen area to the update region of every window that shows some of it (erase set).
 void InvalidateScreenArea(const gdi::Region& area);
 void InvalidateScreenRect(const RECT& screenRect);

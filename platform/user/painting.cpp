@@ -21,11 +21,26 @@ RECT ClientRectOnScreen(HWND hwnd) {
   return RECT{o.x, o.y, o.x + c.right - c.left, o.y + c.bottom - c.top};
 }
 
+// Removes a shown window's pixels from `region`; windows that cannot overlap it cost one
+// rectangle test.
+void SubtractWindow(gdi::Region& region, HWND w) {
+  if (!w->visible || !w->alive || region.Empty()) return;
+  const RECT where = user::WindowRectOnScreen(w);
+  const RECT bounds = region.Bounds();
+  RECT overlap;
+  if (!IntersectRect(&overlap, &where, &bounds)) return;
+  if (w->shape)
+    region.Subtract(ShapeOnScreen(w));
+  else
+    region.Subtract(where);
+}
+
 // Excludes from `region` every shown sibling above `w` and the same for each ancestor, and keeps
 // only what lies inside every ancestor's client area and shape.
 void ClipByAncestorsAndSiblings(HWND w, gdi::Region& region) {
   HWND desktop = user::Desktop();
-  for (HWND cur = w; cur && cur != desktop; cur = cur->parent) {
+  region.Intersect(user::ScreenRect());
+  for (HWND cur = w; cur && cur != desktop && !region.Empty(); cur = cur->parent) {
     HWND parent = cur->parent;
     if (!parent) break;
     if (parent != desktop) {
@@ -39,14 +54,14 @@ void ClipByAncestorsAndSiblings(HWND w, gdi::Region& region) {
         above = true;
         continue;
       }
-      if (above && sibling->visible && sibling->alive) region.Subtract(ShapeOnScreen(sibling));
+      if (above) SubtractWindow(region, sibling);
     }
   }
-  region.Intersect(user::ScreenRect());
 }
 
 void FillDesktop(const gdi::Region& area) {
-  gdi::Region bare = user::VisibleClientRegion(user::Desktop());
+  const RECT bounds = area.Bounds();
+  gdi::Region bare = user::VisibleClientRegion(user::Desktop(), true, &bounds);
   bare.Intersect(area);
   auto& pixels = user::Screen().Pixels();
   for (const RECT& r : bare.Rects())
@@ -82,25 +97,31 @@ gdi::Region ClientArea(HWND hwnd) {
 
 namespace user {
 
-gdi::Region VisibleWindowRegion(HWND hwnd) {
-  if (hwnd == Desktop()) return gdi::Region(ScreenRect());
+gdi::Region VisibleWindowRegion(HWND hwnd, const RECT* within) {
+  if (hwnd == Desktop()) return gdi::Region(within ? *within : ScreenRect());
   if (!IsShown(hwnd)) return gdi::Region();
   gdi::Region region = ShapeOnScreen(hwnd);
+  if (within) region.Intersect(*within);
   ClipByAncestorsAndSiblings(hwnd, region);
   return region;
 }
 
-gdi::Region VisibleClientRegion(HWND hwnd, bool excludeChildren) {
+gdi::Region VisibleClientRegion(HWND hwnd, bool excludeChildren, const RECT* within) {
   gdi::Region region;
   if (hwnd == Desktop()) {
     region = gdi::Region(ScreenRect());
+    if (within) region.Intersect(*within);
   } else {
-    region = VisibleWindowRegion(hwnd);
-    region.Intersect(ClientRectOnScreen(hwnd));
+    RECT client = ClientRectOnScreen(hwnd);
+    if (within) {
+      RECT limited;
+      if (!IntersectRect(&limited, &client, within)) return gdi::Region();
+      client = limited;
+    }
+    region = VisibleWindowRegion(hwnd, &client);
   }
   if (excludeChildren)
-    for (HWND child : hwnd->children)
-      if (child->visible && child->alive) region.Subtract(ShapeOnScreen(child));
+    for (HWND child : hwnd->children) SubtractWindow(region, child);
   return region;
 }
 
@@ -109,13 +130,19 @@ void InvalidateScreenArea(const gdi::Region& area) {
   FillDesktop(area);
   std::vector<HWND> all;
   CollectWindows(Desktop(), all);
+  const RECT bounds = area.Bounds();
   for (HWND w : all) {
     if (!w->alive || !IsShown(w)) continue;
-    gdi::Region windowPart = VisibleWindowRegion(w);
-    windowPart.Intersect(area);
-    if (windowPart.Empty()) continue;
-    DrawFrame(w);
-    gdi::Region clientPart = VisibleClientRegion(w);
+    // Most windows lie elsewhere; a rectangle test spares their region work.
+    const RECT where = WindowRectOnScreen(w);
+    RECT overlap;
+    if (!IntersectRect(&overlap, &where, &bounds)) continue;
+    if (BorderWidth(w)) {
+      gdi::Region windowPart = VisibleWindowRegion(w, &bounds);
+      windowPart.Intersect(area);
+      if (!windowPart.Empty()) DrawFrame(w);
+    }
+    gdi::Region clientPart = VisibleClientRegion(w, true, &bounds);
     clientPart.Intersect(area);
     POINT o = ClientOriginOnScreen(w);
     clientPart.Offset(-o.x, -o.y);
@@ -255,9 +282,10 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   DrawFrame(hwnd);
 
   POINT origin = user::ClientOriginOnScreen(hwnd);
-  gdi::Region clip = user::VisibleClientRegion(hwnd);
   gdi::Region updateOnScreen = update;
   updateOnScreen.Offset(origin.x, origin.y);
+  const RECT updateBounds = updateOnScreen.Bounds();
+  gdi::Region clip = user::VisibleClientRegion(hwnd, true, &updateBounds);
   clip.Intersect(updateOnScreen);
   HDC dc = gdi::CreateSurfaceDC(&user::Screen(), origin, clip);
   ps->hdc = dc;
@@ -286,8 +314,7 @@ HDC GetWindowDC(HWND hwnd) {
   if (!hwnd) return GetDC(nullptr);
   if (!IsWindow(hwnd)) return nullptr;
   gdi::Region clip = user::VisibleWindowRegion(hwnd);
-  for (HWND child : hwnd->children)
-    if (child->visible && child->alive) clip.Subtract(ShapeOnScreen(child));
+  for (HWND child : hwnd->children) SubtractWindow(clip, child);
   return gdi::CreateSurfaceDC(&user::Screen(), user::WindowOriginOnScreen(hwnd), clip);
 }
 
