@@ -207,7 +207,8 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
     case VK_RIGHT: {
       if (code & DLGC_WANTARROWS) return FALSE;
       const bool back = key == VK_UP || key == VK_LEFT;
-      if (code & DLGC_RADIOBUTTON) {
+      // Left/Right move the check along a radio group; Up/Down leave the group as anywhere else.
+      if ((code & DLGC_RADIOBUTTON) && (key == VK_LEFT || key == VK_RIGHT)) {
         HWND next = GetNextDlgGroupItem(dialog, focus, back);
         if (next && next != focus) {
           SetFocus(next);

@@ -4,7 +4,7 @@
 // Navigation (IsDialogMessage, run by the class library's dialogs before a key is dispatched):
 // - Up/Down move the focus to the previous/next control with WS_TABSTOP (wrapping), unless the
 //   focused control wants arrows (list box, combo box, list view, multi-line edit, track bar);
-//   within a radio group the arrows move the check along the group. Tab/Shift+Tab always move.
+//   in a radio group Left/Right move the check along the group. Tab/Shift+Tab always move.
 // - Enter on a push button or check box clicks it; elsewhere (unless the control wants every key)
 //   it sends WM_COMMAND IDOK to the dialog. Back (VK_ESCAPE) sends WM_COMMAND IDCANCEL.
 // - A dialog that is a child window (a page of another window) leaves Enter and Back alone; a

@@ -1,0 +1,103 @@
+// Keyboard navigation in a dialog: Up/Down over the tab stops (skipping hidden and disabled
+// controls, wrapping), arrows along a radio group, controls that keep their arrows, Enter on a
+// push button, and a page inside a dialog that leaves Enter and Back to the dialog.
+#include <gtest/gtest.h>
+
+#include "platform/mfc/afxcmn.h"
+#include "tests/platform/support/dialog_fixture.h"
+
+namespace {
+
+const char kNavigation[] = R"(DIALOG 160 140
+STYLE POPUP VISIBLE
+EDIT 1001 "" 4 4 60 12
+CHECKBOX 1002 "hidden" 4 20 60 12 HIDDEN
+CHECKBOX 1003 "disabled" 4 36 60 12 DISABLED
+RADIO 1004 "A" 4 52 30 12 GROUP TABSTOP
+RADIO 1005 "B" 40 52 30 12
+RADIO 1006 "C" 76 52 30 12
+LISTBOX 1007 "" 4 68 60 30 GROUP ITEMS "x" "y" "z"
+PUSHBUTTON 1008 "Go" 70 68 40 14
+)";
+const char kPage[] = R"(DIALOG 100 40
+STYLE CHILD VISIBLE
+EDIT 2001 "" 4 4 60 12
+)";
+
+class NavDialog : public CDialog {
+ public:
+  NavDialog() : CDialog(940) {}
+  int go = 0;
+  int ok = 0;
+  int cancel = 0;
+  void OnGo() { ++go; }
+  void OnOK() override { ++ok; }
+  void OnCancel() override { ++cancel; }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(NavDialog, CDialog)
+  ON_BN_CLICKED(1008, OnGo)
+END_MESSAGE_MAP()
+
+class DialogNavigation : public dialogtest::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    UseTemplates({{940, kNavigation}, {941, kPage}});
+    ASSERT_TRUE(dialog.Create(940));
+    headless::Pump();
+  }
+  void TearDown() override {
+    dialog.DestroyWindow();
+    DialogTest::TearDown();
+  }
+  int FocusId() { return GetDlgCtrlID(GetFocus()); }
+  void Press(UINT vk) {
+    headless::Key(vk);
+    headless::Pump();
+  }
+  NavDialog dialog;
+};
+
+TEST_F(DialogNavigation, ArrowsWalkTheTabStopsAndTheRadioGroup) {
+  EXPECT_EQ(FocusId(), 1001);
+  Press(VK_DOWN);  // hidden and disabled boxes are passed over
+  EXPECT_EQ(FocusId(), 1004);
+  Press(VK_RIGHT);  // along the radio group, checking as it goes
+  EXPECT_EQ(FocusId(), 1005);
+  EXPECT_EQ(IsDlgButtonChecked(dialog.m_hWnd, 1005), 1u);
+  EXPECT_EQ(IsDlgButtonChecked(dialog.m_hWnd, 1004), 0u);
+  Press(VK_DOWN);  // only the first radio button is a tab stop: on to the list
+  EXPECT_EQ(FocusId(), 1007);
+  Press(VK_DOWN);  // the list keeps its arrows
+  EXPECT_EQ(FocusId(), 1007);
+  EXPECT_EQ(SendDlgItemMessage(dialog.m_hWnd, 1007, LB_GETCURSEL, 0, 0), 0);
+  Press(VK_TAB);
+  EXPECT_EQ(FocusId(), 1008);
+  Press(VK_RETURN);  // clicks the focused button, not the dialog's OK
+  EXPECT_EQ(dialog.go, 1);
+  EXPECT_EQ(dialog.ok, 0);
+  Press(VK_DOWN);  // wraps round to the first tab stop
+  EXPECT_EQ(FocusId(), 1001);
+  Press(VK_RETURN);
+  Press(VK_ESCAPE);
+  EXPECT_EQ(dialog.ok, 1);
+  EXPECT_EQ(dialog.cancel, 1);
+}
+
+TEST_F(DialogNavigation, APageInsideTheDialogLendsItsControlsAndLeavesEnterAndBack) {
+  NavDialog page;  // its own OnOK/OnCancel count what reaches the page
+  ASSERT_TRUE(page.Create(941, &dialog));
+  page.MoveWindow(0, 120, 120, 40);
+  SetFocus(GetDlgItem(dialog.m_hWnd, 1008));
+  Press(VK_DOWN);  // the page's box comes after the dialog's last control
+  EXPECT_EQ(FocusId(), 2001);
+  Press(VK_RETURN);
+  Press(VK_ESCAPE);
+  EXPECT_EQ(page.ok + page.cancel, 0);
+  EXPECT_EQ(dialog.ok, 1);
+  EXPECT_EQ(dialog.cancel, 1);
+  page.DestroyWindow();
+}
+
+}  // namespace
