@@ -140,7 +140,9 @@ int FindMacroName(const CQuorvenCalMacroData& macros, const CString& text, int& 
   for (int i = 0; i < macros.GetCount(); ++i) {
     const CString& name = macros[i].strName;
     if (name.IsEmpty()) continue;
-    const int at = text.Find(name + L"(", start < 0 ? 0 : start);
+    const size_t from = start < 0 ? 0 : static_cast<size_t>(start);
+    const size_t found = text.str().find(name.str() + L"(", from);
+    const int at = found == std::wstring::npos ? -1 : static_cast<int>(found);
     if (at >= 0 && (best < 0 || at < best)) {
       best = at;
       bestIndex = i;

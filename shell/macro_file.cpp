@@ -41,7 +41,9 @@ class Utf16Units {
  public:
   Utf16Units(const std::uint8_t* bytes, size_t size) : bytes_(bytes), count_(size / 2) {}
   size_t size() const { return count_; }
-  std::uint16_t operator[](size_t i) const { return static_cast<std::uint16_t>(bytes_[2 * i] | (bytes_[2 * i + 1] << 8)); }
+  std::uint16_t operator[](size_t i) const {
+    return static_cast<std::uint16_t>(bytes_[2 * i] | (bytes_[2 * i + 1] << 8));
+  }
   // The first index >= from (and < to) holding unit u, or `to`.
   size_t Find(std::uint16_t u, size_t from, size_t to) const {
     while (from < to && (*this)[from] != u) ++from;

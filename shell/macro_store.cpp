@@ -10,11 +10,12 @@ BOOL g_MacroEditing = FALSE;
 bool IsStorableMacro(const MACRO_STRUCT& macro) {
   if (macro.strName.IsEmpty()) return false;
   // A separator inside a field would shift every later field of the line when the file is read
-  // back, and a line feed would cut the line in two.
+  // back, and a line feed would cut the line in two; a NUL would end the text early wherever it
+  // is handed on as a plain string (it only comes from a damaged file).
   const wchar_t forbidden[] = {MACRO_FIELD_SEPARATOR, L'\n', L'\0'};
   for (const CString* field : {&macro.strName, &macro.strParameters, &macro.strTitle, &macro.strFormula,
                                &macro.strFormulaTokens}) {
-    if (field->FindOneOf(forbidden) >= 0) return false;
+    if (field->str().find_first_of(forbidden, 0, 3) != std::wstring::npos) return false;
   }
   return true;
 }
