@@ -71,6 +71,26 @@ TEST_F(DialogResources, EveryTemplateAndMenuParses) {
   EXPECT_EQ(modes.controls[1].items, (std::vector<std::wstring>{L"String", L"Basic"}));
 }
 
+TEST_F(DialogResources, TheRadioButtonsOfEveryTimeValueLayoutAreOneGroup) {
+  for (int id : {151, 179, 185}) {
+    SCOPED_TRACE(id);
+    CDialog dialog(static_cast<UINT>(id));
+    ASSERT_TRUE(dialog.Create(static_cast<UINT>(id)));
+    const POINT fv = CentreOf(GetDlgItem(dialog.m_hWnd, 1041));
+    dialog.ShowWindow(SW_SHOW);
+    headless::Pump();
+    headless::Tap(fv.x, fv.y);
+    headless::Pump();
+    int target = -1;
+    CDataExchange dx(&dialog, TRUE);
+    DDX_Radio(&dx, 1037, target);
+    EXPECT_EQ(target, 4);
+    // Moving the layout to the other shapes keeps every control.
+    for (int other : {151, 179, 185}) EXPECT_TRUE(DRA::RelayoutDialog(nullptr, dialog.m_hWnd, MAKEINTRESOURCE(other)));
+    dialog.DestroyWindow();
+  }
+}
+
 class GeneralPage : public CDialog {
  public:
   int tooltip = 1;
