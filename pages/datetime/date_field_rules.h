@@ -1,0 +1,22 @@
+// The text rules of the date field's cells: how a typed digit changes a day, month, year, hour,
+// minute or second cell, and how a value is written into a cell. The field reads its value back
+// from the cells after every digit, so these rules only shape the text; the date itself is
+// clamped afterwards.
+#pragma once
+
+#include "platform/core/cstring.h"
+
+// The limit of a cell without one (the year).
+constexpr int DATE_CELL_NO_LIMIT = -1;
+
+// Types `typed` into a cell that holds at most `width` characters. A cell that reads as a number
+// (or is empty) works as a shift register of its last `width` digits, zero-filled on the left;
+// in a two-character cell a number above `limit` keeps only its last digit ("57" for a day is
+// "07"). A cell that does not start with a number takes the typed text as it is.
+void TypeDateCellDigit(CString& cell, const CString& typed, int width, int limit);
+// The cell's number ("%d" reading); 0 when it does not start with one.
+int ReadDateCell(const CString& cell);
+// A value as a cell shows it: decimal, zero-filled on the left to `width` characters.
+CString DateCellText(int value, int width);
+// "Sun".."Sat" for 0..6 (Sunday 0); other numbers are taken modulo 7.
+CString WeekdayNameSundayZero(int weekday);
