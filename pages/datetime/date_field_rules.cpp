@@ -38,7 +38,8 @@ int ReadDateCell(const CString& cell) {
 CString DateCellText(int value, int width) {
   CString text;
   text.Format(L"%d", value);
-  while (text.GetLength() < width) text.Insert(0, L'0');
+  // Zeros go only in front of a plain number: a year before year 0 shows its sign first.
+  while (value >= 0 && text.GetLength() < width) text.Insert(0, L'0');
   return text;
 }
 

@@ -16,7 +16,8 @@ constexpr int DATE_CELL_NO_LIMIT = -1;
 void TypeDateCellDigit(CString& cell, const CString& typed, int width, int limit);
 // The cell's number ("%d" reading); 0 when it does not start with one.
 int ReadDateCell(const CString& cell);
-// A value as a cell shows it: decimal, zero-filled on the left to `width` characters.
+// A value as a cell shows it: decimal, zero-filled on the left to `width` characters (a
+// negative value is left as it is).
 CString DateCellText(int value, int width);
 // "Sun".."Sat" for 0..6 (Sunday 0); other numbers are taken modulo 7.
 CString WeekdayNameSundayZero(int weekday);

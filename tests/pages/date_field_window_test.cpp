@@ -228,6 +228,10 @@ TEST_P(DateField, ValueOutlivesTheWindowAndTodayComesFromTheClock) {
   // The headless clock starts at 15 January 2026, 10:30:00 (a Thursday).
   field.SetToday(true);
   EXPECT_EQ(Row(field), L"Thu|-|15|/|01|/|2026|-|10|:|30|:|00");
+  // Month 11 of lunar 2025 began on 20 December 2025.
+  field.SetToday(false);
+  EXPECT_FALSE(field.IsSolar());
+  EXPECT_EQ(Row(field), L"Thu|-|27|/|11|/|2025|-|10|:|30|:|00");
 }
 
 TEST_P(DateField, PickerShowsOnlyTheDateStartsAtItsFirstCellAndClosesOnEnter) {
