@@ -44,6 +44,9 @@ int CTimeCtrl::OnCreate(LPCREATESTRUCT cs) {
   SetMaxDigits(kMaxima, TIME_FIELD_CELL_COUNT);
   m_CellTexts.clear();
   for (int i = 0; i < TIME_FIELD_CELL_COUNT; ++i) AddField(i, g_TimeFieldEmptyCells[i]);
+  // A field re-created in a later display mode starts its row at that mode's unit, as it did
+  // before the window went away; otherwise the hidden width would stay blank on the left.
+  if (m_nFirstVisible > 0) LayoutPage();
   SetValue(m_Value);
   return CKBDateTimeCtrl::OnCreate(cs);
 }

@@ -152,6 +152,9 @@ TEST_P(TimeField, ValueAndModeOutliveTheWindow) {
   EXPECT_EQ(field.GetValue().GetHours(), 1);
   FieldTest::Make(field, L"TimeCtrl");
   EXPECT_EQ(Row(field), L"0|d|1|h|2|m|5|s");
+  EXPECT_EQ(field.m_nFirstVisible, 2);
+  EXPECT_EQ(field.m_CellRects[2].left, 0) << "the row starts at the hours again, not after a blank";
+  EXPECT_EQ(field.m_CellRects[7].right, 220 * s);
 }
 
 TEST_P(TimeField, ActiveFieldFillsTheCurrentCell) {
