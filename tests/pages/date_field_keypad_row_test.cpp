@@ -3,6 +3,8 @@
 // is left, the border, and rows that give the arrows or the paging nothing to work with.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "pages/datetime/kb_date_time_ctrl.h"
 #include "tests/pages/date_field_test_support.h"
 
@@ -100,6 +102,18 @@ TEST_P(KeypadRow, LeavingACellZeroFillsItOnlyWhenTheRowPads) {
     EXPECT_EQ(row.m_CellTexts[4], L"1") << "the new cell is left alone";
     row.DestroyWindow();
   }
+}
+
+TEST_P(KeypadRow, DoubleTapIsATapAndATapOnNoCellStillTellsTheOwner) {
+  CTestRow row;
+  Make(row);
+  const CRect& r = row.m_CellRects[5];
+  row.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, static_cast<LPARAM>(r.left + 1 + ((r.top + 1) << 16)));
+  EXPECT_EQ(row.m_nCurrentCell, 4) << "the label picks its value";
+  Tap(row, 230 * s, 12 * s);  // past the last cell
+  EXPECT_EQ(row.m_nCurrentCell, 4);
+  const controls_test::Received click{WM_FIELD_CLICKED, reinterpret_cast<WPARAM>(row.m_hWnd), 0};
+  EXPECT_EQ(clicks, std::vector<controls_test::Received>(2, click));
 }
 
 TEST_P(KeypadRow, ArrowsOnARowWithoutValuesLeaveTheCurrentCellAlone) {
