@@ -8,6 +8,7 @@
 #include <string>
 
 #include "pages/finance/download.h"
+#include "pages/finance/download_url.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/files/paths.h"
 #include "tests/pages/units_test_support.h"
@@ -77,12 +78,9 @@ class DownloadTest : public DataFolderTest {
     return boxes.back().text;
   }
 
-  SavedVariable server_{CURRENCY_SERVER_VARIABLE_NAME};
+  SavedVariable server_{CURRENCY_SERVER_VARIABLE};
   SavedVariable proxy_{"http_proxy"};
   DWORD oldLimit_ = 0;
-
- public:
-  static constexpr const char* CURRENCY_SERVER_VARIABLE_NAME = "TALLIX_CURRENCY_SERVER";
 };
 
 std::string Ok(const std::string& body) { return "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n" + body; }
