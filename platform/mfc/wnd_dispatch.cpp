@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/mfc/dc.h"
+#include "platform/mfc/notify_map.h"
 #include "platform/mfc/wnd.h"
 
 namespace {
@@ -75,7 +76,14 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     *result = (this->*(e->onMessage))(wParam, lParam);
     return TRUE;
   }
+  // A control's notification goes back to the control's own class first (reflection), so
+  // controls behave the same under any parent, not only under dialogs.
+  if (message == WM_NOTIFY) return AfxRouteNotify(this, wParam, lParam, result);
   if (message == WM_COMMAND) {
+    if (lParam && AfxReflectCommand(wParam, lParam)) {
+      *result = 0;
+      return TRUE;
+    }
     if (!OnCommand(wParam, lParam)) return FALSE;
     *result = 0;
     return TRUE;
