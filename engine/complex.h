@@ -31,11 +31,9 @@ inline COMPLEX_STRUCT ComplexMul(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
   return {a.re * b.re - a.im * b.im, a.im * b.re + a.re * b.im};
 }
 // 1/z; 0 gives not-a-number parts.
-inline COMPLEX_STRUCT ComplexReciprocal(COMPLEX_STRUCT z) {
-  // For 0 the scale is infinite and infinity times 0 is not a number: that is the division error.
-  const double s = 1.0 / (z.im * z.im + z.re * z.re);
-  return {s * z.re, -(s * z.im)};
-}
+// Kept out of line: inlined, the compiler may move the negation into the product, which keeps
+// every number but can flip the sign bit of a not-a-number result.
+COMPLEX_STRUCT ComplexReciprocal(COMPLEX_STRUCT z);
 // a times the reciprocal of b.
 inline COMPLEX_STRUCT ComplexDiv(COMPLEX_STRUCT a, COMPLEX_STRUCT b) { return ComplexMul(a, ComplexReciprocal(b)); }
 // ln|z| without overflowing the square; not a number for 0.

@@ -14,6 +14,12 @@ double Log1p(double x) {
   return std::log(u) - ((u - 1.0) - x) / u;
 }
 
+COMPLEX_STRUCT ComplexReciprocal(COMPLEX_STRUCT z) {
+  // For 0 the scale is infinite and infinity times 0 is not a number: that is the division error.
+  const double s = 1.0 / (z.im * z.im + z.re * z.re);
+  return {s * z.re, -(s * z.im)};
+}
+
 double ComplexArg(COMPLEX_STRUCT z) {
   if (z.re == 0.0 && z.im == 0.0) return 0.0;
   return std::atan2(z.im, z.re);
