@@ -207,6 +207,9 @@ TEST_F(DownloadTest, ASettingThatIsNoPlainHostReachesNoServer) {
   }
   server_.Clear();
   EXPECT_EQ(Update(), L"Error: 7, 0, Error, bad host in URL.");
+  // A plain host with a port out of range is the URL's port error.
+  server_.Set("127.0.0.1:99999");
+  EXPECT_EQ(Update(), L"Error: 8, 0, Error, bad port in URL.");
   server.Finish();
   EXPECT_TRUE(server.Requests().empty());
   EXPECT_EQ(Read("currency.dat"), kOldRates);
