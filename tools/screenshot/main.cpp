@@ -1,11 +1,14 @@
 // screenshot: shows the program's window on the headless screen, plays a script of keys, taps and
 // waits into its message loop, and writes the screen as PNG.
 //
-//   screenshot [--screen WxH] [--script FILE | --steps "key 7; wait 100"] [--no-strip] [--out FILE]
+//   screenshot [--screen WxH] [--dialog ID] [--script FILE | --steps "key 7; wait 100"] [--no-strip] [--out FILE]
+//
+// --dialog shows the program's dialog template ID on its own in place of the program's window.
 //
 // The script language is described in platform/backend/headless/script.h. Exit status: 0 when the
 // PNG was written, 1 on a bad argument or script, 2 when the window or a file could not be made.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -13,6 +16,8 @@
 
 #include "platform/backend/headless/headless.h"
 #include "platform/backend/headless/script.h"
+#include "platform/controls/dialog_preview.h"
+#include "resources/embedded_resources.h"
 #include "tools/screenshot/subject_window.h"
 
 namespace {
@@ -23,10 +28,11 @@ struct Arguments {
   bool strip = true;
   std::string script;
   std::string out = "screenshot.png";
+  int dialog = 0;  // a template id to show instead of the program's window
 };
 
 int Usage(const char* why) {
-  std::fprintf(stderr, "screenshot: %s\nusage: screenshot [--screen WxH] [--script FILE | --steps TEXT] [--no-strip] [--out FILE]\n", why);
+  std::fprintf(stderr, "screenshot: %s\nusage: screenshot [--screen WxH] [--dialog ID] [--script FILE | --steps TEXT] [--no-strip] [--out FILE]\n", why);
   return 1;
 }
 
@@ -52,6 +58,9 @@ int main(int argc, char** argv) {
       if (!ReadFile(argv[++i], &args.script)) return Usage("cannot read the script file");
     } else if (a == "--steps" && hasValue) {
       args.script = argv[++i];
+    } else if (a == "--dialog" && hasValue) {
+      args.dialog = std::atoi(argv[++i]);
+      if (args.dialog <= 0) return Usage("--dialog takes a template id");
     } else if (a == "--out" && hasValue) {
       args.out = argv[++i];
     } else if (a == "--no-strip") {
@@ -74,7 +83,9 @@ int main(int argc, char** argv) {
     headless::Stop();
     return Usage("--screen must be 240x320, 320x240, 240x240, 480x640, 640x480 or 480x480");
   }
-  if (!screenshot::CreateSubjectWindow()) {
+  RegisterEmbeddedResources();
+  HWND preview = args.dialog ? ShowDialogPreview(args.dialog) : nullptr;
+  if (args.dialog ? !preview : !screenshot::CreateSubjectWindow()) {
     std::fprintf(stderr, "screenshot: the window could not be created\n");
     headless::Stop();
     return 2;
@@ -95,6 +106,7 @@ int main(int argc, char** argv) {
     DispatchMessage(&msg);
   }
   const int failedShots = player.FailedSnapshots();
+  if (preview) DestroyWindow(preview);
   headless::Stop();
   if (!written || failedShots) {
     std::fprintf(stderr, "screenshot: cannot write %s\n", written ? "a snapshot of the script" : args.out.c_str());
