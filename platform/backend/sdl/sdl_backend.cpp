@@ -10,6 +10,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/sdl/key_map.h"
+#include "platform/controls/message_box.h"
 #include "platform/backend/sdl/sdl_audio.h"
 #include "platform/core/utf.h"
 #include "platform/files/paths.h"
@@ -134,38 +135,10 @@ class SdlBackend : public platform::Backend {
     if (g_window) FitWindow(width, height);
   }
 
-  int ShowMessageBox(HWND, LPCWSTR text, LPCWSTR caption, UINT type) override {
-    struct ButtonSet {
-      UINT type;
-      int ids[3];
-      const char* labels[3];
-    };
-    static constexpr ButtonSet kSets[] = {
-        {0x0, {IDOK, 0, 0}, {"OK", nullptr, nullptr}},
-        {0x1, {IDOK, IDCANCEL, 0}, {"OK", "Cancel", nullptr}},
-        {0x2, {IDABORT, IDRETRY, IDIGNORE}, {"Abort", "Retry", "Ignore"}},
-        {0x3, {IDYES, IDNO, IDCANCEL}, {"Yes", "No", "Cancel"}},
-        {0x4, {IDYES, IDNO, 0}, {"Yes", "No", nullptr}},
-        {0x5, {IDRETRY, IDCANCEL, 0}, {"Retry", "Cancel", nullptr}},
-    };
-    const ButtonSet* set = &kSets[0];
-    for (const ButtonSet& s : kSets)
-      if (s.type == (type & 0xF)) set = &s;
-    SDL_MessageBoxButtonData buttons[3];
-    int count = 0;
-    for (int i = 0; i < 3 && set->ids[i]; ++i) buttons[count++] = SDL_MessageBoxButtonData{0, set->ids[i], set->labels[i]};
-    const std::string message = WideToUtf8(text), title = WideToUtf8(caption);
-    SDL_MessageBoxData data{};
-    data.flags = SDL_MESSAGEBOX_INFORMATION;
-    data.window = g_window;
-    data.title = title.c_str();
-    data.message = message.c_str();
-    data.numbuttons = count;
-    data.buttons = buttons;
-    int chosen = -1;
-    if (SDL_ShowMessageBox(&data, &chosen) != 0 || chosen < 0)
-      chosen = set->ids[count - 1];  // closing the box answers like its last button
-    return chosen;
+  // The phone's own box, drawn on the phone screen: other windows keep painting and timing out
+  // while it is up, as on the device.
+  int ShowMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) override {
+    return ShowPhoneMessageBox(owner, text, caption, type);
   }
 
   BOOL PlaySoundFile(LPCWSTR path, DWORD flags) override {
