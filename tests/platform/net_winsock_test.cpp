@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/net/winsock.h"
 #include "tests/platform/net_test_server.h"
@@ -105,6 +106,31 @@ TEST_F(WinsockTest, ASilentServerEndsTheReceiveAtTheTimeLimit) {
   // Well short of the server's delay: the limit, not the server, ended the wait.
   EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
   winsock::closesocket(s);
+}
+
+TEST_F(WinsockTest, AConnectionNobodyAcceptsEndsAtTheTimeLimit) {
+  // A listener that never accepts, with its queue filled: further handshakes go unanswered.
+  int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listener, 0), 0);
+  socklen_t size = sizeof address;
+  ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+  winsock::WSASetTimeLimit(200);
+  std::vector<winsock::SOCKET> held;
+  int error = 0;
+  for (int i = 0; i < 8 && error == 0; ++i) {
+    winsock::SOCKET s = winsock::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_NE(s, winsock::INVALID_SOCKET);
+    held.push_back(s);
+    if (winsock::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+      error = winsock::WSAGetLastError();
+  }
+  EXPECT_EQ(error, winsock::WSAETIMEDOUT);
+  for (winsock::SOCKET s : held) winsock::closesocket(s);
+  ::close(listener);
 }
 
 TEST_F(WinsockTest, AResetPeerIsAnErrorNeverASignal) {
