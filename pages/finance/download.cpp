@@ -32,7 +32,8 @@ constexpr const char* kRequestHeaders[] = {
 };
 
 // The versions asked for at start-up, best first.
-constexpr WORD kSocketsVersions[] = {winsock::MakeSocketsVersion(2, 0), winsock::MakeSocketsVersion(1, 1), winsock::MakeSocketsVersion(1, 0)};
+constexpr WORD kSocketsVersions[] = {winsock::MakeSocketsVersion(2, 0), winsock::MakeSocketsVersion(1, 1),
+                                     winsock::MakeSocketsVersion(1, 0)};
 
 constexpr int kReceivePiece = 1023;
 
@@ -125,7 +126,8 @@ void CDownload::Get(const char* url) {
   }
   // Every character of the path goes into the request line: nothing may end or split it.
   for (char c : parts.path) {
-    if (static_cast<unsigned char>(c) <= ' ' || c == 0x7F) return Fail(DOWNLOAD_ERROR_PROTOCOL, 0, "Error, proto parse failed.");
+    if (static_cast<unsigned char>(c) <= ' ' || c == 0x7F)
+      return Fail(DOWNLOAD_ERROR_PROTOCOL, 0, "Error, proto parse failed.");
   }
   m_strUrlHost = parts.host;
 
@@ -153,14 +155,15 @@ void CDownload::Get(const char* url) {
   // A close discards unsent data at once.
   linger lingerOption{1, 0};
   if (winsock::setsockopt(m_Socket, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&lingerOption),
-                 sizeof lingerOption) == winsock::SOCKET_ERROR)
+                          sizeof lingerOption) == winsock::SOCKET_ERROR)
     return Fail(DOWNLOAD_ERROR_SOCKET, winsock::WSAGetLastError(), "Error when setsockopt(LINGER).");
 
   m_LocalAddress = sockaddr_in{};
   m_LocalAddress.sin_family = AF_INET;
   m_LocalAddress.sin_addr.s_addr = htonl(INADDR_ANY);
   m_LocalAddress.sin_port = htons(0);
-  if (winsock::bind(m_Socket, reinterpret_cast<const sockaddr*>(&m_LocalAddress), sizeof m_LocalAddress) == winsock::SOCKET_ERROR)
+  if (winsock::bind(m_Socket, reinterpret_cast<const sockaddr*>(&m_LocalAddress), sizeof m_LocalAddress) ==
+      winsock::SOCKET_ERROR)
     return Fail(DOWNLOAD_ERROR_SOCKET, winsock::WSAGetLastError(), "Error when bind socket.");
 
   m_RemoteAddress = sockaddr_in{};
@@ -176,7 +179,8 @@ void CDownload::Get(const char* url) {
   }
   m_RemoteAddress.sin_port = htons(static_cast<uint16_t>(m_nPort));
 
-  if (winsock::connect(m_Socket, reinterpret_cast<const sockaddr*>(&m_RemoteAddress), sizeof m_RemoteAddress) == winsock::SOCKET_ERROR)
+  if (winsock::connect(m_Socket, reinterpret_cast<const sockaddr*>(&m_RemoteAddress), sizeof m_RemoteAddress) ==
+      winsock::SOCKET_ERROR)
     return Fail(DOWNLOAD_ERROR_SOCKET, winsock::WSAGetLastError(), "Error when connect.");
 
   if (!SendString("GET ") || !SendString(m_szRequestTarget) || !SendString(" HTTP/1.0\r\n")) return;
