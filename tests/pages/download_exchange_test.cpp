@@ -166,6 +166,16 @@ TEST_F(DownloadTest, ThroughAProxyTheRequestLineCarriesTheWholeUrl) {
   EXPECT_EQ(Read("currency.dat"), kNewRates);
 }
 
+TEST_F(DownloadTest, RatesThatCannotBeWrittenAreReportedNotDroppedSilently) {
+  nettest::LoopbackServer server({Ok(kNewRates)});
+  UseServer(server.Port());
+  SetProgramFolder(FromHostPath(root_ + "/missing/"));
+  const std::wstring shown = Update();
+  EXPECT_EQ(shown.rfind(L"Error: 1, ", 0), 0u) << shown;
+  EXPECT_NE(shown.find(L", Error when save file."), std::wstring::npos) << shown;
+  EXPECT_EQ(Read("currency.dat"), kOldRates);
+}
+
 TEST_F(DownloadTest, FailuresBeforeAnyResponseKeepTheRates) {
   nettest::Script silent{"late", /*delayMs=*/8000};
   struct Case {
