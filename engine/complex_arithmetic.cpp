@@ -51,7 +51,13 @@ COMPLEX_STRUCT ComplexExp(COMPLEX_STRUCT z) {
 
 COMPLEX_STRUCT ComplexPow(COMPLEX_STRUCT z, COMPLEX_STRUCT w) {
   if (z.re == 0.0 && z.im == 0.0) return {0.0, 0.0};
-  return ComplexPowFromPolar(ComplexLogAbs(z), ComplexArg(z), w);
+  // The steps of ComplexPowFromPolar, written out: the compiled form, and with it the sign of a
+  // not-a-number result, stays as it always was.
+  const double l = ComplexLogAbs(z);
+  const double a = ComplexArg(z);
+  const double r = std::exp(w.re * l - w.im * a);
+  const double theta = w.re * a + w.im * l;
+  return {r * std::cos(theta), r * std::sin(theta)};
 }
 
 COMPLEX_STRUCT ComplexPowFromPolar(double l, double a, COMPLEX_STRUCT w) {
