@@ -70,6 +70,7 @@ BOOL CPreferencesDlg::OnInitDialog() {
   for (const wchar_t* name : kPageNames) m_listPages.AddString(name);
   m_listPages.SetCurSel(0);
 
+  m_pageSkins.m_nListTop = PageRect(3).top;
   for (int i = 0; i < PREFERENCES_PAGE_COUNT; ++i) {
     CDialog* page = Page(i);
     page->Create(static_cast<UINT>(page->GetTemplateId()), this);

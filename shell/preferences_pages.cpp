@@ -259,11 +259,11 @@ void CPreferencesSkinsDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, 1
 BOOL CPreferencesSkinsDlg::OnInitDialog() {
   CPreferencesPage::OnInitDialog();
   GetSkinImagePath(&m_strPreviewPath, L"SkinPreview");
-  // The list keeps its size and moves to the page's left edge plus 26, at the page's top offset.
-  CRect list, page;
+  // The list keeps its size and moves below the label: 26 in from the left, as far down as the
+  // page lies below the container's top.
+  CRect list;
   m_listSkins.GetWindowRect(&list);
-  GetWindowRect(&page);
-  m_listSkins.MoveWindow(26 * g_ScreenScale, page.top, list.Width(), list.Height());
+  m_listSkins.MoveWindow(26 * g_ScreenScale, m_nListTop, list.Width(), list.Height());
 
   m_listSkins.AddString(L"Default");
   CString folder;

@@ -88,6 +88,7 @@ class CPreferencesSkinsDlg : public CPreferencesPage {
   CPreferencesSkinsDlg() : CPreferencesPage(173) {}
   CListBox m_listSkins;     // 1015
   CString m_strPreviewPath;
+  int m_nListTop = 50;      // where the list goes, the page's top in the container (set before Create)
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;

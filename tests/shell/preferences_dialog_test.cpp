@@ -492,3 +492,93 @@ TEST_F(Preferences, WithoutAFrameTheDialogStillSaves) {
 }
 
 }  // namespace
+
+namespace {
+
+// The client rectangle of a control in its parent's coordinates.
+CRect RectInParent(CWnd& control) {
+  CRect r;
+  control.GetWindowRect(&r);
+  control.GetParent()->ScreenToClient(&r);
+  return r;
+}
+
+TEST_F(Preferences, PagesSitBesideThePageListAndATapOnTheListShowsItsPage) {
+  CPreferencesDlg dialog(nullptr, &host_);
+  Then([&] {
+    for (int i = 0; i < PREFERENCES_PAGE_COUNT; ++i) EXPECT_EQ(RectInParent(*dialog.Page(i)), CRect(65, 50, 235, 290)) << i;
+    EXPECT_EQ(RectInParent(dialog.m_pageSkins.m_listSkins).TopLeft(), CPoint(26, 50));
+    RECT row{};
+    dialog.m_listPages.SendMessage(LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&row));
+    CPoint at((row.left + row.right) / 2, (row.top + row.bottom) / 2);
+    dialog.m_listPages.ClientToScreen(&at);
+    headless::Tap(at.x, at.y);
+  });
+  Then([&] {
+    EXPECT_EQ(dialog.m_strPageName, CString(L"Sounds"));
+    EXPECT_EQ(dialog.m_nCurrentPage, 2);
+    EXPECT_TRUE(dialog.m_pageSounds.IsWindowVisible());
+    EXPECT_FALSE(dialog.m_pageGeneral.IsWindowVisible());
+  });
+  ThenExitWithoutSave();
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(Preferences, ArrowsLeaveTheCategoryListForTheCheckBoxAndTop) {
+  CPreferencesDlg dialog(nullptr, &host_);
+  ThenKey(VK_F1);  // "Tab" to "Categories"
+  Then([&] {
+    dialog.m_pageCategories.m_listCategories.SetFocus();
+    headless::Key(VK_RIGHT);
+  });
+  Then([&] {
+    EXPECT_EQ(CWnd::GetFocus()->m_hWnd, dialog.m_pageCategories.m_btnTop.m_hWnd);
+    dialog.m_pageCategories.m_listCategories.SetFocus();
+    headless::Key(VK_LEFT);
+  });
+  Then([&] { EXPECT_EQ(CWnd::GetFocus()->m_hWnd, dialog.m_pageCategories.m_checkScroll.m_hWnd); });
+  ThenExitWithoutSave();
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(Preferences, AModeThatIsNoCategoryShowsAnEmptyRowInsteadOfFailing) {
+  g_CategoryOrder[3] = 200;  // as a foreign settings file could leave it in memory
+  CPreferencesDlg dialog(nullptr, &host_);
+  Then([&] {
+    EXPECT_EQ(CategoryRows(dialog.m_pageCategories)[3], L"");
+    EXPECT_EQ(CategoryRows(dialog.m_pageCategories)[4], L"Unit converter");
+  });
+  ThenExitWithoutSave();
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Preferences, PageRectangleFollowsTheScreenShape) {
+  struct Case {
+    const char* name;
+    BOOL landscape, square;
+    CRect page, skins;
+  };
+  const std::vector<Case> cases = {
+      {"landscape", TRUE, FALSE, CRect(65, 45, 315, 207), CRect(65, 45, 315, 207)},
+      {"square, the Skins page shorter", FALSE, TRUE, CRect(65, 45, 235, 232), CRect(65, 45, 235, 200)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_LandscapeScreen = c.landscape;
+    g_SquareScreen = c.square;
+    CPreferencesDlg dialog(nullptr, &host_);
+    Then([&] {
+      EXPECT_EQ(RectInParent(dialog.m_pageGeneral), c.page);
+      EXPECT_EQ(RectInParent(dialog.m_pageSkins), c.skins);
+      EXPECT_EQ((dialog.GetDlgItem(IDOK)->GetStyle() & WS_VISIBLE) != 0, c.square != FALSE);
+    });
+    ThenExitWithoutSave();
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  }
+}
+
+}  // namespace
