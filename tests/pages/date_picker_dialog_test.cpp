@@ -1,0 +1,150 @@
+// The date picker dialog run modally: the date order of the output convention, keypad and letter
+// digits, moving between cells, ending with Enter, the chosen date handed back at midnight, and
+// the title band's frame colours.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/settings.h"
+#include "pages/datetime/date_picker_dlg.h"
+#include "resources/embedded_resources.h"
+#include "tests/platform/support/dialog_fixture.h"
+
+namespace {
+
+class DatePickerDialog : public dialogtest::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    RegisterEmbeddedResources();
+    savedMode_ = g_OutputMode;
+  }
+  void TearDown() override {
+    g_OutputMode = savedMode_;
+    DialogTest::TearDown();
+  }
+  static std::wstring Cell(const CDatePickerDlg& dlg, int cell) { return dlg.m_Picker.m_CellTexts[cell].GetString(); }
+  static bool SameDay(const CMyDate& d, int y, int m, int day) {
+    return d.GetYear() == y && d.GetMonth() == m && d.GetDay() == day && d.GetHour() == 0 && d.GetMinute() == 0 &&
+           d.GetSecond() == 0;
+  }
+  void ThenKeys(std::initializer_list<UINT> keys) {
+    for (UINT k : keys) ThenKey(k);
+  }
+  CString savedMode_;
+};
+
+TEST_F(DatePickerDialog, FirstDigitsReplaceTheFirstCellOfTheConventionAndEnterHandsTheDateBack) {
+  struct Case {
+    const wchar_t* name;
+    const wchar_t* outputMode;
+    std::initializer_list<UINT> keys;
+    int year, month, day;
+  };
+  // 15 April 2024 opened each time; typed cells are clamped to real dates.
+  const Case cases[] = {
+      {L"European: 3 then 1 is day 31, clamped to 30 in April", L"European", {'3', '1'}, 2024, 4, 30},
+      {L"United States: 1 then 2 is month 12", L"United States", {'1', '2'}, 2024, 12, 15},
+      {L"European: the letter keys E and r type 2 and 3", L"European", {'E', 'r'}, 2024, 4, 23},
+      {L"Right moves from day to month", L"European", {'2', VK_RIGHT, '9'}, 2024, 9, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_OutputMode = c.outputMode;
+    CDatePickerDlg dlg;
+    dlg.SetDate(CMyDate(2024, 4, 15, 13, 45, 10));
+    ThenKeys(c.keys);
+    Then([&] { EXPECT_NE(dlg.m_hWnd, nullptr) << "still open before Enter"; });
+    ThenKey(VK_RETURN);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    CMyDate chosen;
+    dlg.GetDate(chosen);
+    EXPECT_TRUE(SameDay(chosen, c.year, c.month, c.day))
+        << chosen.GetYear() << "-" << chosen.GetMonth() << "-" << chosen.GetDay() << " " << chosen.GetHour();
+    EXPECT_EQ(dlg.m_Picker.m_hWnd, nullptr);
+  }
+}
+
+TEST_F(DatePickerDialog, LeftWrapsToTheYearWhereLettersTypeFreshDigits) {
+  g_OutputMode = L"European";
+  CDatePickerDlg dlg;
+  dlg.SetDate(CMyDate(2024, 4, 15, 0, 0, 0));
+  Then([&] {
+    EXPECT_EQ(Cell(dlg, DATE_CELL_FIRST), L"15");
+    EXPECT_EQ(Cell(dlg, DATE_CELL_SECOND), L"04");
+  });
+  ThenKey(VK_LEFT);
+  ThenKey('W');
+  Then([&] { EXPECT_EQ(Cell(dlg, DATE_CELL_YEAR), L"0001"); });
+  ThenKey('e');
+  Then([&] { EXPECT_EQ(Cell(dlg, DATE_CELL_YEAR), L"0012"); });
+  ThenKey('R');
+  Then([&] { EXPECT_EQ(Cell(dlg, DATE_CELL_YEAR), L"0123"); });
+  ThenKey(VK_RIGHT);  // wraps back to the day
+  ThenKey('7');
+  ThenKey(VK_RETURN);
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  CMyDate chosen;
+  dlg.GetDate(chosen);
+  EXPECT_TRUE(SameDay(chosen, 123, 4, 7));
+}
+
+TEST_F(DatePickerDialog, BackAndSoftKeysDoNotEndItAndTypeNothing) {
+  g_OutputMode = L"European";
+  CDatePickerDlg dlg;
+  dlg.SetDate(CMyDate(2020, 2, 29, 0, 0, 0));
+  ThenKeys({VK_ESCAPE, VK_F1, VK_F2, 'A', VK_UP, VK_DOWN});
+  Then([&] {
+    ASSERT_NE(dlg.m_hWnd, nullptr);
+    EXPECT_EQ(Cell(dlg, DATE_CELL_FIRST), L"29");
+  });
+  ThenKey(VK_RETURN);
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  CMyDate chosen;
+  dlg.GetDate(chosen);
+  EXPECT_TRUE(SameDay(chosen, 2020, 2, 29));
+}
+
+TEST_F(DatePickerDialog, TheQuestionMarkKeysAndDigitLettersTypeTheirDigits) {
+  // The QWERTY phone layout: w e r / s d f / z x c carry 1..9, the question mark 0.
+  const std::wstring letters = L"wersdfzxc";
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(CDatePickerDlg::DigitOfKey(static_cast<UINT>(letters[i])), i + 1);
+    EXPECT_EQ(CDatePickerDlg::DigitOfKey(static_cast<UINT>(letters[i] - 32)), i + 1);
+  }
+  EXPECT_EQ(CDatePickerDlg::DigitOfKey(63), 0);
+  EXPECT_EQ(CDatePickerDlg::DigitOfKey(191), 0);
+  EXPECT_EQ(CDatePickerDlg::DigitOfKey('q'), -1);
+  EXPECT_EQ(CDatePickerDlg::DigitOfKey(VK_ESCAPE), -1);
+}
+
+TEST_F(DatePickerDialog, OpensAtTheOwnersRectangleWithTheFramedBand) {
+  g_OutputMode = L"European";
+  CDatePickerDlg dlg;
+  dlg.SetDialogRect(3, 69, 198, 109);
+  dlg.SetTitle(L"Select date of birth");
+  Then([&] {
+    CRect r;
+    dlg.GetWindowRect(&r);
+    EXPECT_EQ(r, CRect(3, 69, 198, 109));
+    CRect client;
+    dlg.GetClientRect(&client);
+    POINT origin{0, 0};
+    ClientToScreen(dlg.m_hWnd, &origin);
+    EXPECT_EQ(headless::ScreenPixel(origin.x, origin.y), RGB(80, 100, 128));
+    EXPECT_EQ(headless::ScreenPixel(origin.x + 1, origin.y + 5), RGB(112, 132, 168));
+    EXPECT_EQ(headless::ScreenPixel(origin.x + client.Width() - 3, origin.y + 10), RGB(128, 152, 192));
+    int white = 0;
+    for (int y = 2; y < 18; ++y)
+      for (int x = 2; x < 120; ++x) white += headless::ScreenPixel(origin.x + x, origin.y + y) == RGB(255, 255, 255);
+    EXPECT_GT(white, 20) << "the title is written in white on the band";
+    CRect picker;
+    dlg.m_Picker.GetWindowRect(&picker);
+    EXPECT_EQ(picker.top - origin.y, 20);
+    EXPECT_EQ(picker.left - origin.x, 2);
+  });
+  ThenKey(VK_RETURN);
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+}  // namespace
