@@ -210,4 +210,32 @@ TEST_F(GoodBadDaysDialog, CoversThePortraitScreenWithFiveRingsAndTheListBelowThe
   dlg.DoModal();
 }
 
+TEST_F(GoodBadDaysDialog, OnASquareScreenTheCloseButtonEndsItAndATurnReplacesIt) {
+  g_SquareScreen = TRUE;
+  Then([&] {
+    CRect r;
+    dlg.GetWindowRect(&r);
+    EXPECT_EQ(r, CRect(0, 0, 239, 240));
+    ASSERT_FALSE(dlg.m_CloseRect.IsRectEmpty()) << "the close button is painted";
+    EXPECT_EQ(dlg.m_CloseRect.right, 234);
+    EXPECT_EQ(dlg.m_CloseRect.top, 5);
+    // The screen turns to portrait: the dialog moves below the status strip.
+    g_SquareScreen = FALSE;
+    dlg.SendMessage(WM_SETTINGCHANGE, 0x3002, 0);
+    dlg.GetWindowRect(&r);
+    EXPECT_EQ(r, CRect(0, 26, 239, 320));
+    EXPECT_EQ(dlg.SendMessage(WM_SETTINGCHANGE, 224, 0), 0);
+    g_SquareScreen = TRUE;
+    dlg.SendMessage(WM_SETTINGCHANGE, 0x3002, 0);
+  });
+  Then([&] {
+    POINT p{dlg.m_CloseRect.CenterPoint().x, dlg.m_CloseRect.CenterPoint().y};
+    ClientToScreen(dlg.m_hWnd, &p);
+    headless::Tap(p.x, p.y);
+  });
+  dlg.DoModal();
+  EXPECT_TRUE(jumps.empty());
+  EXPECT_FALSE(dlg.m_bCloseArmed);
+}
+
 }  // namespace
