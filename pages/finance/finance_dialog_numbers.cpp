@@ -1,0 +1,54 @@
+#include "pages/finance/finance_dialog_numbers.h"
+
+#include <cwchar>
+
+#include "pages/finance/converter_numbers.h"
+
+bool ReadFinanceField(const CString& text, double* value) {
+  CString t = text;
+  t.Trim();
+  if (t.IsEmpty()) return false;
+  wchar_t* end = nullptr;
+  const double v = std::wcstod(t.GetString(), &end);
+  if (end == nullptr || *end != 0) return false;
+  *value = v;
+  return true;
+}
+
+CString FinanceFieldText(double value) {
+  CString text;
+  text.Format(L"%.15g", value);
+  return text;
+}
+
+bool ClampCountFieldText(CString& text, int maximum) {
+  // The integer the text starts with, as a C library conversion reads it; a long run of digits
+  // is only compared, so it cannot wrap.
+  const wchar_t* p = text.GetString();
+  while (*p == L' ' || *p == L'\t') ++p;
+  bool negative = false;
+  if (*p == L'+' || *p == L'-') negative = (*p++ == L'-');
+  long long whole = 0;
+  bool any = false;
+  for (; *p >= L'0' && *p <= L'9'; ++p) {
+    any = true;
+    if (whole <= maximum) whole = whole * 10 + (*p - L'0');
+  }
+  if (!any) return false;
+  if (negative && whole > 0) {
+    text = L"0";
+    return true;
+  }
+  if (!negative && whole > maximum) {
+    text.Format(L"%d", maximum);
+    return true;
+  }
+  return false;
+}
+
+CString GroupedFinanceText(const wchar_t* format, double value, const CString& outputMode) {
+  CString text;
+  text.Format(format, value);
+  PutConventionMarks(text, outputMode);
+  return text;
+}

@@ -1,0 +1,16 @@
+// Number texts of the finance dialogs' edit fields, read and written as the dialogs' data
+// exchange does (15 significant digits), and the grouped money texts of their result dialogs.
+#pragma once
+
+#include "platform/core/cstring.h"
+
+// Reads a field: blanks around it ignored, the whole rest one decimal number. FALSE for an
+// empty text or one with anything else in it (*value untouched).
+bool ReadFinanceField(const CString& text, double* value);
+// The text an edit field shows for a value: "%.15g".
+CString FinanceFieldText(double value);
+// A count field is kept within 0..maximum by the integer its text starts with: above maximum
+// the text becomes the maximum, below 0 it becomes "0". TRUE when the text was replaced.
+bool ClampCountFieldText(CString& text, int maximum);
+// printf-style text of a money or rate value with the output convention's marks.
+CString GroupedFinanceText(const wchar_t* format, double value, const CString& outputMode);

@@ -1,0 +1,93 @@
+#include "pages/finance/loan_calculate.h"
+
+#include <cmath>
+
+#include "engine/engine.h"
+
+double CLoanCalculate::RoundTo(double x, int n) {
+  CTVMCalc tvm;
+  return tvm.Round(x, n);
+}
+
+void CLoanCalculate::Calculate(double amount, double annualRate, double periodsPerYear,
+                               double payments, double payment) {
+  m_amount = RoundTo(amount, 2);
+  m_annualRate = RoundTo(annualRate, 4);
+  m_periodsPerYear = RoundTo(periodsPerYear, 2);
+  m_payments = RoundTo(payments, 2);
+  m_payment = payment == LOAN_PAYMENT_TO_COMPUTE ? payment : RoundTo(payment, 2);
+  m_rows.clear();
+  m_totalPayments = 0;
+  m_totalInterest = 0;
+  m_ratePerPeriod = 0;
+  if (!(m_periodsPerYear > 0) || !(m_amount > 0)) return;
+
+  const double i = RoundTo(m_annualRate / m_periodsPerYear * 0.01, 7);
+  if (m_payment == LOAN_PAYMENT_TO_COMPUTE) {
+    if (!(m_payments > 0)) return;
+    double p;
+    if (i != 0) {
+      const double q = std::pow(1.0 + i, m_payments);
+      p = m_amount * i * q / (q - 1.0);
+    } else {
+      p = m_amount / m_payments;
+    }
+    m_payment = RoundTo(p, 2);
+  } else if (m_payment != 0) {
+    const double ratio = m_payment / m_amount;
+    // A payment that does not exceed the first period's interest never pays the loan off: the
+    // schedule then runs the periods asked for, as with no payment at all.
+    if (i == 0 || ratio > i) {
+      double k = i != 0 ? (std::log(ratio) - std::log(ratio - i)) / std::log(1.0 + i)
+                        : m_amount / m_payment;
+      if (k != std::floor(k)) k = std::floor(k) + 1.0;
+      if (!(m_payments < k)) m_payments = k;
+    }
+  }
+  m_ratePerPeriod = RoundTo(m_annualRate / m_periodsPerYear, 4);
+
+  // A count beyond the listable schedule lists nothing rather than exhaust memory.
+  if (!(m_payments > 0) || m_payments >= LOAN_MAX_PAYMENTS + 1) return;
+  const int count = static_cast<int>(m_payments);
+  m_rows.reserve(static_cast<size_t>(count));
+  double balance = m_amount;
+  for (int k = 1; k <= count; ++k) {
+    LOAN_ROW_STRUCT row{};
+    row.years = RoundTo(k / m_periodsPerYear, 3);
+    row.balance = balance;
+    row.interest = RoundTo(balance * i, 2);
+    m_totalInterest += row.interest;
+    if (row.interest + balance <= m_payment) {
+      row.principal = balance;
+      m_totalPayments += row.interest + balance;
+      m_rows.push_back(row);
+      m_payments = k;
+      break;
+    }
+    row.principal = m_payment - row.interest;
+    m_totalPayments += m_payment;
+    balance -= row.principal;
+    m_rows.push_back(row);
+  }
+}
+
+BOOL CLoanCalculate::GetRow(int k, LOAN_ROW_STRUCT& out) const {
+  if (k < 0 || k >= GetRowCount()) return FALSE;
+  out = m_rows[static_cast<size_t>(k)];
+  return TRUE;
+}
+
+void RoundLoanInput(LOAN_INPUT& in) {
+  in.amount = CLoanCalculate::RoundTo(in.amount, 2);
+  in.annualRate = CLoanCalculate::RoundTo(in.annualRate, 4);
+  in.periodsPerYear = CLoanCalculate::RoundTo(in.periodsPerYear, 2);
+  in.payments = CLoanCalculate::RoundTo(in.payments, 2);
+  if (in.payment != LOAN_PAYMENT_TO_COMPUTE) in.payment = CLoanCalculate::RoundTo(in.payment, 2);
+}
+
+bool IsLoanInputValid(const LOAN_INPUT& in) {
+  return in.amount > 0 && in.annualRate >= 0 && in.periodsPerYear > 0 && in.payments > 0 &&
+         in.payments < LOAN_MAX_PAYMENTS + 1 && std::isfinite(in.amount) &&
+         std::isfinite(in.annualRate) && std::isfinite(in.periodsPerYear) &&
+         (in.payment >= 0 || in.payment == LOAN_PAYMENT_TO_COMPUTE) && std::isfinite(in.payment);
+}

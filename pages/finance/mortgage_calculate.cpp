@@ -1,0 +1,82 @@
+#include "pages/finance/mortgage_calculate.h"
+
+#include <cmath>
+
+#include "pages/finance/loan_calculate.h"
+
+namespace {
+constexpr double kOneTwelveHundredth = 0.0008333333333333334;
+constexpr double kOneTwelfth = 0.08333333333333333;
+}  // namespace
+
+double CMortgageCalculate::RoundTo(double x, int n) { return CLoanCalculate::RoundTo(x, n); }
+
+void CMortgageCalculate::Calculate(double amount, double annualRate, double years) {
+  m_amount = RoundTo(amount, 2);
+  m_annualRate = RoundTo(annualRate, 4);
+  m_years = RoundTo(years, 2);
+  m_rows.clear();
+  m_totalInterest = 0;
+  m_totalPayments = 0;
+  m_averageInterest = 0;
+  m_monthlyPayment = 0;
+
+  const double n = RoundTo(m_years * 12.0, 2);
+  // No schedule without months, nor one beyond the longest mortgage the dialog takes.
+  if (!(n > 0) || n > MORTGAGE_MAX_YEARS * 12) return;
+  const double i = RoundTo(m_annualRate * kOneTwelveHundredth, 7);
+  double p = i == 0 ? m_amount / n : i * m_amount / (1.0 - std::pow(1.0 + i, -n));
+  p = RoundTo(p, 2);
+
+  const int count = static_cast<int>(n);
+  m_rows.reserve(static_cast<size_t>(count));
+  double balance = m_amount;
+  for (int k = 0; k < count; ++k) {
+    MORTGAGE_ROW_STRUCT row{};
+    row.interest = RoundTo(i * balance, 2);
+    const double principal = p - row.interest;
+    row.share = p != 0 ? RoundTo(principal / p * 100.0, 2) : 0.0;
+    balance -= principal;
+    row.balance = balance;
+    m_totalInterest += row.interest;
+    m_rows.push_back(row);
+  }
+  m_totalPayments = m_totalInterest + m_amount;
+  m_averageInterest = RoundTo(m_totalInterest / n, 2);
+  m_monthlyPayment = p;
+}
+
+BOOL CMortgageCalculate::GetMonth(int year, int month, MORTGAGE_ROW_STRUCT& out) const {
+  if (year < 1 || month < 1 || month > 12) return FALSE;
+  const long long k = (static_cast<long long>(year) - 1) * 12 + month - 1;
+  if (k >= static_cast<long long>(m_rows.size())) return FALSE;
+  out = m_rows[static_cast<size_t>(k)];
+  return TRUE;
+}
+
+BOOL CMortgageCalculate::GetYearTotals(int year, MORTGAGE_ROW_STRUCT& out) const {
+  if (year < 1 || static_cast<long long>(year) * 12 > static_cast<long long>(m_rows.size())) {
+    return FALSE;
+  }
+  MORTGAGE_ROW_STRUCT totals{};
+  double shares = 0;
+  for (int k = 12 * year - 12; k < 12 * year; ++k) {
+    totals.interest += m_rows[static_cast<size_t>(k)].interest;
+    shares += m_rows[static_cast<size_t>(k)].share;
+  }
+  totals.share = shares * kOneTwelfth;
+  totals.balance = m_rows[static_cast<size_t>(12 * year - 1)].balance;
+  out = totals;
+  return TRUE;
+}
+
+void RoundMortgageInput(MORTGAGE_INPUT& in) {
+  in.amount = CMortgageCalculate::RoundTo(in.amount, 2);
+  in.annualRate = CMortgageCalculate::RoundTo(in.annualRate, 4);
+  in.years = CMortgageCalculate::RoundTo(in.years, 2);
+}
+
+bool IsMortgageInputValid(const MORTGAGE_INPUT& in) {
+  return in.amount > 0 && std::isfinite(in.amount) && in.annualRate >= 0 &&
+         std::isfinite(in.annualRate) && in.years > 0 && in.years <= MORTGAGE_MAX_YEARS;
+}

@@ -1,0 +1,152 @@
+// The loan schedule against values worked out independently, and its texts.
+#include <gtest/gtest.h>
+
+#include "pages/finance/finance_dialog_numbers.h"
+#include "pages/finance/loan_calculate.h"
+#include "pages/finance/loan_result_text.h"
+
+namespace {
+
+struct LoanCase {
+  const char* name;
+  double amount, rate, perYear, payments, payment;
+  double expectPayment, expectRatePerPeriod;
+  int expectRows;
+  double firstBalance, firstInterest, firstPrincipal;
+  double lastBalance, lastInterest, lastPrincipal;
+  double totalPayments, totalInterest;
+};
+
+const LoanCase kLoanCases[] = {
+    {"payment computed for the defaults", 1000, 7, 12, 12, LOAN_PAYMENT_TO_COMPUTE, 86.53, 0.5833,
+     12, 1000.00, 5.83, 80.70, 85.98, 0.50, 85.98, 1038.31, 38.31},
+    {"a given payment of 100 takes 11 payments", 1000, 7, 12, 12, 100, 100, 0.5833, 11, 1000.00,
+     5.83, 94.17, 33.22, 0.19, 33.22, 1033.41, 33.41},
+    {"no interest divides the amount", 1000, 0, 12, 12, LOAN_PAYMENT_TO_COMPUTE, 83.33, 0, 12,
+     1000.00, 0, 83.33, 83.37, 0, 83.33, 999.96, 0},
+    {"no payment lets the balance grow", 1000, 7, 12, 12, 0, 0, 0.5833, 12, 1000.00, 5.83, -5.83,
+     1066.08, 6.22, -6.22, 0, 72.30},
+    {"a payment of exactly the interest runs the periods asked for", 1000, 12, 12, 24, 10, 10, 1,
+     24, 1000.00, 10.00, 0, 1000.00, 10.00, 0, 240.00, 240.00},
+};
+
+TEST(LoanCalculate, SchedulesMatchHandWorkedValues) {
+  for (const LoanCase& c : kLoanCases) {
+    SCOPED_TRACE(c.name);
+    CLoanCalculate loan;
+    loan.Calculate(c.amount, c.rate, c.perYear, c.payments, c.payment);
+    EXPECT_NEAR(loan.GetPayment(), c.expectPayment, 1e-9);
+    EXPECT_NEAR(loan.GetRatePerPeriod(), c.expectRatePerPeriod, 1e-9);
+    ASSERT_EQ(loan.GetRowCount(), c.expectRows);
+    EXPECT_DOUBLE_EQ(loan.GetPaymentCount(), c.expectRows);
+    LOAN_ROW_STRUCT first{}, last{};
+    ASSERT_TRUE(loan.GetRow(0, first));
+    ASSERT_TRUE(loan.GetRow(c.expectRows - 1, last));
+    LOAN_ROW_STRUCT outside{};
+    EXPECT_FALSE(loan.GetRow(c.expectRows, outside));
+    EXPECT_FALSE(loan.GetRow(-1, outside));
+    EXPECT_NEAR(first.balance, c.firstBalance, 0.005);
+    EXPECT_NEAR(first.interest, c.firstInterest, 0.005);
+    EXPECT_NEAR(first.principal, c.firstPrincipal, 0.005);
+    EXPECT_NEAR(last.balance, c.lastBalance, 0.005);
+    EXPECT_NEAR(last.interest, c.lastInterest, 0.005);
+    EXPECT_NEAR(last.principal, c.lastPrincipal, 0.005);
+    EXPECT_NEAR(loan.GetTotalPayments(), c.totalPayments, 0.005);
+    EXPECT_NEAR(loan.GetTotalInterest(), c.totalInterest, 0.005);
+  }
+}
+
+TEST(LoanCalculate, PaymentBelowInterestLeavesTheLoanUnpaidNotEmpty) {
+  // 1 % a period on 1000 with 4 paid: the balance grows by 6 the first period; the payments
+  // asked for are all listed (a negative or missing count would hide the schedule).
+  CLoanCalculate loan;
+  loan.Calculate(1000, 12, 12, 24, 4);
+  ASSERT_EQ(loan.GetRowCount(), 24);
+  LOAN_ROW_STRUCT second{};
+  ASSERT_TRUE(loan.GetRow(1, second));
+  EXPECT_NEAR(second.balance, 1006.00, 1e-9);
+  EXPECT_NEAR(loan.GetTotalPayments(), 96.00, 1e-9);
+  EXPECT_GT(loan.GetTotalInterest(), 240.0);
+}
+
+TEST(LoanCalculate, RoundToRoundsHalfDownAndNegativesDown) {
+  struct Case { const char* name; double x; int n; double expect; };
+  const Case cases[] = {
+      {"exact half goes down", 0.125, 2, 0.12},
+      {"above half goes up", 0.1251, 2, 0.13},
+      {"negative goes down", -0.121, 2, -0.13},
+      {"whole number stays", 12, 2, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(CLoanCalculate::RoundTo(c.x, c.n), c.expect, 1e-12);
+  }
+}
+
+TEST(LoanInput, RoundingAndValidation) {
+  LOAN_INPUT in{1000.005, 7.00005, 12.004, 12.009, LOAN_PAYMENT_TO_COMPUTE};
+  RoundLoanInput(in);
+  EXPECT_NEAR(in.amount, 1000.00, 1e-9);
+  EXPECT_NEAR(in.annualRate, 7.0000, 1e-9);
+  EXPECT_NEAR(in.periodsPerYear, 12.00, 1e-9);
+  EXPECT_NEAR(in.payments, 12.01, 1e-9);
+  EXPECT_EQ(in.payment, LOAN_PAYMENT_TO_COMPUTE);
+  EXPECT_TRUE(IsLoanInputValid(in));
+
+  struct Case { const char* name; LOAN_INPUT in; bool valid; };
+  const Case cases[] = {
+      {"zero amount", {0, 7, 12, 12, 0}, false},
+      {"negative rate", {1000, -1, 12, 12, 0}, false},
+      {"zero rate", {1000, 0, 12, 12, 0}, true},
+      {"zero periods per year", {1000, 7, 0, 12, 0}, false},
+      {"zero payments", {1000, 7, 12, 0, 0}, false},
+      {"negative payment", {1000, 7, 12, 12, -2}, false},
+      {"more payments than a schedule lists", {1000, 7, 12, 1e9, 0}, false},
+      {"the most payments", {1000, 7, 12, 1200.99, 0}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IsLoanInputValid(c.in), c.valid);
+  }
+}
+
+TEST(LoanInput, CountFieldIsKeptWithinItsRange) {
+  struct Case { const char* name; const wchar_t* text; int maximum; const wchar_t* expect; };
+  const Case cases[] = {
+      {"above the maximum", L"1500", 1200, L"1200"},
+      {"the maximum itself", L"1200", 1200, L"1200"},
+      {"a fraction over the maximum stays", L"1200.5", 1200, L"1200.5"},
+      {"negative", L"-3", 1200, L"0"},
+      {"not yet a number", L"-", 1200, L"-"},
+      {"digits that would overflow", L"99999999999999999999999", 100, L"100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CString text = c.text;
+    ClampCountFieldText(text, c.maximum);
+    EXPECT_STREQ(text.GetString(), c.expect);
+  }
+}
+
+TEST(LoanResultText, LinesAndTotalsCarryTheConventionMarks) {
+  CLoanCalculate loan;
+  loan.Calculate(1000, 7, 12, 12, LOAN_PAYMENT_TO_COMPUTE);
+  LOAN_RESULT_TEXTS texts;
+  BuildLoanResultTexts(loan, L"United States", texts);
+  ASSERT_EQ(texts.lines.size(), 12u);
+  EXPECT_STREQ(texts.lines[0].period.GetString(), L"1");
+  EXPECT_STREQ(texts.lines[0].years.GetString(), L"0.083");
+  EXPECT_STREQ(texts.lines[0].balance.GetString(), L"1\u00B8000.00");
+  EXPECT_STREQ(texts.lines[0].interest.GetString(), L"5.83");
+  EXPECT_STREQ(texts.lines[11].principal.GetString(), L"85.98");
+  EXPECT_STREQ(texts.ratePerPeriod.GetString(), L"Interest rate per period: 0.5833%");
+  EXPECT_STREQ(texts.payment.GetString(), L"Payment per period: 86.53");
+  EXPECT_STREQ(texts.totalPayments.GetString(), L"Total Payments: 1\u00B8038.31");
+  EXPECT_STREQ(texts.totalInterest.GetString(), L"Total Interest: 38.31");
+
+  BuildLoanResultTexts(loan, L"European", texts);
+  EXPECT_STREQ(texts.totalPayments.GetString(), L"Total Payments: 1.038\u00B831");
+  EXPECT_STREQ(texts.lines[0].years.GetString(), L"0.083");
+}
+
+}  // namespace

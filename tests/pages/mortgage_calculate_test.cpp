@@ -1,0 +1,114 @@
+// The mortgage schedule against values worked out independently, and its list texts.
+#include <gtest/gtest.h>
+
+#include "pages/finance/mortgage_calculate.h"
+#include "pages/finance/mortgage_result_text.h"
+
+namespace {
+
+TEST(MortgageCalculate, DefaultsMatchHandWorkedSchedule) {
+  CMortgageCalculate m;
+  m.Calculate(10000, 6, 5);
+  EXPECT_NEAR(m.GetMonthlyPayment(), 193.33, 1e-9);
+  ASSERT_EQ(m.GetMonthCount(), 60);
+  MORTGAGE_ROW_STRUCT row{};
+  ASSERT_TRUE(m.GetMonth(1, 1, row));
+  EXPECT_NEAR(row.interest, 50.00, 1e-9);
+  EXPECT_NEAR(row.share, 74.14, 1e-9);
+  EXPECT_NEAR(row.balance, 9856.67, 1e-6);
+  ASSERT_TRUE(m.GetMonth(5, 12, row));
+  EXPECT_NEAR(row.interest, 0.96, 1e-9);
+  EXPECT_NEAR(row.share, 99.50, 1e-9);
+  EXPECT_NEAR(row.balance, -0.12, 1e-6);  // the rounding remainder is kept
+  EXPECT_FALSE(m.GetMonth(6, 1, row));
+  EXPECT_FALSE(m.GetMonth(1, 13, row));
+  ASSERT_TRUE(m.GetYearTotals(1, row));
+  EXPECT_NEAR(row.interest, 551.91, 1e-6);
+  EXPECT_NEAR(row.share, 76.21, 0.005);
+  EXPECT_NEAR(row.balance, 8231.95, 1e-6);
+  EXPECT_FALSE(m.GetYearTotals(6, row));
+  EXPECT_NEAR(m.GetTotalInterest(), 1599.68, 1e-6);
+  EXPECT_NEAR(m.GetTotalPayments(), 11599.68, 1e-6);
+  EXPECT_NEAR(m.GetAverageInterest(), 26.66, 1e-9);
+}
+
+TEST(MortgageCalculate, NoInterestDividesTheAmount) {
+  CMortgageCalculate m;
+  m.Calculate(12000, 0, 2.5);
+  EXPECT_NEAR(m.GetMonthlyPayment(), 400.00, 1e-9);
+  ASSERT_EQ(m.GetMonthCount(), 30);
+  MORTGAGE_ROW_STRUCT row{};
+  ASSERT_TRUE(m.GetMonth(3, 6, row));
+  EXPECT_EQ(row.interest, 0);
+  EXPECT_NEAR(row.share, 100.00, 1e-9);
+  EXPECT_NEAR(row.balance, 0, 1e-6);
+  EXPECT_EQ(m.GetTotalInterest(), 0);
+}
+
+TEST(MortgageCalculate, InputOutsideTheScheduleListsNothing) {
+  struct Case { const char* name; double amount, rate, years; };
+  const Case cases[] = {
+      {"no years", 10000, 6, 0},
+      {"more years than the dialog takes", 10000, 6, 1e9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CMortgageCalculate m;
+    m.Calculate(c.amount, c.rate, c.years);
+    EXPECT_EQ(m.GetMonthCount(), 0);
+    EXPECT_EQ(m.GetMonthlyPayment(), 0);
+  }
+}
+
+TEST(MortgageInput, RoundingAndValidation) {
+  MORTGAGE_INPUT in{10000.126, 6.00005, 2.505};
+  RoundMortgageInput(in);
+  EXPECT_NEAR(in.amount, 10000.13, 1e-9);
+  EXPECT_NEAR(in.annualRate, 6.0, 1e-9);
+  EXPECT_NEAR(in.years, 2.50, 1e-9);
+  struct Case { const char* name; MORTGAGE_INPUT in; bool valid; };
+  const Case cases[] = {
+      {"defaults", {10000, 6, 5}, true},
+      {"zero amount", {0, 6, 5}, false},
+      {"negative rate", {10000, -0.5, 5}, false},
+      {"zero rate", {10000, 0, 5}, true},
+      {"zero years", {10000, 6, 0}, false},
+      {"longest mortgage", {10000, 6, 100}, true},
+      {"beyond the longest", {10000, 6, 100.01}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IsMortgageInputValid(c.in), c.valid);
+  }
+}
+
+TEST(MortgageResultText, MonthsWithTotalsAfterEachFullYearOnly) {
+  CMortgageCalculate m;
+  m.Calculate(12000, 0, 2.5);
+  MORTGAGE_RESULT_TEXTS texts;
+  BuildMortgageResultTexts(m, 2.5, L"United States", texts);
+  // 30 months and totals after months 12 and 24, none after the partial third year.
+  ASSERT_EQ(texts.lines.size(), 32u);
+  EXPECT_STREQ(texts.lines[0].year.GetString(), L"1");
+  EXPECT_STREQ(texts.lines[0].month.GetString(), L"Jan");
+  EXPECT_STREQ(texts.lines[0].share.GetString(), L"100.00");
+  EXPECT_STREQ(texts.lines[0].balance.GetString(), L"11\u00B8600.00");
+  EXPECT_STREQ(texts.lines[12].month.GetString(), L"Totals");
+  EXPECT_STREQ(texts.lines[12].balance.GetString(), L"7\u00B8200.00");
+  EXPECT_STREQ(texts.lines[25].month.GetString(), L"Totals");
+  EXPECT_STREQ(texts.lines[31].year.GetString(), L"3");
+  EXPECT_STREQ(texts.lines[31].month.GetString(), L"Jun");
+  EXPECT_STREQ(texts.monthlyPayment.GetString(), L"Monthly payment:  400.00");
+  EXPECT_STREQ(texts.totalPayments.GetString(), L"Total Payments: 12\u00B8000.00");
+
+  CMortgageCalculate d;
+  d.Calculate(10000, 6, 5);
+  BuildMortgageResultTexts(d, 5, L"European", texts);
+  ASSERT_EQ(texts.lines.size(), 65u);
+  EXPECT_STREQ(texts.lines[12].share.GetString(), L"76\u00B821");
+  EXPECT_STREQ(texts.lines[12].interest.GetString(), L"551\u00B891");
+  EXPECT_STREQ(texts.averageInterest.GetString(), L"Avg.monthly interest: 26\u00B866");
+  EXPECT_STREQ(texts.totalInterest.GetString(), L"Total Interest: 1.599\u00B868");
+}
+
+}  // namespace
