@@ -582,3 +582,62 @@ TEST_F(Preferences, PageRectangleFollowsTheScreenShape) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels of the preview area at (24, 70) of the Skins page that are not white, below the part the
+// skin list covers.
+int NonWhitePreviewPixels(CWnd& page) {
+  CPoint origin(24, 70);
+  page.ClientToScreen(&origin);
+  int count = 0;
+  for (int y = 16; y < 80; y += 4)
+    for (int x = 0; x < 120; x += 4)
+      if (headless::ScreenPixel(origin.x + x, origin.y + y) != RGB(255, 255, 255)) ++count;
+  return count;
+}
+
+TEST_F(Preferences, SkinsPageShowsThePreviewOfTheChosenSkin) {
+  std::ofstream(folder_ / "Interfaces" / "default.inf") << "Logo=Logo.png\n";
+  std::ofstream(folder_ / "Interfaces" / "Ocean.inf") << "SkinPreview=OceanPreview.png\n";
+  fs::copy_file(fs::path(TALLIX_SOURCE_DIR) / "data" / "Interfaces" / "SkinPreview.png",
+                folder_ / "Interfaces" / "OceanPreview.png");
+  CPreferencesDlg dialog(nullptr, &host_);
+  for (int i = 0; i < 3; ++i) ThenKey(VK_F1);  // "Tab" to "Skins"
+  Then([&] {
+    CPreferencesSkinsDlg& page = dialog.m_pageSkins;
+    EXPECT_TRUE(page.m_strPreviewPath.IsEmpty());  // the current skin has no preview
+    page.UpdateWindow();
+    EXPECT_EQ(NonWhitePreviewPixels(page), 0);
+    page.m_listSkins.SetCurSel(1);
+    Notify(page, 1015, LBN_SELCHANGE);
+    EXPECT_TRUE(page.m_strPreviewPath.Right(27).CompareNoCase(L"Interfaces\\OceanPreview.png") == 0)
+        << page.m_strPreviewPath.GetString();
+  });
+  Then([&] { EXPECT_GT(NonWhitePreviewPixels(dialog.m_pageSkins), 0); });
+  ThenExitWithoutSave();
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(g_SkinFile, CString(L"default.inf"));
+}
+
+TEST_F(Preferences, GeneralCheckBoxesSwitchTheirSliders) {
+  CPreferencesDlg dialog(nullptr, &host_);
+  Then([&] {
+    CPreferencesGeneralDlg& page = dialog.m_pageGeneral;
+    page.m_checkTransparency.SetCheck(BST_UNCHECKED);
+    Click(page, 1007);
+    EXPECT_FALSE(page.m_sliderTransparency.IsWindowEnabled());
+    page.m_checkTransparency.SetCheck(BST_CHECKED);
+    Click(page, 1007);
+    EXPECT_TRUE(page.m_sliderTransparency.IsWindowEnabled());
+    page.m_checkHoldShift.SetCheck(BST_UNCHECKED);
+    Click(page, 1073);
+    EXPECT_FALSE(page.m_sliderHoldDelay.IsWindowEnabled());
+  });
+  ThenExitAndSave();
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(g_HoldEntersShift, 0);
+  EXPECT_EQ(g_HoldDelay, 200);
+}
+
+}  // namespace
