@@ -65,7 +65,13 @@ BOOL CPreferencesDlg::OnInitDialog() {
   SHINITDLGINFO info{SHIDIM_FLAGS, m_hWnd, SHIDIF_FULLSCREENNOMENUBAR};
   SHInitDialog(&info);
 
+  // The file may be older than what the program holds for the settings this dialog does not show
+  // (a date of birth picked since the last save, the last mode): reloading must not lose them.
+  const CMyDate birthDate = g_BirthDate;
+  const BYTE lastPage = g_LastPage;
   m_engine.Load();
+  g_BirthDate = birthDate;
+  g_LastPage = lastPage;
 
   for (const wchar_t* name : kPageNames) m_listPages.AddString(name);
   m_listPages.SetCurSel(0);
@@ -299,6 +305,8 @@ void CPreferencesDlg::DestroyPages() {
 
 void CPreferencesDlg::OnCancel() {
   DestroyPages();
+  // The reload may have brought back a stored input mode the shown mode cannot run with.
+  SyncInputMode();
   ShowTray(TRUE);
   EndDialog(IDCANCEL);
 }

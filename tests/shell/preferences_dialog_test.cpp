@@ -641,3 +641,46 @@ TEST_F(Preferences, GeneralCheckBoxesSwitchTheirSliders) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Preferences, ReopeningKeepsTheUnsavedDateOfBirthAndLastMode) {
+  g_BirthDate = CMyDate(1990, 5, 17, 0, 0, 0);
+  g_LastPage = 3;
+  CPreferencesEngine().Save();
+  struct Case {
+    const char* name;
+    bool confirm;
+  };
+  for (const Case& c : {Case{"cancelled", false}, Case{"confirmed", true}}) {
+    SCOPED_TRACE(c.name);
+    g_BirthDate = CMyDate(1984, 2, 29, 0, 0, 0);  // picked on the biorhythm page, not saved yet
+    g_LastPage = 10;
+    CPreferencesDlg dialog(nullptr, &host_);
+    if (c.confirm)
+      ThenExitAndSave();
+    else
+      ThenExitWithoutSave();
+    dialog.DoModal();
+    EXPECT_EQ(g_BirthDate, CMyDate(1984, 2, 29, 0, 0, 0));
+    EXPECT_EQ(g_LastPage, 10);
+  }
+  g_BirthDate = CMyDate(2000, 1, 1, 0, 0, 0);
+  CPreferencesEngine().Load();
+  EXPECT_EQ(g_BirthDate, CMyDate(1984, 2, 29, 0, 0, 0));  // the confirmation saved it
+}
+
+TEST_F(Preferences, CancellingInAConverterModeKeepsStringInput) {
+  g_InputMode = L"Basic-RPN";
+  CPreferencesEngine().Save();
+  g_InputMode = L"String-Standard";  // the unit converter runs with it
+  host_.mode = 7;
+  host_.savedInput = L"Basic-RPN";
+  CPreferencesDlg dialog(nullptr, &host_);
+  ThenExitWithoutSave();
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(g_InputMode, CString(L"String-Standard"));
+  EXPECT_EQ(host_.savedInput, CString(L"Basic-RPN"));
+}
+
+}  // namespace
