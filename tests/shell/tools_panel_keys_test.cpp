@@ -167,7 +167,7 @@ TEST_P(ToolsPanelKeys, ZeroRunsTheAboutDialogAfterThePanelHasClosed) {
     HWND about = ::GetForegroundWindow();
     aboutShown = about && about != frame.m_hWnd;
     panelWasOpen = g_ToolsPanelOpen;
-    ::SendMessage(about, WM_COMMAND, ID_ABOUT_CLOSE, 0);
+    ::PostMessage(about, WM_COMMAND, ID_ABOUT_CLOSE, 0);
   });
   KeyUp(*panel, '0');
   EXPECT_TRUE(aboutShown);
