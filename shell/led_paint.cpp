@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/app_environment.h"
+#include "common/buffered_paint.h"
 #include "common/settings.h"
 #include "platform/mfc/afxwin.h"
 #include "shell/led_ctrl.h"
@@ -152,19 +153,10 @@ void DrawArrowHead(CDC* dc, int firstX, int outward, int y1, int y2, int s) {
 }  // namespace
 
 void CLEDCtrl::OnPaint() {
-  CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  CDC memory;
-  if (!memory.CreateCompatibleDC(&dc)) return;
-  CBitmap buffer;
-  if (!buffer.CreateCompatibleBitmap(&dc, client.Width(), client.Height())) return;
-  CBitmap* previous = memory.SelectObject(&buffer);
-  memory.SetBkMode(TRANSPARENT);
-  DrawFrame(&memory);
-  DrawDisplay(&memory);
-  dc.BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
-  memory.SelectObject(previous);
+  PaintBuffered(this, [this](CDC* memory) {
+    DrawFrame(memory);
+    DrawDisplay(memory);
+  });
 }
 
 void CLEDCtrl::DrawFrame(CDC* dc) {

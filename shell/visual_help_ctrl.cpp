@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "common/app_environment.h"
+#include "common/buffered_paint.h"
 #include "platform/mfc/afxwin.h"
 #include "shell/display_text.h"
 
@@ -256,19 +257,10 @@ void CVisualHelpCtrl::CalcWindowRect() {
 BOOL CVisualHelpCtrl::OnEraseBkgnd(CDC* /*dc*/) { return TRUE; }  // painting covers every pixel
 
 void CVisualHelpCtrl::OnPaint() {
-  CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  CDC memory;
-  if (!memory.CreateCompatibleDC(&dc)) return;
-  CBitmap buffer;
-  if (!buffer.CreateCompatibleBitmap(&dc, client.Width(), client.Height())) return;
-  CBitmap* previous = memory.SelectObject(&buffer);
-  memory.SetBkMode(TRANSPARENT);
-  DrawFrame(&memory);
-  DrawContent(&memory);
-  dc.BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
-  memory.SelectObject(previous);
+  PaintBuffered(this, [this](CDC* memory) {
+    DrawFrame(memory);
+    DrawContent(memory);
+  });
 }
 
 void CVisualHelpCtrl::DrawFrame(CDC* dc) {

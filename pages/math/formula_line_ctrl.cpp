@@ -6,6 +6,7 @@
 #include <cwchar>
 
 #include "common/app_environment.h"
+#include "common/buffered_paint.h"
 #include "common/private_messages.h"
 #include "platform/mfc/afxwin.h"
 #include "shell/display_text.h"
@@ -181,19 +182,10 @@ void CLEDGraphCtrl::LayOut(CDC* dc) {
 // ---- Painting ----
 
 void CLEDGraphCtrl::OnPaint() {
-  CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  CDC memory;
-  if (!memory.CreateCompatibleDC(&dc)) return;
-  CBitmap buffer;
-  if (!buffer.CreateCompatibleBitmap(&dc, client.Width(), client.Height())) return;
-  CBitmap* previous = memory.SelectObject(&buffer);
-  memory.SetBkMode(TRANSPARENT);
-  DrawBackground(&memory);
-  DrawContent(&memory);
-  dc.BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
-  memory.SelectObject(previous);
+  PaintBuffered(this, [this](CDC* memory) {
+    DrawBackground(memory);
+    DrawContent(memory);
+  });
 }
 
 void CLEDGraphCtrl::DrawBackground(CDC* dc) {
