@@ -197,6 +197,27 @@ TEST_P(ToolsPanelKeys, ASecondToggleClosesAndASkinWithoutThePanelPictureOpensNot
   EXPECT_FALSE(g_ToolsPanelOpen);
 }
 
+TEST_P(ToolsPanelKeys, PanelPlaceFollowsTheScreenShape) {
+  struct Case {
+    const char* shows;
+    BOOL landscape, square;
+    CRect at;  // in the frame, before scaling
+  };
+  const Case cases[] = {
+      {"portrait", FALSE, FALSE, CRect(10, 83, 229, 290)},
+      {"landscape", TRUE, FALSE, CRect(51, 5, 270, 212)},
+      {"square", FALSE, TRUE, CRect(10, 31, 229, 238)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    g_LandscapeScreen = c.landscape;
+    g_SquareScreen = c.square;
+    EXPECT_EQ(CQuorvenCalToolsWnd::PanelRect(), Scaled(c.at.left, c.at.top, c.at.right, c.at.bottom));
+  }
+  g_LandscapeScreen = FALSE;
+  g_SquareScreen = FALSE;
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, ToolsPanelKeys, ::testing::Values(1, 2), tools_test::ScaleName);
 
 }  // namespace
