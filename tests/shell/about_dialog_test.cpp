@@ -151,6 +151,24 @@ TEST_P(AboutDialog, FramedWhitePageWithTheLogoInItsCorner) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
+TEST_P(AboutDialog, ActivationPutsTheDialogBackOverTheScreenAndHidesTheMenuBarUntilTheNextTick) {
+  CQuorvenCalAboutDlg dlg;
+  ThenWait(100);
+  Then([&] {
+    EXPECT_TRUE(dlg.GetCommandBar().IsWindowVisible());
+    dlg.MoveWindow(5, 40, 100, 100);
+    dlg.SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
+    CRect window;
+    dlg.GetWindowRect(&window);
+    EXPECT_EQ(window, ExpectedWindow(shape));
+    EXPECT_FALSE(dlg.GetCommandBar().IsWindowVisible());
+  });
+  ThenWait(100);
+  Then([&] { EXPECT_TRUE(dlg.GetCommandBar().IsWindowVisible()); });
+  ThenClose(dlg);
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
 TEST_P(AboutDialog, RotationRelaysTheDialogAndBringsTheIconAndCreditBack) {
   if (shape == kSquare) GTEST_SKIP() << "square screens do not turn";
   const Shape turned = shape == kPortrait ? kLandscape : kPortrait;
