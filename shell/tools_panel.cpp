@@ -192,7 +192,9 @@ void CQuorvenCalToolsWnd::Select(int item, bool secondStop) {
 void CQuorvenCalToolsWnd::OnLButtonDown(UINT, CPoint point) {
   for (int item = 0; item < TOOLS_ITEM_COUNT; ++item)
     if (ItemRect(item).PtInRect(point)) {
-      Select(item, m_bSecondStop && item == TOOLS_ITEM_ABOUT);
+      // The stylus picks what lies under it: the idle stop's icon is never the About stop, even
+      // when the keys had left the selection there.
+      Select(item, false);
       // Only a press on an icon can act: a stray tap on the panel's background must not run
       // whatever was selected before (which may be "end the program").
       m_bPressed = TRUE;

@@ -94,11 +94,18 @@ TEST_P(ToolsPanelStylus, AStrayTapOffTheIconsRunsNothing) {
 
 TEST_P(ToolsPanelStylus, TheIdleStopUnderTheStylusLeavesThePanelOpen) {
   Open();
+  // Keys leave the selection on the About stop; a tap on the idle stop's icon must not run About.
+  KeyUp(*panel, '2');
+  panel->SendMessage(WM_KEYDOWN, VK_UP, 0);
+  panel->SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
+  ASSERT_TRUE(panel->IsSecondStop());
   const CPoint at = IconCentre(*panel, TOOLS_ITEM_ABOUT);
   headless::Tap(at.x, at.y);
   headless::Pump();
   EXPECT_TRUE(frame.Take().empty());
   EXPECT_TRUE(panel->m_hWnd);
+  EXPECT_FALSE(panel->IsSecondStop());
+  EXPECT_EQ(panel->GetHighlightRect(), panel->ItemRect(TOOLS_ITEM_ABOUT));
 }
 
 // ---- Picture ---------------------------------------------------------------------------------
