@@ -1,5 +1,7 @@
 #include "shell/tools_panel.h"
 
+#include <algorithm>
+
 #include "common/app_environment.h"
 #include "common/settings.h"
 #include "common/skin_image.h"
