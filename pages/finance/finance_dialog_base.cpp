@@ -1,0 +1,95 @@
+#include "pages/finance/finance_dialog_base.h"
+
+#include "common/app_environment.h"
+#include "common/private_messages.h"
+#include "platform/shell/shell.h"
+
+CFinanceInputDialog::CFinanceInputDialog(UINT templateId, UINT padId, CWnd* parent)
+    : CDialog(templateId, parent), m_nPadId(padId) {}
+
+CRect CFinanceInputDialog::PadRect(const CRect& client) {
+  const int s = g_ScreenScale;
+  if (g_LandscapeScreen) {
+    return CRect(client.left + 3, client.bottom - 3 - 54 * s, client.left + 3 + 312 * s,
+                 client.bottom - 3);
+  }
+  return CRect(client.left + 3, client.bottom - 3 - 84 * s, client.right - 2, client.bottom - 3);
+}
+
+void CFinanceInputDialog::PlaceFullScreen() {
+  if (HWND bar = SHFindMenuBar(m_hWnd)) ::ShowWindow(bar, SW_HIDE);
+  SHFullScreen(m_hWnd, SHFS_HIDESIPBUTTON);
+  const int s = g_ScreenScale;
+  if (g_SquareScreen) MoveWindow(0, 0, 240 * s - 1, 240 * s);
+  else if (g_LandscapeScreen) MoveWindow(0, 26 * s, 320 * s - 1, 216 * s);
+  else MoveWindow(0, 26 * s, 240 * s - 1, 294 * s);
+}
+
+BOOL CFinanceInputDialog::OnInitDialog() {
+  m_bInitializing = TRUE;
+  CDialog::OnInitDialog();
+  SHINITDLGINFO info{SHIDIM_FLAGS, m_hWnd, SHIDIF_FULLSCREENNOMENUBAR};
+  SHInitDialog(&info);
+  PlaceFullScreen();
+
+  CRect client;
+  GetClientRect(&client);
+  m_NumberPad.SetMode(3);
+  m_NumberPad.m_FunctionIcons[0] = 5;
+  m_NumberPad.m_FunctionIcons[1] = 6;
+  m_NumberPad.m_FunctionIcons[2] = 6;
+  if (!m_NumberPad.Create(nullptr, L"QuorvenCalNumberKeyboardWnd", WS_CHILD | WS_VISIBLE,
+                          PadRect(client), this, m_nPadId)) {
+    ::MessageBox(m_hWnd, L"Error Create Keyboard", L"Error", MB_OK);
+  }
+  SetInitialValues();
+  m_bInitializing = FALSE;
+  return TRUE;
+}
+
+BOOL CFinanceInputDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  switch (message) {
+    case WM_SOFTKEY_COMMAND:
+      // Only this dialog's own pad drives it; the frame's pad keys mean something else.
+      if (static_cast<UINT>(lParam) == m_nPadId) {
+        if (wParam == 0) OnOK();
+        else if (wParam == 1) Calculate();
+      }
+      *result = 1;
+      return TRUE;
+    case WM_ERASEBKGND:
+      *result = TRUE;  // the whole client area is painted in WM_PAINT
+      return TRUE;
+    case WM_ACTIVATE: {
+      const BOOL handled = CDialog::OnWndMsg(message, wParam, lParam, result);
+      const UINT state = LOWORD(wParam);
+      if ((state == WA_ACTIVE || state == WA_CLICKACTIVE) && !m_bInitializing && m_hWnd) {
+        PlaceFullScreen();
+      }
+      return handled;
+    }
+    default:
+      return CDialog::OnWndMsg(message, wParam, lParam, result);
+  }
+}
+
+void CFinanceInputDialog::OnPaint() {
+  CPaintDC dc(this);
+  CRect r;
+  GetClientRect(&r);
+  dc.FillSolidRect(&r, g_BorderColors[0]);
+  r.DeflateRect(1, 1);
+  dc.FillSolidRect(&r, g_BorderColors[1]);
+  r.DeflateRect(1, 1);
+  dc.FillSolidRect(&r, m_NumberPad.GetTransparentColor());
+  // The field area above the pad: three frame colours, then white.
+  CRect pad;
+  if (m_NumberPad.m_hWnd) m_NumberPad.GetClientRect(&pad);
+  CRect area(r.left + 1, r.top + 1, r.right - 1, r.bottom - pad.Height() - 1);
+  const COLORREF rings[] = {g_BorderColors[2], g_BorderColors[3], g_BorderColors[4], RGB(255, 255, 255)};
+  for (COLORREF c : rings) {
+    if (area.IsRectEmpty()) break;
+    dc.FillSolidRect(&area, c);
+    area.DeflateRect(1, 1);
+  }
+}

@@ -1,0 +1,35 @@
+// The full-screen frame shared by the loan, mortgage and TVM input dialogs: placement below the
+// top bar, the skinned background, and the number pad whose function keys close the dialog
+// (key 0) or start its calculation (key 1).
+#pragma once
+
+#include "common/quorven_keyboard.h"
+#include "platform/mfc/afxwin.h"
+#include "platform/mfc/dialog.h"
+
+class CFinanceInputDialog : public CDialog {
+ public:
+  CFinanceInputDialog(UINT templateId, UINT padId, CWnd* parent);
+
+  // The pad's rectangle in a client rectangle, by the current screen shape.
+  static CRect PadRect(const CRect& client);
+  // Moves the dialog to the full-screen rectangle of the current screen shape.
+  void PlaceFullScreen();
+  UINT GetPadId() const { return m_nPadId; }
+
+  CQuorvenCalNumberKeyboardWnd m_NumberPad;
+
+ protected:
+  BOOL OnInitDialog() override;
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  void OnPaint() override;
+  // Pad key 1.
+  virtual void Calculate() = 0;
+  // The dialog's own initial values, shown at the end of the initialisation.
+  virtual void SetInitialValues() {}
+
+  BOOL m_bInitializing = FALSE;
+
+ private:
+  UINT m_nPadId;
+};

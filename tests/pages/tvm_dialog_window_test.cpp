@@ -1,0 +1,75 @@
+// The TVM dialog run modally: its own pad's keys solve and close it, another pad's keys are
+// ignored, and the radio buttons move the disabled field.
+#include <gtest/gtest.h>
+
+#include "common/app_environment.h"
+#include "common/private_messages.h"
+#include "pages/finance/tvm_function_dlg.h"
+#include "platform/files/paths.h"
+#include "resources/embedded_resources.h"
+#include "tests/platform/support/dialog_fixture.h"
+
+namespace {
+
+class TvmDialogWindow : public dialogtest::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    RegisterEmbeddedResources();
+    SetProgramFolder(CString(TALLIX_SOURCE_DIR "/data"));
+    g_ScreenScale = 1;
+    g_LandscapeScreen = FALSE;
+    g_SquareScreen = FALSE;
+  }
+  void TearDown() override {
+    SetProgramFolder(nullptr);
+    DialogTest::TearDown();
+  }
+  static CString Text(CTVMFunctionDlg& dlg, int id) {
+    CString text;
+    dlg.GetDlgItemText(id, text);
+    return text;
+  }
+  static void PadKey(CTVMFunctionDlg& dlg, int key, int sender) {
+    ::SendMessage(dlg.m_hWnd, WM_SOFTKEY_COMMAND, static_cast<WPARAM>(key), static_cast<LPARAM>(sender));
+  }
+  // Posted, as the pad's own tap would arrive: the modal loop sees the dialog ended.
+  static void ClosePad(CTVMFunctionDlg& dlg) {
+    ::PostMessage(dlg.m_hWnd, WM_SOFTKEY_COMMAND, 0, static_cast<LPARAM>(TVM_PAD_ID));
+  }
+};
+
+TEST_F(TvmDialogWindow, OwnPadSolvesAndClosesOtherPadsAreIgnored) {
+  CTVMFunctionDlg dlg;
+  Then([&] {
+    EXPECT_NE(dlg.m_NumberPad.m_hWnd, nullptr);
+    EXPECT_FALSE(::IsWindowEnabled(dlg.GetDlgItem(1027)->m_hWnd)) << "NPER is the first target";
+    EXPECT_TRUE(::IsWindowEnabled(dlg.GetDlgItem(1044)->m_hWnd));
+    dlg.SetDlgItemText(1027, L"1");
+    PadKey(dlg, 1, 2002);  // the loan dialog's pad
+    EXPECT_STREQ(Text(dlg, 1027).GetString(), L"1");
+    PadKey(dlg, 1, TVM_PAD_ID);
+    EXPECT_STREQ(Text(dlg, 1027).GetString(), L"360");
+    PadKey(dlg, 0, 2003);
+    EXPECT_NE(dlg.m_hWnd, nullptr);
+  });
+  Then([&] { ClosePad(dlg); });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+TEST_F(TvmDialogWindow, ChoosingRateSolvesForTheRate) {
+  CTVMFunctionDlg dlg;
+  Then([&] {
+    ::SendMessage(dlg.m_hWnd, WM_COMMAND, static_cast<WPARAM>(1038), 0);
+    EXPECT_TRUE(::IsWindowEnabled(dlg.GetDlgItem(1027)->m_hWnd));
+    EXPECT_FALSE(::IsWindowEnabled(dlg.GetDlgItem(1044)->m_hWnd));
+    dlg.SetDlgItemText(1044, L"0");
+    PadKey(dlg, 1, TVM_PAD_ID);
+    EXPECT_STREQ(Text(dlg, 1044).GetString(), L"6.007");
+    EXPECT_EQ(dlg.GetTarget(), TVM_TARGET_RATE);
+  });
+  Then([&] { ClosePad(dlg); });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+}  // namespace
