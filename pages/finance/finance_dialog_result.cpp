@@ -1,0 +1,63 @@
+#include "pages/finance/finance_dialog_result.h"
+
+#include "common/app_environment.h"
+#include "platform/shell/shell.h"
+
+CFinanceResultDialog::CFinanceResultDialog(UINT templateId, CWnd* parent)
+    : CDialog(templateId, parent) {}
+
+void CFinanceResultDialog::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_FINANCE_RESULT_LIST, m_List);
+}
+
+BOOL CFinanceResultDialog::OnInitDialog() {
+  m_bInitializing = TRUE;
+  CDialog::OnInitDialog();
+  // Filling a long schedule takes a moment: the wait cursor shows it.
+  HCURSOR previous = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
+  FillList();
+  ::SetCursor(previous);
+  SHINITDLGINFO info{SHIDIM_FLAGS, m_hWnd, SHIDIF_FULLSCREENNOMENUBAR};
+  SHInitDialog(&info);
+  if (HWND bar = SHFindMenuBar(m_hWnd)) ::ShowWindow(bar, SW_HIDE);
+  SHFullScreen(m_hWnd, SHFS_HIDESIPBUTTON);
+  const int s = g_ScreenScale;
+  if (g_SquareScreen) MoveWindow(0, 0, 240 * s - 1, 240 * s);
+  else if (g_LandscapeScreen) MoveWindow(0, 26 * s, 320 * s - 1, 216 * s);
+  else MoveWindow(0, 26 * s, 240 * s - 1, 294 * s);
+  PlaceList();
+  m_bInitializing = FALSE;
+  return TRUE;
+}
+
+void CFinanceResultDialog::PlaceList() {
+  if (!m_List.m_hWnd) return;
+  CRect w, l;
+  GetWindowRect(&w);
+  m_List.GetWindowRect(&l);
+  const int s = g_ScreenScale;
+  const int bottom = (g_SquareScreen ? w.bottom : w.bottom - 26 * s) - 6;
+  // Screen numbers given to the move as they are: the dialog sits at the screen's left edge.
+  m_List.MoveWindow(l.left, 100 * s, w.right - 6 - l.left, bottom - 100 * s);
+}
+
+BOOL CFinanceResultDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (message == WM_ERASEBKGND) {
+    *result = TRUE;  // the whole client area is painted in WM_PAINT
+    return TRUE;
+  }
+  return CDialog::OnWndMsg(message, wParam, lParam, result);
+}
+
+void CFinanceResultDialog::OnPaint() {
+  CPaintDC dc(this);
+  CRect r;
+  GetClientRect(&r);
+  const COLORREF rings[] = {g_BorderColors[0], g_BorderColors[1], g_BorderColors[2],
+                            g_BorderColors[3], g_BorderColors[4], RGB(255, 255, 255)};
+  for (COLORREF c : rings) {
+    if (r.IsRectEmpty()) break;
+    dc.FillSolidRect(&r, c);
+    r.DeflateRect(1, 1);
+  }
+}

@@ -1,0 +1,29 @@
+// The full-screen result dialog shared by the loan and mortgage calculators: a schedule list
+// below four total lines, on the skinned frame background.
+#pragma once
+
+#include "platform/mfc/afxcmn.h"
+#include "platform/mfc/afxwin.h"
+#include "platform/mfc/dialog.h"
+
+constexpr int IDC_FINANCE_RESULT_LIST = 1030;
+
+class CFinanceResultDialog : public CDialog {
+ public:
+  CFinanceResultDialog(UINT templateId, CWnd* parent);
+
+  // Puts the list below the total lines, across the rest of the dialog.
+  void PlaceList();
+
+  CListCtrl m_List;
+
+ protected:
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  void OnPaint() override;
+  // Columns, rows and the four total texts.
+  virtual void FillList() = 0;
+
+  BOOL m_bInitializing = FALSE;
+};

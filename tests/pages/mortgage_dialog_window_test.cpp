@@ -1,0 +1,82 @@
+// The mortgage dialogs run modally: the calculate key opens the schedule, the years field is
+// kept within its range, and another pad's keys are ignored.
+#include <gtest/gtest.h>
+
+#include "common/app_environment.h"
+#include "common/private_messages.h"
+#include "common/settings.h"
+#include "pages/finance/mortgage_dialogs.h"
+#include "platform/controls/controls.h"
+#include "platform/files/paths.h"
+#include "resources/embedded_resources.h"
+#include "tests/platform/support/dialog_fixture.h"
+
+namespace {
+
+class MortgageDialogWindow : public dialogtest::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    RegisterEmbeddedResources();
+    SetProgramFolder(CString(TALLIX_SOURCE_DIR "/data"));
+    g_ScreenScale = 1;
+    g_LandscapeScreen = FALSE;
+    g_SquareScreen = FALSE;
+    savedMode_ = g_OutputMode;
+    g_OutputMode = L"United States";
+  }
+  void TearDown() override {
+    g_OutputMode = savedMode_;
+    SetProgramFolder(nullptr);
+    DialogTest::TearDown();
+  }
+  static CString Text(CDialog& dlg, int id) {
+    CString text;
+    dlg.GetDlgItemText(id, text);
+    return text;
+  }
+  CString savedMode_;
+};
+
+TEST_F(MortgageDialogWindow, CalculateShowsTheDefaultScheduleAndBackCloses) {
+  CMortgageCalcDlg dlg;
+  Then([&] {
+    EXPECT_STREQ(Text(dlg, 1052).GetString(), L"10000");
+    EXPECT_STREQ(Text(dlg, 1053).GetString(), L"6");
+    EXPECT_STREQ(Text(dlg, 1054).GetString(), L"5");
+    ::SendMessage(dlg.m_hWnd, WM_SOFTKEY_COMMAND, 1, 2004);  // the TVM dialog's pad
+    EXPECT_EQ(dlg.m_pResultDlg, nullptr);
+    ::PostMessage(dlg.m_hWnd, WM_SOFTKEY_COMMAND, 1, MORTGAGE_PAD_ID);
+  });
+  Then([&] {
+    ASSERT_NE(dlg.m_pResultDlg, nullptr);
+    CMortgageResultDlg& result = *dlg.m_pResultDlg;
+    // 60 months and five totals lines.
+    EXPECT_EQ(result.m_List.GetItemCount(), 65);
+    EXPECT_STREQ(result.m_List.GetItemText(0, 1).GetString(), L"Jan");
+    EXPECT_STREQ(result.m_List.GetItemText(0, 4).GetString(), L"9\u00B8856.67");
+    EXPECT_STREQ(result.m_List.GetItemText(12, 1).GetString(), L"Totals");
+    EXPECT_STREQ(Text(result, 1056).GetString(), L"Monthly payment:  193.33");
+    EXPECT_STREQ(Text(result, 1035).GetString(), L"Total Payments: 11\u00B8599.68");
+    ::PostMessage(result.m_hWnd, WM_COMMAND, IDOK, 0);
+  });
+  Then([&] {
+    EXPECT_EQ(dlg.m_pResultDlg, nullptr);
+    ::PostMessage(dlg.m_hWnd, WM_SOFTKEY_COMMAND, 0, MORTGAGE_PAD_ID);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+TEST_F(MortgageDialogWindow, YearsAboveTheLongestMortgageBecomeTheLongest) {
+  CMortgageCalcDlg dlg;
+  Then([&] {
+    dlg.SetDlgItemText(1054, L"150");
+    ::SendMessage(dlg.m_hWnd, WM_COMMAND, MAKELONG(1054, EN_CHANGE),
+                  reinterpret_cast<LPARAM>(dlg.GetDlgItem(1054)->m_hWnd));
+    EXPECT_STREQ(Text(dlg, 1054).GetString(), L"100");
+    ::PostMessage(dlg.m_hWnd, WM_SOFTKEY_COMMAND, 0, MORTGAGE_PAD_ID);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+}  // namespace
