@@ -1,0 +1,102 @@
+// The loan dialogs run modally: the check box switches between computing and taking a payment,
+// the calculate key opens the schedule, and the count field is kept within its range.
+#include <gtest/gtest.h>
+
+#include "common/app_environment.h"
+#include "common/private_messages.h"
+#include "common/settings.h"
+#include "pages/finance/loan_dialogs.h"
+#include "platform/controls/controls.h"
+#include "platform/files/paths.h"
+#include "resources/embedded_resources.h"
+#include "tests/platform/support/dialog_fixture.h"
+
+namespace {
+
+class LoanDialogWindow : public dialogtest::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    RegisterEmbeddedResources();
+    SetProgramFolder(CString(TALLIX_SOURCE_DIR "/data"));
+    g_ScreenScale = 1;
+    g_LandscapeScreen = FALSE;
+    g_SquareScreen = FALSE;
+    savedMode_ = g_OutputMode;
+    g_OutputMode = L"United States";
+  }
+  void TearDown() override {
+    g_OutputMode = savedMode_;
+    SetProgramFolder(nullptr);
+    DialogTest::TearDown();
+  }
+  static CString Text(CDialog& dlg, int id) {
+    CString text;
+    dlg.GetDlgItemText(id, text);
+    return text;
+  }
+  static void Command(CDialog& dlg, int id, int code) {
+    ::SendMessage(dlg.m_hWnd, WM_COMMAND, MAKELONG(id, code),
+                  reinterpret_cast<LPARAM>(dlg.GetDlgItem(id)->m_hWnd));
+  }
+  CString savedMode_;
+};
+
+TEST_F(LoanDialogWindow, SchedulesOfAComputedAndAGivenPayment) {
+  struct Case {
+    const char* name;
+    bool compute;
+    const wchar_t* payment;
+    int rows;
+    const wchar_t* paymentText;
+    const wchar_t* totalPayments;
+  };
+  const Case cases[] = {
+      {"payment computed", true, nullptr, 12, L"Payment per period: 86.53",
+       L"Total Payments: 1\u00B8038.31"},
+      {"payment of 100 given", false, L"100", 11, L"Payment per period: 100.00",
+       L"Total Payments: 1\u00B8033.41"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLoanCalcDlg dlg;
+    Then([&] {
+      EXPECT_STREQ(Text(dlg, 1024).GetString(), L"1000");
+      if (c.compute) {
+        dlg.CheckDlgButton(1023, 1);
+        Command(dlg, 1023, BN_CLICKED);
+        EXPECT_STREQ(Text(dlg, 1028).GetString(), L"-1");
+        EXPECT_FALSE(::IsWindowEnabled(dlg.GetDlgItem(1028)->m_hWnd));
+      } else {
+        dlg.SetDlgItemText(1028, c.payment);
+      }
+      ::PostMessage(dlg.m_hWnd, WM_SOFTKEY_COMMAND, 1, LOAN_PAD_ID);
+    });
+    Then([&] {
+      ASSERT_NE(dlg.m_pResultDlg, nullptr);
+      CLoanResultDlg& result = *dlg.m_pResultDlg;
+      EXPECT_EQ(result.m_List.GetItemCount(), c.rows);
+      EXPECT_STREQ(result.m_List.GetItemText(0, 2).GetString(), L"1\u00B8000.00");
+      EXPECT_STREQ(result.m_List.GetItemText(0, 3).GetString(), L"5.83");
+      EXPECT_STREQ(Text(result, 1033).GetString(), L"Interest rate per period: 0.5833%");
+      EXPECT_STREQ(Text(result, 1034).GetString(), c.paymentText);
+      EXPECT_STREQ(Text(result, 1035).GetString(), c.totalPayments);
+      ::PostMessage(result.m_hWnd, WM_COMMAND, IDOK, 0);
+    });
+    Then([&] { ::PostMessage(dlg.m_hWnd, WM_SOFTKEY_COMMAND, 0, LOAN_PAD_ID); });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+  }
+}
+
+TEST_F(LoanDialogWindow, PaymentCountAboveTheScheduleBecomesTheLongest) {
+  CLoanCalcDlg dlg;
+  Then([&] {
+    dlg.SetDlgItemText(1027, L"1500");
+    Command(dlg, 1027, EN_CHANGE);
+    EXPECT_STREQ(Text(dlg, 1027).GetString(), L"1200");
+    ::PostMessage(dlg.m_hWnd, WM_SOFTKEY_COMMAND, 0, LOAN_PAD_ID);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+}  // namespace
