@@ -28,6 +28,7 @@ void CFinanceInputDialog::PlaceFullScreen() {
 BOOL CFinanceInputDialog::OnInitDialog() {
   m_bInitializing = TRUE;
   CDialog::OnInitDialog();
+  if (g_LandscapeScreen || g_SquareScreen) RelayoutControls();
   SHINITDLGINFO info{SHIDIM_FLAGS, m_hWnd, SHIDIF_FULLSCREENNOMENUBAR};
   SHInitDialog(&info);
   PlaceFullScreen();
@@ -57,6 +58,26 @@ BOOL CFinanceInputDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, L
       }
       *result = 1;
       return TRUE;
+    case WM_SETTINGCHANGE:
+      // The input panel coming or going changes nothing here.
+      if (wParam == SPI_SETSIPINFO) {
+        *result = 0;
+        return TRUE;
+      }
+      if (wParam == SETTINGCHANGE_SCREEN_ROTATED) {
+        g_LandscapeScreen = IsLandscapeScreen();
+        RelayoutControls();
+        PlaceFullScreen();
+        if (m_NumberPad.m_hWnd) {
+          CRect client;
+          GetClientRect(&client);
+          m_NumberPad.MoveWindow(PadRect(client));
+          m_NumberPad.UpdateLayout();
+          m_NumberPad.Invalidate();
+        }
+        Invalidate();
+      }
+      return CDialog::OnWndMsg(message, wParam, lParam, result);
     case WM_ERASEBKGND:
       *result = TRUE;  // the whole client area is painted in WM_PAINT
       return TRUE;
@@ -92,4 +113,5 @@ void CFinanceInputDialog::OnPaint() {
     dc.FillSolidRect(&area, c);
     area.DeflateRect(1, 1);
   }
+  if (const wchar_t* title = TitleText()) DrawFinanceTitle(dc, title, FinanceTitleBox(TitleBoxes()));
 }

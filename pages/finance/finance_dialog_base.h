@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/quorven_keyboard.h"
+#include "pages/finance/finance_dialog_title.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/dialog.h"
 
@@ -27,6 +28,12 @@ class CFinanceInputDialog : public CDialog {
   virtual void Calculate() = 0;
   // The dialog's own initial values, shown at the end of the initialisation.
   virtual void SetInitialValues() {}
+  // Moves the controls to the template of the current screen shape (dialogs with one template
+  // for every shape keep theirs).
+  virtual void RelayoutControls() {}
+  // The title drawn over the fields, or null for none.
+  virtual const wchar_t* TitleText() const { return nullptr; }
+  virtual FINANCE_TITLE_BOXES TitleBoxes() const { return {}; }
 
   BOOL m_bInitializing = FALSE;
 

@@ -19,15 +19,19 @@ BOOL CFinanceResultDialog::OnInitDialog() {
   ::SetCursor(previous);
   SHINITDLGINFO info{SHIDIM_FLAGS, m_hWnd, SHIDIF_FULLSCREENNOMENUBAR};
   SHInitDialog(&info);
+  PlaceFullScreen();
+  PlaceList();
+  m_bInitializing = FALSE;
+  return TRUE;
+}
+
+void CFinanceResultDialog::PlaceFullScreen() {
   if (HWND bar = SHFindMenuBar(m_hWnd)) ::ShowWindow(bar, SW_HIDE);
   SHFullScreen(m_hWnd, SHFS_HIDESIPBUTTON);
   const int s = g_ScreenScale;
   if (g_SquareScreen) MoveWindow(0, 0, 240 * s - 1, 240 * s);
   else if (g_LandscapeScreen) MoveWindow(0, 26 * s, 320 * s - 1, 216 * s);
   else MoveWindow(0, 26 * s, 240 * s - 1, 294 * s);
-  PlaceList();
-  m_bInitializing = FALSE;
-  return TRUE;
 }
 
 void CFinanceResultDialog::PlaceList() {
@@ -42,6 +46,22 @@ void CFinanceResultDialog::PlaceList() {
 }
 
 BOOL CFinanceResultDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (message == WM_SETTINGCHANGE && wParam == SPI_SETSIPINFO) {
+    *result = 0;
+    return TRUE;
+  }
+  if (message == WM_SETTINGCHANGE && wParam == SETTINGCHANGE_SCREEN_ROTATED) {
+    PlaceFullScreen();
+    PlaceList();
+    Invalidate();
+  } else if (message == WM_ACTIVATE) {
+    const BOOL handled = CDialog::OnWndMsg(message, wParam, lParam, result);
+    const UINT state = LOWORD(wParam);
+    if ((state == WA_ACTIVE || state == WA_CLICKACTIVE) && !m_bInitializing && m_hWnd) {
+      PlaceFullScreen();
+    }
+    return handled;
+  }
   if (message == WM_ERASEBKGND) {
     *result = TRUE;  // the whole client area is painted in WM_PAINT
     return TRUE;
@@ -60,4 +80,5 @@ void CFinanceResultDialog::OnPaint() {
     dc.FillSolidRect(&r, c);
     r.DeflateRect(1, 1);
   }
+  DrawFinanceTitle(dc, TitleText(), FinanceTitleBox(TitleBoxes()));
 }

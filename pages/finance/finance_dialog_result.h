@@ -2,6 +2,7 @@
 // below four total lines, on the skinned frame background.
 #pragma once
 
+#include "pages/finance/finance_dialog_title.h"
 #include "platform/mfc/afxcmn.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/dialog.h"
@@ -24,6 +25,9 @@ class CFinanceResultDialog : public CDialog {
   void OnPaint() override;
   // Columns, rows and the four total texts.
   virtual void FillList() = 0;
+  virtual const wchar_t* TitleText() const = 0;
+  virtual FINANCE_TITLE_BOXES TitleBoxes() const = 0;
+  void PlaceFullScreen();
 
   BOOL m_bInitializing = FALSE;
 };

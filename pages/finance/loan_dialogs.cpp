@@ -62,14 +62,11 @@ void CLoanResultDlg::FillList() {
 CLoanCalcDlg::CLoanCalcDlg(CWnd* parent)
     : CFinanceInputDialog(IDD_LOAN_PORTRAIT, LOAN_PAD_ID, parent) {}
 
-BOOL CLoanCalcDlg::OnInitDialog() {
-  const BOOL result = CFinanceInputDialog::OnInitDialog();
-  // The portrait template carries the controls; the other shapes only move them.
-  if (g_LandscapeScreen || g_SquareScreen) {
-    DRA::RelayoutDialog(nullptr, m_hWnd,
-                        MAKEINTRESOURCE(g_LandscapeScreen ? IDD_LOAN_LANDSCAPE : IDD_LOAN_SQUARE));
-  }
-  return result;
+void CLoanCalcDlg::RelayoutControls() {
+  const UINT shape = g_LandscapeScreen ? IDD_LOAN_LANDSCAPE
+                     : g_SquareScreen  ? IDD_LOAN_SQUARE
+                                       : IDD_LOAN_PORTRAIT;
+  DRA::RelayoutDialog(nullptr, m_hWnd, MAKEINTRESOURCE(shape));
 }
 
 void CLoanCalcDlg::DoDataExchange(CDataExchange* dx) {

@@ -20,6 +20,10 @@ class CLoanResultDlg : public CFinanceResultDialog {
 
  protected:
   void FillList() override;
+  const wchar_t* TitleText() const override { return L"Loan calculator"; }
+  FINANCE_TITLE_BOXES TitleBoxes() const override {
+    return {{5, 5, 235, 30}, {5, 5, 315, 30}, {5, 5, 235, 30}};
+  }
 
  private:
   CLoanCalcDlg* m_pInput;
@@ -34,7 +38,11 @@ class CLoanCalcDlg : public CFinanceInputDialog {
   CLoanResultDlg* m_pResultDlg = nullptr;  // while the result dialog runs
 
  protected:
-  BOOL OnInitDialog() override;
+  void RelayoutControls() override;
+  const wchar_t* TitleText() const override { return L"Loan calculator"; }
+  FINANCE_TITLE_BOXES TitleBoxes() const override {
+    return {{5, 3, 235, 25}, {20, 10, 300, 35}, {5, 15, 235, 40}};
+  }
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void SetInitialValues() override;

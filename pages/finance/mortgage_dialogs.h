@@ -18,6 +18,10 @@ class CMortgageResultDlg : public CFinanceResultDialog {
 
  protected:
   void FillList() override;
+  const wchar_t* TitleText() const override { return L"Mortgage calculator"; }
+  FINANCE_TITLE_BOXES TitleBoxes() const override {
+    return {{5, 5, 234, 30}, {5, 5, 315, 30}, {5, 5, 234, 30}};
+  }
 
  private:
   CMortgageCalcDlg* m_pInput;
@@ -35,5 +39,9 @@ class CMortgageCalcDlg : public CFinanceInputDialog {
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void SetInitialValues() override;
+  const wchar_t* TitleText() const override { return L"Mortgage calculator"; }
+  FINANCE_TITLE_BOXES TitleBoxes() const override {
+    return {{5, 18, 235, 43}, {20, 18, 300, 43}, {5, 18, 235, 43}};
+  }
   void Calculate() override;
 };

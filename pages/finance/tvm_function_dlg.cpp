@@ -20,14 +20,11 @@ constexpr int kPeriodsPerYearEdit = 1048;
 CTVMFunctionDlg::CTVMFunctionDlg(CWnd* parent)
     : CFinanceInputDialog(IDD_TVM_PORTRAIT, TVM_PAD_ID, parent) {}
 
-BOOL CTVMFunctionDlg::OnInitDialog() {
-  const BOOL result = CFinanceInputDialog::OnInitDialog();
-  // The portrait template carries the controls; the other shapes only move them.
-  if (g_LandscapeScreen || g_SquareScreen) {
-    DRA::RelayoutDialog(nullptr, m_hWnd,
-                        MAKEINTRESOURCE(g_LandscapeScreen ? IDD_TVM_LANDSCAPE : IDD_TVM_SQUARE));
-  }
-  return result;
+void CTVMFunctionDlg::RelayoutControls() {
+  const UINT shape = g_LandscapeScreen ? IDD_TVM_LANDSCAPE
+                     : g_SquareScreen  ? IDD_TVM_SQUARE
+                                       : IDD_TVM_PORTRAIT;
+  DRA::RelayoutDialog(nullptr, m_hWnd, MAKEINTRESOURCE(shape));
 }
 
 void CTVMFunctionDlg::SetInitialValues() {

@@ -19,7 +19,7 @@ class CTVMFunctionDlg : public CFinanceInputDialog {
   int GetTarget() const { return m_nTarget; }
 
  protected:
-  BOOL OnInitDialog() override;
+  void RelayoutControls() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void SetInitialValues() override;
   void Calculate() override;

@@ -6,6 +6,7 @@
 #include "common/private_messages.h"
 #include "pages/finance/tvm_function_dlg.h"
 #include "platform/files/paths.h"
+#include "platform/user/user.h"
 #include "resources/embedded_resources.h"
 #include "tests/platform/support/dialog_fixture.h"
 
@@ -70,6 +71,28 @@ TEST_F(TvmDialogWindow, ChoosingRateSolvesForTheRate) {
   });
   Then([&] { ClosePad(dlg); });
   EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+TEST_F(TvmDialogWindow, RotationMovesThePadToTheLandscapeStrip) {
+  CTVMFunctionDlg dlg;
+  Then([&] {
+    CRect pad;
+    dlg.m_NumberPad.GetClientRect(&pad);
+    EXPECT_EQ(pad.Height(), 84);
+    ASSERT_TRUE(RotateScreen());
+  });
+  Then([&] {
+    EXPECT_TRUE(g_LandscapeScreen);
+    CRect pad, client;
+    dlg.m_NumberPad.GetClientRect(&pad);
+    EXPECT_EQ(pad.Width(), 312);
+    EXPECT_EQ(pad.Height(), 54);
+    dlg.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), 319);
+    ClosePad(dlg);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  g_LandscapeScreen = FALSE;
 }
 
 }  // namespace
