@@ -21,8 +21,58 @@ BOOL CFinanceResultDialog::OnInitDialog() {
   SHInitDialog(&info);
   PlaceFullScreen();
   PlaceList();
+  LoadBackImage();
   m_bInitializing = FALSE;
   return TRUE;
+}
+
+void CFinanceResultDialog::LoadBackImage() {
+  m_BackRect.SetRectEmpty();
+  if (!g_SquareScreen) return;
+  m_BackImage.LoadPngResource(nullptr, g_VgaScreen ? 191 : 190);
+  if (!m_BackImage.GetBitmap()) return;
+  const int right = 240 * g_ScreenScale - 6;
+  m_BackRect = CRect(right - m_BackImage.GetWidth() / 2, 5, right, m_BackImage.GetHeight() + 5);
+}
+
+void CFinanceResultDialog::DrawBackImage(CDC& dc) {
+  if (!g_SquareScreen || m_BackRect.IsRectEmpty() || !m_BackImage.GetBitmap()) return;
+  const int w = m_BackRect.Width();
+  TransparentImage(dc.m_hDC, m_BackRect.left, m_BackRect.top, w, m_BackRect.Height(),
+                   m_BackImage.GetDC(), m_bBackPressed ? w : 0, 0, w, m_BackRect.Height(),
+                   m_BackImage.GetKeyColor());
+}
+
+void CFinanceResultDialog::OnLButtonDown(UINT flags, CPoint point) {
+  m_bBackPressed = FALSE;
+  if (g_SquareScreen && m_BackRect.PtInRect(point)) {
+    m_bBackPressed = TRUE;
+    // The stylus may leave the image over the list: its moves must still come here.
+    SetCapture();
+    InvalidateRect(&m_BackRect);
+  }
+  CDialog::OnLButtonDown(flags, point);
+}
+
+void CFinanceResultDialog::OnLButtonUp(UINT flags, CPoint point) {
+  if (m_bBackPressed) {
+    m_bBackPressed = FALSE;
+    if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+    InvalidateRect(&m_BackRect);
+    OnOK();
+  }
+  CDialog::OnLButtonUp(flags, point);
+}
+
+void CFinanceResultDialog::OnMouseMove(UINT flags, CPoint point) {
+  CRect inner = m_BackRect;
+  inner.DeflateRect(4, 4);
+  // Dragging off the image counts as letting go of it.
+  if (m_bBackPressed && !inner.PtInRect(point)) {
+    OnLButtonUp(flags, point);
+    return;
+  }
+  CDialog::OnMouseMove(flags, point);
 }
 
 void CFinanceResultDialog::PlaceFullScreen() {
@@ -81,4 +131,5 @@ void CFinanceResultDialog::OnPaint() {
     r.DeflateRect(1, 1);
   }
   DrawFinanceTitle(dc, TitleText(), FinanceTitleBox(TitleBoxes()));
+  DrawBackImage(dc);
 }

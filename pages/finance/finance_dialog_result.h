@@ -2,6 +2,7 @@
 // below four total lines, on the skinned frame background.
 #pragma once
 
+#include "common/screen_buffer.h"
 #include "pages/finance/finance_dialog_title.h"
 #include "platform/mfc/afxcmn.h"
 #include "platform/mfc/afxwin.h"
@@ -17,12 +18,18 @@ class CFinanceResultDialog : public CDialog {
   void PlaceList();
 
   CListCtrl m_List;
+  // Square screens only: the back image at the top right closes the dialog when tapped.
+  CRect m_BackRect;
+  BOOL m_bBackPressed = FALSE;
 
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   void OnPaint() override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnLButtonUp(UINT flags, CPoint point) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
   // Columns, rows and the four total texts.
   virtual void FillList() = 0;
   virtual const wchar_t* TitleText() const = 0;
@@ -30,4 +37,10 @@ class CFinanceResultDialog : public CDialog {
   void PlaceFullScreen();
 
   BOOL m_bInitializing = FALSE;
+
+ private:
+  void LoadBackImage();
+  void DrawBackImage(CDC& dc);
+
+  CSTScreenBuffer m_BackImage;  // normal face left half, pressed face right half
 };

@@ -8,6 +8,7 @@
 #include "pages/finance/mortgage_dialogs.h"
 #include "platform/controls/controls.h"
 #include "platform/files/paths.h"
+#include "platform/user/user.h"
 #include "resources/embedded_resources.h"
 #include "tests/platform/support/dialog_fixture.h"
 
@@ -77,6 +78,38 @@ TEST_F(MortgageDialogWindow, YearsAboveTheLongestMortgageBecomeTheLongest) {
     ::PostMessage(dlg.m_hWnd, WM_SOFTKEY_COMMAND, 0, MORTGAGE_PAD_ID);
   });
   EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+TEST_F(MortgageDialogWindow, DraggingOffTheBackImageClosesTheSquareResult) {
+  ASSERT_TRUE(SetScreenSize(240, 240));
+  g_SquareScreen = TRUE;
+  CMortgageCalcDlg dlg;
+  Then([&] { ::PostMessage(dlg.m_hWnd, WM_SOFTKEY_COMMAND, 1, MORTGAGE_PAD_ID); });
+  CRect back;
+  Then([&] {
+    ASSERT_NE(dlg.m_pResultDlg, nullptr);
+    CMortgageResultDlg& result = *dlg.m_pResultDlg;
+    back = result.m_BackRect;
+    ASSERT_FALSE(back.IsRectEmpty());
+    EXPECT_EQ(back.right, 234);
+    EXPECT_EQ(back.top, 5);
+    CPoint p = back.CenterPoint();
+    result.ClientToScreen(&p);
+    headless::StylusDown(p.x, p.y);
+    back = CRect(p, p);
+  });
+  Then([&] {
+    ASSERT_NE(dlg.m_pResultDlg, nullptr);
+    EXPECT_TRUE(dlg.m_pResultDlg->m_bBackPressed);
+    headless::StylusMove(back.left, back.top + 100);
+  });
+  Then([&] {
+    EXPECT_EQ(dlg.m_pResultDlg, nullptr) << "the result closed when the stylus left the image";
+    headless::StylusUp(0, 0);
+    ::PostMessage(dlg.m_hWnd, WM_SOFTKEY_COMMAND, 0, MORTGAGE_PAD_ID);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  g_SquareScreen = FALSE;
 }
 
 }  // namespace
