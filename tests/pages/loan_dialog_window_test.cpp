@@ -99,4 +99,32 @@ TEST_F(LoanDialogWindow, PaymentCountAboveTheScheduleBecomesTheLongest) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
+TEST_F(LoanDialogWindow, InvalidInputIsRefusedAndShownRounded) {
+  struct Case { const char* name; int id; const wchar_t* text; const wchar_t* shown; };
+  const Case cases[] = {
+      {"no amount", 1024, L"0.004", L"0"},
+      {"negative rate", 1025, L"-2", L"-2"},
+      {"no periods per year", 1026, L"0", L"0"},
+      // The rounded count shown is then held to the longest schedule by the field itself.
+      {"more payments than a schedule lists", 1027, L"1e9", L"1200"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLoanCalcDlg dlg;
+    const size_t boxes = headless::MessageBoxes().size();
+    Then([&] {
+      dlg.SetDlgItemText(c.id, c.text);
+      headless::QueueMessageBoxAnswer(IDOK);
+      ::SendMessage(dlg.m_hWnd, WM_SOFTKEY_COMMAND, 1, LOAN_PAD_ID);
+      EXPECT_EQ(dlg.m_pResultDlg, nullptr);
+      ASSERT_EQ(headless::MessageBoxes().size(), boxes + 1);
+      EXPECT_EQ(headless::MessageBoxes().back().text, L"Input Error!");
+      EXPECT_EQ(headless::MessageBoxes().back().caption, L"Error");
+      EXPECT_STREQ(Text(dlg, c.id).GetString(), c.shown);
+      ::PostMessage(dlg.m_hWnd, WM_SOFTKEY_COMMAND, 0, LOAN_PAD_ID);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+  }
+}
+
 }  // namespace

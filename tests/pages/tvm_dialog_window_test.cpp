@@ -73,6 +73,21 @@ TEST_F(TvmDialogWindow, ChoosingRateSolvesForTheRate) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
+TEST_F(TvmDialogWindow, InputsWithoutASolutionShowAnErrorNotANumber) {
+  CTVMFunctionDlg dlg;
+  Then([&] {
+    dlg.SetDlgItemText(1028, L"500");  // less than the interest on 200000
+    dlg.SetDlgItemText(1027, L"12");
+    headless::QueueMessageBoxAnswer(IDOK);
+    PadKey(dlg, 1, TVM_PAD_ID);
+    ASSERT_FALSE(headless::MessageBoxes().empty());
+    EXPECT_EQ(headless::MessageBoxes().back().text, L"Invalid parameters");
+    EXPECT_STREQ(Text(dlg, 1027).GetString(), L"12");
+    ClosePad(dlg);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
 TEST_F(TvmDialogWindow, RotationMovesThePadToTheLandscapeStrip) {
   CTVMFunctionDlg dlg;
   Then([&] {
