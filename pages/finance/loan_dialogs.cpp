@@ -106,6 +106,8 @@ BOOL CLoanCalcDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void CLoanCalcDlg::OnComputePaymentClicked() {
   UpdateData(TRUE);
+  // Taken from the box itself: a field that is no number stops the exchange before it.
+  m_bComputePayment = IsDlgButtonChecked(kComputePaymentCheck) != 0;
   m_Input.payment = m_bComputePayment ? LOAN_PAYMENT_TO_COMPUTE : 0;
   if (CWnd* edit = GetDlgItem(kPaymentEdit)) edit->EnableWindow(!m_bComputePayment);
   UpdateData(FALSE);
