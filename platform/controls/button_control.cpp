@@ -179,14 +179,10 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_SETFOCUS:
-      s->focused = true;
-      InvalidateRect(hwnd, nullptr, FALSE);
-      if (StyleOf(hwnd) & BS_NOTIFY) NotifyCommand(hwnd, BN_SETFOCUS);
+      FocusChanged(hwnd, s->focused, true, (StyleOf(hwnd) & BS_NOTIFY) != 0, BN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
-      s->focused = false;
-      InvalidateRect(hwnd, nullptr, FALSE);
-      if (StyleOf(hwnd) & BS_NOTIFY) NotifyCommand(hwnd, BN_KILLFOCUS);
+      FocusChanged(hwnd, s->focused, false, (StyleOf(hwnd) & BS_NOTIFY) != 0, BN_KILLFOCUS);
       return 0;
     case WM_NCDESTROY: States().Drop(hwnd); return 0;
     default:

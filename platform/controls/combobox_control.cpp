@@ -163,10 +163,8 @@ LRESULT DropProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
       PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
       RECT r{};
-      GetClientRect(hwnd, &r);
-      Fill(dc, r, kFieldColor);
+      HDC dc = BeginFilledPaint(hwnd, ps, r, kFieldColor);
       HGDIOBJ old = SelectObject(dc, UsedFont(s->font));
       const int rh = RowHeight(*s);
       for (int i = s->dropTop, y = r.top; i < s->items.Count() && y < r.bottom; ++i, y += rh) {
@@ -217,21 +215,20 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETDLGCODE: return s->drop ? DLGC_WANTARROWS | DLGC_WANTALLKEYS : DLGC_WANTARROWS;
     case CB_ADDSTRING: {
       const int at = s->items.Add(text(), (StyleOf(hwnd) & CBS_SORT) != 0);
-      if (s->selection >= at) ++s->selection;
+      KeepSelectionOnInsert(s->selection, at);
       InvalidateRect(hwnd, nullptr, FALSE);
       return at;
     }
     case CB_INSERTSTRING: {
       const int at = s->items.Insert(index, text());
       if (at < 0) return CB_ERR;
-      if (s->selection >= at) ++s->selection;
+      KeepSelectionOnInsert(s->selection, at);
       InvalidateRect(hwnd, nullptr, FALSE);
       return at;
     }
     case CB_DELETESTRING:
       if (!s->items.Remove(index)) return CB_ERR;
-      if (s->selection == index) s->selection = -1;
-      else if (s->selection > index) --s->selection;
+      KeepSelectionOnRemove(s->selection, index);
       InvalidateRect(hwnd, nullptr, FALSE);
       return s->items.Count();
     case CB_RESETCONTENT:
@@ -293,9 +290,7 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       else OpenDrop(hwnd, *s);
       return 0;
     case WM_SETFOCUS:
-      s->focused = true;
-      InvalidateRect(hwnd, nullptr, FALSE);
-      Notify(hwnd, CBN_SETFOCUS);
+      FocusChanged(hwnd, s->focused, true, true, CBN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
       s->focused = false;

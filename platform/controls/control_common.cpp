@@ -53,6 +53,20 @@ void Frame(HDC dc, const RECT& r, COLORREF color, int width) {
   DeleteObject(brush);
 }
 
+HDC BeginFilledPaint(HWND hwnd, PAINTSTRUCT& ps, RECT& client, COLORREF color) {
+  HDC dc = BeginPaint(hwnd, &ps);
+  client = RECT{};
+  GetClientRect(hwnd, &client);
+  Fill(dc, client, color);
+  return dc;
+}
+
+void FocusChanged(HWND hwnd, bool& focused, bool now, bool notify, UINT code) {
+  focused = now;
+  InvalidateRect(hwnd, nullptr, FALSE);
+  if (notify) NotifyCommand(hwnd, code);
+}
+
 void DrawLine(HDC dc, const std::wstring& text, RECT r, UINT align, COLORREF color) {
   SetTextColor(dc, color);
   SetBkMode(dc, TRANSPARENT);

@@ -60,6 +60,11 @@ void Frame(HDC dc, const RECT& r, COLORREF color, int width = 1);
 // A control with WS_BORDER gets its one-pixel frame from the window manager, outside its client
 // area; inside it the control marks the focus with a frame of the focus colour.
 void FocusFrame(HDC dc, HWND hwnd, bool focused);
+// BeginPaint, with the client rectangle put in `client` and filled with `color`.
+HDC BeginFilledPaint(HWND hwnd, PAINTSTRUCT& ps, RECT& client, COLORREF color);
+// WM_SETFOCUS / WM_KILLFOCUS: keeps the control's focus flag and repaints its focus mark; with
+// `notify`, then tells the parent `code` by WM_COMMAND.
+void FocusChanged(HWND hwnd, bool& focused, bool now, bool notify = false, UINT code = 0);
 // Single line, clipped to r; align is DT_LEFT/DT_CENTER/DT_RIGHT, vertically centred.
 void DrawLine(HDC dc, const std::wstring& text, RECT r, UINT align, COLORREF color);
 

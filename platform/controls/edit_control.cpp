@@ -283,14 +283,10 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_SETFOCUS:
-      s->focused = true;
-      InvalidateRect(hwnd, nullptr, FALSE);
-      NotifyCommand(hwnd, EN_SETFOCUS);
+      FocusChanged(hwnd, s->focused, true, true, EN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
-      s->focused = false;
-      InvalidateRect(hwnd, nullptr, FALSE);
-      NotifyCommand(hwnd, EN_KILLFOCUS);
+      FocusChanged(hwnd, s->focused, false, true, EN_KILLFOCUS);
       return 0;
     case WM_NCDESTROY: States().Drop(hwnd); return 0;
     default:

@@ -44,4 +44,13 @@ int ListItems::Find(int after, const std::wstring& prefix, bool exact) const {
   return -1;
 }
 
+void KeepSelectionOnInsert(int& selection, int at) {
+  if (selection >= at) ++selection;
+}
+
+void KeepSelectionOnRemove(int& selection, int index) {
+  if (selection == index) selection = -1;
+  else if (selection > index) --selection;
+}
+
 }  // namespace controls

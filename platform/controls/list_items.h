@@ -34,4 +34,9 @@ class ListItems {
   std::vector<ListItem> items_;
 };
 
+// Keep a selected row index on the same row when a row goes in at `at` or out at `index`; the
+// selection is lost (-1) when its own row goes.
+void KeepSelectionOnInsert(int& selection, int at);
+void KeepSelectionOnRemove(int& selection, int index);
+
 }  // namespace controls

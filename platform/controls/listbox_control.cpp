@@ -51,10 +51,8 @@ void EnsureVisible(HWND hwnd, ListBoxState& s, int row) {
 
 void Paint(HWND hwnd, ListBoxState& s) {
   PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
   RECT r{};
-  GetClientRect(hwnd, &r);
-  Fill(dc, r, kFieldColor);
+  HDC dc = BeginFilledPaint(hwnd, ps, r, kFieldColor);
   FocusFrame(dc, hwnd, s.focused);
   RECT inner = Inner(hwnd);
   HGDIOBJ old = SelectObject(dc, UsedFont(s.font));
@@ -112,21 +110,20 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case LB_ADDSTRING: {
       const int at = s->items.Add(text(), (StyleOf(hwnd) & LBS_SORT) != 0);
-      if (s->selection >= at) ++s->selection;
+      KeepSelectionOnInsert(s->selection, at);
       InvalidateRect(hwnd, nullptr, FALSE);
       return at;
     }
     case LB_INSERTSTRING: {
       const int at = s->items.Insert(index, text());
       if (at < 0) return LB_ERR;
-      if (s->selection >= at) ++s->selection;
+      KeepSelectionOnInsert(s->selection, at);
       InvalidateRect(hwnd, nullptr, FALSE);
       return at;
     }
     case LB_DELETESTRING:
       if (!s->items.Remove(index)) return LB_ERR;
-      if (s->selection == index) s->selection = -1;
-      else if (s->selection > index) --s->selection;
+      KeepSelectionOnRemove(s->selection, index);
       s->top = std::clamp(s->top, 0, std::max(0, s->items.Count() - 1));
       InvalidateRect(hwnd, nullptr, FALSE);
       return s->items.Count();
@@ -201,14 +198,10 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_SETFOCUS:
-      s->focused = true;
-      InvalidateRect(hwnd, nullptr, FALSE);
-      if (StyleOf(hwnd) & LBS_NOTIFY) NotifyCommand(hwnd, LBN_SETFOCUS);
+      FocusChanged(hwnd, s->focused, true, (StyleOf(hwnd) & LBS_NOTIFY) != 0, LBN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
-      s->focused = false;
-      InvalidateRect(hwnd, nullptr, FALSE);
-      if (StyleOf(hwnd) & LBS_NOTIFY) NotifyCommand(hwnd, LBN_KILLFOCUS);
+      FocusChanged(hwnd, s->focused, false, (StyleOf(hwnd) & LBS_NOTIFY) != 0, LBN_KILLFOCUS);
       return 0;
     case WM_NCDESTROY: States().Drop(hwnd); return 0;
     default:

@@ -188,10 +188,8 @@ void HitTest(HWND hwnd, ListViewState& s, LVHITTESTINFO* info) {
 
 void Paint(HWND hwnd, ListViewState& s) {
   PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
   RECT r{};
-  GetClientRect(hwnd, &r);
-  Fill(dc, r, s.back);
+  HDC dc = BeginFilledPaint(hwnd, ps, r, s.back);
   FocusFrame(dc, hwnd, s.focused);
   RECT inner = Inner(hwnd);
   HRGN clip = CreateRectRgn(inner.left, inner.top, inner.right, inner.bottom);
@@ -618,16 +616,14 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_SETFOCUS:
-      s->focused = true;
-      InvalidateRect(hwnd, nullptr, FALSE);
+      FocusChanged(hwnd, s->focused, true);
       {
         NMHDR nm{};
         NotifyParent(hwnd, &nm, NM_SETFOCUS);
       }
       return 0;
     case WM_KILLFOCUS:
-      s->focused = false;
-      InvalidateRect(hwnd, nullptr, FALSE);
+      FocusChanged(hwnd, s->focused, false);
       if (IsWindow(hwnd)) {
         NMHDR nm{};
         NotifyParent(hwnd, &nm, NM_KILLFOCUS);

@@ -253,10 +253,8 @@ LRESULT PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
       PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
       RECT r{};
-      GetClientRect(hwnd, &r);
-      Fill(dc, r, kFieldColor);
+      HDC dc = BeginFilledPaint(hwnd, ps, r, kFieldColor);
       HGDIOBJ old = SelectObject(dc, DefaultControlFont());
       const int rh = RowHeight(), scale = ControlScale();
       for (size_t i = 0; i < p->menu->items.size(); ++i) {

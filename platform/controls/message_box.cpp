@@ -48,10 +48,8 @@ LRESULT BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
       PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
       RECT r{};
-      GetClientRect(hwnd, &r);
-      Fill(dc, r, kFieldColor);
+      HDC dc = BeginFilledPaint(hwnd, ps, r, kFieldColor);
       Frame(dc, r, kFrameColor);
       HGDIOBJ old = SelectObject(dc, DefaultControlFont());
       RECT title{r.left + 1, r.top + 1, r.right - 1, r.top + bar};

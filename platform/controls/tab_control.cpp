@@ -52,10 +52,8 @@ std::vector<RECT> TabRects(TabState& s) {
 
 void Paint(HWND hwnd, TabState& s) {
   PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
   RECT r{};
-  GetClientRect(hwnd, &r);
-  Fill(dc, r, kFieldColor);
+  HDC dc = BeginFilledPaint(hwnd, ps, r, kFieldColor);
   HGDIOBJ old = SelectObject(dc, UsedFont(s.font));
   const std::vector<RECT> rects = TabRects(s);
   const int h = RowHeight(s);
@@ -185,8 +183,8 @@ LRESULT TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       else if (wParam == VK_RIGHT) Change(hwnd, *s, s->selection + 1);
       else return DefWindowProc(hwnd, message, wParam, lParam);
       return 0;
-    case WM_SETFOCUS: s->focused = true; InvalidateRect(hwnd, nullptr, FALSE); return 0;
-    case WM_KILLFOCUS: s->focused = false; InvalidateRect(hwnd, nullptr, FALSE); return 0;
+    case WM_SETFOCUS: FocusChanged(hwnd, s->focused, true); return 0;
+    case WM_KILLFOCUS: FocusChanged(hwnd, s->focused, false); return 0;
     case WM_NCDESTROY: States().Drop(hwnd); return 0;
     default:
       if (HandleCommon(*s, hwnd, message, wParam, lParam, &result)) return result;

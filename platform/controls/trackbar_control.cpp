@@ -154,8 +154,8 @@ LRESULT TrackBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         Tell(hwnd, *s, TB_ENDTRACK);
       }
       return 0;
-    case WM_SETFOCUS: s->focused = true; InvalidateRect(hwnd, nullptr, FALSE); return 0;
-    case WM_KILLFOCUS: s->focused = false; InvalidateRect(hwnd, nullptr, FALSE); return 0;
+    case WM_SETFOCUS: FocusChanged(hwnd, s->focused, true); return 0;
+    case WM_KILLFOCUS: FocusChanged(hwnd, s->focused, false); return 0;
     case WM_NCDESTROY: States().Drop(hwnd); return 0;
     default:
       if (HandleCommon(*s, hwnd, message, wParam, lParam, &result)) return result;

@@ -29,10 +29,8 @@ LRESULT BarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
       PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
       RECT r{};
-      GetClientRect(hwnd, &r);
-      Fill(dc, r, kStripColor);
+      HDC dc = BeginFilledPaint(hwnd, ps, r, kStripColor);
       HMENU menu = GetSoftKeyBarMenu(hwnd);
       HGDIOBJ old = SelectObject(dc, DefaultControlFont());
       RECT left = r, right = r;
