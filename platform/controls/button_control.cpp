@@ -105,10 +105,8 @@ void Click(HWND hwnd, ButtonState& s) {
 }  // namespace
 
 LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) States().Make(hwnd);
-  ButtonState* s = States().Get(hwnd);
+  ButtonState* s = States().ForMessage(hwnd, message);
   if (!s) return DefWindowProc(hwnd, message, wParam, lParam);
-  LRESULT result = 0;
   switch (message) {
     case WM_PAINT: Paint(hwnd, *s); return 0;
     case WM_ERASEBKGND: return 1;
@@ -185,9 +183,7 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       FocusChanged(hwnd, s->focused, false, (StyleOf(hwnd) & BS_NOTIFY) != 0, BN_KILLFOCUS);
       return 0;
     case WM_NCDESTROY: States().Drop(hwnd); return 0;
-    default:
-      if (HandleCommon(*s, hwnd, message, wParam, lParam, &result)) return result;
-      return DefWindowProc(hwnd, message, wParam, lParam);
+    default: return CommonOrDefault(*s, hwnd, message, wParam, lParam);
   }
 }
 

@@ -103,6 +103,12 @@ bool HandleCommon(CommonState& state, HWND hwnd, UINT message, WPARAM wParam, LP
   }
 }
 
+LRESULT CommonOrDefault(CommonState& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (HandleCommon(state, hwnd, message, wParam, lParam, &result)) return result;
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
 void RegisterOne(LPCWSTR name, WNDPROC proc, bool doubleTaps) {
   WNDCLASS existing{};
   if (GetClassInfo(nullptr, name, &existing)) return;

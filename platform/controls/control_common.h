@@ -36,6 +36,11 @@ class StateTable {
     slot = std::make_unique<State>();
     return slot.get();
   }
+  // The state a control procedure works on for `message`, made first at WM_NCCREATE.
+  State* ForMessage(HWND hwnd, UINT message) {
+    if (message == WM_NCCREATE) Make(hwnd);
+    return Get(hwnd);
+  }
   void Drop(HWND hwnd) { map_.erase(hwnd); }
   void Clear() { map_.clear(); }
 
@@ -74,6 +79,9 @@ struct CommonState {
   HFONT font = nullptr;
 };
 bool HandleCommon(CommonState& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+// What a control procedure does with a message it does not handle itself: the shared handling
+// above, else the default window procedure.
+LRESULT CommonOrDefault(CommonState& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Called by RegisterControlClasses for each class.
 void RegisterOne(LPCWSTR name, WNDPROC proc, bool doubleTaps = false);

@@ -98,10 +98,8 @@ LRESULT CopyText(const ListItems& items, int row, LPARAM out) {
 }  // namespace
 
 LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) States().Make(hwnd);
-  ListBoxState* s = States().Get(hwnd);
+  ListBoxState* s = States().ForMessage(hwnd, message);
   if (!s) return DefWindowProc(hwnd, message, wParam, lParam);
-  LRESULT result = 0;
   const int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
   auto text = [&] { return std::wstring(lParam ? reinterpret_cast<LPCWSTR>(lParam) : L""); };
   switch (message) {
@@ -204,9 +202,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       FocusChanged(hwnd, s->focused, false, (StyleOf(hwnd) & LBS_NOTIFY) != 0, LBN_KILLFOCUS);
       return 0;
     case WM_NCDESTROY: States().Drop(hwnd); return 0;
-    default:
-      if (HandleCommon(*s, hwnd, message, wParam, lParam, &result)) return result;
-      return DefWindowProc(hwnd, message, wParam, lParam);
+    default: return CommonOrDefault(*s, hwnd, message, wParam, lParam);
   }
 }
 

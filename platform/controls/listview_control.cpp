@@ -366,10 +366,8 @@ HWND BeginLabelEdit(HWND hwnd, ListViewState& s, int row) {
 }  // namespace
 
 LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) States().Make(hwnd);
-  ListViewState* s = States().Get(hwnd);
+  ListViewState* s = States().ForMessage(hwnd, message);
   if (!s) return DefWindowProc(hwnd, message, wParam, lParam);
-  LRESULT result = 0;
   const int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
   auto* item = reinterpret_cast<LVITEM*>(lParam);
   auto* column = reinterpret_cast<LVCOLUMN*>(lParam);
@@ -632,9 +630,7 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_HSCROLL:
     case WM_VSCROLL: return 0;
     case WM_NCDESTROY: States().Drop(hwnd); return 0;
-    default:
-      if (HandleCommon(*s, hwnd, message, wParam, lParam, &result)) return result;
-      return DefWindowProc(hwnd, message, wParam, lParam);
+    default: return CommonOrDefault(*s, hwnd, message, wParam, lParam);
   }
 }
 

@@ -61,10 +61,8 @@ void SetIcon(HWND hwnd, StaticState& s, HICON icon, bool owns) {
 }  // namespace
 
 LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) States().Make(hwnd);
-  StaticState* s = States().Get(hwnd);
+  StaticState* s = States().ForMessage(hwnd, message);
   if (!s) return DefWindowProc(hwnd, message, wParam, lParam);
-  LRESULT result = 0;
   switch (message) {
     case WM_CREATE: {
       // An icon static names its icon resource in its text ("#128" or "128").
@@ -93,9 +91,7 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (s->ownsIcon && s->icon) DestroyIcon(s->icon);
       States().Drop(hwnd);
       return 0;
-    default:
-      if (HandleCommon(*s, hwnd, message, wParam, lParam, &result)) return result;
-      return DefWindowProc(hwnd, message, wParam, lParam);
+    default: return CommonOrDefault(*s, hwnd, message, wParam, lParam);
   }
 }
 

@@ -85,10 +85,8 @@ void Change(HWND hwnd, TabState& s, int to) {
 }  // namespace
 
 LRESULT TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) States().Make(hwnd);
-  TabState* s = States().Get(hwnd);
+  TabState* s = States().ForMessage(hwnd, message);
   if (!s) return DefWindowProc(hwnd, message, wParam, lParam);
-  LRESULT result = 0;
   const int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
   auto* item = reinterpret_cast<TCITEM*>(lParam);
   const int count = static_cast<int>(s->tabs.size());
@@ -186,9 +184,7 @@ LRESULT TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS: FocusChanged(hwnd, s->focused, true); return 0;
     case WM_KILLFOCUS: FocusChanged(hwnd, s->focused, false); return 0;
     case WM_NCDESTROY: States().Drop(hwnd); return 0;
-    default:
-      if (HandleCommon(*s, hwnd, message, wParam, lParam, &result)) return result;
-      return DefWindowProc(hwnd, message, wParam, lParam);
+    default: return CommonOrDefault(*s, hwnd, message, wParam, lParam);
   }
 }
 

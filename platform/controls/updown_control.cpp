@@ -120,10 +120,8 @@ void Paint(HWND hwnd, UpDownState& s) {
 }  // namespace
 
 LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) States().Make(hwnd);
-  UpDownState* s = States().Get(hwnd);
+  UpDownState* s = States().ForMessage(hwnd, message);
   if (!s) return DefWindowProc(hwnd, message, wParam, lParam);
-  LRESULT result = 0;
   switch (message) {
     case WM_PAINT: Paint(hwnd, *s); return 0;
     case WM_ERASEBKGND: return 1;
@@ -173,9 +171,7 @@ LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       else return DefWindowProc(hwnd, message, wParam, lParam);
       return 0;
     case WM_NCDESTROY: States().Drop(hwnd); return 0;
-    default:
-      if (HandleCommon(*s, hwnd, message, wParam, lParam, &result)) return result;
-      return DefWindowProc(hwnd, message, wParam, lParam);
+    default: return CommonOrDefault(*s, hwnd, message, wParam, lParam);
   }
 }
 
