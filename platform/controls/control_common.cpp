@@ -109,6 +109,12 @@ LRESULT CommonOrDefault(CommonState& state, HWND hwnd, UINT message, WPARAM wPar
   return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
+bool GetModalMessage(MSG& msg) {
+  if (GetMessage(&msg, nullptr, 0, 0)) return true;
+  PostQuitMessage(static_cast<int>(msg.wParam));
+  return false;
+}
+
 void RegisterOne(LPCWSTR name, WNDPROC proc, bool doubleTaps) {
   WNDCLASS existing{};
   if (GetClassInfo(nullptr, name, &existing)) return;

@@ -83,6 +83,10 @@ bool HandleCommon(CommonState& state, HWND hwnd, UINT message, WPARAM wParam, LP
 // above, else the default window procedure.
 LRESULT CommonOrDefault(CommonState& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+// GetMessage for a modal loop. At WM_QUIT it posts the quit again, so that the loop owning the
+// application sees it too, and returns false: the modal loop ends.
+bool GetModalMessage(MSG& msg);
+
 // Called by RegisterControlClasses for each class.
 void RegisterOne(LPCWSTR name, WNDPROC proc, bool doubleTaps = false);
 

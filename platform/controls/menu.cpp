@@ -352,10 +352,7 @@ UINT Run(HMENU menu, UINT flags, int x, int y, HWND owner) {
   if (p.window) ShowWindow(p.window, SW_SHOWNA);
   while (p.window && !p.done && IsWindow(p.window)) {
     MSG msg{};
-    if (!GetMessage(&msg, nullptr, 0, 0)) {
-      PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
+    if (!controls::GetModalMessage(msg)) break;
     if (msg.message == WM_KEYDOWN) {
       const UINT key = static_cast<UINT>(msg.wParam);
       if (key == VK_UP) Move(p, -1);

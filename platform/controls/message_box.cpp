@@ -106,10 +106,7 @@ int ShowPhoneMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   const Buttons& b = ButtonsOf(type);
   while (hwnd && IsWindow(hwnd) && !box.answer) {
     MSG msg{};
-    if (!GetMessage(&msg, nullptr, 0, 0)) {
-      PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
+    if (!controls::GetModalMessage(msg)) break;
     if (msg.message == WM_KEYDOWN) {
       const UINT key = static_cast<UINT>(msg.wParam);
       if (key == VK_F1 || key == VK_RETURN) box.answer = b.left;

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/controls/control_common.h"
 #include "platform/controls/controls.h"
 #include "platform/controls/dialog_template.h"
 #include "platform/res/resources.h"
@@ -69,10 +70,7 @@ DWORD SHRecognizeGesture(SHRGINFO* info) {
   DWORD result = 0;
   for (;;) {
     MSG msg{};
-    if (!GetMessage(&msg, nullptr, 0, 0)) {
-      PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
+    if (!controls::GetModalMessage(msg)) break;
     bool ends = false;
     if (msg.message == WM_LBUTTONUP) ends = true;
     if (msg.message == WM_MOUSEMOVE && IsWindow(msg.hwnd)) {
