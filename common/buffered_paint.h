@@ -1,5 +1,6 @@
 // Painting a window through an off-screen bitmap of its client size, copied in one block, so the
-// window never shows a half-drawn state (the display, the syntax tip and the formula lines).
+// window never shows a half-drawn state (the display, the syntax tip, the formula lines, the skinned
+// controls and dialogs).
 #pragma once
 
 #include "platform/mfc/afxwin.h"
@@ -20,4 +21,19 @@ void PaintBuffered(CWnd* wnd, Draw draw) {
   draw(&memory);
   dc.BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
   memory.SelectObject(previous);
+}
+
+// The same through raw handles, for windows that draw with HDC calls: draw(HDC) paints on a memory
+// context the size of client, which is then copied to target at its origin. The background mode is
+// left as the memory context has it.
+template <typename Draw>
+void PaintBufferedHdc(HDC target, const CRect& client, Draw draw) {
+  HDC memory = CreateCompatibleDC(target);
+  HBITMAP bitmap = CreateCompatibleBitmap(target, client.Width(), client.Height());
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  draw(memory);
+  BitBlt(target, 0, 0, client.Width(), client.Height(), memory, 0, 0, SRCCOPY);
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
 }

@@ -3,6 +3,7 @@
 #include <cwctype>
 
 #include "common/app_environment.h"
+#include "common/buffered_paint.h"
 #include "common/private_messages.h"
 
 namespace {
@@ -96,14 +97,9 @@ void CQuorvenCalEdit::OnPaint() {
   CPaintDC dc(this);
   CRect client;
   GetClientRect(&client);
-  HDC memory = CreateCompatibleDC(dc.m_hDC);
-  HBITMAP bitmap = CreateCompatibleBitmap(dc.m_hDC, client.Width(), client.Height());
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  Draw(memory, client);
-  BitBlt(dc.m_hDC, 0, 0, client.Width(), client.Height(), memory, 0, 0, SRCCOPY);
-  SelectObject(memory, previous);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
+  PaintBufferedHdc(dc.m_hDC, client, [&](HDC memory) {
+    Draw(memory, client);
+  });
 }
 
 void CQuorvenCalEdit::Draw(HDC hdc, const CRect& client) {

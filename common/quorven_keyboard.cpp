@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "common/app_environment.h"
+#include "common/buffered_paint.h"
 #include "common/private_messages.h"
 #include "common/settings.h"
 #include "common/skin_image.h"
@@ -109,19 +110,14 @@ void COnScreenKeyboard::OnPaint() {
   if (!faces || !faces->GetBitmap()) return;
   CRect client;
   GetClientRect(&client);
-  HDC memory = CreateCompatibleDC(dc.m_hDC);
-  HBITMAP bitmap = CreateCompatibleBitmap(dc.m_hDC, client.Width(), client.Height());
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  // Outside the update region (the held key while pressed) the screen keeps its pixels.
-  BitBlt(memory, 0, 0, client.Width(), client.Height(), dc.m_hDC, 0, 0, SRCCOPY);
-  const KeyGridLayout layout = Layout();
-  DrawBackground(memory, client);
-  DrawFaces(memory, layout);
-  DrawGlyphs(memory, layout);
-  BitBlt(dc.m_hDC, 0, 0, client.Width(), client.Height(), memory, 0, 0, SRCCOPY);
-  SelectObject(memory, previous);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
+  PaintBufferedHdc(dc.m_hDC, client, [&](HDC memory) {
+    // Outside the update region (the held key while pressed) the screen keeps its pixels.
+    BitBlt(memory, 0, 0, client.Width(), client.Height(), dc.m_hDC, 0, 0, SRCCOPY);
+    const KeyGridLayout layout = Layout();
+    DrawBackground(memory, client);
+    DrawFaces(memory, layout);
+    DrawGlyphs(memory, layout);
+  });
 }
 
 void COnScreenKeyboard::DrawFaces(HDC hdc, const KeyGridLayout& layout) {

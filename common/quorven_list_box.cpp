@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/app_environment.h"
+#include "common/buffered_paint.h"
 #include "common/private_messages.h"
 #include "common/skin_image.h"
 #include "common/three_slice.h"
@@ -190,15 +191,10 @@ void CQuorvenListBox::OnPaint() {
   CPaintDC dc(this);
   CRect client;
   GetClientRect(&client);
-  HDC memory = CreateCompatibleDC(dc.m_hDC);
-  HBITMAP bitmap = CreateCompatibleBitmap(dc.m_hDC, client.Width(), client.Height());
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  if (m_background.GetBitmap()) m_background.Draw(memory, 0, 0);
-  DrawItems(memory, m_nTopRow);
-  BitBlt(dc.m_hDC, 0, 0, client.Width(), client.Height(), memory, 0, 0, SRCCOPY);
-  SelectObject(memory, previous);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
+  PaintBufferedHdc(dc.m_hDC, client, [&](HDC memory) {
+    if (m_background.GetBitmap()) m_background.Draw(memory, 0, 0);
+    DrawItems(memory, m_nTopRow);
+  });
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "shell/about_dialog.h"
 
 #include "common/app_environment.h"
+#include "common/buffered_paint.h"
 #include "common/screen_buffer.h"
 #include "common/skin_image.h"
 #include "platform/res/resources.h"
@@ -117,16 +118,11 @@ void CQuorvenCalAboutDlg::OnPaint() {
   CPaintDC dc(this);
   CRect client;
   GetClientRect(&client);
-  HDC memory = CreateCompatibleDC(dc.m_hDC);
-  HBITMAP bitmap = CreateCompatibleBitmap(dc.m_hDC, client.Width(), client.Height());
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  DrawBackground(memory, client);
-  DrawLogo(memory);
-  if (g_SquareScreen) DrawCloseButton(memory);
-  BitBlt(dc.m_hDC, 0, 0, client.Width(), client.Height(), memory, 0, 0, SRCCOPY);
-  SelectObject(memory, previous);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
+  PaintBufferedHdc(dc.m_hDC, client, [&](HDC memory) {
+    DrawBackground(memory, client);
+    DrawLogo(memory);
+    if (g_SquareScreen) DrawCloseButton(memory);
+  });
 }
 
 void CQuorvenCalAboutDlg::DrawBackground(HDC hdc, const CRect& client) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/app_environment.h"
+#include "common/buffered_paint.h"
 #include "common/settings.h"
 #include "common/skin_image.h"
 #include "platform/gdi/region.h"
@@ -152,15 +153,10 @@ void CQuorvenCalToolsWnd::OnPaint() {
   CPaintDC dc(this);
   CRect client;
   GetClientRect(&client);
-  HDC memory = CreateCompatibleDC(dc.m_hDC);
-  HBITMAP bitmap = CreateCompatibleBitmap(dc.m_hDC, client.Width(), client.Height());
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  if (m_image.GetBitmap()) BitBlt(memory, 0, 0, client.Width(), client.Height(), m_image.GetDC(), 0, 0, SRCCOPY);
-  DrawHighlight(memory);
-  BitBlt(dc.m_hDC, 0, 0, client.Width(), client.Height(), memory, 0, 0, SRCCOPY);
-  SelectObject(memory, previous);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
+  PaintBufferedHdc(dc.m_hDC, client, [&](HDC memory) {
+    if (m_image.GetBitmap()) BitBlt(memory, 0, 0, client.Width(), client.Height(), m_image.GetDC(), 0, 0, SRCCOPY);
+    DrawHighlight(memory);
+  });
 }
 
 // The mask's ring around the selected icon; the bottom row's shorter icons take the ring's top
