@@ -2,6 +2,7 @@
 
 #include "common/app_environment.h"
 #include "common/private_messages.h"
+#include "pages/finance/finance_dialog_numbers.h"
 #include "platform/shell/shell.h"
 
 CFinanceInputDialog::CFinanceInputDialog(UINT templateId, UINT padId, CWnd* parent)
@@ -114,4 +115,10 @@ void CFinanceInputDialog::OnPaint() {
     area.DeflateRect(1, 1);
   }
   if (const wchar_t* title = TitleText()) DrawFinanceTitle(dc, title, FinanceTitleBox(TitleBoxes()));
+}
+
+void CFinanceInputDialog::ClampCountField(int editId, int maximum) {
+  CString text;
+  GetDlgItemText(editId, text);
+  if (ClampCountFieldText(text, maximum)) SetDlgItemText(editId, text);
 }

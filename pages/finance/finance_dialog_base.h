@@ -35,6 +35,9 @@ class CFinanceInputDialog : public CDialog {
   virtual const wchar_t* TitleText() const { return nullptr; }
   virtual FINANCE_TITLE_BOXES TitleBoxes() const { return {}; }
 
+  // Cuts the count field's text back to at most maximum as it is typed.
+  void ClampCountField(int editId, int maximum);
+
   BOOL m_bInitializing = FALSE;
 
  private:

@@ -84,6 +84,12 @@ void CFinanceResultDialog::PlaceFullScreen() {
   else MoveWindow(0, 26 * s, 240 * s - 1, 294 * s);
 }
 
+void CFinanceResultDialog::InsertColumns(const FINANCE_LIST_COLUMN* columns, int count) {
+  for (int c = 0; c < count; ++c) {
+    m_List.InsertColumn(c, columns[c].heading, columns[c].format, columns[c].width * g_ScreenScale);
+  }
+}
+
 void CFinanceResultDialog::PlaceList() {
   if (!m_List.m_hWnd) return;
   CRect w, l;

@@ -10,6 +10,13 @@
 
 constexpr int IDC_FINANCE_RESULT_LIST = 1030;
 
+// One column of a schedule list.
+struct FINANCE_LIST_COLUMN {
+  const wchar_t* heading;
+  int format;
+  int width;  // times the screen scale
+};
+
 class CFinanceResultDialog : public CDialog {
  public:
   CFinanceResultDialog(UINT templateId, CWnd* parent);
@@ -32,6 +39,8 @@ class CFinanceResultDialog : public CDialog {
   void OnMouseMove(UINT flags, CPoint point) override;
   // Columns, rows and the four total texts.
   virtual void FillList() = 0;
+  // Adds the columns to the list in order, widths scaled to the screen.
+  void InsertColumns(const FINANCE_LIST_COLUMN* columns, int count);
   virtual const wchar_t* TitleText() const = 0;
   virtual FINANCE_TITLE_BOXES TitleBoxes() const = 0;
   void PlaceFullScreen();

@@ -18,12 +18,7 @@ constexpr int kPaymentsEdit = 1027;
 constexpr int kPaymentEdit = 1028;
 constexpr int kCalculateCommand = 1029;
 
-struct Column {
-  const wchar_t* heading;
-  int format;
-  int width;  // times the screen scale
-};
-const Column kColumns[] = {{L"Period", LVCFMT_CENTER, 48},
+const FINANCE_LIST_COLUMN kColumns[] = {{L"Period", LVCFMT_CENTER, 48},
                            {L"Years", LVCFMT_RIGHT, 45},
                            {L"Balance", LVCFMT_RIGHT, 75},
                            {L"Int", LVCFMT_RIGHT, 65},
@@ -35,10 +30,7 @@ CLoanResultDlg::CLoanResultDlg(CLoanCalcDlg* input)
     : CFinanceResultDialog(IDD_LOAN_RESULT, input), m_pInput(input) {}
 
 void CLoanResultDlg::FillList() {
-  for (int c = 0; c < 5; ++c) {
-    m_List.InsertColumn(c, kColumns[c].heading, kColumns[c].format,
-                        kColumns[c].width * g_ScreenScale);
-  }
+  InsertColumns(kColumns, 5);
   const LOAN_INPUT& in = m_pInput->m_Input;
   CLoanCalculate loan;
   loan.Calculate(in.amount, in.annualRate, in.periodsPerYear, in.payments, in.payment);
@@ -92,9 +84,7 @@ BOOL CLoanCalcDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   if (id == kPaymentsEdit && HIWORD(wParam) == EN_CHANGE) {
-    CString text;
-    GetDlgItemText(kPaymentsEdit, text);
-    if (ClampCountFieldText(text, LOAN_MAX_PAYMENTS)) SetDlgItemText(kPaymentsEdit, text);
+    ClampCountField(kPaymentsEdit, LOAN_MAX_PAYMENTS);
     return TRUE;
   }
   if (id == kCalculateCommand) {

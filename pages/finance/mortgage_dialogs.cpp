@@ -13,12 +13,7 @@ constexpr int kRateEdit = 1053;
 constexpr int kYearsEdit = 1054;
 constexpr int kCalculateCommand = 1029;
 
-struct Column {
-  const wchar_t* heading;
-  int format;
-  int width;  // times the screen scale
-};
-const Column kColumns[] = {{L"Year", LVCFMT_CENTER, 37},
+const FINANCE_LIST_COLUMN kColumns[] = {{L"Year", LVCFMT_CENTER, 37},
                            {L"Month", LVCFMT_CENTER, 50},
                            {L"Prin%", LVCFMT_RIGHT, 55},
                            {L"Int", LVCFMT_RIGHT, 65},
@@ -30,10 +25,7 @@ CMortgageResultDlg::CMortgageResultDlg(CMortgageCalcDlg* input)
     : CFinanceResultDialog(IDD_MORTGAGE_RESULT, input), m_pInput(input) {}
 
 void CMortgageResultDlg::FillList() {
-  for (int c = 0; c < 5; ++c) {
-    m_List.InsertColumn(c, kColumns[c].heading, kColumns[c].format,
-                        kColumns[c].width * g_ScreenScale);
-  }
+  InsertColumns(kColumns, 5);
   const MORTGAGE_INPUT& in = m_pInput->m_Input;
   CMortgageCalculate mortgage;
   mortgage.Calculate(in.amount, in.annualRate, in.years);
@@ -71,9 +63,7 @@ void CMortgageCalcDlg::SetInitialValues() {
 BOOL CMortgageCalcDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   if (id == kYearsEdit && HIWORD(wParam) == EN_CHANGE) {
-    CString text;
-    GetDlgItemText(kYearsEdit, text);
-    if (ClampCountFieldText(text, MORTGAGE_MAX_YEARS)) SetDlgItemText(kYearsEdit, text);
+    ClampCountField(kYearsEdit, MORTGAGE_MAX_YEARS);
     return TRUE;
   }
   if (id == kCalculateCommand) {
