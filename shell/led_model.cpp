@@ -55,6 +55,16 @@ constexpr MODE_STRUCT kModes[15] = {
     {-1, 0, 0, 0, 0, 0, 0, 0, BASE_KEEP},                // date and time
 };
 
+// An empty line with its cursor and view at the start (nothing visible yet).
+void EmptyLine(LED_LINE_STRUCT& line) {
+  line.text.Empty();
+  line.tokens.Empty();
+  line.widths.clear();
+  line.cursor = 0;
+  line.firstVisible = 0;
+  line.lastVisible = -1;
+}
+
 }  // namespace
 
 CLEDModel::CLEDModel() {
@@ -108,13 +118,7 @@ void CLEDModel::SetLineAndTokens(const CString& text, const CString& tokens) {
 }
 
 void CLEDModel::ClearLine() {
-  LED_LINE_STRUCT& line = Line();
-  line.text.Empty();
-  line.tokens.Empty();
-  line.widths.clear();
-  line.cursor = 0;
-  line.firstVisible = 0;
-  line.lastVisible = -1;
+  EmptyLine(Line());
   m_strEvalText.Empty();
   m_strResult.Empty();
   m_dLastValue = 0;
@@ -176,13 +180,7 @@ void CLEDModel::SetLineText(const CString& engineText, BOOL replace) {
   if (engineText.IsEmpty()) return;
   CString display = EvalToDisplayText(engineText);
   if (replace) {
-    LED_LINE_STRUCT& line = Line();
-    line.text.Empty();
-    line.tokens.Empty();
-    line.widths.clear();
-    line.cursor = 0;
-    line.firstVisible = 0;
-    line.lastVisible = -1;
+    EmptyLine(Line());
     m_strEvalText.Empty();
     m_strResult.Empty();
   }

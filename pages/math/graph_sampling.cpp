@@ -60,6 +60,29 @@ void BeginCurve(const GRAPH_CURVE_STRUCT& curve) {
   g_BoundExpression = nullptr;
 }
 
+// Crosses the gap that starts at the bad point x: stores its exit edge (found against the point
+// one step before, which may itself be bad at a strip's start), skips the gap on the grid that
+// starts at its bad edge, and stores the re-entry edge, where the grid restarts (x is left one
+// step past it). Returns false, with x past end, when the gap reaches past end.
+bool CrossGap(SampleSink& sink, double& x, double end) {
+  double good = x - GRAPH_STEP, bad = x;
+  BisectEdge(good, bad);
+  Store(sink, good);
+  x = bad;
+  bool found;
+  do {
+    found = IsGood(x);
+    x += GRAPH_STEP;
+  } while (!found && x <= end);
+  if (x > end) return false;
+  good = x - GRAPH_STEP;
+  bad = good - GRAPH_STEP;
+  BisectEdge(good, bad);
+  Store(sink, good);
+  x = good + GRAPH_STEP;
+  return true;
+}
+
 // A strip from `start` while x <= end and x < stopAt. Returns the last position reached.
 double SampleStrip(SampleSink& sink, double start, double end, double stopAt) {
   double x = start;
@@ -70,24 +93,7 @@ double SampleStrip(SampleSink& sink, double start, double end, double stopAt) {
       x += GRAPH_STEP;
       continue;
     }
-    // Exit edge against the point one step before (which may itself be bad at a strip's start).
-    double good = x - GRAPH_STEP, bad = x;
-    BisectEdge(good, bad);
-    Store(sink, good);
-    // Skip the gap on the grid that starts at its bad edge.
-    x = bad;
-    bool found;
-    do {
-      found = IsGood(x);
-      x += GRAPH_STEP;
-    } while (!found && x <= end);
-    if (x > end) break;
-    // Re-entry edge; the grid restarts there.
-    good = x - GRAPH_STEP;
-    bad = good - GRAPH_STEP;
-    BisectEdge(good, bad);
-    Store(sink, good);
-    x = good + GRAPH_STEP;
+    if (!CrossGap(sink, x, end)) break;
   }
   return x;
 }
@@ -175,21 +181,7 @@ void SampleCurve(GRAPH_CURVE_STRUCT& curve) {
       x += GRAPH_STEP;
       continue;
     }
-    double good = x - GRAPH_STEP, bad = x;
-    BisectEdge(good, bad);
-    Store(sink, good);
-    x = bad;
-    bool found;
-    do {
-      found = IsGood(x);
-      x += GRAPH_STEP;
-    } while (!found && x <= g_GraphXMax);
-    if (x > g_GraphXMax) break;
-    good = x - GRAPH_STEP;
-    bad = good - GRAPH_STEP;
-    BisectEdge(good, bad);
-    Store(sink, good);
-    x = good + GRAPH_STEP;
+    if (!CrossGap(sink, x, g_GraphXMax)) break;
   }
   g_GraphXMax = x - GRAPH_STEP;
   curve.count = sink.count;
