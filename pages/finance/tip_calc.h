@@ -1,0 +1,45 @@
+// The tip calculator's arithmetic and number texts, without any window: how a key edits one of
+// the three value boxes (people, percent, bill), how a box's text is read back as a number and
+// how the results are written for the result box.
+//
+// A value box's text is the digits typed, grouped by the output convention, followed by the
+// box's suffix ("P", "%" or "$").
+#pragma once
+
+#include "platform/core/cstring.h"
+#include "platform/core/types.h"
+
+enum TipField { TIP_FIELD_PEOPLE = 0, TIP_FIELD_PERCENT = 1, TIP_FIELD_BILL = 2, TIP_FIELD_COUNT = 3 };
+
+constexpr wchar_t TIP_TIP_CAPTION[] = L"Tip Amount  = ";
+constexpr wchar_t TIP_PER_PERSON_CAPTION[] = L"Total/Person = ";
+// The program's comma glyph, the decimal mark of the "European" convention.
+constexpr wchar_t TIP_COMMA_GLYPH = 0xB8;
+
+// "P", "%" or "$".
+const wchar_t* TipSuffix(int field);
+// The longest text (suffix and group separators included) a box takes further characters at.
+int TipLineLimit(int field);
+
+// A phone key as the tip page reads it: the letter keys that carry the digits on a QWERTY phone
+// keyboard ("?WERSDFZXC" in either case) become '0'..'9'; any other key keeps its code.
+UINT TipMapKey(UINT key);
+
+// Edits a box's text with a digit, '.' (the decimal mark) or Backspace (8). FALSE when the key
+// changes nothing: another key, a full box, a second decimal mark, Backspace on an empty box.
+BOOL TipEditLine(CString& line, int field, UINT key, const CString& outputMode);
+
+// The number a box's text holds: suffix and group separators removed, the comma glyph read as
+// the decimal point; a text that starts with no number reads as 0.
+double TipReadValue(const CString& line, int field, const CString& outputMode);
+
+struct TipResult {
+  double tip = 0;
+  double perPerson = 0;
+};
+// FALSE (result untouched) when no result is possible: people <= 0, percent < 0 or bill <= 0.
+BOOL TipCompute(double people, double percent, double bill, TipResult& result);
+
+// A result amount with 9 significant digits (exponent notation only for very large or small
+// values, trailing zeros dropped), grouped by the output convention.
+CString TipFormatAmount(double value, const CString& outputMode);
