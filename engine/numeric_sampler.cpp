@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scalar.h"
+#include "engine/scalar_arithmetic_inline.h"
 
 namespace {
 
@@ -16,11 +17,40 @@ constexpr int kSyntax = -1;
 constexpr int kOutOfRange = -7;
 
 struct Step {
-  enum Kind : unsigned char { OPERATOR, CONSTANT, NAN_CONSTANT, VARIABLE, SLOT, UNKNOWN_NAME, OPEN, CLOSE } kind;
-  const OPERATOR_STRUCT* op;  // OPERATOR
-  COMPLEX_STRUCT value;       // CONSTANT
+  enum Kind : unsigned char { OPERATOR, ADD, MINUS, MULTIPLY, DIVIDE, DIVIDE_BY_CONSTANT, POWER_OF_CONSTANT, CONSTANT, NAN_CONSTANT, VARIABLE, SLOT, UNKNOWN_NAME, OPEN, CLOSE } kind;
+  const OPERATOR_STRUCT* op;  // OPERATOR and the arithmetic signs
+  COMPLEX_STRUCT value;       // CONSTANT and the two signs with a constant right operand
   int slot;                   // SLOT
+  COMPLEX_STRUCT derived;     // 1 / value for DIVIDE_BY_CONSTANT, value twice reciprocated for POWER_OF_CONSTANT
 };
+
+// A constant that is the right operand of the sign after it is pushed and popped at once: the pair
+// becomes one step that keeps what every sample would compute of the constant alone. The steps
+// still run the handlers' code (ComplexDiv is the product with the reciprocal; ModerateRealPower
+// takes the twice reciprocated exponent), so the values stay the same bit for bit.
+void FuseConstantOperands(std::vector<Step>& steps) {
+  std::vector<Step> fused;
+  fused.reserve(steps.size());
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    Step step = steps[i];
+    if (step.kind == Step::CONSTANT && i + 1 < steps.size()) {
+      const Step& next = steps[i + 1];
+      if (next.kind == Step::DIVIDE) {
+        step.kind = Step::DIVIDE_BY_CONSTANT;
+        step.derived = ComplexReciprocal(step.value);
+      } else if (next.kind == Step::OPERATOR && next.op->handler == HandlePower) {
+        step.kind = Step::POWER_OF_CONSTANT;
+        step.derived = ComplexReciprocal(ComplexReciprocal(step.value));
+      }
+      if (step.kind != Step::CONSTANT) {
+        step.op = next.op;
+        ++i;
+      }
+    }
+    fused.push_back(step);
+  }
+  steps.swap(fused);
+}
 
 struct CompiledFormula {
   bool valid = false;
@@ -39,11 +69,16 @@ bool SameIgnoringCase(const wchar_t* token, const wchar_t* name) {
 }
 
 Step Resolve(const wchar_t* token, const wchar_t* boundName) {
-  Step step{Step::CONSTANT, nullptr, {0.0, 0.0}, -1};
+  Step step{Step::CONSTANT, nullptr, {0.0, 0.0}, -1, {0.0, 0.0}};
   double number = 0.0;
   if (const OPERATOR_STRUCT* op = FindScalarOperator(token)) {
-    step.kind = Step::OPERATOR;
     step.op = op;
+    // The arithmetic signs run inline, with the handlers' own steps.
+    if (op->handler == HandleAdd) step.kind = Step::ADD;
+    else if (op->handler == HandleMinus) step.kind = Step::MINUS;
+    else if (op->handler == HandleMultiply) step.kind = Step::MULTIPLY;
+    else if (op->handler == HandleDivide) step.kind = Step::DIVIDE;
+    else step.kind = Step::OPERATOR;
   } else if (std::wcscmp(token, L"(") == 0) {
     step.kind = Step::OPEN;
   } else if (std::wcscmp(token, L")") == 0) {
@@ -93,6 +128,7 @@ bool Compile(const wchar_t* text, const wchar_t* boundName) {
     steps.push_back(Resolve(token.c_str(), boundName));
     p = end;
   }
+  FuseConstantOperands(steps);
   g_Compiled.source.assign(text);
   g_Compiled.boundName.assign(boundName != nullptr ? boundName : L"");
   g_Compiled.steps.swap(steps);
@@ -129,6 +165,42 @@ int Execute(double x, COMPLEX_STRUCT* value, const OPERATOR_STRUCT** lastOperato
         step.op->handler(stack, &count, frameBase);
         if (g_ErrorCode != 0) return g_ErrorCode;
         continue;
+      case Step::ADD:
+      case Step::MINUS:
+      case Step::MULTIPLY:
+      case Step::DIVIDE:
+        *lastOperator = step.op;
+        if (step.kind == Step::ADD) AddOnStack(stack, &count, frameBase);
+        else if (step.kind == Step::MINUS) MinusOnStack(stack, &count, frameBase);
+        else if (step.kind == Step::MULTIPLY) MultiplyOnStack(stack, &count, frameBase);
+        else DivideOnStack(stack, &count, frameBase);
+        if (g_ErrorCode != 0) return g_ErrorCode;
+        continue;
+      case Step::DIVIDE_BY_CONSTANT:
+      case Step::POWER_OF_CONSTANT: {
+        *lastOperator = step.op;
+        if (count == SCALAR_STACK_SIZE) return kSyntax;  // where the constant's push would stop
+        COMPLEX_STRUCT power;
+        if (count - frameBase >= 1) {
+          COMPLEX_STRUCT& a = stack[count - 1];
+          if (step.kind == Step::DIVIDE_BY_CONSTANT && !IsComplexZero(step.value)) {
+            a = ComplexMul(a, step.derived);
+            g_LastOperand = step.value.re;
+            continue;
+          }
+          if (step.kind == Step::POWER_OF_CONSTANT && ModerateRealPower(a, step.value, step.derived, &power)) {
+            a = power;
+            g_LastOperand = step.value.re;
+            continue;
+          }
+        }
+        // Every other case as unfused: the constant pushed, the handler's own steps.
+        stack[count++] = step.value;
+        if (step.kind == Step::DIVIDE_BY_CONSTANT) DivideOnStack(stack, &count, frameBase);
+        else step.op->handler(stack, &count, frameBase);
+        if (g_ErrorCode != 0) return g_ErrorCode;
+        continue;
+      }
       case Step::OPEN:
         if (frameCount == SCALAR_STACK_SIZE) return kSyntax;
         frames[frameCount++] = count;

@@ -6,14 +6,14 @@
 
 #include "engine/complex.h"
 #include "engine/scalar.h"
+#include "engine/scalar_arithmetic_inline.h"
 
 namespace {
 
 constexpr int kComplexNotSupported = -54;
-constexpr int kDivision = -5;
 constexpr int kOutOfRange = -7;
 
-bool IsZero(COMPLEX_STRUCT z) { return z.re == 0.0 && z.im == 0.0; }
+
 
 // radicand to the power 1/degree. A real radicand, degree and power take the runtime's real pow,
 // so 3 root 8 is exactly 2; `testDegree` makes the degree's imaginary part stand in for the
@@ -27,22 +27,30 @@ COMPLEX_STRUCT PowerOfReciprocal(COMPLEX_STRUCT radicand, COMPLEX_STRUCT degree,
   return r;
 }
 
-// a ^ (1 / degree) for a real nonzero a and a real degree, as PowerOfReciprocal gives it, with
-// fewer library calls: ln|a| is already known (logAbsA, from absA = ComplexAbs(a)), for a real a
-// ComplexLogAbs adds 0.5 x Log1p(0) = 0 to it, and arg a is +-0 or +-pi. For a positive a the
-// complex power's imaginary part is exactly 0 whenever its modulus exp(exponent x ln a) is finite,
-// so the runtime's pow is the result. False, computing nothing, where that is not shown.
-bool RealPowerOfReciprocal(COMPLEX_STRUCT a, COMPLEX_STRUCT degree, double absA, double logAbsA,
+// a ^ (1 / degree) for a real nonzero a and a real degree (the reciprocal of `power`, the exponent
+// as typed) with fewer library calls than PowerOfReciprocal: ln|a| is already known (logAbsA, from
+// absA = ComplexAbs(a)), for a real a ComplexLogAbs adds 0.5 x Log1p(0) = 0 to it, and arg a is
+// +-0 or +-pi. For a positive a the complex power's imaginary part is exactly 0 whenever its
+// modulus exp(exponent x ln a) is finite, so the runtime's pow is the result, as PowerOfReciprocal
+// gives it. A whole power of a negative a is real: |a| to that power with the sign of (-1)^power,
+// as ModerateRealPower gives it. False, computing nothing, where neither is shown.
+bool RealPowerOfReciprocal(COMPLEX_STRUCT a, double power, COMPLEX_STRUCT degree, double absA, double logAbsA,
                            COMPLEX_STRUCT* result) {
   if (a.im != 0.0 || degree.im != 0.0) return false;
   const double p = std::fabs(a.re);
   if (!(p > 0.0) || !std::isfinite(p) || absA != p) return false;
   const COMPLEX_STRUCT exponent = ComplexReciprocal(degree);
   if (exponent.im != 0.0 || !std::isfinite(exponent.re)) return false;
+  const double product = exponent.re * logAbsA;
+  const bool finitePower = std::isfinite(product) && product < 709.0;  // exp(709) is finite
   if (a.re > 0.0) {
-    const double product = exponent.re * logAbsA;
-    if (!(std::isfinite(product) && product < 709.0)) return false;  // exp(709) is finite
+    if (!finitePower) return false;
     *result = {std::pow(a.re, exponent.re), 0.0};
+    return true;
+  }
+  if (finitePower && IsWhole(power)) {
+    const double magnitude = std::pow(p, exponent.re);
+    *result = {IsOdd(power) ? -magnitude : magnitude, 0.0};
     return true;
   }
   // atan2(+-0, negative) is +-pi, the double nearest pi.
@@ -50,30 +58,6 @@ bool RealPowerOfReciprocal(COMPLEX_STRUCT a, COMPLEX_STRUCT degree, double absA,
   if (r.im == 0.0) r = {std::pow(a.re, exponent.re), 0.0};
   if (std::fabs(r.im) < 1e-12) r.im = 0.0;
   *result = r;
-  return true;
-}
-
-// a ^ b for a positive real a and a real b of moderate size, without the logarithm of the overflow
-// test: with a = f x 2^e (f in [0.5, 1)), |ln a| <= (|e| + 1) ln 2, so |b| (|e| + 1) <= 400 keeps
-// |b| ln|a| far below both 305 (the refusal) and 709 (where the complex power's modulus would
-// overflow), and RealPowerOfReciprocal's reasoning gives the runtime's pow of a and the twice
-// reciprocated b. The ranges keep a^2, b^2 and the reciprocals normal and finite.
-bool ModeratePowerOfPositive(COMPLEX_STRUCT a, COMPLEX_STRUCT b, COMPLEX_STRUCT* result) {
-  if (a.im != 0.0 || b.im != 0.0 || !(a.re > 0.0)) return false;
-  // e as frexp gives it, from the biased exponent; subnormals and infinities fall outside the range.
-  const int e = static_cast<int>((std::bit_cast<std::uint64_t>(a.re) >> 52) & 0x7FF) - 1022;
-  const double magnitude = std::fabs(b.re);
-  if (e < -500 || e > 500 || !(magnitude >= 0x1p-500) || !(magnitude * (std::abs(e) + 1) <= 400.0)) return false;
-  const COMPLEX_STRUCT exponent = ComplexReciprocal(ComplexReciprocal(b));
-  *result = {std::pow(a.re, exponent.re), 0.0};
-  return true;
-}
-
-// Pops b (top) and a; false with -1 when the frame holds fewer than two values.
-bool PopTwo(COMPLEX_STRUCT* stack, int* count, int frameBase, COMPLEX_STRUCT* a, COMPLEX_STRUCT* b) {
-  if (!HasOperands(count, frameBase, 2)) return false;
-  *b = PopOperand(stack, count);
-  *a = PopOperand(stack, count);
   return true;
 }
 
@@ -89,45 +73,10 @@ void HandlePercent(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   PushResult(stack, count, {z.re * 0.01, 0.0});
 }
 
-void HandleAdd(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  COMPLEX_STRUCT a, b;
-  if (!PopTwo(stack, count, frameBase, &a, &b)) return;
-  PushResult(stack, count, ComplexAdd(a, b));
-  g_LastOperand = b.re;
-}
-
-void HandleMultiply(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  COMPLEX_STRUCT a, b;
-  if (!PopTwo(stack, count, frameBase, &a, &b)) return;
-  PushResult(stack, count, ComplexMul(a, b));
-  g_LastOperand = b.re;
-}
-
-void HandleMinus(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  // A minus sign with a single value in its frame is a negation: -3 reaches here as "3 -". The
-  // negation of a real number stays real with a +0 imaginary part: a -0 there would put typed
-  // negatives on the other side of the branch cuts (ln(-1) would be -pi i, 3 root (-8) 1 - 1.73i).
-  if (g_ErrorCode == 0 && *count - frameBase == 1) {
-    const COMPLEX_STRUCT z = PopOperand(stack, count);
-    PushResult(stack, count, {-z.re, z.im == 0.0 ? 0.0 : -z.im});
-    return;
-  }
-  COMPLEX_STRUCT a, b;
-  if (!PopTwo(stack, count, frameBase, &a, &b)) return;
-  PushResult(stack, count, ComplexSub(a, b));
-  g_LastOperand = b.re;
-}
-
-void HandleDivide(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  COMPLEX_STRUCT a, b;
-  if (!PopTwo(stack, count, frameBase, &a, &b)) return;
-  if (IsZero(b)) {
-    g_ErrorCode = kDivision;
-    return;
-  }
-  PushResult(stack, count, ComplexDiv(a, b));
-  g_LastOperand = b.re;
-}
+void HandleAdd(COMPLEX_STRUCT* stack, int* count, int frameBase) { AddOnStack(stack, count, frameBase); }
+void HandleMultiply(COMPLEX_STRUCT* stack, int* count, int frameBase) { MultiplyOnStack(stack, count, frameBase); }
+void HandleMinus(COMPLEX_STRUCT* stack, int* count, int frameBase) { MinusOnStack(stack, count, frameBase); }
+void HandleDivide(COMPLEX_STRUCT* stack, int* count, int frameBase) { DivideOnStack(stack, count, frameBase); }
 
 void HandleSqrt(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   ApplyComplexFunction(stack, count, frameBase, ComplexSqrt, -4);
@@ -156,13 +105,13 @@ void HandleExp(COMPLEX_STRUCT* stack, int* count, int frameBase) {
 void HandlePower(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   COMPLEX_STRUCT a, b;
   if (!PopTwo(stack, count, frameBase, &a, &b)) return;
-  if (IsZero(b)) {
+  if (IsComplexZero(b)) {
     PushResult(stack, count, {1.0, 0.0});  // 0 ^ 0 too
     g_LastOperand = b.re;
     return;
   }
   COMPLEX_STRUCT r;
-  if (ModeratePowerOfPositive(a, b, &r)) {
+  if (ModerateRealPower(a, b, ComplexReciprocal(ComplexReciprocal(b)), &r)) {
     PushResult(stack, count, r);
     g_LastOperand = b.re;
     return;
@@ -177,7 +126,7 @@ void HandlePower(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   }
   // a ^ b is the (1/b)-th root of a, which gives real powers of real numbers the runtime's pow.
   const COMPLEX_STRUCT degree = ComplexReciprocal(b);
-  if (!RealPowerOfReciprocal(a, degree, absA, logAbsA, &r)) r = PowerOfReciprocal(a, degree, false);
+  if (!RealPowerOfReciprocal(a, b.re, degree, absA, logAbsA, &r)) r = PowerOfReciprocal(a, degree, false);
   PushResult(stack, count, r);
   g_LastOperand = b.re;
 }

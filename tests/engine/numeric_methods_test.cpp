@@ -199,7 +199,9 @@ TEST(NumericEvaluate, EvaluateAtXAgreesWithTheScalarEvaluator) {
   // the operator recorded last.
   const wchar_t* const formulas[] = {
       L"x^3-2*x^2+sin(x)*cos(x)+sqrt(x*x+10)/3-1", L"-x", L"2*(-x)+x%", L"x!", L"5 mod x",
-      L"[VA]*x+pi-e", L"[VRE]*x", L"1/x", L"sqrt(x)", L"x (2)", L"tan(x)", L"x and 3"};
+      L"[VA]*x+pi-e", L"[VRE]*x", L"1/x", L"sqrt(x)", L"x (2)", L"tan(x)", L"x and 3",
+      // a constant right operand of / and ^ (taken with its sign in one step)
+      L"x/3-x^2/0.5", L"x/0", L"x^0", L"x^0.5", L"(x+1)^3/7", L"2^x", L"x^400", L"(3)/x"};
   const double xs[] = {-2.5, -1, 0, 0.5, 3, 90};
   SetRealVariable(2, 1.25);
   g_Variables[1] = CALC_VALUE_STRUCT{VALUE_COMPLEX, 0, 1e-9, 0, 0, nullptr};
@@ -214,6 +216,7 @@ TEST(NumericEvaluate, EvaluateAtXAgreesWithTheScalarEvaluator) {
       EvaluateComplex(&full, f, &done, L"x", x, 10);
       const int fullError = GetCalcError();
       const std::wstring fullOperator = g_LastOperatorName;
+      const double fullOperand = g_LastOperand;
       const double expected = fullError == 0 && std::fabs(full.im) <= 1e-8 ? full.re : 0.0;
       const int expectedError = fullError == 0 && std::fabs(full.im) > 1e-8 ? -54 : fullError;
 
@@ -223,6 +226,9 @@ TEST(NumericEvaluate, EvaluateAtXAgreesWithTheScalarEvaluator) {
       EXPECT_EQ(EvaluateAtX(x, f), expected);
       EXPECT_EQ(GetCalcError(), expectedError);
       EXPECT_EQ(std::wstring(g_LastOperatorName), fullOperator);
+      if (expectedError == 0) {
+        EXPECT_EQ(g_LastOperand, fullOperand);
+      }
     }
   }
   ClearVariable(1);

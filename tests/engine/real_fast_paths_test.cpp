@@ -23,12 +23,23 @@ struct Outcome {
 };
 
 // a ^ b by the complex route alone: the overflow test, then the (1/b)-th root of a by the principal
-// logarithm, with the runtime's pow for a real result of real operands.
+// logarithm, with the runtime's pow for a real result of real operands; a whole power of a
+// negative number is real.
 Outcome PowerByComplexRoute(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
   if (b.re == 0.0 && b.im == 0.0) return {std::bit_cast<std::uint64_t>(1.0), 0, 0};
   const double size = ComplexAbs(b) * std::log(ComplexAbs(a));
   if (!(size < 305.0)) return {0, 0, -7};
   const COMPLEX_STRUCT exponent = ComplexReciprocal(ComplexReciprocal(b));
+  // A whole power of a negative real number is real: |a| to that power with the sign of (-1)^b
+  // (for the bases whose square is a normal number: the others go by the logarithm).
+  const bool realOperands = a.im == 0.0 && b.im == 0.0 && exponent.im == 0.0 && ComplexAbs(a) == std::fabs(a.re);
+  const double product = exponent.re * std::log(std::fabs(a.re));
+  if (realOperands && a.re < 0.0 && std::isfinite(a.re) && std::trunc(b.re) == b.re && std::isfinite(product) &&
+      product < 709.0) {
+    const double magnitude = std::pow(-a.re, exponent.re);
+    const double r = std::fmod(b.re, 2.0) != 0.0 ? -magnitude : magnitude;
+    return {std::bit_cast<std::uint64_t>(r), 0, 0};
+  }
   COMPLEX_STRUCT r = ComplexPow(a, exponent);
   if (r.im == 0.0 && a.im == 0.0 && exponent.im == 0.0) r = {std::pow(a.re, exponent.re), 0.0};
   if (std::fabs(r.im) < 1e-12) r.im = 0.0;

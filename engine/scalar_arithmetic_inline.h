@@ -1,0 +1,87 @@
+// The arithmetic signs' steps and the short route of powers, inline: the handlers of + - * / and ^
+// use these, and the compiled form behind EvaluateAtX runs the same code without a call per sign,
+// so both give the same values, bit for bit, and the same errors.
+#pragma once
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/complex.h"
+#include "engine/scalar.h"
+
+inline bool IsComplexZero(COMPLEX_STRUCT z) { return z.re == 0.0 && z.im == 0.0; }
+
+inline bool IsWhole(double x) { return std::trunc(x) == x; }  // false for infinities and not-a-number
+inline bool IsOdd(double whole) { return std::fmod(whole, 2.0) != 0.0; }
+
+// a ^ b for a nonzero real a and a real b of moderate size, without the logarithm of the overflow
+// test (`exponent` is b twice reciprocated, the exponent every real power goes by): with
+// |a| = f x 2^e (f in [0.5, 1)), |ln|a|| <= (|e| + 1) ln 2, so |b| (|e| + 1) <= 400 keeps |b| ln|a|
+// far below both 305 (the refusal) and 709 (where the complex power's modulus would overflow). For
+// a positive a, the complex power's imaginary part is then exactly 0 and the runtime's pow of a and
+// the exponent is the result. A negative a takes the same only with a whole b: its power is real,
+// (-a)^b with the sign of (-1)^b. (Through the polar form it came out a few units off in the last
+// place, and with an imaginary residue that, for large results, stayed: (-1000)^5 had a part
+// 0.6i.) The ranges keep a^2, b^2 and the reciprocals normal and finite. False where not shown.
+inline bool ModerateRealPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b, COMPLEX_STRUCT exponent, COMPLEX_STRUCT* result) {
+  if (a.im != 0.0 || b.im != 0.0 || !(a.re != 0.0)) return false;
+  const bool negative = a.re < 0.0;
+  if (negative && !IsWhole(b.re)) return false;
+  // e as frexp gives it, from the biased exponent; subnormals and infinities fall outside the range.
+  const int e = static_cast<int>((std::bit_cast<std::uint64_t>(a.re) >> 52) & 0x7FF) - 1022;
+  const double magnitude = std::fabs(b.re);
+  if (e < -500 || e > 500 || !(magnitude >= 0x1p-500) || !(magnitude * (std::abs(e) + 1) <= 400.0)) return false;
+  const double power = std::pow(std::fabs(a.re), exponent.re);
+  *result = {negative && IsOdd(b.re) ? -power : power, 0.0};
+  return true;
+}
+
+// Pops b (top) and a; false with -1 when the frame holds fewer than two values.
+inline bool PopTwo(COMPLEX_STRUCT* stack, int* count, int frameBase, COMPLEX_STRUCT* a, COMPLEX_STRUCT* b) {
+  if (!HasOperands(count, frameBase, 2)) return false;
+  *b = PopOperand(stack, count);
+  *a = PopOperand(stack, count);
+  return true;
+}
+
+inline void AddOnStack(COMPLEX_STRUCT* stack, int* count, int frameBase) {
+  COMPLEX_STRUCT a, b;
+  if (!PopTwo(stack, count, frameBase, &a, &b)) return;
+  PushResult(stack, count, ComplexAdd(a, b));
+  g_LastOperand = b.re;
+}
+
+inline void MultiplyOnStack(COMPLEX_STRUCT* stack, int* count, int frameBase) {
+  COMPLEX_STRUCT a, b;
+  if (!PopTwo(stack, count, frameBase, &a, &b)) return;
+  PushResult(stack, count, ComplexMul(a, b));
+  g_LastOperand = b.re;
+}
+
+inline void MinusOnStack(COMPLEX_STRUCT* stack, int* count, int frameBase) {
+  // A minus sign with a single value in its frame is a negation: -3 reaches here as "3 -". The
+  // negation of a real number stays real with a +0 imaginary part: a -0 there would put typed
+  // negatives on the other side of the branch cuts (ln(-1) would be -pi i, 3 root (-8) 1 - 1.73i).
+  if (g_ErrorCode == 0 && *count - frameBase == 1) {
+    const COMPLEX_STRUCT z = PopOperand(stack, count);
+    PushResult(stack, count, {-z.re, z.im == 0.0 ? 0.0 : -z.im});
+    return;
+  }
+  COMPLEX_STRUCT a, b;
+  if (!PopTwo(stack, count, frameBase, &a, &b)) return;
+  PushResult(stack, count, ComplexSub(a, b));
+  g_LastOperand = b.re;
+}
+
+inline void DivideOnStack(COMPLEX_STRUCT* stack, int* count, int frameBase) {
+  COMPLEX_STRUCT a, b;
+  if (!PopTwo(stack, count, frameBase, &a, &b)) return;
+  if (IsComplexZero(b)) {
+    g_ErrorCode = -5;  // division by zero
+    return;
+  }
+  PushResult(stack, count, ComplexDiv(a, b));
+  g_LastOperand = b.re;
+}
