@@ -17,11 +17,15 @@ constexpr int kSyntax = -1;
 constexpr int kOutOfRange = -7;
 
 struct Step {
-  enum Kind : unsigned char { OPERATOR, ADD, MINUS, MULTIPLY, DIVIDE, DIVIDE_BY_CONSTANT, POWER_OF_CONSTANT, CONSTANT, NAN_CONSTANT, VARIABLE, SLOT, UNKNOWN_NAME, OPEN, CLOSE } kind;
+  enum Kind : unsigned char { OPERATOR, ADD, MINUS, NEGATE, SUBTRACT, MULTIPLY, DIVIDE, DIVIDE_BY_CONSTANT, POWER_OF_CONSTANT, CONSTANT, NAN_CONSTANT, VARIABLE, SLOT, UNKNOWN_NAME, OPEN, CLOSE } kind;
   const OPERATOR_STRUCT* op;  // OPERATOR and the arithmetic signs
   COMPLEX_STRUCT value;       // CONSTANT and the two signs with a constant right operand
   int slot;                   // SLOT
   COMPLEX_STRUCT derived;     // 1 / value for DIVIDE_BY_CONSTANT, value twice reciprocated for POWER_OF_CONSTANT
+  // Recorded by the first run that succeeded: the frame the step ran in and the number of values
+  // on the stack before it.
+  int frameBase;
+  int depth;
 };
 
 // A constant that is the right operand of the sign after it is pushed and popped at once: the pair
@@ -57,6 +61,13 @@ struct CompiledFormula {
   std::wstring source;
   std::wstring boundName;
   std::vector<Step> steps;
+  // The steps without the parenthesis markers, each with the frame it ran in: every handler pops
+  // and pushes the same number of values whatever the values are, so once a run has gone through
+  // without an error every later run meets the same frames and stack depths, up to its own first
+  // error. The operand checks of the arithmetic signs are then known to pass, and a minus sign is
+  // known to be a negation (one value in its frame) or a subtraction.
+  std::vector<Step> flat;
+  bool flatReady = false;
 };
 
 CompiledFormula g_Compiled;
@@ -69,7 +80,7 @@ bool SameIgnoringCase(const wchar_t* token, const wchar_t* name) {
 }
 
 Step Resolve(const wchar_t* token, const wchar_t* boundName) {
-  Step step{Step::CONSTANT, nullptr, {0.0, 0.0}, -1, {0.0, 0.0}};
+  Step step{Step::CONSTANT, nullptr, {0.0, 0.0}, -1, {0.0, 0.0}, 0, 0};
   double number = 0.0;
   if (const OPERATOR_STRUCT* op = FindScalarOperator(token)) {
     step.op = op;
@@ -132,6 +143,8 @@ bool Compile(const wchar_t* text, const wchar_t* boundName) {
   g_Compiled.source.assign(text);
   g_Compiled.boundName.assign(boundName != nullptr ? boundName : L"");
   g_Compiled.steps.swap(steps);
+  g_Compiled.flat.clear();
+  g_Compiled.flatReady = false;
   g_Compiled.valid = true;
   g_BoundExpression = text;
   return true;
@@ -149,15 +162,22 @@ bool IsCompiled(const wchar_t* text, const wchar_t* boundName) {
 
 // Runs the steps with the variable at x: 0, or the error code that stopped them (g_ErrorCode is
 // then set by a handler, or is to be set to the code returned). *lastOperator is the last
-// operator applied.
+// operator applied. kFlat runs the flat steps in their recorded frames; otherwise the steps keep
+// their frames themselves and record them.
+template <bool kFlat>
 int Execute(double x, COMPLEX_STRUCT* value, const OPERATOR_STRUCT** lastOperator) {
   // Left uninitialised: only the entries below count and frameCount are ever read.
   COMPLEX_STRUCT stack[SCALAR_STACK_SIZE];
   int frames[SCALAR_STACK_SIZE];
   int count = 0;
   int frameCount = 0;
-  int frameBase = 0;  // the count below the innermost open parenthesis, 0 outside all of them
-  for (const Step& step : g_Compiled.steps) {
+  int openFrameBase = 0;  // the count below the innermost open parenthesis, 0 outside all of them
+  for (Step& step : kFlat ? g_Compiled.flat : g_Compiled.steps) {
+    if constexpr (!kFlat) {
+      step.frameBase = openFrameBase;
+      step.depth = count;
+    }
+    const int frameBase = step.frameBase;
     COMPLEX_STRUCT operand;
     switch (step.kind) {
       case Step::OPERATOR:
@@ -165,14 +185,45 @@ int Execute(double x, COMPLEX_STRUCT* value, const OPERATOR_STRUCT** lastOperato
         step.op->handler(stack, &count, frameBase);
         if (g_ErrorCode != 0) return g_ErrorCode;
         continue;
+      // The flat steps of the arithmetic signs: the handlers' values, without their checks.
+      case Step::NEGATE: {
+        *lastOperator = step.op;
+        COMPLEX_STRUCT& z = stack[count - 1];
+        z = {-z.re, z.im == 0.0 ? 0.0 : -z.im};
+        continue;
+      }
+      case Step::SUBTRACT:
+        *lastOperator = step.op;
+        --count;
+        stack[count - 1] = ComplexSub(stack[count - 1], stack[count]);
+        g_LastOperand = stack[count].re;
+        continue;
       case Step::ADD:
-      case Step::MINUS:
+        *lastOperator = step.op;
+        if constexpr (kFlat) {
+          --count;
+          stack[count - 1] = ComplexAdd(stack[count - 1], stack[count]);
+          g_LastOperand = stack[count].re;
+          continue;
+        }
+        AddOnStack(stack, &count, frameBase);
+        if (g_ErrorCode != 0) return g_ErrorCode;
+        continue;
       case Step::MULTIPLY:
+        *lastOperator = step.op;
+        if constexpr (kFlat) {
+          --count;
+          stack[count - 1] = ComplexMul(stack[count - 1], stack[count]);
+          g_LastOperand = stack[count].re;
+          continue;
+        }
+        MultiplyOnStack(stack, &count, frameBase);
+        if (g_ErrorCode != 0) return g_ErrorCode;
+        continue;
+      case Step::MINUS:
       case Step::DIVIDE:
         *lastOperator = step.op;
-        if (step.kind == Step::ADD) AddOnStack(stack, &count, frameBase);
-        else if (step.kind == Step::MINUS) MinusOnStack(stack, &count, frameBase);
-        else if (step.kind == Step::MULTIPLY) MultiplyOnStack(stack, &count, frameBase);
+        if (step.kind == Step::MINUS) MinusOnStack(stack, &count, frameBase);
         else DivideOnStack(stack, &count, frameBase);
         if (g_ErrorCode != 0) return g_ErrorCode;
         continue;
@@ -204,11 +255,11 @@ int Execute(double x, COMPLEX_STRUCT* value, const OPERATOR_STRUCT** lastOperato
       case Step::OPEN:
         if (frameCount == SCALAR_STACK_SIZE) return kSyntax;
         frames[frameCount++] = count;
-        frameBase = count;
+        openFrameBase = count;
         continue;
       case Step::CLOSE:
         if (frameCount > 0) --frameCount;
-        frameBase = frameCount > 0 ? frames[frameCount - 1] : 0;
+        openFrameBase = frameCount > 0 ? frames[frameCount - 1] : 0;
         continue;
       case Step::UNKNOWN_NAME:
         return kSyntax;
@@ -240,7 +291,20 @@ int Execute(double x, COMPLEX_STRUCT* value, const OPERATOR_STRUCT** lastOperato
 // Runs the steps with the variable at x; false with g_ErrorCode set on failure.
 bool Run(double x, COMPLEX_STRUCT* value) {
   const OPERATOR_STRUCT* lastOperator = nullptr;
-  const int error = Execute(x, value, &lastOperator);
+  int error;
+  if (g_Compiled.flatReady) {
+    error = Execute<true>(x, value, &lastOperator);
+  } else {
+    error = Execute<false>(x, value, &lastOperator);
+    if (error == 0) {
+      for (Step step : g_Compiled.steps) {
+        if (step.kind == Step::OPEN || step.kind == Step::CLOSE) continue;
+        if (step.kind == Step::MINUS) step.kind = step.depth - step.frameBase == 1 ? Step::NEGATE : Step::SUBTRACT;
+        g_Compiled.flat.push_back(step);
+      }
+      g_Compiled.flatReady = true;
+    }
+  }
   // The walk names each operator it applies; the last one stays recorded for the key evaluators.
   // Samples of one formula name the same one over and over: a name already recorded stays.
   if (lastOperator != nullptr && std::wcsncmp(g_LastOperatorName, lastOperator->name, OPERATOR_NAME_SIZE) != 0) {
