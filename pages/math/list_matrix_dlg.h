@@ -85,8 +85,9 @@ class CListMatrixDlg : public CDialog {
   // ---- The matrix file ----
   // Replaces the page's matrices by those of the file; TRUE when at least one was loaded.
   BOOL LoadMatrices(const wchar_t* path);
-  // Writes every matrix of the page, the answer too. FALSE when the file cannot be written.
-  BOOL SaveMatrices(const wchar_t* path) const;
+  // Writes every matrix of the page, the answer too (unless it has more than 30 rows or columns,
+  // which the file cannot hold). FALSE when the file cannot be written.
+  BOOL SaveMatrices(const wchar_t* path);
 
   // The open sub-dialogs, or null.
   CNewMatrixDlg* GetNewMatrixDlg() const { return m_pNewMatrixDlg; }
