@@ -20,6 +20,18 @@
 constexpr COLORREF FORMULA_VIEW_BACKGROUND = 0xF5F5F5;
 constexpr UINT FORMULA_VIEW_CONTROL_ID = 1235;
 
+class CLEDModel;
+
+// ---- What the frame's formula toggle uses ----
+
+// The view's rectangle in the frame: the function-key area less a 3-pixel margin and the strip of
+// the two size buttons on the right.
+CRect FormulaViewRect(BOOL landscape);
+// The display's current line as the view's TeX text. An empty line or one of 1024 characters and
+// more puts "Empty string" or "Overlength string" on the display's result line, and so does a
+// TeX text that would not fit; FALSE then, and the view is not to be shown.
+BOOL PrepareFormulaTex(CLEDModel& display, std::string& tex);
+
 class CExprRender : public CWnd {
  public:
   CExprRender();
