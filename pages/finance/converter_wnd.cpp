@@ -1,0 +1,263 @@
+// The converter page's modes, defaults, calculator and life cycle. Layout, painting, input and the
+// state file live in converter_wnd_*.cpp.
+#include "pages/finance/converter_wnd.h"
+
+#include "common/app_environment.h"
+#include "common/private_messages.h"
+#include "common/settings.h"
+#include "engine/engine.h"
+#include "pages/finance/converter_defaults.h"
+#include "pages/finance/converter_numbers.h"
+#include "pages/finance/download.h"
+
+BEGIN_MESSAGE_MAP(CQuorvenCalConverterWnd, CWnd)
+  ON_MESSAGE(WM_EDITBOX_CLICKED, OnEditBoxClicked)
+  ON_MESSAGE(WM_TOOL_KEY, OnToolKey)
+  ON_MESSAGE(WM_SKIN_CHANGED, OnSkinChanged)
+END_MESSAGE_MAP()
+
+namespace {
+
+CString ProgramFile(const wchar_t* name) {
+  CString path;
+  GetAppPath(path);
+  path += name;
+  return path;
+}
+
+}  // namespace
+
+CQuorvenCalConverterWnd::CQuorvenCalConverterWnd() {
+  m_strConstPath = ProgramFile(L"const.dat");
+  m_strCurrencyPath = ProgramFile(L"currency.dat");
+  m_strUnitsPath = ProgramFile(L"units.dat");
+  m_fnDownloadRates = [] {
+    CDownload download;
+    download.DownloadCurrency();
+  };
+}
+
+CQuorvenCalConverterWnd::~CQuorvenCalConverterWnd() {
+  // Written once more as the page object goes, but only when a window of this object read the
+  // file first: a page that was never shown holds empty fields, which must not replace the
+  // remembered ones.
+  if (m_hWnd) DestroyWindow();
+  if (m_bStateLoaded) SaveState(StatePath());
+}
+
+IConverterHost* CQuorvenCalConverterWnd::GetHost() const {
+  return m_pHost ? m_pHost : GetDefaultConverterHost();
+}
+
+CString CQuorvenCalConverterWnd::StatePath() { return ProgramFile(CONVERTER_STATE_FILE); }
+
+// ---- Window life ----
+
+int CQuorvenCalConverterWnd::OnCreate(LPCREATESTRUCT cs) {
+  if (CWnd::OnCreate(cs) == -1) return -1;
+  SetHotSpots();
+  CreateEdits();
+  RecalcLayout();
+  LoadState(StatePath());
+  m_bStateLoaded = TRUE;
+  return 0;
+}
+
+void CQuorvenCalConverterWnd::OnDestroy() {
+  CWnd::OnDestroy();
+  m_bPressed = FALSE;
+  m_bReleasePending = FALSE;
+  m_pPressedHotSpot = nullptr;
+  SaveState(StatePath());
+}
+
+void CQuorvenCalConverterWnd::OnClose() { CWnd::OnClose(); }
+
+// ---- Modes ----
+
+void CQuorvenCalConverterWnd::SetMode(BYTE mode) {
+  if (mode > CONVERTER_MODE_SUBGROUPS) return;
+  m_nMode = mode;
+
+  struct FieldShown {
+    CQuorvenCalEdit* field;
+    bool shown[4];  // in modes 0..3
+  };
+  const FieldShown fields[] = {
+      {&m_editCategory, {true, false, false, false}},
+      {&m_editUnitFrom, {true, false, false, false}},
+      {&m_editUnitTo, {true, false, false, false}},
+      {&m_editStatus, {false, true, false, false}},
+      {&m_editCurrencyFrom, {false, true, false, false}},
+      {&m_editCurrencyTo, {false, true, false, false}},
+      {&m_editGroup, {false, false, true, true}},
+      {&m_editConstant, {false, false, true, false}},
+      {&m_editSubGroup, {false, false, false, true}},
+      {&m_editSubGroupConstant, {false, false, false, true}},
+      {&m_editValue, {false, false, true, true}},
+  };
+  for (const FieldShown& f : fields)
+    if (f.field->GetSafeHwnd()) f.field->ShowWindow(f.shown[mode] ? SW_SHOW : SW_HIDE);
+
+  const int s = g_ScreenScale;
+  switch (mode) {
+    case CONVERTER_MODE_CONSTANTS: {
+      CString number, label;
+      m_editGroup.GetText(number, label);
+      if (label.IsEmpty()) ApplyConstantsDefault();
+      if (g_LandscapeScreen) m_editGroup.MoveWindow(39 * s, 0, 234 * s, 26 * s, FALSE);
+      else m_editGroup.MoveWindow(39 * s, 1 * s, 156 * s, 26 * s, FALSE);
+      break;
+    }
+    case CONVERTER_MODE_SUBGROUPS:
+      if (g_LandscapeScreen) m_editGroup.MoveWindow(156 * s, 0, 117 * s, 26 * s, FALSE);
+      else m_editGroup.MoveWindow(39 * s, 1 * s, 156 * s, 26 * s, FALSE);
+      break;
+    case CONVERTER_MODE_UNITS: {
+      LoadModeTable(m_UnitConvert, m_strUnitsPath);
+      CString number, label;
+      m_editUnitFrom.GetText(number, label);
+      if (m_nUnitToRow < m_UnitConvert.GetCount() && number.IsEmpty() && label.IsEmpty()) ApplyUnitsDefault();
+      break;
+    }
+    case CONVERTER_MODE_CURRENCY: {
+      LoadModeTable(m_UnitConvert, m_strCurrencyPath);
+      ShowStatusLine();
+      CString number, label;
+      m_editCurrencyFrom.GetText(number, label);
+      if (m_nCurrencyFromRow < m_UnitConvert.GetCount() && number.IsEmpty() && label.IsEmpty())
+        ApplyCurrencyDefault();
+      break;
+    }
+  }
+  if (m_hWnd) Invalidate();
+}
+
+void CQuorvenCalConverterWnd::ShowStatusLine() {
+  m_editStatus.SetText(CString(), ReadCurrencyStatus(m_strCurrencyPath));
+}
+
+void CQuorvenCalConverterWnd::ApplyUnitsDefault() {
+  CONVERTER_UNITS_DEFAULT d;
+  GetUnitsDefault(m_strUnitsPath, d);
+  if (!d.hasCategory) return;
+  m_editCategory.SetText(CString(), d.categoryName);
+  if (!d.hasUnits) return;
+  m_strUnitFrom = d.fromName;
+  m_strUnitTo = d.toName;
+  m_editUnitFrom.SetText(L"0", d.fromSymbol);
+  m_editUnitTo.SetText(L"0", d.toSymbol);
+}
+
+void CQuorvenCalConverterWnd::ApplyCurrencyDefault() {
+  CONVERTER_CURRENCY_DEFAULT d;
+  GetCurrencyDefault(m_UnitConvert, d);
+  if (!d.hasFrom) return;
+  m_nCurrencyFromRow = 0;
+  m_editCurrencyFrom.SetText(L"1", d.fromSymbol);
+  m_strCurrencyFrom = d.fromName;
+  if (!d.hasTo) return;
+  m_nCurrencyToRow = 1;
+  m_editCurrencyTo.SetText(d.toNumber, d.toSymbol);
+  m_strCurrencyTo = d.toName;
+}
+
+void CQuorvenCalConverterWnd::ApplyConstantsDefault() {
+  CONVERTER_CONSTANTS_DEFAULT d;
+  GetConstantsDefault(m_strConstPath, d);
+  if (!d.hasGroup) return;
+  m_editGroup.SetText(CString(), d.groupName);
+  if (!d.hasConstant) return;
+  m_editConstant.SetText(CString(), d.constantName);
+  m_editValue.SetText(CString(), d.valueText);
+}
+
+// ---- Calculator ----
+
+BOOL CQuorvenCalConverterWnd::ConvertUnit(const CString& fromName, double x, const CString& toName, double* result,
+                                          CString* error) {
+  return ::ConvertUnit(m_UnitConvert, fromName, x, toName, result, error);
+}
+
+CQuorvenCalEdit& CQuorvenCalConverterWnd::ActiveField() {
+  if (m_nMode == CONVERTER_MODE_CURRENCY) return m_bCurrencyToActive ? m_editCurrencyTo : m_editCurrencyFrom;
+  return m_bUnitToActive ? m_editUnitTo : m_editUnitFrom;
+}
+
+CQuorvenCalEdit& CQuorvenCalConverterWnd::OtherField() {
+  if (m_nMode == CONVERTER_MODE_CURRENCY) return m_bCurrencyToActive ? m_editCurrencyFrom : m_editCurrencyTo;
+  return m_bUnitToActive ? m_editUnitFrom : m_editUnitTo;
+}
+
+void CQuorvenCalConverterWnd::ProcessKey(const CString& token) {
+  if (m_nMode != CONVERTER_MODE_UNITS && m_nMode != CONVERTER_MODE_CURRENCY) return;
+  const bool currency = m_nMode == CONVERTER_MODE_CURRENCY;
+  const bool toActive = currency ? m_bCurrencyToActive != 0 : m_bUnitToActive != 0;
+  const CString& fromName = currency ? m_strCurrencyFrom : m_strUnitFrom;
+  const CString& toName = currency ? m_strCurrencyTo : m_strUnitTo;
+
+  CQuorvenCalEdit& active = ActiveField();
+  CQuorvenCalEdit& other = OtherField();
+  CString activeLabel, otherLabel;
+  CONVERTER_PAIR pair;
+  active.GetText(pair.activeNumber, activeLabel);
+  other.GetText(pair.otherNumber, otherLabel);
+  pair.activeName = toActive ? toName : fromName;
+  pair.otherName = toActive ? fromName : toName;
+  ProcessConverterKey(pair, token, m_UnitConvert, g_OutputMode);
+  active.SetText(pair.activeNumber, activeLabel);
+  other.SetText(pair.otherNumber, otherLabel);
+}
+
+void CQuorvenCalConverterWnd::FormatNumber(CString& text, const double& x) {
+  FormatActiveNumber(text, x, g_KeyEntryState, g_FractionDigitCount);
+}
+
+void CQuorvenCalConverterWnd::RecallMemory() {
+  if (m_nMode != CONVERTER_MODE_UNITS && m_nMode != CONVERTER_MODE_CURRENCY) return;
+  CString text;
+  GetHost()->GetMemoryText(text);
+  ResetKeyEvaluator();
+  CQuorvenCalEdit& active = ActiveField();
+  CString number, label;
+  active.GetText(number, label);
+  active.SetText(text, label);
+  ProcessKey(text);
+}
+
+void CQuorvenCalConverterWnd::SendConstantToDisplay() {
+  CString number, label;
+  m_editValue.GetText(number, label);
+  CString text = ConstantValueForDisplay(label, g_OutputMode);
+  if (text.IsEmpty()) return;
+  GetHost()->InsertLineText(text);
+}
+
+LRESULT CQuorvenCalConverterWnd::OnEditBoxClicked(WPARAM wParam, LPARAM) {
+  if (m_nMode != CONVERTER_MODE_UNITS && m_nMode != CONVERTER_MODE_CURRENCY) return 0;
+  HWND tapped = reinterpret_cast<HWND>(wParam);
+  CString taken, label;
+  struct Pair {
+    CQuorvenCalEdit& from;
+    CQuorvenCalEdit& to;
+    BYTE& toActive;
+  };
+  Pair pairs[] = {{m_editUnitFrom, m_editUnitTo, m_bUnitToActive},
+                  {m_editCurrencyFrom, m_editCurrencyTo, m_bCurrencyToActive}};
+  for (Pair& p : pairs) {
+    if (tapped == nullptr) break;
+    if (tapped == p.from.GetSafeHwnd() && p.toActive) {
+      p.from.SetActive(TRUE);
+      p.to.SetActive(FALSE);
+      p.toActive = 0;
+      p.from.GetText(taken, label);
+    } else if (tapped == p.to.GetSafeHwnd() && !p.toActive) {
+      p.to.SetActive(TRUE);
+      p.from.SetActive(FALSE);
+      p.toActive = 1;
+      p.to.GetText(taken, label);
+    }
+  }
+  RestartConverterEvaluator(taken, g_OutputMode);
+  return 0;
+}

@@ -1,0 +1,204 @@
+// The currency table editor: a grid of symbol, rate and name per currency of the converter's
+// table, the rates taken back into the table and written to "currency.dat" on Save.
+#include "pages/finance/currency_data_dlg.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "common/app_environment.h"
+#include "common/private_messages.h"
+#include "platform/core/utf.h"
+#include "platform/shell/soft_key_bar.h"
+
+BEGIN_MESSAGE_MAP(CQuorvenCalCurrencyDataDlg, CDialog)
+  ON_MESSAGE(WM_LISTEDIT_DONE, OnListEditDone)
+  ON_COMMAND(ID_CURRENCY_BACK, OnBack)
+  ON_COMMAND(ID_CURRENCY_SAVE, OnSave)
+END_MESSAGE_MAP()
+
+namespace {
+
+// Bytes of a rate text that are parsed.
+constexpr size_t kRateBytes = 128;
+
+struct DialogPlace {
+  int left, top, right, bottom;  // times the screen scale, in the frame
+};
+// Where the dialog opens, by shape.
+constexpr DialogPlace kOpenSquare = {3, 138, 238, 242};
+constexpr DialogPlace kOpenLandscape = {3, 50, 318, 214};
+constexpr DialogPlace kOpenPortrait = {3, 45, 238, 291};
+// Where it goes after a re-layout (a square screen keeps its place).
+constexpr DialogPlace kLaidOutLandscape = {3, 106, 318, 214};
+constexpr DialogPlace kLaidOutPortrait = {3, 139, 238, 291};
+
+struct Column {
+  int width;  // times the screen scale
+  int format;
+};
+constexpr Column kColumns[] = {{0, LVCFMT_CENTER}, {55, LVCFMT_CENTER}, {100, LVCFMT_CENTER}, {150, LVCFMT_LEFT}};
+
+// The leading decimal number of a cell's text, or 0 when it has none.
+double ParseRate(const CString& text) {
+  std::string bytes = WideToUtf8(static_cast<const wchar_t*>(text));
+  if (bytes.size() >= kRateBytes) bytes.resize(kRateBytes - 1);
+  return std::atof(bytes.c_str());
+}
+
+}  // namespace
+
+CQuorvenCalCurrencyDataDlg::CQuorvenCalCurrencyDataDlg() : CDialog(IDD_CURRENCY_TABLE), m_listRates(L"Some Text") {}
+
+CString CQuorvenCalCurrencyDataDlg::RateText(double factor) {
+  char buffer[400];
+  std::snprintf(buffer, sizeof buffer, "%.12f", factor > 0 ? 1 / factor : 0.0);
+  std::string text(buffer);
+  if (text.size() > static_cast<size_t>(CURRENCY_RATE_TEXT_LENGTH)) text.resize(CURRENCY_RATE_TEXT_LENGTH);
+  return CString(text.c_str());
+}
+
+void CQuorvenCalCurrencyDataDlg::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Control(dx, IDC_CURRENCY_RATES, m_listRates);
+}
+
+BOOL CQuorvenCalCurrencyDataDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  const int s = g_ScreenScale;
+  const DialogPlace& place = g_SquareScreen ? kOpenSquare : g_LandscapeScreen ? kOpenLandscape : kOpenPortrait;
+  m_rcDialog[0] = place.left * s;
+  m_rcDialog[1] = place.top * s;
+  m_rcDialog[2] = place.right * s;
+  m_rcDialog[3] = place.bottom * s;
+  MoveWindow(m_rcDialog[0], m_rcDialog[1], m_rcDialog[2] - m_rcDialog[0], m_rcDialog[3] - m_rcDialog[1]);
+
+  // Back and Save as the dialog's soft keys.
+  if (m_wndMenuBar.Create(this)) m_wndMenuBar.InsertMenuBar(IDR_CURRENCY_TABLE_MENU);
+
+  if (m_listRates.GetSafeHwnd()) {
+    CRect list;
+    m_listRates.GetWindowRect(&list);
+    ScreenToClient(&list);
+    PlaceList(list.left + 3, list.top + 3);
+  }
+
+  m_font.CreateFont(13 * s, 0, 0, 0, 400, FALSE, FALSE, FALSE, ANSI_CHARSET, 0, 0, 5, 0x20, L"Tahoma");
+  m_listRates.SetFont(&m_font, TRUE);
+  m_listRates.SetExtendedStyle(LVS_EX_GRIDLINES);
+  for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i)
+    m_listRates.InsertColumn(i, L"", kColumns[i].format, kColumns[i].width * s);
+  // Only the rates can be edited, and not the base currency's in the first row.
+  m_listRates.SetFirstRowEditable(FALSE);
+  m_listRates.SetColumn3Editable(FALSE);
+  FillRows();
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CQuorvenCalCurrencyDataDlg::PlaceList(int left, int top) {
+  if (!m_listRates.GetSafeHwnd()) return;
+  CRect client;
+  GetClientRect(&client);
+  // The list ends inside the dialog, above the soft keys, so that its last rows can be scrolled
+  // into view.
+  int bottom = client.bottom;
+  if (m_wndMenuBar.GetSafeHwnd()) {
+    CRect bar;
+    m_wndMenuBar.GetWindowRect(&bar);
+    ScreenToClient(&bar);
+    bottom = bar.top;
+  }
+  m_listRates.MoveWindow(left, top, client.right - 3 - left, bottom > top ? bottom - top : 0);
+}
+
+void CQuorvenCalCurrencyDataDlg::FillRows() {
+  if (!m_pUnitConvert || !m_listRates.GetSafeHwnd()) return;
+  for (int i = 0; i < m_pUnitConvert->GetCount(); ++i) {
+    const UNIT_STRUCT& record = m_pUnitConvert->GetUnit(i);
+    m_listRates.InsertItem(i, L"");
+    m_listRates.SetItemText(i, 1, record.symbol);
+    m_listRates.SetItemText(i, 2, RateText(record.factor));
+    m_listRates.SetItemText(i, 3, record.name);
+  }
+}
+
+void CQuorvenCalCurrencyDataDlg::RecalcLayout() {
+  if (!m_hWnd) return;
+  const int s = g_ScreenScale;
+  if (g_SquareScreen) {
+    m_rcDialog[0] = kOpenSquare.left * s;
+    m_rcDialog[1] = kOpenSquare.top * s;
+    m_rcDialog[2] = kOpenSquare.right * s;
+    m_rcDialog[3] = kOpenSquare.bottom * s;
+    return;
+  }
+  const DialogPlace& place = g_LandscapeScreen ? kLaidOutLandscape : kLaidOutPortrait;
+  m_rcDialog[0] = place.left * s;
+  m_rcDialog[1] = place.top * s;
+  m_rcDialog[2] = place.right * s;
+  m_rcDialog[3] = place.bottom * s;
+  MoveWindow(m_rcDialog[0], m_rcDialog[1], m_rcDialog[2] - m_rcDialog[0], m_rcDialog[3] - m_rcDialog[1]);
+  if (m_wndMenuBar.GetSafeHwnd()) PlaceSoftKeyBar(m_wndMenuBar.GetSafeHwnd());
+  PlaceList(3, 50 * s);
+}
+
+BOOL CQuorvenCalCurrencyDataDlg::SaveRates(const wchar_t* path) {
+  // Only the table read from this very file may be written back to it: a units table, or none,
+  // must never become the currency file.
+  if (!m_pUnitConvert || !path || m_pUnitConvert->GetLoadedPath().IsEmpty() ||
+      m_pUnitConvert->GetLoadedPath().CompareNoCase(path) != 0)
+    return FALSE;
+  // An editor still open on a cell commits its text when it loses the focus.
+  if (m_listRates.GetSafeHwnd()) m_listRates.SetFocus();
+  const int rows = m_listRates.GetSafeHwnd() ? m_listRates.GetItemCount() : 0;
+  for (int i = 0; i < rows && i < m_pUnitConvert->GetCount(); ++i) {
+    const double rate = ParseRate(m_listRates.GetItemText(i, 2));
+    // Zero, negative, unreadable and infinite rates leave the currency's factor as it was.
+    if (rate > 0 && std::isfinite(rate)) m_pUnitConvert->GetUnit(i).factor = 1 / rate;
+  }
+  return m_pUnitConvert->SaveCurrencies(path, &m_pUnitConvert->GetUnit(0), m_pUnitConvert->GetCount());
+}
+
+LRESULT CQuorvenCalCurrencyDataDlg::OnListEditDone(WPARAM, LPARAM) { return 1; }
+
+void CQuorvenCalCurrencyDataDlg::OnSave() {
+  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_SOFTKEY_COMMAND, 1, CURRENCY_EDITOR_SENDER);
+}
+
+void CQuorvenCalCurrencyDataDlg::OnBack() {
+  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_SOFTKEY_COMMAND, 0, CURRENCY_EDITOR_SENDER);
+}
+
+BOOL CQuorvenCalCurrencyDataDlg::PreTranslateMessage(MSG* msg) {
+  if (msg->message == WM_KEYUP && (msg->wParam == VK_ESCAPE || msg->wParam == VK_RETURN)) {
+    SendMessage(WM_KEYUP, msg->wParam, msg->lParam);
+    return TRUE;
+  }
+  return CDialog::PreTranslateMessage(msg);
+}
+
+void CQuorvenCalCurrencyDataDlg::OnKeyUp(UINT key, UINT repeat, UINT flags) {
+  if (key == VK_ESCAPE || key == VK_RETURN) {
+    OnBack();
+    return;
+  }
+  CDialog::OnKeyUp(key, repeat, flags);
+}
+
+void CQuorvenCalCurrencyDataDlg::OnPaint() {
+  CPaintDC dc(this);
+  CRect rect;
+  GetClientRect(&rect);
+  const COLORREF bands[] = {g_BorderColors[0], g_BorderColors[1], g_BorderColors[2], RGB(255, 255, 255)};
+  for (COLORREF colour : bands) {
+    dc.FillSolidRect(&rect, colour);
+    rect.DeflateRect(1, 1);
+  }
+}
+
+void CQuorvenCalCurrencyDataDlg::OnDestroy() {
+  CDialog::OnDestroy();
+  m_pUnitConvert = nullptr;
+}

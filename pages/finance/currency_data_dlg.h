@@ -1,0 +1,69 @@
+// CQuorvenCalCurrencyDataDlg: the currency table editor, a modeless child dialog of the main frame
+// (template 159) over the converter page's currency table. One row per currency: symbol, exchange
+// rate (units of the currency per base unit, the reciprocal of the table's factor) and name; only
+// the rates of the currencies after the first (the base) can be edited. Its two commands reach the
+// frame as WM_SOFTKEY_COMMAND from sender 2006: Back (key 0) and Save (key 1); the frame answers
+// Save with SaveRates.
+#pragma once
+
+#include "common/gx_list_ctrl.h"
+#include "pages/finance/unit_convert.h"
+#include "platform/mfc/afxwin.h"
+#include "platform/mfc/command_bar.h"
+#include "platform/mfc/dialog.h"
+
+constexpr UINT IDD_CURRENCY_TABLE = 159;
+constexpr UINT IDR_CURRENCY_TABLE_MENU = 208;
+constexpr UINT IDC_CURRENCY_RATES = 1068;
+constexpr UINT ID_CURRENCY_SAVE = 32793;
+constexpr UINT ID_CURRENCY_BACK = 32794;
+// The sender id of the editor's WM_SOFTKEY_COMMAND.
+constexpr LPARAM CURRENCY_EDITOR_SENDER = 2006;
+// Characters of the rate column: the "%.12f" text is cut to this many.
+constexpr int CURRENCY_RATE_TEXT_LENGTH = 14;
+
+class CQuorvenCalCurrencyDataDlg : public CDialog {
+ public:
+  CQuorvenCalCurrencyDataDlg();
+
+  // The converter page's table, shown and edited in place; not owned.
+  void SetData(CUnitConvert* table) { m_pUnitConvert = table; }
+  CUnitConvert* GetData() const { return m_pUnitConvert; }
+  // Places the dialog and its list for the screen shape.
+  void RecalcLayout();
+  // Takes every row's rate above 0 into the table (factor 1 / rate) and rewrites the currency file
+  // at path. FALSE, file and table untouched, when the table did not come from that file (or none
+  // is set), or when the file could not be written.
+  BOOL SaveRates(const wchar_t* path);
+
+  // The rate column's text of a factor: "%.12f" of 1 / factor (0 for a factor not above 0), cut
+  // to 14 characters.
+  static CString RateText(double factor);
+
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+
+  void OnSave();
+  void OnBack();
+  LRESULT OnListEditDone(WPARAM wParam, LPARAM lParam);
+
+  gxListCtrl m_listRates;
+  int m_rcDialog[4] = {0, 0, 0, 0};  // left, top, right, bottom in the frame
+  CFont m_font;
+  CUnitConvert* m_pUnitConvert = nullptr;
+
+ protected:
+  DECLARE_MESSAGE_MAP()
+
+  void OnPaint() override;
+  void OnDestroy() override;
+  void OnKeyUp(UINT key, UINT repeat, UINT flags) override;
+
+ private:
+  void FillRows();
+  // The list from (left, top) of the client area to its right edge less 3 and down to the soft keys.
+  void PlaceList(int left, int top);
+
+  CCommandBar m_wndMenuBar;
+};
