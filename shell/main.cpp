@@ -1,11 +1,53 @@
-// Tallix start-up. The program window comes with the main frame; until then this entry only
-// reports which parts of the program are built.
+// The program's entry: one instance per user, the phone screen in a desktop window (its shape from
+// TALLIX_SCREEN), then the application's message loop until the main window is closed.
+#include <SDL.h>
+
 #include <cstdio>
 
-#include "engine/engine.h"
+#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/user/user.h"
+#include "shell/single_instance.h"
+#include "shell/tallix_app.h"
+
+CTallixApp theApp;
+
+namespace {
+
+constexpr UINT kRaiseCheckMs = 250;
+
+// A later start asked for the window: show the frame and bring the desktop window up.
+void CheckRaiseRequest(HWND, UINT, UINT_PTR, DWORD) {
+  if (!CSingleInstance::TakeRaiseRequest()) return;
+  if (CWnd* main = AfxGetMainWnd()) {
+    main->ShowWindow(SW_SHOW);
+    main->SetForegroundWindow();
+  }
+  for (Uint32 id = 1; id < 16; ++id) {
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) {
+      SDL_RestoreWindow(window);
+      SDL_RaiseWindow(window);
+      break;
+    }
+  }
+}
+
+}  // namespace
 
 int main() {
-  std::puts("Tallix: the engine, the display, the dialogs and the page engines are built; "
-            "the main window that brings them together is not built yet.");
-  return 0;
+  CSingleInstance instance;
+  if (instance.Acquire(CSingleInstance::DefaultLockPath()) == CSingleInstance::ALREADY_RUNNING) return 0;
+
+  sdl::Options options;
+  if (!sdl::ScreenShapeFromEnvironment(&options.width, &options.height))
+    std::fprintf(stderr, "tallix: TALLIX_SCREEN names no phone screen; using 240x320\n");
+  if (!sdl::Start(options)) {
+    std::fprintf(stderr, "tallix: no window could be opened (%s)\n", SDL_GetError());
+    return 1;
+  }
+  CSingleInstance::ListenForRaise();
+  ::SetTimer(nullptr, 0, kRaiseCheckMs, CheckRaiseRequest);
+  const int code = AfxWinMain();
+  if (code != 0 && !AfxGetMainWnd()) std::fprintf(stderr, "tallix: the main window could not be created\n");
+  sdl::Stop();
+  return code;
 }

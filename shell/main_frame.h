@@ -1,0 +1,364 @@
+// CMainFrame: the calculator's one main window. It owns every page of the program, switches
+// among the fifteen modes, lays its children out for the three screen shapes (portrait,
+// landscape, square), paints the keypads of the calculator modes from the skin's images,
+// evaluates "=" through the engine, and at close writes the macros, the last mode and the
+// settings back.
+//
+// The class is spread over several files, one job each:
+//   main_frame_lifecycle.cpp  construction, creation, activation, full screen, hot keys, closing
+//   main_frame_modes.cpp      the mode switch, page opening and closing, re-layout, rotation
+//   main_frame_evaluate.cpp   "=", macro expansion, re-formatting and the base cycle
+//   main_frame_paint.cpp      skin loading, painting of the keypads, skin changes
+//   main_frame_tables.cpp     the button tables shared with routing, painting and the macro page
+// Key and stylus routing, keypad focus, button actions and popup commands are further members
+// declared in the marked section below and defined in their own files.
+//
+// Pages reach the frame through GetMainFrame(), which is null when there is no main frame (as in
+// most tests): every page call into the frame must allow for that.
+#pragma once
+
+#include <memory>
+
+#include "common/quorven_keyboard.h"
+#include "common/screen_buffer.h"
+#include "platform/mfc/afxwin.h"
+#include "platform/mfc/command_bar.h"
+#include "platform/mfc/frame.h"
+#include "shell/led_ctrl.h"
+// The display's header defines its three notifications itself; the shared list of private
+// messages is taken in beside it with its copies of those three renamed, so that every private
+// message is known wherever the frame is.
+#define WM_DISPLAY_TOGGLE_FORMULA WM_DISPLAY_TOGGLE_FORMULA_SHARED
+#define WM_DISPLAY_REFORMAT WM_DISPLAY_REFORMAT_SHARED
+#define WM_DISPLAY_CYCLE_BASE WM_DISPLAY_CYCLE_BASE_SHARED
+#include "common/private_messages.h"
+#undef WM_DISPLAY_TOGGLE_FORMULA
+#undef WM_DISPLAY_REFORMAT
+#undef WM_DISPLAY_CYCLE_BASE
+#include "shell/macro_store.h"
+#include "shell/preferences_host.h"
+#include "shell/tools_panel.h"
+
+class CQuorvenListBox;
+class CListMatrixDlg;
+class CQuorvenCalStatisticDataDlg;
+class CChartWnd;
+class CQuorvenCalCurrencyDataDlg;
+class CUnitConvert;
+
+// ---- Modes, in the order the settings and the tools panel number them ----
+enum {
+  MODE_ARITHMETIC = 0,
+  MODE_TRIGONOMETRY = 1,
+  MODE_BASE_CONVERSION = 2,
+  MODE_STATISTICS = 3,
+  MODE_MATRIX = 4,
+  MODE_FINANCE = 5,
+  MODE_TIP = 6,
+  MODE_UNIT_CONVERTER = 7,
+  MODE_CURRENCY_CONVERTER = 8,
+  MODE_CONSTANTS = 9,
+  MODE_BIORYTHM = 10,
+  MODE_MACROS = 11,
+  MODE_EQUATION_SOLVER = 12,
+  MODE_FUNCTION_GRAPH = 13,
+  MODE_DATE_TIME = 14,
+};
+constexpr int MODE_COUNT = 15;
+
+// ---- Timers of the frame ----
+constexpr UINT TIMER_PENDING_BUTTON = 1112;  // hands m_nPendingButton to the display 5 ms later
+constexpr UINT TIMER_TAP_AND_HOLD = 1115;    // a held function cell enters its shifted function
+constexpr UINT TIMER_FULLSCREEN = 1116;      // full screen once more, 200 ms after creation
+constexpr UINT TIMER_SHORTCUT_KEY = 39321;   // a held phone key runs its key action
+constexpr UINT PENDING_BUTTON_DELAY_MS = 5;
+constexpr UINT FULLSCREEN_DELAY_MS = 200;
+constexpr UINT SHORTCUT_KEY_DELAY_MS = 400;
+
+// ---- Keypad focus word m_dwFocus: block in bits 0..15, row 16..23, column 24..31 ----
+enum { FOCUS_BLOCK_FUNCTION = 0, FOCUS_BLOCK_PAD = 1, FOCUS_BLOCK_DISPLAY = 2 };
+constexpr DWORD MakeFocus(int block, int row, int column) {
+  return static_cast<DWORD>(block & 0xFFFF) | (static_cast<DWORD>(row & 0xFF) << 16) |
+         (static_cast<DWORD>(column & 0xFF) << 24);
+}
+constexpr int FocusBlock(DWORD focus) { return static_cast<int>(focus & 0xFFFF); }
+constexpr int FocusRow(DWORD focus) { return static_cast<int>((focus >> 16) & 0xFF); }
+constexpr int FocusColumn(DWORD focus) { return static_cast<int>((focus >> 24) & 0xFF); }
+// The number pad's "C" key: the focus at start and on entering modes 0, 1, 2, 6, 7, 8 and 9.
+constexpr DWORD FOCUS_CLEAR_KEY = 0x4000001;
+
+// ---- Control ids of the frame's popup list (the list's context) ----
+enum {
+  LIST_FUNCTIONS = 1000,
+  LIST_MATRIX_NAMES = 1002,
+  LIST_UNIT_CATEGORIES = 1003,
+  LIST_CONVERT_FROM = 1004,
+  LIST_CONVERT_TO = 1005,
+  LIST_CONSTANT_GROUPS = 1006,
+  LIST_CONSTANT_SUBGROUPS = 1007,
+  LIST_CONSTANTS = 1008,
+  LIST_MACRO_NAMES = 1009,
+  LIST_GREEK_LETTERS = 1010,
+  LIST_MATRIX_MENU = 1011,
+  LIST_STATISTICS_MENU = 1012,
+  LIST_PERSONS = 1013,
+  LIST_SOLVER_MODES = 1014,
+};
+
+// ---- Child window ids ----
+constexpr UINT TIP_PAGE_ID = 1001;
+constexpr UINT CONVERTER_PAGE_ID = 1003;
+constexpr UINT BIORYTHM_PAGE_ID = 1004;
+constexpr UINT MACRO_PAGE_ID = 1004;
+constexpr UINT NUMBER_PAD_ID = 2000;
+constexpr UINT STATISTICS_NUMBER_PAD_ID = 2001;
+constexpr UINT FRAME_RESOURCE_ID = 128;
+constexpr UINT STATISTICS_PAGE_TEMPLATE = 155;
+constexpr UINT MATRIX_PAGE_TEMPLATE = 130;
+constexpr UINT CURRENCY_EDITOR_TEMPLATE = 159;
+
+// ---- Button tables of the keypads (row by row; 0xFF marks a cell without a button) ----
+// Faces: the row of the key image each cell uses. Labels: the glyph of the LargeFonts strip each
+// number-pad cell shows. States: 0 normal, 1 pressed, 2 latched, 4 latched and pressed; the hit
+// tests and the tools panel write them, painting reads them. The macro page rewrites faces and
+// labels of three pad keys while a macro is edited.
+constexpr int FUNCTION_ROWS = 3;
+constexpr int FUNCTION_COLUMNS_PORTRAIT = 6;
+constexpr int FUNCTION_COLUMNS_LANDSCAPE = 8;
+constexpr int NUMBER_ROWS_PORTRAIT = 4;
+constexpr int NUMBER_COLUMNS_PORTRAIT = 5;
+constexpr int NUMBER_ROWS_LANDSCAPE = 3;
+constexpr int NUMBER_COLUMNS_LANDSCAPE = 7;
+constexpr BYTE NO_BUTTON = 0xFF;
+extern BYTE g_NumberKeyFacesPortrait[NUMBER_ROWS_PORTRAIT][NUMBER_COLUMNS_PORTRAIT];
+extern BYTE g_NumberKeyFacesLandscape[NUMBER_ROWS_LANDSCAPE][NUMBER_COLUMNS_LANDSCAPE];
+extern BYTE g_NumberKeyLabelsPortrait[NUMBER_ROWS_PORTRAIT][NUMBER_COLUMNS_PORTRAIT];
+extern BYTE g_NumberKeyLabelsLandscape[NUMBER_ROWS_LANDSCAPE][NUMBER_COLUMNS_LANDSCAPE];
+extern BYTE g_FunctionKeyFacesPortrait[FUNCTION_ROWS][FUNCTION_COLUMNS_PORTRAIT];
+extern BYTE g_FunctionKeyFacesLandscape[FUNCTION_ROWS][FUNCTION_COLUMNS_LANDSCAPE];
+extern BYTE g_FunctionKeyStatesPortrait[FUNCTION_ROWS][FUNCTION_COLUMNS_PORTRAIT];
+extern BYTE g_FunctionKeyStatesLandscape[FUNCTION_ROWS][FUNCTION_COLUMNS_LANDSCAPE];
+extern BYTE g_NumberKeyStatesPortrait[NUMBER_ROWS_PORTRAIT][NUMBER_COLUMNS_PORTRAIT];
+extern BYTE g_NumberKeyStatesLandscape[NUMBER_ROWS_LANDSCAPE][NUMBER_COLUMNS_LANDSCAPE];
+// Puts every table back to its start values (the tools key latched); for a new frame and tests.
+void ResetButtonTables();
+
+// The arrow keys' capture. On the phone the shell holds them until they are freed by a system
+// function looked up at run time; our window manager lets a window take them directly, so the
+// grabber holds nothing but the fact that it was set up.
+struct HOTKEY_GRABBER_STRUCT {
+  bool ready = false;
+};
+
+class CMainFrame : public CFrameWnd,
+                   public IPreferencesHost,
+                   public IToolsPanelHost,
+                   public CLEDFrameLink {
+ public:
+  CMainFrame();
+  ~CMainFrame() override;
+
+  // ---- Window ----
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  int OnCreate(LPCREATESTRUCT cs) override;
+  void OnDestroy() override;
+  void OnActivate(UINT state, CWnd* other, BOOL minimized) override;
+  BOOL OnEraseBkgnd(CDC* dc) override;
+  void OnClose() override;
+  void OnPaint() override;
+
+  // ---- Full screen and hot keys ----
+  // Hides the menu bar, goes full screen and moves the frame to the rectangle of the screen
+  // shape; also the handler of WM_CHILD_DIALOG_OPENED. Returns 1.
+  LRESULT SetFullScreen();
+  static void InitHotKeyGrabber(HOTKEY_GRABBER_STRUCT& grabber);
+  static BOOL GrabHotKey(HOTKEY_GRABBER_STRUCT& grabber, HWND hwnd, int id, UINT vk);
+  static void FreeHotKeyGrabber(HOTKEY_GRABBER_STRUCT& grabber);
+
+  // ---- Modes and pages ----
+  // Switches to mode 0..14 (see main_frame_modes.cpp for the whole table).
+  void SetMode(int nMode) override;
+  int GetMode() const { return m_nMode; }
+  void LayoutPages();
+  void OnScreenRotated();
+  static void ScaleButtonRects();
+  BOOL OpenTimePage();
+  BOOL OpenDatePage();
+  BOOL OpenGraphPage();
+  BOOL OpenSolverPage();
+  void ToggleToolsPanel();
+  void ShowNumberKeyboard();
+  void OpenCurrencyEditor(CUnitConvert* table);
+  void CloseCurrencyEditor();
+  BOOL CloseMatrixPage();
+  LRESULT ClosePopupList();
+  void CloseStatisticsPage();
+  // Destroys and deletes the statistics bar chart when there is one; the shown flag is cleared.
+  void CloseChart();
+  LRESULT OnChildDialogClosed();
+
+  // ---- Evaluation ----
+  void Evaluate();
+  // Expands the macro calls of `text` in place; a call that does not fit leaves error -52.
+  void ExpandMacros(CString& text);
+  int FindMacroName(const CString& text, int& start, int& index) const;
+  static BOOL ExtractArgument(const CString& text, int& position, CString& argument);
+  LRESULT ReformatResult();
+  LRESULT CycleBase();
+  void InsertDisplayText(CString text);
+
+  // ---- Skins and painting ----
+  BOOL LoadSkin();
+  void ApplySkinBitmaps();
+  LRESULT OnSkinChanged(WPARAM wParam, LPARAM lParam);
+  void DrawNumberKeysPortrait(HDC hdc, HBITMAP largeButtons);
+  void DrawNumberKeysLandscape(HDC hdc, HBITMAP largeButtons);
+  void DrawNumberLabelsPortrait(HDC hdc, const RECT& pad);
+  void DrawNumberLabelsLandscape(HDC hdc);
+  void DrawFunctionKeysPortrait(HDC hdc, HBITMAP smallButtons, const RECT& grid);
+  void DrawFunctionKeysLandscape(HDC hdc, HBITMAP smallButtons);
+  void DrawFunctionLabelsPortrait(HDC hdc, HBITMAP smallFonts, HBITMAP modeFonts, COLORREF transparent,
+                                  const RECT& grid);
+  void DrawFunctionLabelsLandscape(HDC hdc, HBITMAP smallFonts, HBITMAP modeFonts, COLORREF transparent);
+  void DrawFormulaFrame(HDC hdc);
+  void DrawFormulaButtons(HDC hdc);
+  void DrawLogo(HDC hdc);
+  static void BlitStretched(HDC hdc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                            int sourceWidth, int sourceHeight, DWORD rop);
+
+  // ---- Formula view (the typeset form of the current line) ----
+  // Renders the current line at size index 0..7 and shows it over the function grid.
+  void ShowFormula(int size);
+  // Shows the formula view when it is down, else takes it down.
+  void ToggleFormulaView();
+  LRESULT OnDisplayToggleFormula();
+
+  // ---- Geometry for the screen shape ----
+  // The rectangles of the frame's children for the shape in force (landscape or not, square).
+  CRect DisplayRect() const;
+  CRect PageArea() const;  // converter, macro page, number pad
+  CRect TipRect() const;
+  CRect BiorythmRect() const;
+  CRect ToolsPanelRect() const;
+  // Sets the grid rectangles (constructor) and the formula-size buttons (and again on re-layout).
+  void ComputeGeometry(BOOL landscape);
+  void ComputeFormulaButtons(BOOL landscape);
+
+  // ---- IPreferencesHost ----
+  HWND GetMainWindow() override { return m_hWnd; }
+  HWND GetDatePageWindow() override;
+  HWND GetBiorythmPageWindow() override;
+  void ClearDisplayLine() override;
+  void PressDisplayButton(int buttonCode) override;
+  void ResetTipPage() override;
+  void ClearConverterBoxes() override;
+  int GetCurrentMode() override { return m_nMode; }
+  CString& SavedInputMode() override { return m_strSavedInputMode; }
+
+  // ---- IToolsPanelHost ----
+  int GetCurrentMode() const override { return m_nMode; }
+  BOOL IsShortcutFired() const override { return m_bShortcutFired; }
+  void ReleaseToolsKey() override;
+  void RunPreferences() override;
+
+  // ---- CLEDFrameLink ----
+  BOOL IsMacroEditing() const override { return g_MacroEditing; }
+
+  // ---- begin: routing, focus, button actions and commands ----
+  // Key and stylus routing, keypad focus navigation, button actions, popup-list and soft-key
+  // commands. Only the routing developer edits this section; the bodies live in their own files.
+  BOOL PreTranslateMessage(MSG* msg) override;
+  void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+  void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+  void OnLButtonDown(UINT nFlags, CPoint point) override;
+  void OnLButtonUp(UINT nFlags, CPoint point) override;
+  void OnLButtonDblClk(UINT nFlags, CPoint point) override;
+  void OnMouseMove(UINT nFlags, CPoint point) override;
+  void OnTimer(UINT_PTR nIDEvent) override;
+  LRESULT OnListSelect(WPARAM wParam, LPARAM lParam);
+  LRESULT OnListButton(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSoftkeyCommand(WPARAM wParam, LPARAM lParam);
+  LRESULT OnKeyboardFunction(WPARAM wParam, LPARAM lParam);
+  // ---- end: routing, focus, button actions and commands ----
+
+  // ---- Member objects, in construction order (destruction runs in reverse) ----
+  CQuorvenCalToolsWnd m_wndToolsPanel;
+  CQuorvenCalNumberKeyboardWnd m_wndNumberKeyboard;
+  CQuorvenCalMacroData m_MacroData;
+  CSTScreenBuffer m_bufSmallButtons;
+  CSTScreenBuffer& m_SmallButtons = m_bufSmallButtons;  // the name the pages use
+  CLEDCtrl m_wndLED;
+  CQuorvenCalKeyboardWnd m_wndKeyboard;
+  CSTScreenBuffer m_bufSmallFonts;
+  CSTScreenBuffer m_bufLargeButtons;
+  CSTScreenBuffer m_bufLargeFonts;
+  CSTScreenBuffer m_bufModeFonts;
+  CString m_strLargeButtonsPath;
+  CString m_strSmallButtonsPath;
+  CString m_strLargeFontsPath;
+  CString m_strSmallFontsPath;
+  CString m_strModeFontsPath[6];
+  CString m_strGeneralFontsPath;
+  CString m_strSavedInputMode;
+  CCommandBar m_wndCommandBar;
+
+  // ---- Objects made on demand (null when absent) ----
+  CQuorvenListBox* m_pPopupList = nullptr;
+  CListMatrixDlg* m_pListMatrixDlg = nullptr;
+  CQuorvenCalStatisticDataDlg* m_pStatisticDataDlg = nullptr;
+  CChartWnd* m_pChartWnd = nullptr;
+  CQuorvenCalCurrencyDataDlg* m_pCurrencyDataDlg = nullptr;
+
+  // ---- Scalar state ----
+  BYTE m_nMode = MODE_ARITHMETIC;
+  HWND m_hToolKeyTarget = nullptr;
+  DWORD m_dwFocus = FOCUS_CLEAR_KEY;
+  BOOL m_bSuppressFullScreen = TRUE;
+  BOOL m_bCellPressed = FALSE;
+  BOOL m_bCellReleased = TRUE;
+  BOOL m_bFullRepaint = TRUE;
+  CRect m_rcPressedCell;
+  int m_nPendingButton = -1;
+  BOOL m_bFormulaShown = FALSE;
+  BYTE m_nFormulaSize = 4;
+  BOOL m_bChartShown = FALSE;
+  COLORREF m_crBackground = 0xFFFFFF;
+  // Key-hold state of the routing.
+  int m_nShortcutKey = -1;
+  BOOL m_bKeyDownSeen = FALSE;
+  BOOL m_bShortcutFired = FALSE;
+  BOOL m_bHoldFired = FALSE;
+  BOOL m_bHoldPress = FALSE;
+
+  // ---- Geometry (pixels, already multiplied by g_ScreenScale) ----
+  CRect m_rcFunctionKeys;
+  CRect m_rcNumberKeys;
+  CRect m_rcFunctionKeysLandscape;
+  CRect m_rcNumberKeysLandscape;
+  CRect m_rcFormulaSizeUp;
+  CRect m_rcFormulaSizeDown;
+
+ private:
+  // Opens the mode's page windows and closes those of other modes (steps of SetMode).
+  void CloseOtherPages(int nMode);
+  void OpenPageOfMode(int nMode);
+  void LoadModeFonts(int nMode);
+  // Formatting of one result for the display (main_frame_evaluate.cpp).
+  void FormatDecimalResult(const CALC_VALUE_STRUCT& value, CString& text, int scratchSize);
+  // Applies the mode-dependent faces a, b, c of the function grid.
+  void SetModeFaces();
+  // The white "Landscape" caption in the top-right corner.
+  void DrawCornerCaption(HDC hdc);
+  // Hands a skin change on to the skinned pages whose windows exist.
+  void ForwardSkinChange();
+  // A matrix result goes to the matrix page as its matrix "VRE" (empty text without the page).
+  void StoreMatrixResult(CString& result);
+};
+
+// The digits of a result in base 2, 8 or 16 (lower case): the real part as an unsigned 32-bit
+// word (negative values wrap), masked to the word size, zero-padded to the word's digit count.
+CString FormatBaseResult(double value, int radix, int wordBits);
+
+// The application's main frame, or null when there is none.
+CMainFrame* GetMainFrame();

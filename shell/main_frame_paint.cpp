@@ -1,0 +1,539 @@
+// The frame's own pictures: the skin file's image paths (read in one pass), the decoded key and
+// label images, and the painting of the number pad, the function grid, the formula view's frame
+// and size buttons and the converter logo - either the whole client area or only the one button
+// just pressed or released. A skin change reloads everything and tells the skinned pages.
+#include <cstdio>
+#include <cwctype>
+
+#include "common/app_environment.h"
+#include "common/quorven_keyboard.h"
+#include "common/settings.h"
+#include "platform/files/paths.h"
+#include "shell/main_frame.h"
+
+namespace {
+
+constexpr int kSkinLineBytes = 255;
+
+// A memory context showing one bitmap, for block transfers out of a skin image.
+class SourceDC {
+ public:
+  SourceDC(HDC reference, HBITMAP bitmap) : m_dc(bitmap ? CreateCompatibleDC(reference) : nullptr) {
+    if (m_dc) m_previous = SelectObject(m_dc, bitmap);
+  }
+  ~SourceDC() {
+    if (!m_dc) return;
+    SelectObject(m_dc, m_previous);
+    DeleteDC(m_dc);
+  }
+  SourceDC(const SourceDC&) = delete;
+  SourceDC& operator=(const SourceDC&) = delete;
+  HDC get() const { return m_dc; }
+
+ private:
+  HDC m_dc;
+  HGDIOBJ m_previous = nullptr;
+};
+
+void FillSolid(HDC hdc, const RECT& rect, COLORREF color) {
+  HBRUSH brush = CreateSolidBrush(color);
+  FillRect(hdc, &rect, brush);
+  DeleteObject(brush);
+}
+
+CString Trimmed(const CString& text) {
+  CString out = text;
+  out.Trim();
+  return out;
+}
+
+// "_VGA" goes before the last "." of an image name, or at its end when there is none or the
+// only one is the first character.
+CString VgaImageName(const CString& value) {
+  const int dot = value.ReverseFind(L'.');
+  if (dot <= 0) return value + L"_VGA";
+  return value.Left(dot) + L"_VGA" + value.Mid(dot);
+}
+
+// The glyph strip of the number pad: narrow glyphs 0..14, wide ones from 15.
+struct LargeGlyphs {
+  int narrow, wide, height;
+};
+LargeGlyphs LargeGlyphSizes() {
+  const int s = g_ScreenScale;
+  return g_SquareScreen ? LargeGlyphs{15 * s, 40 * s, 22 * s} : LargeGlyphs{14 * s, 34 * s, 29 * s};
+}
+int LargeGlyphX(const LargeGlyphs& g, int glyph) {
+  return glyph < 15 ? glyph * g.narrow : 15 * g.narrow + (glyph - 15) * g.wide;
+}
+int LargeGlyphWidth(const LargeGlyphs& g, int glyph) { return glyph < 15 ? g.narrow : g.wide; }
+
+bool IsFocused(DWORD focus, int block, int row, int column) {
+  return FocusBlock(focus) == block && FocusRow(focus) == row && FocusColumn(focus) == column;
+}
+
+}  // namespace
+
+// ---- Skin loading ----
+
+BOOL CMainFrame::LoadSkin() {
+  CString folder;
+  if (!GetAppPath(folder)) return FALSE;
+  const CString interfaces = folder + L"Interfaces\\";
+  std::FILE* file = std::fopen(ToHostPath(interfaces + g_SkinFile).c_str(), "rb");
+  if (!file) return FALSE;
+
+  // The keys this screen shape reads, with the path each one fills.
+  struct KeyPath {
+    const wchar_t* key;
+    CString* path;
+  };
+  const bool square = g_SquareScreen;
+  const KeyPath keys[] = {
+      {square ? L"LargeButtonsSquare" : L"LargeButtons", &m_strLargeButtonsPath},
+      {L"SmallButtons", &m_strSmallButtonsPath},
+      {square ? L"LargeFontsSquare" : L"LargeFonts", &m_strLargeFontsPath},
+      {L"SmallFonts", &m_strSmallFontsPath},
+      {L"SmallFontsArithmetic", &m_strModeFontsPath[0]},
+      {L"SmallFontsGeonometry", &m_strModeFontsPath[1]},
+      {L"SmallFontsBaseConversion", &m_strModeFontsPath[2]},
+      {L"SmallFontsStatistics", &m_strModeFontsPath[3]},
+      {L"SmallFontsMatrix", &m_strModeFontsPath[4]},
+      {L"SmallFontsFinance", &m_strModeFontsPath[5]},
+      {L"SmallFontsGeneral", &m_strGeneralFontsPath},
+  };
+
+  char bytes[kSkinLineBytes + 1];
+  while (std::fgets(bytes, sizeof bytes, file)) {
+    CString line;
+    for (const char* p = bytes; *p; ++p) line += static_cast<wchar_t>(static_cast<unsigned char>(*p));
+    const int equals = line.Find(L'=');
+    if (equals <= 0) continue;
+    CString value = Trimmed(line.Mid(equals + 1));
+    if (g_VgaScreen) value = VgaImageName(value);
+    const CString key = Trimmed(line.Left(equals));
+    // Every line is looked at, so a key given twice takes its last value.
+    for (const KeyPath& entry : keys)
+      if (key.CompareNoCase(entry.key) == 0) *entry.path = interfaces + value;
+  }
+  std::fclose(file);
+  return TRUE;
+}
+
+void CMainFrame::ApplySkinBitmaps() {
+  if (m_strLargeButtonsPath.IsEmpty() || m_strSmallButtonsPath.IsEmpty()) return;
+  m_bufLargeButtons.LoadPng(m_strLargeButtonsPath);
+  if (m_bufLargeButtons.GetBitmap()) m_crBackground = m_bufLargeButtons.GetKeyColor();
+  m_bufSmallButtons.LoadPng(m_strSmallButtonsPath);
+  if (!m_strLargeFontsPath.IsEmpty()) m_bufLargeFonts.LoadPng(m_strLargeFontsPath);
+  if (!m_strSmallFontsPath.IsEmpty()) m_bufSmallFonts.LoadPng(m_strSmallFontsPath);
+  if (m_nMode <= MODE_FINANCE) LoadModeFonts(m_nMode);
+  // The on-screen keyboards take their key faces from the same image.
+  SetKeyboardFaceImage(m_bufSmallButtons.GetBitmap() ? &m_bufSmallButtons : nullptr);
+}
+
+LRESULT CMainFrame::OnSkinChanged(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+  LoadSkin();
+  CString borderColors;
+  GetSkinImagePath(&borderColors, L"BoderColores");
+  if (!borderColors.IsEmpty()) ReadBorderColors(borderColors);
+  ApplySkinBitmaps();
+  ForwardSkinChange();
+  Invalidate(FALSE);
+  return 0;
+}
+
+// ---- Painting ----
+
+void CMainFrame::OnPaint() {
+  PAINTSTRUCT ps;
+  HDC screen = BeginPaint(m_hWnd, &ps);
+  if (!screen) return;
+  CRect client;
+  GetClientRect(&client);
+  HDC hdc = CreateCompatibleDC(screen);
+  if (!hdc) {
+    EndPaint(m_hWnd, &ps);
+    return;
+  }
+  HBITMAP canvas = CreateCompatibleBitmap(screen, client.Width(), client.Height());
+  HGDIOBJ previous = SelectObject(hdc, canvas);
+  const COLORREF labelKey = m_bufModeFonts.GetKeyColor();
+  const BOOL landscape = g_LandscapeScreen;
+
+  auto drawNumberPad = [&] {
+    if (landscape) {
+      DrawNumberKeysLandscape(hdc, m_bufLargeButtons.GetBitmap());
+      DrawNumberLabelsLandscape(hdc);
+    } else {
+      DrawNumberKeysPortrait(hdc, m_bufLargeButtons.GetBitmap());
+      DrawNumberLabelsPortrait(hdc, m_rcNumberKeys);
+    }
+  };
+  auto drawUpperPart = [&] {
+    if (m_bFormulaShown) {
+      DrawFormulaFrame(hdc);
+      DrawFormulaButtons(hdc);
+    } else if (landscape) {
+      DrawFunctionKeysLandscape(hdc, m_bufSmallButtons.GetBitmap());
+      DrawFunctionLabelsLandscape(hdc, m_bufSmallFonts.GetBitmap(), m_bufModeFonts.GetBitmap(), labelKey);
+    } else {
+      DrawFunctionKeysPortrait(hdc, m_bufSmallButtons.GetBitmap(), m_rcFunctionKeys);
+      DrawFunctionLabelsPortrait(hdc, m_bufSmallFonts.GetBitmap(), m_bufModeFonts.GetBitmap(), labelKey,
+                                 m_rcFunctionKeys);
+    }
+  };
+
+  if (!m_bFullRepaint && (m_bCellPressed || m_bCellReleased)) {
+    // Only the invalidated button reaches the screen (the paint is clipped to it).
+    const CPoint centre = m_rcPressedCell.CenterPoint();
+    const CRect pad = landscape ? m_rcNumberKeysLandscape : m_rcNumberKeys;
+    if (pad.PtInRect(centre)) {
+      drawNumberPad();
+    } else {
+      drawUpperPart();
+    }
+  } else {
+    CRect area = client;
+    FillSolid(hdc, area, g_BorderColors[0]);
+    area.DeflateRect(1, 1);
+    FillSolid(hdc, area, g_BorderColors[1]);
+    area.DeflateRect(1, 1);
+    FillSolid(hdc, area, m_crBackground);
+    drawNumberPad();
+    drawUpperPart();
+  }
+
+  DrawCornerCaption(hdc);
+  if (m_nMode == MODE_UNIT_CONVERTER || m_nMode == MODE_CURRENCY_CONVERTER) DrawLogo(hdc);
+  BitBlt(screen, 0, 0, client.Width(), client.Height(), hdc, 0, 0, SRCCOPY);
+  SelectObject(hdc, previous);
+  DeleteObject(canvas);
+  DeleteDC(hdc);
+  EndPaint(m_hWnd, &ps);
+}
+
+void CMainFrame::DrawCornerCaption(HDC hdc) {
+  const int s = g_ScreenScale;
+  RECT box = {235 * s, 0, 320 * s, (m_nMode <= MODE_FINANCE ? 25 : 50) * s};
+  HFONT font = CreateFont(16 * s, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, 0, 0, 0, 0, 0, L"Tahoma");
+  HGDIOBJ previousFont = SelectObject(hdc, font);
+  const int previousMode = SetBkMode(hdc, TRANSPARENT);
+  const COLORREF previousColor = SetTextColor(hdc, RGB(255, 255, 255));
+  DrawText(hdc, L"Landscape", -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  SetTextColor(hdc, previousColor);
+  SetBkMode(hdc, previousMode);
+  SelectObject(hdc, previousFont);
+  DeleteObject(font);
+}
+
+// ---- Key faces ----
+
+void CMainFrame::DrawNumberKeysPortrait(HDC hdc, HBITMAP largeButtons) {
+  SourceDC source(hdc, largeButtons);
+  if (!hdc || !source.get()) return;
+  const int s = g_ScreenScale;
+  const int faceWidth = 47 * s;
+  const int faceHeight = (g_SquareScreen ? 26 : 38) * s;
+  const int cellWidth = m_rcNumberKeys.Width() / NUMBER_COLUMNS_PORTRAIT;
+  const int cellHeight = m_rcNumberKeys.Height() / NUMBER_ROWS_PORTRAIT;
+  const bool full = m_bFullRepaint;
+  for (int row = 0; row < NUMBER_ROWS_PORTRAIT; ++row) {
+    for (int column = 0; column < NUMBER_COLUMNS_PORTRAIT; ++column) {
+      const BYTE face = g_NumberKeyFacesPortrait[row][column];
+      if (face == NO_BUTTON) continue;
+      if (!full && g_NumberKeyStatesPortrait[row][column] != 1) continue;
+      const bool focused = IsFocused(m_dwFocus, FOCUS_BLOCK_PAD, row, column);
+      int sourceColumn = 0;
+      if (focused) sourceColumn = full || m_bCellReleased ? 2 : 1;
+      BitBlt(hdc, m_rcNumberKeys.left + column * cellWidth, m_rcNumberKeys.top + row * cellHeight, faceWidth,
+             faceHeight, source.get(), sourceColumn * faceWidth, face * faceHeight, SRCCOPY);
+      if (!full) return;  // a press redraws only its own key
+    }
+  }
+}
+
+void CMainFrame::DrawNumberKeysLandscape(HDC hdc, HBITMAP largeButtons) {
+  SourceDC source(hdc, largeButtons);
+  if (!hdc || !source.get()) return;
+  const int s = g_ScreenScale;
+  const int cellWidth = 45 * s;
+  const int cellHeight = 36 * s;
+  const bool full = m_bFullRepaint;
+  for (int row = 0; row < NUMBER_ROWS_LANDSCAPE; ++row) {
+    for (int column = 0; column < NUMBER_COLUMNS_LANDSCAPE; ++column) {
+      const bool clearKey = row == 0 && (column == 4 || column == 5);
+      const BYTE face = g_NumberKeyFacesLandscape[row][column];
+      if (face == NO_BUTTON) continue;
+      if (row == 0 && column == 5) continue;  // the clear key is drawn once over both cells
+      const BYTE state = clearKey ? static_cast<BYTE>(g_NumberKeyStatesLandscape[0][4] | g_NumberKeyStatesLandscape[0][5])
+                                  : g_NumberKeyStatesLandscape[row][column];
+      if (!full && state != 1) continue;
+      const bool focused = clearKey ? (IsFocused(m_dwFocus, FOCUS_BLOCK_PAD, 0, 4) || IsFocused(m_dwFocus, FOCUS_BLOCK_PAD, 0, 5))
+                                    : IsFocused(m_dwFocus, FOCUS_BLOCK_PAD, row, column);
+      int sourceColumn = 0;
+      if (focused) sourceColumn = full || m_bCellReleased ? 2 : 1;
+      const int sourceX = (1 + 47 * sourceColumn) * s;
+      const int sourceY = (1 + 38 * face) * s;
+      const int x = m_rcNumberKeysLandscape.left + column * cellWidth;
+      const int y = m_rcNumberKeysLandscape.top + row * cellHeight;
+      if (clearKey) {
+        BlitStretched(hdc, x, y, 2 * cellWidth, cellHeight, source.get(), sourceX, sourceY, cellWidth, cellHeight,
+                      SRCCOPY);
+      } else {
+        BitBlt(hdc, x, y, cellWidth, cellHeight, source.get(), sourceX, sourceY, SRCCOPY);
+      }
+      if (!full) return;
+    }
+  }
+}
+
+void CMainFrame::DrawFunctionKeysPortrait(HDC hdc, HBITMAP smallButtons, const RECT& grid) {
+  if (m_nMode >= MODE_TIP) return;
+  SetModeFaces();
+  SourceDC source(hdc, smallButtons);
+  if (!hdc || !source.get()) return;
+  const int s = g_ScreenScale;
+  const int faceWidth = 39 * s;
+  const int faceHeight = 28 * s;
+  const int cellWidth = (grid.right - grid.left) / FUNCTION_COLUMNS_PORTRAIT;
+  const int cellHeight = (grid.bottom - grid.top) / FUNCTION_ROWS;
+  const bool full = m_bFullRepaint;
+  for (int row = 0; row < FUNCTION_ROWS; ++row) {
+    for (int column = 0; column < FUNCTION_COLUMNS_PORTRAIT; ++column) {
+      const BYTE face = g_FunctionKeyFacesPortrait[row][column];
+      if (face == NO_BUTTON) continue;
+      const BYTE state = g_FunctionKeyStatesPortrait[row][column];
+      if (!full && state != 1 && state != 2 && state != 4) continue;
+      const bool focused = IsFocused(m_dwFocus, FOCUS_BLOCK_FUNCTION, row, column);
+      int sourceColumn = 0;
+      if (focused) sourceColumn = full || m_bCellReleased ? 2 : 1;
+      BitBlt(hdc, grid.left + column * cellWidth, grid.top + row * cellHeight, faceWidth, faceHeight, source.get(),
+             sourceColumn * faceWidth, face * faceHeight, SRCCOPY);
+    }
+  }
+}
+
+void CMainFrame::DrawFunctionKeysLandscape(HDC hdc, HBITMAP smallButtons) {
+  SetModeFaces();
+  SourceDC source(hdc, smallButtons);
+  if (!hdc || !source.get()) return;
+  const int s = g_ScreenScale;
+  const int cellWidth = 39 * s;
+  const int cellHeight = 27 * s;
+  const bool full = m_bFullRepaint;
+  for (int row = 0; row < FUNCTION_ROWS; ++row) {
+    for (int column = 0; column < FUNCTION_COLUMNS_LANDSCAPE; ++column) {
+      const BYTE face = g_FunctionKeyFacesLandscape[row][column];
+      if (face == NO_BUTTON) continue;
+      const BYTE state = g_FunctionKeyStatesLandscape[row][column];
+      if (!full && state != 1 && state != 2 && state != 4) continue;
+      const bool focused = IsFocused(m_dwFocus, FOCUS_BLOCK_FUNCTION, row, column);
+      int sourceColumn = 0;
+      if (focused) sourceColumn = full || m_bCellReleased ? 2 : 1;
+      BitBlt(hdc, m_rcFunctionKeysLandscape.left + column * cellWidth, m_rcFunctionKeysLandscape.top + row * cellHeight,
+             cellWidth, cellHeight, source.get(), sourceColumn * cellWidth, (1 + 28 * face) * s, SRCCOPY);
+    }
+  }
+}
+
+void CMainFrame::BlitStretched(HDC hdc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                               int sourceWidth, int sourceHeight, DWORD rop) {
+  (void)sourceHeight;
+  if (sourceWidth == width) {
+    BitBlt(hdc, x, y, width, height, source, sourceX, sourceY, rop);
+    return;
+  }
+  const int quarter = sourceWidth / 4;
+  const int middle = 2 * quarter;
+  if (middle > 0) {
+    for (int done = 0; done < width; done += middle) {
+      const int piece = width - done < middle ? width - done : middle;
+      BitBlt(hdc, x + done, y, piece, height, source, sourceX + quarter, sourceY, rop);
+    }
+  }
+  BitBlt(hdc, x, y, quarter, height, source, sourceX, sourceY, rop);
+  BitBlt(hdc, x + width - quarter, y, quarter, height, source, sourceX + sourceWidth - quarter, sourceY, rop);
+}
+
+// ---- Labels ----
+
+void CMainFrame::DrawNumberLabelsPortrait(HDC hdc, const RECT& pad) {
+  HBITMAP glyphs = m_bufLargeFonts.GetBitmap();
+  if (!hdc || !glyphs) return;
+  const LargeGlyphs g = LargeGlyphSizes();
+  const COLORREF key = m_bufLargeFonts.GetKeyColor();
+  const int cellWidth = (pad.right - pad.left) / NUMBER_COLUMNS_PORTRAIT;
+  const int cellHeight = (pad.bottom - pad.top) / NUMBER_ROWS_PORTRAIT;
+  const bool full = m_bFullRepaint;
+  for (int row = 0; row < NUMBER_ROWS_PORTRAIT; ++row) {
+    for (int column = 0; column < NUMBER_COLUMNS_PORTRAIT; ++column) {
+      if (g_NumberKeyFacesPortrait[row][column] == NO_BUTTON) continue;
+      if (!full && g_NumberKeyStatesPortrait[row][column] != 1) continue;
+      const int glyph = g_NumberKeyLabelsPortrait[row][column];
+      const int width = LargeGlyphWidth(g, glyph);
+      int x = pad.left + column * cellWidth + (cellWidth - width) / 2;
+      int y = pad.top + row * cellHeight + (cellHeight - g.height) / 2;
+      if (!full && m_bCellPressed) y += 2 * g_ScreenScale;
+      TransparentImage(hdc, x, y, width, g.height, glyphs, LargeGlyphX(g, glyph), 0, width, g.height, key);
+      if (!full) {
+        if (m_bCellReleased) {
+          m_bCellReleased = FALSE;
+          g_NumberKeyStatesPortrait[row][column] = 0;
+        }
+        return;
+      }
+    }
+  }
+}
+
+void CMainFrame::DrawNumberLabelsLandscape(HDC hdc) {
+  HBITMAP glyphs = m_bufLargeFonts.GetBitmap();
+  if (!hdc || !glyphs) return;
+  const LargeGlyphs g = LargeGlyphSizes();
+  const COLORREF key = m_bufLargeFonts.GetKeyColor();
+  const int s = g_ScreenScale;
+  const int cellWidth = 45 * s;
+  const int cellHeight = 36 * s;
+  const bool full = m_bFullRepaint;
+  for (int row = 0; row < NUMBER_ROWS_LANDSCAPE; ++row) {
+    for (int column = 0; column < NUMBER_COLUMNS_LANDSCAPE; ++column) {
+      if (g_NumberKeyFacesLandscape[row][column] == NO_BUTTON) continue;
+      if (row == 0 && column == 5) continue;
+      const bool clearKey = row == 0 && column == 4;
+      if (!full) {
+        const bool pressed = clearKey ? (g_NumberKeyStatesLandscape[0][4] == 1 || g_NumberKeyStatesLandscape[0][5] == 1)
+                                      : g_NumberKeyStatesLandscape[row][column] == 1;
+        if (!pressed) continue;
+      }
+      const int glyph = g_NumberKeyLabelsLandscape[row][column];
+      const int width = LargeGlyphWidth(g, glyph);
+      const int span = clearKey ? 2 * cellWidth : cellWidth;
+      int x = m_rcNumberKeysLandscape.left + column * cellWidth + (span - width) / 2;
+      int y = m_rcNumberKeysLandscape.top + row * cellHeight + (cellHeight - g.height) / 2;
+      if (!full && m_bCellPressed) y += 2 * s;
+      TransparentImage(hdc, x, y, width, g.height, glyphs, LargeGlyphX(g, glyph), 0, width, g.height, key);
+      if (!full) {
+        if (m_bCellReleased) {
+          m_bCellReleased = FALSE;
+          g_NumberKeyStatesLandscape[row][column] = 0;
+          if (clearKey) g_NumberKeyStatesLandscape[0][5] = 0;
+        }
+        return;
+      }
+    }
+  }
+}
+
+void CMainFrame::DrawFunctionLabelsPortrait(HDC hdc, HBITMAP smallFonts, HBITMAP modeFonts, COLORREF transparent,
+                                            const RECT& grid) {
+  if (!hdc) return;
+  const int s = g_ScreenScale;
+  const int glyphWidth = 33 * s;
+  const int glyphHeight = 24 * s;
+  const int cellWidth = (grid.right - grid.left) / FUNCTION_COLUMNS_PORTRAIT;
+  const int cellHeight = (grid.bottom - grid.top) / FUNCTION_ROWS;
+  const bool full = m_bFullRepaint;
+  bool drew = false;
+  for (int row = 0; row < FUNCTION_ROWS; ++row) {
+    for (int column = 0; column < FUNCTION_COLUMNS_PORTRAIT; ++column) {
+      if (row == 0 && column == 0) continue;  // the tools key has its picture on its face
+      if (!full && g_FunctionKeyStatesPortrait[row][column] != 1) continue;
+      const HBITMAP strip = row < 2 ? modeFonts : smallFonts;
+      const int glyph = row < 2 ? row * 6 + column - 1 : column;
+      if (!strip) continue;
+      int x = grid.left + column * cellWidth + (cellWidth - glyphWidth) / 2;
+      int y = grid.top + row * cellHeight + (cellHeight - glyphHeight) / 2;
+      if (!full && m_bCellPressed) y += 2 * s;
+      TransparentImage(hdc, x, y, glyphWidth, glyphHeight, strip, glyph * glyphWidth, 0, glyphWidth, glyphHeight,
+                       transparent);
+      drew = true;
+      if (!full && m_bCellReleased) {
+        m_bCellReleased = FALSE;
+        g_FunctionKeyStatesPortrait[row][column] = 0;
+      }
+    }
+  }
+  if (drew) m_bCellReleased = FALSE;
+}
+
+void CMainFrame::DrawFunctionLabelsLandscape(HDC hdc, HBITMAP smallFonts, HBITMAP modeFonts, COLORREF transparent) {
+  if (!hdc || m_nMode > MODE_FINANCE) return;
+  const int s = g_ScreenScale;
+  const int glyphWidth = 33 * s;
+  const int glyphHeight = 24 * s;
+  const int cellWidth = 39 * s;
+  const int cellHeight = 27 * s;
+  const bool full = m_bFullRepaint;
+  bool drew = false;
+  for (int row = 1; row < FUNCTION_ROWS; ++row) {
+    for (int column = 0; column < FUNCTION_COLUMNS_LANDSCAPE; ++column) {
+      const int k = row * FUNCTION_COLUMNS_LANDSCAPE + column;
+      if (k == 8) continue;  // the tools key
+      if (!full && g_FunctionKeyStatesLandscape[row][column] != 1) continue;
+      const HBITMAP strip = k < 20 ? modeFonts : smallFonts;
+      const int glyph = k < 20 ? k - 9 : k - 20;
+      if (!strip) continue;
+      int x = m_rcFunctionKeysLandscape.left + column * cellWidth + 3 * s;
+      int y = m_rcFunctionKeysLandscape.top + row * cellHeight + (3 * s) / 2;
+      if (!full && m_bCellPressed) y += 2 * s;
+      TransparentImage(hdc, x, y, glyphWidth, glyphHeight, strip, glyph * glyphWidth, 0, glyphWidth, glyphHeight,
+                       transparent);
+      drew = true;
+      if (!full && m_bCellReleased) {
+        m_bCellReleased = FALSE;
+        g_FunctionKeyStatesLandscape[row][column] = 0;
+      }
+    }
+  }
+  if (drew) m_bCellReleased = FALSE;
+}
+
+// ---- Formula view surroundings and the logo ----
+
+void CMainFrame::DrawFormulaFrame(HDC hdc) {
+  if (!hdc) return;
+  CRect area;
+  if (g_LandscapeScreen) {
+    area = m_rcFunctionKeysLandscape;
+    FillSolid(hdc, area, m_crBackground);
+    area.top += 27 * g_ScreenScale;
+  } else {
+    area = m_rcFunctionKeys;
+  }
+  FillSolid(hdc, area, g_BorderColors[2]);
+  area.DeflateRect(1, 1);
+  FillSolid(hdc, area, g_BorderColors[3]);
+  area.DeflateRect(1, 1);
+  FillSolid(hdc, area, g_BorderColors[4]);
+  area.DeflateRect(1, 1);
+  FillSolid(hdc, area, RGB(0xF5, 0xF5, 0xF5));
+}
+
+void CMainFrame::DrawFormulaButtons(HDC hdc) {
+  CString path;
+  GetSkinImagePath(&path, L"FormulaButtons");
+  if (path.IsEmpty()) return;
+  CSTScreenBuffer image;
+  if (!image.LoadPng(path) || !image.GetBitmap()) return;
+  SourceDC source(hdc, image.GetBitmap());
+  if (!hdc || !source.get()) return;
+  const int width = m_rcFormulaSizeUp.Width();
+  const int height = m_rcFormulaSizeUp.Height();
+  const int sourceX = m_bCellPressed ? width : 0;
+  BitBlt(hdc, m_rcFormulaSizeUp.left, m_rcFormulaSizeUp.top, width, height, source.get(), sourceX, 0, SRCCOPY);
+  BitBlt(hdc, m_rcFormulaSizeDown.left, m_rcFormulaSizeDown.top, width, height, source.get(), sourceX, height,
+         SRCCOPY);
+  m_bCellReleased = FALSE;
+}
+
+void CMainFrame::DrawLogo(HDC hdc) {
+  CString path;
+  GetSkinImagePath(&path, L"Logo");
+  if (path.IsEmpty()) return;
+  CSTScreenBuffer image;
+  if (!image.LoadPng(path) || !image.GetBitmap()) return;
+  SourceDC source(hdc, image.GetBitmap());
+  if (!hdc || !source.get()) return;
+  BitBlt(hdc, 0, 0, image.GetWidth(), image.GetHeight() - g_ScreenScale, source.get(), 0, 0, SRCCOPY);
+}
