@@ -1,0 +1,140 @@
+// Texts and conversions of the frame's popup-list commands.
+#include "shell/frame_commands_tables.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "common/app_environment.h"
+#include "common/settings.h"
+#include "platform/core/format.h"
+
+namespace {
+constexpr wchar_t kCedilla = 0x00B8;  // the group separator or decimal mark that stands for ","
+}
+
+const wchar_t* const kFunctionsListRows[FUNCTIONS_LIST_FIXED_ROWS] = {
+    L"Differentiation", L"Integration", L"Evaluation", L"Root", L"Product", L"Summation", L"Fibonaci",
+};
+
+int FunctionsListCode(const CString& rowText) {
+  static constexpr int kCodes[FUNCTIONS_LIST_FIXED_ROWS] = {120, 119, 121, 122, 123, 124, 125};
+  for (int i = 0; i < FUNCTIONS_LIST_FIXED_ROWS; ++i)
+    if (rowText.CompareNoCase(kFunctionsListRows[i]) == 0) return kCodes[i];
+  return -1;
+}
+
+CString MacroRowText(const CString& name, const CString& title) {
+  CString text = name;
+  if (!title.IsEmpty()) text += L"-" + title;
+  return text;
+}
+
+const wchar_t kGreekLetters[GREEK_LETTER_COUNT] = {
+    0x03B1, 0x03B2, 0x03B3, 0x03B5, 0x03B7, 0x03B8, 0x03BB, 0x03BC,
+    0x03BD, 0x03C1, 0x03C3, 0x03C4, 0x03C5, 0x03C6, 0x03C8, 0x03C9,
+};
+
+const wchar_t* const kMatrixMenuRows[MATRIX_MENU_ROWS] = {L"New matrix", L"Copy to", L"Clear", L"Delete",
+                                                          L"Delete all"};
+const wchar_t* const kStatisticsMenuRows[STATISTICS_MENU_ROWS] = {L"Insert row", L"Clear all", L"Delete row",
+                                                                  L"Delete all"};
+
+namespace {
+
+MenuCommand FindCommand(const CString& text, const wchar_t* const* rows, const MenuCommand* commands, int count) {
+  for (int i = 0; i < count; ++i)
+    if (text.CompareNoCase(rows[i]) == 0) return commands[i];
+  return MENU_NONE;
+}
+
+}  // namespace
+
+MenuCommand MatrixMenuCommand(const CString& rowText) {
+  static constexpr MenuCommand kCommands[MATRIX_MENU_ROWS] = {MENU_NEW_MATRIX, MENU_COPY_MATRIX, MENU_CLEAR_MATRIX,
+                                                              MENU_DELETE_MATRIX, MENU_DELETE_ALL_MATRICES};
+  return FindCommand(rowText, kMatrixMenuRows, kCommands, MATRIX_MENU_ROWS);
+}
+
+MenuCommand StatisticsMenuCommand(const CString& rowText) {
+  static constexpr MenuCommand kCommands[STATISTICS_MENU_ROWS] = {MENU_INSERT_ROW, MENU_CLEAR_ALL, MENU_DELETE_ROW,
+                                                                  MENU_DELETE_ALL};
+  return FindCommand(rowText, kStatisticsMenuRows, kCommands, STATISTICS_MENU_ROWS);
+}
+
+CString MatrixNameToken(const CString& rowText) {
+  int blank = rowText.Find(L' ');
+  CString name = blank >= 0 ? rowText.Mid(blank + 1) : rowText;
+  return L"[" + name + L"]";
+}
+
+CString MacroNameOfRow(const CString& rowText) {
+  CString name = rowText;
+  name.TrimRight(L" *");
+  return name;
+}
+
+CString UnitNameOfRow(const CString& text, const CString& value) {
+  CString prefix = value + L" - ";
+  if (text.GetLength() > prefix.GetLength() && text.Left(prefix.GetLength()) == prefix)
+    return text.Mid(prefix.GetLength());
+  return text;
+}
+
+double ReadConvertedNumber(const CString& text) {
+  CString number = text;
+  if (g_OutputMode == L"European") {
+    number.Remove(L'.');
+  } else if (g_OutputMode == L"United States") {
+    number.Remove(kCedilla);
+  }
+  number.Replace(kCedilla, L'.');
+  // The number as 8-bit text, at most 64 characters; anything but plain ASCII cannot be part of
+  // a number and stops the reading.
+  char narrow[65] = {};
+  int length = number.GetLength() < 64 ? number.GetLength() : 64;
+  for (int i = 0; i < length; ++i) {
+    wchar_t c = number[i];
+    narrow[i] = c > 0 && c < 0x80 ? static_cast<char>(c) : '\0';
+    if (!narrow[i]) break;
+  }
+  return std::atof(narrow);
+}
+
+void GroupByOutputMode(CString& text) {
+  if (g_OutputMode == L"European") {
+    ApplyDigitGrouping(text, kCedilla, L'.');
+  } else if (g_OutputMode == L"United States") {
+    ApplyDigitGrouping(text, L'.', kCedilla);
+  }
+}
+
+CString FormatConvertedValue(double r) {
+  if (r == 0) r = 0;  // no "-0"
+  double magnitude = std::fabs(r);
+  if (magnitude > 1e12 || (magnitude > 0 && magnitude < 1e-8)) return CString(FormatWide(L"%.8e", r).c_str());
+  CString text(FormatWide(L"%.8lf", r).c_str());
+  if (text.Find(L'.') >= 0) {
+    text.TrimRight(L'0');
+    text.TrimRight(L'.');
+  }
+  GroupByOutputMode(text);
+  return text;
+}
+
+CRect MatrixListRect(bool landscape, bool square, const RECT& portraitGrid, const RECT& landscapeGrid, int s) {
+  if (landscape) {
+    int left = landscapeGrid.left + 39 * s, top = landscapeGrid.top + 54 * s;
+    return CRect(left, top, left + 156 * s, top + 141 * s);
+  }
+  int left = portraitGrid.left + 39 * s;
+  return CRect(left, portraitGrid.top + 28 * s, left + 156 * s, portraitGrid.top + (square ? 188 : 208) * s);
+}
+
+CRect PadMenuRect(bool landscape, const RECT& portraitGrid, const RECT& landscapeGrid, int s) {
+  if (landscape) {
+    int left = landscapeGrid.left + 78 * s, top = landscapeGrid.top + 54 * s;
+    return CRect(left, top, left + 117 * s, top + 180 * s);
+  }
+  int left = portraitGrid.left + 78 * s;
+  return CRect(left, portraitGrid.top + 29 * s, left + 117 * s, portraitGrid.top + 208 * s);
+}
