@@ -37,7 +37,9 @@ BOOL RegisterMainWindowClass() {
   wc.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
   wc.lpfnWndProc = ::DefWindowProc;
   wc.hInstance = AfxGetInstanceHandle();
-  wc.hIcon = ::LoadIcon(AfxGetInstanceHandle(), MAKEINTRESOURCE(kMainIconId));
+  // One icon for the life of the process, however often the class is registered.
+  static const HICON icon = ::LoadIcon(AfxGetInstanceHandle(), MAKEINTRESOURCE(kMainIconId));
+  wc.hIcon = icon;
   wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
   wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_WINDOW + 1));
   wc.lpszClassName = kMainWindowClass;

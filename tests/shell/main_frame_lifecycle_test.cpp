@@ -1,0 +1,161 @@
+// The main frame's start-up in each screen shape, the mode switch's edge cases and the save
+// sequence of closing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/shell/main_frame_test_support.h"
+
+namespace {
+
+using frame_test::MainFrameFixture;
+using frame_test::ScreenShape;
+
+class FrameStartupTest : public ::testing::TestWithParam<ScreenShape>, public MainFrameFixture {
+ protected:
+  void TearDown() override { Stop(); }
+};
+
+TEST_P(FrameStartupTest, StartsInModeZeroWithTheDisplayOfItsShape) {
+  const ScreenShape shape = GetParam();
+  StartScreen(shape.width, shape.height);
+  ASSERT_TRUE(StartApp());
+  CMainFrame* frame = Frame();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->m_nMode, MODE_ARITHMETIC);
+  EXPECT_EQ(frame->m_dwFocus, 0x4000001u);
+
+  const int s = shape.width >= 480 ? 2 : 1;
+  const bool landscape = shape.width > shape.height;
+  const bool square = shape.width == shape.height;
+  // Display: (3,3)-(237,53), or (3,1)-(237,52) on landscape screens, times the scale.
+  CRect display;
+  frame->m_wndLED.GetWindowRect(&display);
+  frame->ScreenToClient(&display);
+  const CRect expected = landscape ? CRect(3 * s, 1 * s, 237 * s, 52 * s) : CRect(3 * s, 3 * s, 237 * s, 53 * s);
+  EXPECT_EQ(display, expected);
+
+  // The frame covers the screen below the status strip (square screens from 2 pixels above).
+  CRect window;
+  frame->GetWindowRect(&window);
+  const CRect full = square ? CRect(0, -2 * s, 240 * s, 240 * s)
+                            : CRect(0, 26 * s, (landscape ? 320 : 240) * s, (landscape ? 266 : 346) * s);
+  EXPECT_EQ(window, full);
+  CString title;
+  frame->GetWindowText(title);
+  EXPECT_EQ(title, CString(L"Tallix"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FrameStartupTest,
+                         ::testing::Values(ScreenShape{"Portrait", 240, 320}, ScreenShape{"Landscape", 320, 240},
+                                           ScreenShape{"Square", 240, 240}, ScreenShape{"PortraitVga", 480, 640},
+                                           ScreenShape{"LandscapeVga", 640, 480}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class FrameTest : public ::testing::Test, public MainFrameFixture {
+ protected:
+  void SetUp() override { StartScreen(240, 320); }
+  void TearDown() override { Stop(); }
+};
+
+TEST_F(FrameTest, TheLastModeIsRestoredWithStringInputAndTheUsersModeKeptAside) {
+  g_LastPage = MODE_TIP;
+  g_InputMode = L"Basic-RPN";
+  SaveSettings();
+  g_LastPage = 0;
+  g_InputMode = L"String-Standard";
+  ASSERT_TRUE(StartApp());
+  EXPECT_EQ(Frame()->m_nMode, MODE_TIP);
+  EXPECT_EQ(g_InputMode, CString(L"String-Standard"));
+  EXPECT_EQ(Frame()->m_strSavedInputMode, CString(L"Basic-RPN"));
+}
+
+TEST_F(FrameTest, ASkinThatCannotBeReadMakesTheCreationFail) {
+  g_SkinFile = L"no such skin.inf";
+  SaveSettings();
+  EXPECT_FALSE(StartApp());
+  EXPECT_EQ(GetMainFrame(), nullptr);
+}
+
+TEST_F(FrameTest, ModeSwitchEdgeCases) {
+  ASSERT_TRUE(StartApp());
+  CMainFrame* frame = Frame();
+
+  // The current mode and a mode out of range change nothing.
+  frame->m_dwFocus = 0x1;
+  frame->SetMode(MODE_ARITHMETIC);
+  frame->SetMode(15);
+  EXPECT_EQ(frame->m_nMode, MODE_ARITHMETIC);
+  EXPECT_EQ(frame->m_dwFocus, 0x1u);
+
+  // While a macro is edited mode 7 is refused, but the focus still goes to the "C" key.
+  frame->SetMode(MODE_MACROS);
+  frame->m_dwFocus = 0x1;
+  g_MacroEditing = TRUE;
+  frame->SetMode(MODE_UNIT_CONVERTER);
+  EXPECT_EQ(frame->m_nMode, MODE_MACROS);
+  EXPECT_EQ(frame->m_dwFocus, 0x4000001u);
+  g_MacroEditing = FALSE;
+
+  // Entering and leaving the base-conversion mode both clear the display's line.
+  frame->SetMode(MODE_ARITHMETIC);
+  frame->m_wndLED.SetLineText(L"12", TRUE);
+  frame->SetMode(MODE_BASE_CONVERSION);
+  EXPECT_TRUE(frame->m_wndLED.GetLineText().IsEmpty());
+  frame->m_wndLED.SetLineText(L"101", TRUE);
+  frame->SetMode(MODE_ARITHMETIC);
+  EXPECT_TRUE(frame->m_wndLED.GetLineText().IsEmpty());
+}
+
+TEST_F(FrameTest, NonCalculatorModesTypeWholeExpressionsAndGiveTheInputModeBack) {
+  g_InputMode = L"Basic-Standard";
+  SaveSettings();
+  ASSERT_TRUE(StartApp());
+  CMainFrame* frame = Frame();
+  frame->SetMode(MODE_TIP);
+  EXPECT_EQ(g_InputMode, CString(L"String-Standard"));
+  frame->SetMode(MODE_EQUATION_SOLVER);
+  EXPECT_EQ(g_InputMode, CString(L"String-Standard"));
+  EXPECT_EQ(frame->m_strSavedInputMode, CString(L"Basic-Standard"));
+  frame->SetMode(MODE_ARITHMETIC);
+  EXPECT_EQ(g_InputMode, CString(L"Basic-Standard"));
+}
+
+TEST_F(FrameTest, ClosingWritesOneMacroFileTheLastModeAndTheUsersInputMode) {
+  WriteFile("a.mcr", frame_test::MacroLine(L"Ma", 1, L"x", L"x+1"));
+  WriteFile("b.mcr", frame_test::MacroLine(L"Mb", 0, L"", L"2"));
+  g_InputMode = L"Basic-RPN";
+  SaveSettings();
+  ASSERT_TRUE(StartApp());
+  CMainFrame* frame = Frame();
+  ASSERT_EQ(frame->m_MacroData.GetCount(), 2);
+  frame->SetMode(MODE_TIP);
+  frame->SendMessage(WM_CLOSE);
+  headless::Pump();
+  EXPECT_EQ(GetMainFrame(), nullptr);
+
+  EXPECT_FALSE(Exists("a.mcr"));
+  EXPECT_FALSE(Exists("b.mcr"));
+  CQuorvenCalMacroData saved;
+  ASSERT_TRUE(saved.Load((CString(folder_.string().c_str()) + L"/macro.mcr").GetString()));
+  ASSERT_EQ(saved.GetCount(), 2);
+  EXPECT_EQ(saved[0].strName, CString(L"Ma"));
+  EXPECT_EQ(saved[1].strName, CString(L"Mb"));
+
+  g_LastPage = 0;
+  g_InputMode = L"String-Standard";
+  CPreferencesEngine().Load();
+  EXPECT_EQ(g_LastPage, MODE_TIP);
+  EXPECT_EQ(g_InputMode, CString(L"Basic-RPN"));
+  EXPECT_TRUE(Exists("led.dat"));
+}
+
+TEST_F(FrameTest, MacrosAreListedInTheSyntaxTip) {
+  WriteFile("a.mcr", frame_test::MacroLine(L"Ma", 2, L"x,y", L"x*y"));
+  ASSERT_TRUE(StartApp());
+  const auto& signatures = Frame()->m_wndLED.m_wndVisualHelp.m_arrSignatures;
+  ASSERT_FALSE(signatures.empty());
+  EXPECT_EQ(signatures.back(), CString(L"Ma(x, y)"));
+}
+
+}  // namespace
