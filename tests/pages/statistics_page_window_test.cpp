@@ -1,0 +1,242 @@
+// The statistics data page in its window: the values of "statistics.dat" in the grid, cell edits
+// reaching slot 29, the row commands acting on the grid's edit cell, clearing and deleting, the
+// New Data dialog, the copy handed to the bar chart, and the file written when the page closes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pages/math/statistic_data_dlg.h"
+#include "pages/math/statistic_data_size_dlg.h"
+#include "tests/pages/data_page_test_support.h"
+
+namespace {
+
+using datapage_test::DataPageTest;
+using datapage_test::SlotValues;
+
+class StatisticsPage : public DataPageTest {
+ protected:
+  std::unique_ptr<CQuorvenCalStatisticDataDlg> page;
+
+  void Open(const char* file) {
+    if (file) WriteFile("statistics.dat", file);
+    page = std::make_unique<CQuorvenCalStatisticDataDlg>(&frame);
+    ASSERT_TRUE(page->Create(&frame));
+    headless::Pump();
+  }
+  void Close() {
+    page->DestroyWindow();
+    page.reset();
+  }
+  void TearDown() override {
+    page.reset();
+    DataPageTest::TearDown();
+  }
+  std::vector<std::wstring> Column(int column) {
+    std::vector<std::wstring> out;
+    for (int i = 0; i < page->m_Grid.GetItemCount(); ++i) out.push_back(page->m_Grid.GetItemText(i, column).GetString());
+    return out;
+  }
+  std::wstring CountText() { return TextOf(page->m_hWnd, IDC_STATISTIC_COUNT); }
+  // The page, its grid and slot 29 agree on the values.
+  void ExpectValues(const std::vector<double>& values, const std::vector<std::wstring>& shown, const char* what) {
+    EXPECT_EQ(page->GetCount(), static_cast<int>(values.size())) << what;
+    EXPECT_EQ(SlotValues(29), values) << what;
+    EXPECT_EQ(Column(2), shown) << what;
+    std::vector<std::wstring> indices;
+    for (size_t i = 0; i < values.size(); ++i) indices.push_back(std::to_wstring(i));
+    EXPECT_EQ(Column(1), indices) << what;
+    EXPECT_EQ(CountText(), L"N : " + std::to_wstring(values.size())) << what;
+  }
+};
+
+TEST_F(StatisticsPage, ShowsTheFileValuesAndMissingOnesAsZero) {
+  Open("3\r\n1.5 2\r\n");
+  ExpectValues({1.5, 2, 0}, {L"1.5", L"2", L"0"}, "loaded");
+  EXPECT_EQ(page->m_Grid.GetColumnWidth(0), 0);
+  EXPECT_EQ(page->m_Grid.GetColumnWidth(1), 34);
+  EXPECT_EQ(page->m_Grid.GetColumnWidth(2), 100);
+  EXPECT_EQ(g_Variables[29].rows, 3);
+  EXPECT_EQ(g_Variables[29].cols, 1);
+}
+
+TEST_F(StatisticsPage, StartsEmptyWithoutAUsableFile) {
+  struct Case {
+    const char* what;
+    const char* file;  // null: none
+  } cases[] = {
+      {"no file", nullptr},
+      {"an empty file", ""},
+      {"a count of 0", "0\r\n\r\n"},
+      {"a count above 512", "513\r\n1 2 3\r\n"},
+      {"no line of values", "2\r\n"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(folder_ / "statistics.dat");
+    Open(c.file);
+    EXPECT_EQ(page->GetCount(), 0) << c.what;
+    EXPECT_EQ(page->m_Grid.GetItemCount(), 0) << c.what;
+    EXPECT_EQ(CountText(), L"N : 0") << c.what;
+    EXPECT_EQ(page->GetData(), nullptr) << c.what;
+    page.reset();
+  }
+}
+
+TEST_F(StatisticsPage, EveryValueCellTakesEditsRowZeroToo) {
+  Open("3\r\n4 5 6\r\n");
+  ASSERT_TRUE(TapCell(page->m_Grid, 0, 2));
+  TypeIntoEditor(L"0.25\r");
+  ExpectValues({0.25, 5, 6}, {L"0.25", L"5", L"6"}, "row 0 edited");
+  EXPECT_FALSE(TapCell(page->m_Grid, 1, 1)) << "the index column stays";
+}
+
+TEST_F(StatisticsPage, RowCommandsActOnTheEditCellAfterStoringIt) {
+  Open("3\r\n4 5 6\r\n");
+  // "Insert row" while 7 is typed into row 1: the 7 is kept and a 0 goes before it.
+  ASSERT_TRUE(page->m_Grid.EditCell(1, 2));
+  ::SendMessage(g_ActiveEditCell->m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"7"));
+  page->InsertRowAtSelection();
+  ExpectValues({4, 0, 7, 6}, {L"4", L"0", L"7", L"6"}, "inserted before row 1");
+
+  // Without an edit cell nothing happens.
+  page->InsertRowAtSelection();
+  page->DeleteSelectedRow();
+  ExpectValues({4, 0, 7, 6}, {L"4", L"0", L"7", L"6"}, "no edit cell");
+
+  ASSERT_TRUE(page->m_Grid.EditCell(0, 2));
+  page->DeleteSelectedRow();
+  ExpectValues({0, 7, 6}, {L"0", L"7", L"6"}, "row 0 deleted");
+}
+
+TEST_F(StatisticsPage, InsertAndDeleteKeepWithinTheirBounds) {
+  struct Case {
+    const char* what;
+    const char* file;
+    bool insert;
+    int row;
+    BOOL done;
+    std::vector<double> after;
+  } cases[] = {
+      {"delete row 0 of 4 5 6", "3\r\n4 5 6\r\n", false, 0, TRUE, {5, 6}},
+      {"delete the last row", "3\r\n4 5 6\r\n", false, 2, TRUE, {4, 5}},
+      {"delete past the end", "3\r\n4 5 6\r\n", false, 3, FALSE, {4, 5, 6}},
+      {"insert at the last row", "3\r\n4 5 6\r\n", true, 2, TRUE, {4, 5, 0, 6}},
+      {"insert past the end", "3\r\n4 5 6\r\n", true, 3, FALSE, {4, 5, 6}},
+      {"insert into a negative row", "3\r\n4 5 6\r\n", true, -1, FALSE, {4, 5, 6}},
+  };
+  for (const Case& c : cases) {
+    Open(c.file);
+    EXPECT_EQ(c.insert ? page->InsertRow(c.row) : page->DeleteRow(c.row), c.done) << c.what;
+    EXPECT_EQ(SlotValues(29), c.after) << c.what;
+    EXPECT_EQ(page->m_Grid.GetItemCount(), static_cast<int>(c.after.size())) << c.what;
+    page.reset();
+  }
+
+  // At 512 values no row can be inserted; the last value deleted leaves no values.
+  Open("1\r\n8\r\n");
+  ASSERT_TRUE(page->Resize(512));
+  EXPECT_FALSE(page->InsertRow(0));
+  EXPECT_EQ(page->GetCount(), 512);
+  ASSERT_TRUE(page->Resize(1));
+  EXPECT_TRUE(page->DeleteRow(0));
+  EXPECT_EQ(page->GetCount(), 0);
+  EXPECT_EQ(page->m_Grid.GetItemCount(), 0);
+  EXPECT_EQ(CountText(), L"N : 0");
+  EXPECT_EQ(page->GetData(), nullptr);
+  EXPECT_EQ(g_Variables[29].type, VALUE_MATRIX);
+  EXPECT_EQ(g_Variables[29].rows, 0);
+}
+
+TEST_F(StatisticsPage, ClearAllZeroesAndDeleteAllEmpties) {
+  Open("3\r\n4 5.5 6\r\n");
+  page->ClearAll();
+  ExpectValues({0, 0, 0}, {L"0", L"0", L"0"}, "cleared");
+  page->DeleteAll();
+  EXPECT_EQ(page->GetCount(), 0);
+  EXPECT_EQ(page->m_Grid.GetItemCount(), 0);
+  EXPECT_EQ(CountText(), L"N : 0");
+  EXPECT_EQ(g_Variables[29].type, 0) << "slot 29 given back";
+  EXPECT_EQ(page->GetData(), nullptr);
+  Close();
+  EXPECT_EQ(ReadFile("statistics.dat"), "") << "no values: an empty file";
+  Open(nullptr);
+  EXPECT_EQ(page->GetCount(), 0);
+}
+
+TEST_F(StatisticsPage, GetDataHandsOutAnIndependentPaddedCopy) {
+  Open("3\r\n1.5 -2 3\r\n");
+  double* data = page->GetData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(std::vector<double>(data, data + 3), (std::vector<double>{1.5, -2, 3}));
+  EXPECT_EQ(std::vector<double>(data + 3, data + 19), std::vector<double>(16, 0.0));
+  data[0] = 99;
+  EXPECT_EQ(SlotValues(29), (std::vector<double>{1.5, -2, 3}));
+  std::free(data);
+}
+
+TEST_F(StatisticsPage, NewDataDialogResizesOnOkOnly) {
+  Open("3\r\n4 5 6\r\n");
+  page->ShowSizeDialog();
+  CQuorvenCalStatisticDataSizeDlg* dlg = page->GetSizeDlg();
+  ASSERT_TRUE(dlg && dlg->m_hWnd);
+  EXPECT_TRUE(dlg->IsWindowVisible());
+  EXPECT_EQ(told, (std::vector<UINT>{WM_CHILD_DIALOG_OPENED}));
+  page->ShowSizeDialog();
+  EXPECT_EQ(page->GetSizeDlg(), dlg);
+  EXPECT_EQ(TextOf(dlg->m_hWnd, IDC_STATISTIC_SIZE), L"3");
+
+  struct Typed {
+    const wchar_t* typed;
+    const wchar_t* shown;
+  } typing[] = {{L"700", L"512"}, {L"-4", L"0"}, {L"512", L"512"}, {L"", L""}, {L"5", L"5"}};
+  for (const Typed& t : typing) {
+    SetText(dlg->m_hWnd, IDC_STATISTIC_SIZE, t.typed);
+    EXPECT_EQ(TextOf(dlg->m_hWnd, IDC_STATISTIC_SIZE), t.shown) << "typed " << std::wstring(t.typed).size();
+  }
+  TapCentre(::GetDlgItem(dlg->m_hWnd, IDOK));
+  EXPECT_EQ(page->GetSizeDlg(), nullptr);
+  ExpectValues({0, 0, 0, 0, 0}, {L"0", L"0", L"0", L"0", L"0"}, "five zeros");
+  EXPECT_EQ(told, (std::vector<UINT>{WM_CHILD_DIALOG_OPENED})) << "the dialog reports to the page only";
+
+  struct Case {
+    const char* what;
+    const wchar_t* typed;
+    int button;
+    std::vector<double> after;
+  } cases[] = {
+      {"the same size keeps the values", L"3", IDOK, {1, 2, 3}},
+      {"size 0 changes nothing", L"0", IDOK, {1, 2, 3}},
+      {"Cancel changes nothing", L"7", IDCANCEL, {1, 2, 3}},
+      {"another size gives zeros", L"2", IDOK, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    page.reset();
+    Open("3\r\n1 2 3\r\n");
+    page->ShowSizeDialog();
+    ASSERT_TRUE(page->GetSizeDlg()) << c.what;
+    SetText(page->GetSizeDlg()->m_hWnd, IDC_STATISTIC_SIZE, c.typed);
+    Click(page->GetSizeDlg()->m_hWnd, c.button);
+    EXPECT_EQ(page->GetSizeDlg(), nullptr) << c.what;
+    EXPECT_EQ(SlotValues(29), c.after) << c.what;
+  }
+}
+
+TEST_F(StatisticsPage, ClosingWritesTheFileThatTheNextOpeningReads) {
+  Open("3\r\n4 5 6\r\n");
+  ASSERT_TRUE(page->m_Grid.EditCell(1, 2));
+  TypeIntoEditor(L"0.1\r");
+  // An edit still open when the page closes is kept too.
+  ASSERT_TRUE(page->m_Grid.EditCell(2, 2));
+  ::SendMessage(g_ActiveEditCell->m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"-2.5"));
+  Close();
+  EXPECT_EQ(ReadFile("statistics.dat"), "3\r\n4 0.10000000 -2.50000000 \r\n");
+  EXPECT_EQ(g_Variables[29].type, 0) << "slot 29 is held only while the page exists";
+  Open(nullptr);
+  ExpectValues({4, 0.1, -2.5}, {L"4", L"0.1", L"-2.5"}, "read back");
+}
+
+}  // namespace
