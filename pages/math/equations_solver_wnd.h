@@ -41,6 +41,9 @@ struct SOLVER_KEY_STRUCT {
   int code = -1;         // button code sent to the current field, -1 none
 };
 
+// Whether the mode shows that field.
+bool SolverModeShowsField(int mode, int field);
+
 class CEquationsSolverWnd : public CWnd {
  public:
   CEquationsSolverWnd();
@@ -88,6 +91,7 @@ class CEquationsSolverWnd : public CWnd {
   void DeleteFonts();
   // The parent's client rectangle, moved down on a square screen whose frame starts above it.
   CRect PageRectFromParent() const;
+  static CRect PageRectOf(CWnd* parent);
   CRect FieldRect(int field) const;
   void LayoutFields();
   // The normalised text of a coefficient field, written back when normalising changed it.

@@ -36,6 +36,19 @@ enum {
 
 // Buttons of the row area: label, field and colour box of row k are 37 + 3k, 38 + 3k, 39 + 3k.
 constexpr int GRAPH_BUTTON_FIRST_ROW_ITEM = 37;
+constexpr int GRAPH_BUTTON_TOOLS = 1;
+
+// What a button does (its role does not depend on the screen shape; its index does).
+enum {
+  GRAPH_ROLE_NONE = 0,   // logo, labels, fields
+  GRAPH_ROLE_TOOLS,      // opens or closes the tools panel
+  GRAPH_ROLE_SHIFT,      // toggles shift
+  GRAPH_ROLE_PLOT,       // TogglePlot
+  GRAPH_ROLE_OPERATOR,   // "x", divide, multiply: held sends the entry 3 on
+  GRAPH_ROLE_FUNCTION,   // trigonometry and arithmetic: held sends the shifted function
+  GRAPH_ROLE_REPEAT,     // digits and editing: held repeats the tap code
+  GRAPH_ROLE_COLOR_BOX,  // re-applies the row's colour to its curve
+};
 
 class CGraphWnd : public CWnd {
  public:
@@ -68,6 +81,10 @@ class CGraphWnd : public CWnd {
   const CRect& CanvasRect() const { return m_rcCanvas; }
   int ButtonFace(int i) const { return m_arrFaces[i]; }
   int ButtonGlyph(int i) const { return m_arrGlyphs[i]; }
+  int ButtonGlyphImage(int i) const { return m_arrGlyphImages[i]; }
+  int ButtonRole(int i) const { return m_arrRoles[i]; }
+  // The view mode a button selects while the canvas is shown, -1 none.
+  int ViewModeOfButton(int button) const;
   COLORREF CurveColor(int row) const { return m_arrCurveColors[row]; }
   int SavedAngleMode() const { return m_nSavedAngleMode; }
 
@@ -85,6 +102,9 @@ class CGraphWnd : public CWnd {
   void ReleaseImages();
   void DeleteFont();
   CRect PageRectFromParent() const;
+  static CRect PageRectOf(CWnd* parent);
+  // The window rectangle of row `row`: its field rectangle inset by the screen scale.
+  CRect RowRect(int row) const;
   void CreateRows();
   void MoveRows();
   void SelectRow(int row);
@@ -97,7 +117,6 @@ class CGraphWnd : public CWnd {
   // The code a key sends on a tap (shifted while shift is on), -1 when it sends none.
   int TapCode(int button) const;
   int HoldCode(int button) const;
-  int ViewModeOfButton(int button) const;
   BOOL ShowsPressed(int button) const;
 
   void PaintPage(HDC dc);
@@ -119,7 +138,11 @@ class CGraphWnd : public CWnd {
   int m_arrGlyphs[GRAPH_BUTTON_COUNT];
   int m_nPressedButton = -1;
   int m_arrFaces[GRAPH_BUTTON_COUNT];
-  int m_nLabelFontHeight;
+  int m_arrGlyphImages[GRAPH_BUTTON_COUNT];  // GRAPH_IMAGE_* of the glyph, -1 none
+  int m_arrRoles[GRAPH_BUTTON_COUNT];        // GRAPH_ROLE_*
+  int m_arrEntries[GRAPH_BUTTON_COUNT];      // code-table entry of the tap code, -1 none
+  int m_arrViewKeys[GRAPH_MODE_COUNT];       // the button of each view mode while plotting
+  int m_nLabelFontHeight = 18;
   HFONT m_hLabelFont = nullptr;
   CRect m_arrButtonRects[GRAPH_BUTTON_COUNT];
   COLORREF m_crBack = 0xC09880;

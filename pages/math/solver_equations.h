@@ -1,0 +1,36 @@
+// The equation solver's computations, free of windows: reading a coefficient field's text, the
+// quadratic formula evaluated through the expression engine, and linear systems of two or three
+// equations through the engine's matrix inverse and product. The page (equations_solver_wnd.h)
+// only moves texts between its fields and these functions.
+#pragma once
+
+#include "platform/core/cstring.h"
+
+constexpr int SOLVER_MAX_UNKNOWNS = 3;
+
+// What a solution writes into the result fields and tells the user.
+struct SOLVER_OUTCOME_STRUCT {
+  BOOL writeResults = TRUE;                 // FALSE: the result fields keep their texts
+  CString results[SOLVER_MAX_UNKNOWNS];     // texts of the result fields, first unknown first
+  int resultCount = 0;                      // how many result fields the texts are for
+  CString message;                          // not empty: shown to the user in a message box
+};
+
+// A coefficient field's text as the solver reads it: empty reads "1", a lone "-" reads "-1", a text
+// without digits or with a "-" after its start reads "0", a leading "." or "-." gets its "0".
+CString NormalizeCoefficientText(const CString& text);
+
+// The engine text of one root of a x^2 + b x + c = 0 by the root formula; a, b and c are
+// coefficient texts, each put in parentheses. `plusRoot` selects "+RT(2,...)" over "-RT(2,...)".
+CString BuildQuadraticRootText(const CString& a, const CString& b, const CString& c, bool plusRoot);
+
+// Solves a x^2 + b x + c = 0 from normalised coefficient texts; two result texts ("%.5lf" of the
+// roots, "NaN" where there is no real root, the second empty for a linear equation).
+SOLVER_OUTCOME_STRUCT SolveQuadratic(const CString& a, const CString& b, const CString& c);
+
+// Solves the n x n system (n = 2 or 3) A u = r, A given row by row; n result texts ("%.5lf", or
+// "NaN" for every unknown when there is no unique solution).
+SOLVER_OUTCOME_STRUCT SolveLinearSystem(int n, const double* coefficients, const double* rightSides);
+
+// "%.5lf" of a result; a value that is not a finite number reads "NaN".
+CString FormatSolverResult(double value);

@@ -1,0 +1,112 @@
+// The equation solver's computations, against roots worked out by hand and with exact fractions.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "engine/engine.h"
+#include "pages/math/solver_equations.h"
+
+namespace {
+
+TEST(SolverCoefficientText, NormalisesWhatTheFieldHolds) {
+  struct Case {
+    const char* name;
+    const wchar_t* text;
+    const wchar_t* expect;
+  };
+  const Case cases[] = {
+      {"empty reads one", L"", L"1"},
+      {"lone minus reads minus one", L"-", L"-1"},
+      {"lone point has no digit", L".", L"0"},
+      {"minus point has no digit", L"-.", L"0"},
+      {"leading point gets a zero", L".5", L"0.5"},
+      {"minus point gets a zero after the minus", L"-.5", L"-0.5"},
+      {"minus after the start reads zero", L"5-", L"0"},
+      {"two minus signs read zero", L"--5", L"0"},
+      {"plain number unchanged", L"12.25", L"12.25"},
+      {"negative number unchanged", L"-3", L"-3"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NormalizeCoefficientText(c.text), CString(c.expect)) << c.name;
+  }
+}
+
+TEST(SolverQuadratic, RootFormulaTextPutsEveryCoefficientInParentheses) {
+  EXPECT_EQ(BuildQuadraticRootText(L"1", L"-3", L"2", true), CString(L"(-(-3)+RT(2,(-3)*(-3)-4*(1)*(2)))/(2*(1))"));
+  EXPECT_EQ(BuildQuadraticRootText(L"1", L"-3", L"2", false), CString(L"(-(-3)-RT(2,(-3)*(-3)-4*(1)*(2)))/(2*(1))"));
+}
+
+TEST(SolverQuadratic, RootsAndTheCasesWithoutThem) {
+  struct Case {
+    const char* name;
+    const wchar_t *a, *b, *c;
+    const wchar_t *x1, *x2;
+  };
+  // The first result is the root with +sqrt; roots by hand or from the formula in 30-digit decimals.
+  const Case cases[] = {
+      {"two integer roots", L"1", L"-3", L"2", L"2.00000", L"1.00000"},
+      {"double root", L"1", L"2", L"1", L"-1.00000", L"-1.00000"},
+      {"irrational roots round to five places", L"1", L"0", L"-2", L"1.41421", L"-1.41421"},
+      {"fractional coefficients", L"0.5", L"-0.25", L"-0.125", L"0.80902", L"-0.30902"},
+      {"third root digit rounds", L"3", L"5", L"-7", L"0.90672", L"-2.57338"},
+      {"negative leading coefficient puts the + root second in size", L"-1", L"0", L"4", L"-2.00000", L"2.00000"},
+      {"complex roots show NaN", L"1", L"0", L"1", L"NaN", L"NaN"},
+      {"all coefficients one: complex", L"1", L"1", L"1", L"NaN", L"NaN"},
+      {"a = 0 solves b x + c = 0", L"0", L"2", L"4", L"-2.00000", L""},
+      {"a = 0, negative root", L"0", L"-4", L"1", L"0.25000", L""},
+      {"a = b = 0 has no root", L"0", L"0", L"4", L"NaN", L"NaN"},
+  };
+  for (const Case& c : cases) {
+    const SOLVER_OUTCOME_STRUCT out = SolveQuadratic(c.a, c.b, c.c);
+    EXPECT_TRUE(out.writeResults) << c.name;
+    EXPECT_EQ(out.resultCount, 2) << c.name;
+    EXPECT_EQ(out.results[0], CString(c.x1)) << c.name;
+    EXPECT_EQ(out.results[1], CString(c.x2)) << c.name;
+    EXPECT_TRUE(out.message.IsEmpty()) << c.name;
+    EXPECT_EQ(GetCalcError(), 0) << c.name << ": the solver leaves no error behind";
+  }
+}
+
+TEST(SolverQuadratic, AnEngineErrorOtherThanDivisionKeepsTheResultsAndSaysWhy) {
+  // Two decimal points in one number do not parse.
+  const SOLVER_OUTCOME_STRUCT out = SolveQuadratic(L"1..2", L"1", L"1");
+  EXPECT_FALSE(out.writeResults);
+  EXPECT_FALSE(out.message.IsEmpty());
+  EXPECT_NE(out.message.CompareNoCase(L"Division error"), 0);
+}
+
+TEST(SolverLinear, SolvesTwoAndThreeUnknowns) {
+  struct Case {
+    const char* name;
+    int n;
+    double a[9];
+    double r[3];
+    const wchar_t* expect[3];
+  };
+  // Solutions by Gauss-Jordan elimination in exact fractions.
+  const Case cases[] = {
+      {"x + y = 3, x - y = 1", 2, {1, 1, 1, -1}, {3, 1}, {L"2.00000", L"1.00000"}},
+      {"fractions: 2/5 and -1/5", 2, {3, 1, 1, 2}, {1, 0}, {L"0.40000", L"-0.20000"}},
+      {"decimal coefficients: -22/25 and -24/25", 2, {0.5, -1.5, 2, 0.25}, {1, -2}, {L"-0.88000", L"-0.96000"}},
+      {"dependent rows have no unique solution", 2, {1, 2, 2, 4}, {3, 6}, {L"NaN", L"NaN"}},
+      {"all zero", 2, {0, 0, 0, 0}, {0, 0}, {L"NaN", L"NaN"}},
+      {"three unknowns 2, 3, -1", 3, {2, 1, -1, -3, -1, 2, -2, 1, 2}, {8, -11, -3}, {L"2.00000", L"3.00000", L"-1.00000"}},
+      {"Vandermonde rows 3, -3, 1", 3, {1, 1, 1, 1, 2, 3, 1, 4, 9}, {1, 0, 0}, {L"3.00000", L"-3.00000", L"1.00000"}},
+      {"singular three by three", 3, {1, 2, 3, 2, 4, 6, 1, 1, 1}, {1, 2, 3}, {L"NaN", L"NaN", L"NaN"}},
+  };
+  for (const Case& c : cases) {
+    const SOLVER_OUTCOME_STRUCT out = SolveLinearSystem(c.n, c.a, c.r);
+    EXPECT_TRUE(out.writeResults) << c.name;
+    ASSERT_EQ(out.resultCount, c.n) << c.name;
+    for (int k = 0; k < c.n; ++k) EXPECT_EQ(out.results[k], CString(c.expect[k])) << c.name << " unknown " << k;
+    EXPECT_EQ(GetCalcError(), 0) << c.name;
+  }
+}
+
+TEST(SolverResultText, FiveDecimalsAndNaNForNoNumber) {
+  EXPECT_EQ(FormatSolverResult(1234.567891), CString(L"1234.56789"));
+  EXPECT_EQ(FormatSolverResult(std::numeric_limits<double>::quiet_NaN()), CString(L"NaN"));
+  EXPECT_EQ(FormatSolverResult(std::numeric_limits<double>::infinity()), CString(L"NaN"));
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The equation solver page on a headless portrait screen, under a plain parent window that stands
+// in for the main frame, with the shipped skin.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/app_environment.h"
+#include "common/settings.h"
+#include "engine/engine.h"
+#include "pages/math/equations_solver_wnd.h"
+#include "platform/backend/headless/headless.h"
+#include "platform/files/paths.h"
+#include "platform/mfc/afxwin.h"
+#include "shell/tools_panel.h"
+
+class SolverPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless::Options options;
+    options.width = 240;
+    options.height = 320;
+    headless::Start(options);
+    g_ScreenScale = 1;
+    SetProgramFolder(CString(TALLIX_SOURCE_DIR "/data"));
+    savedHold_ = g_HoldEntersShift;
+    savedDelay_ = g_HoldDelay;
+    g_HoldEntersShift = 0;
+    g_HoldDelay = 200;
+    g_ToolsPanelOpen = FALSE;
+    ASSERT_TRUE(parent_.CreateEx(0, nullptr, L"frame", WS_POPUP | WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr));
+    page_ = std::make_unique<CEquationsSolverWnd>();
+  }
+  void TearDown() override {
+    page_.reset();
+    parent_.DestroyWindow();
+    EXPECT_TRUE(headless::Stalls().empty());
+    AfxDeleteTemporaryObjects();
+    headless::Stop();
+    SetProgramFolder(nullptr);
+    g_HoldEntersShift = savedHold_;
+    g_HoldDelay = savedDelay_;
+    g_ToolsPanelOpen = FALSE;
+    ClearCalcError();
+  }
+  static CString Skin(const wchar_t* key) {
+    CString path;
+    GetSkinImagePath(&path, key);
+    return path;
+  }
+  BOOL LoadSkin() {
+    return page_->LoadImages(Skin(L"Logo"), Skin(L"SmallButtons"), Skin(L"NumberKeyboard"),
+                             Skin(L"NumberKeyboardFunctions"), Skin(L"LargeFonts"));
+  }
+  // Opens the page as the frame does.
+  void Open() {
+    ASSERT_TRUE(LoadSkin());
+    page_->RecalcLayout();
+    page_->SetBkColor(0xC09880);
+    page_->SetPanelColor(0x806450);
+    ASSERT_TRUE(page_->Create(&parent_));
+    headless::Pump();
+  }
+  // The page covers the parent from the screen's top left: page and screen coordinates agree.
+  void TapKey(int key) {
+    const CPoint c = page_->Key(key).rect.CenterPoint();
+    headless::Tap(c.x, c.y);
+    headless::Pump();
+  }
+  void TapField(int field) {
+    CRect r;
+    page_->Field(field).GetWindowRect(&r);
+    headless::Tap(r.left + 3, r.CenterPoint().y);
+    headless::Pump();
+  }
+  CString Text(int field) { return page_->Field(field).GetLineText(); }
+  void SetText(int field, const wchar_t* text) { page_->Field(field).SetLineText(text, CString()); }
+
+  CWnd parent_;
+  std::unique_ptr<CEquationsSolverWnd> page_;
+
+ private:
+  int savedHold_ = 0;
+  int savedDelay_ = 200;
+};
+
+// Keypad keys by what they type.
+enum { kKeySolve = 0, kKeyClear = 1, kKeyDelete = 2, kKeyLeft = 3, kKeyRight = 4, kKeyDigit1 = 5, kKeyDigit0 = 14,
+       kKeyPoint = 15, kKeySign = 16 };
+inline int DigitKey(int digit) { return digit == 0 ? kKeyDigit0 : kKeyDigit1 + digit - 1; }
