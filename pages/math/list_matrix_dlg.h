@@ -36,6 +36,8 @@ extern const wchar_t kDeleteAllMatricesQuestion[];  // "Do you want to delete al
 
 class CListMatrixDlg : public CDialog {
  public:
+  enum { IDD = IDD_LIST_MATRIX };
+
   explicit CListMatrixDlg(CWnd* parent = nullptr);
   ~CListMatrixDlg() override;
 

@@ -23,6 +23,8 @@ constexpr int IDC_STATISTIC_COUNT = 1064;
 
 class CQuorvenCalStatisticDataDlg : public CDialog {
  public:
+  enum { IDD = IDD_STATISTIC_DATA };
+
   explicit CQuorvenCalStatisticDataDlg(CWnd* parent = nullptr);
   ~CQuorvenCalStatisticDataDlg() override;
 

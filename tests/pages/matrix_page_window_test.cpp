@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pages/math/list_matrix_dlg.h"
+#include "platform/mfc/app.h"
 #include "tests/pages/data_page_test_support.h"
 
 namespace {
@@ -186,6 +187,32 @@ TEST_F(MatrixPageWindow, PaintsItsFrameInTheBorderColours) {
     page->ClientToScreen(&p);
     EXPECT_EQ(headless::ScreenPixel(p.x, p.y), expected[i]) << "ring " << i;
   }
+}
+
+// The key-ups the main window is given, as (key, repeat, flags).
+class CKeyFrame : public CWnd {
+ public:
+  std::vector<std::vector<UINT>> keyUps;
+  void OnKeyUp(UINT key, UINT repeat, UINT flags) override { keyUps.push_back({key, repeat, flags}); }
+};
+
+TEST_F(MatrixPageWindow, SystemKeyUpsGoToTheMainWindowAndQuestionsNameTheApplication) {
+  CWinApp app(L"Tallix");
+  CKeyFrame main;
+  ASSERT_TRUE(main.CreateEx(0, nullptr, L"Main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+  app.m_pMainWnd = &main;
+  WriteFile("matrix.dat", kTwoMatrices);
+  Open();
+  page->SendMessage(WM_SYSKEYUP, VK_F1, 0xC0000001);
+  EXPECT_EQ(main.keyUps, (std::vector<std::vector<UINT>>{{VK_F1, 1, 0xC000}}));
+
+  headless::QueueMessageBoxAnswer(IDCANCEL);
+  page->DeleteMatrix(-1);
+  ASSERT_FALSE(headless::MessageBoxes().empty());
+  EXPECT_EQ(headless::MessageBoxes().back().caption, L"Tallix");
+  page.reset();
+  app.m_pMainWnd = nullptr;
+  main.DestroyWindow();
 }
 
 }  // namespace
