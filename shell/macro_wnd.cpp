@@ -91,6 +91,7 @@ void CQuorvenCalMacroWnd::ToggleEditing() {
       host->ClosePopupList();
       host->RepaintFrame();
     }
+    if (GetSafeHwnd() != nullptr) Invalidate(FALSE);  // the edit button's glyph follows the state
     return;
   }
 
@@ -150,6 +151,7 @@ void CQuorvenCalMacroWnd::ToggleEditing() {
     host->RepaintDisplay();
     host->RepaintFrame();
   }
+  if (GetSafeHwnd() != nullptr) Invalidate(FALSE);
 }
 
 BOOL CQuorvenCalMacroWnd::CheckFormula() {

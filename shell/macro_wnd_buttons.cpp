@@ -149,7 +149,6 @@ void CQuorvenCalMacroWnd::ReleaseAt(CPoint point) {
     }
   } else if (onPressed && pressed == &m_rcEditButton) {
     ToggleEditing();
-    if (GetSafeHwnd() != nullptr) Invalidate(FALSE);
   } else if (onPressed && pressed == &m_rcListButton && !g_MacroEditing && host != nullptr) {
     CQuorvenListBox* list = host->GetPopupList();
     if (list == nullptr || list->GetSafeHwnd() == nullptr) {
