@@ -63,6 +63,8 @@ BOOL CEquationsSolverWnd::LoadImages(const CString& logo, const CString& smallBu
   ok = m_imgNumberKeyboard.LoadPng(numberKeyboard) && ok;
   ok = m_imgKeyboardFunctions.LoadPng(keyboardFunctions) && ok;
   ok = m_imgLargeFonts.LoadPng(largeFonts) && ok;
+  // A new skin on an open page shows at once.
+  if (GetSafeHwnd()) Invalidate(FALSE);
   return ok;
 }
 

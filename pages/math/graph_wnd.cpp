@@ -44,6 +44,8 @@ BOOL CGraphWnd::LoadImages(const CString& smallButtons, const CString& logo, con
                                              &smallFontsGeometry, &graphOperators};
   BOOL ok = TRUE;
   for (int i = 0; i < GRAPH_IMAGE_COUNT; ++i) ok = m_arrImages[i].LoadPng(*paths[i]) && ok;
+  // A new skin on an open page shows at once.
+  if (GetSafeHwnd()) Invalidate(FALSE);
   return ok;
 }
 

@@ -315,3 +315,91 @@ TEST_F(SolverPageTest, ClosingAndReopeningStartsEmptyInTheStoredMode) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen of another shape, with the parent window placed as the frame would be.
+struct ShapedScreen {
+  ShapedScreen(int width, int height, int parentTop = 0) {
+    headless::Options options;
+    options.width = width;
+    options.height = height;
+    headless::Start(options);
+    g_ScreenScale = 1;
+    SetProgramFolder(CString(TALLIX_SOURCE_DIR "/data"));
+    parent.CreateEx(0, nullptr, L"frame", WS_POPUP | WS_VISIBLE, 0, parentTop, width, height - parentTop, nullptr,
+                    nullptr);
+  }
+  ~ShapedScreen() {
+    page.DestroyWindow();
+    parent.DestroyWindow();
+    AfxDeleteTemporaryObjects();
+    headless::Stop();
+    SetProgramFolder(nullptr);
+  }
+  CWnd parent;
+  CEquationsSolverWnd page;
+};
+
+TEST(SolverPageShapes, LandscapeAndSquareLayouts) {
+  struct Case {
+    const char* name;
+    CRect actual, expect;
+  };
+  {
+    ShapedScreen screen(320, 240);
+    CEquationsSolverWnd& page = screen.page;
+    page.RecalcLayout();
+    const Case cases[] = {
+        {"no logo", page.Caption(0).rect, CRect(0, 0, 0, 0)},
+        {"mode title", page.Caption(2).rect, CRect(42, 5, 271, 31)},
+        {"mode-list key", page.Caption(3).rect, CRect(274, 4, 312, 31)},
+        {"first grid cell", page.Caption(4).rect, CRect(50, 39, 88, 65)},
+        {"result row", page.Caption(25).rect, CRect(50, 126, 88, 152)},
+        {"Solve spans two key widths", page.Key(0).rect, CRect(3, 156, 73, 183)},
+        {"neighbours share an edge", page.Key(1).rect, CRect(73, 156, 108, 183)},
+        {"eighth key ends row 0", page.Key(7).rect, CRect(283, 156, 318, 183)},
+        {"row 1 starts with key 8", page.Key(8).rect, CRect(3, 184, 38, 211)},
+        {"sign ends row 1", page.Key(16).rect, CRect(283, 184, 318, 211)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.actual, c.expect) << "landscape: " << c.name;
+  }
+  {
+    ShapedScreen screen(240, 240);
+    CEquationsSolverWnd& page = screen.page;
+    page.RecalcLayout();
+    const Case cases[] = {
+        {"tools key", page.Caption(1).rect, CRect(3, 4, 40, 31)},
+        {"first grid cell", page.Caption(4).rect, CRect(7, 39, 45, 65)},
+        {"Solve", page.Key(0).rect, CRect(3, 156, 80, 183)},
+        {"sign ends row 2", page.Key(16).rect, CRect(198, 212, 236, 239)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.actual, c.expect) << "square: " << c.name;
+  }
+}
+
+TEST(SolverPageShapes, OnASquareScreenAFrameAboveTheEdgePushesThePageDown) {
+  ShapedScreen screen(240, 240, -26);
+  CString path;
+  const wchar_t* keys[5] = {L"Logo", L"SmallButtons", L"NumberKeyboard", L"NumberKeyboardFunctions", L"LargeFonts"};
+  CString paths[5];
+  for (int i = 0; i < 5; ++i) GetSkinImagePath(&paths[i], keys[i]);
+  ASSERT_TRUE(screen.page.LoadImages(paths[0], paths[1], paths[2], paths[3], paths[4]));
+  screen.page.RecalcLayout();
+  ASSERT_TRUE(screen.page.Create(&screen.parent));
+  CRect r;
+  screen.page.GetClientRect(&r);
+  screen.page.MapWindowPoints(&screen.parent, &r);
+  EXPECT_EQ(r, CRect(0, 26, 240, 292));
+
+  // After a re-layout the page follows its parent's new client area.
+  screen.parent.MoveWindow(0, 0, 240, 240);
+  screen.page.OnParentResize();
+  screen.page.GetClientRect(&r);
+  screen.page.MapWindowPoints(&screen.parent, &r);
+  EXPECT_EQ(r, CRect(0, 0, 240, 240));
+  screen.page.Field(0).GetWindowRect(&r);
+  EXPECT_EQ(r, CRect(8, 40, 44, 64));
+}
+
+}  // namespace
