@@ -61,6 +61,8 @@ class DataPageTest : public ProgramFolderTest {
     frame.DestroyWindow();
     headless::Stop();
     ClearAllSlots();
+    g_ScreenScale = 1;
+    g_VgaScreen = FALSE;
     ProgramFolderTest::TearDown();
   }
 

@@ -60,6 +60,19 @@ TEST_F(MatrixPageFile, AnEmptyPageWritesACountOfZero) {
   EXPECT_EQ(page->GetCount(), 0);
 }
 
+// A typed 0 gives a matrix without elements: shown by its size only, written with its header and
+// dropped when the file is read back.
+TEST_F(MatrixPageFile, AMatrixWithoutRowsIsShownButNotReadBack) {
+  Open();
+  ASSERT_TRUE(page->AddMatrix(0, 3, 2));
+  EXPECT_EQ(TextOf(page->m_hWnd, IDC_MATRIX_SIZE), L"Size: 0x3");
+  EXPECT_EQ(page->m_Grid.GetItemCount(), 1) << "the row of column numbers only";
+  Close();
+  EXPECT_EQ(ReadFile("matrix.dat"), "1\r\n2 0 3\r\n");
+  Open();
+  EXPECT_EQ(page->GetCount(), 0);
+}
+
 TEST_F(MatrixPageFile, AnEditStillOpenWhenThePageClosesIsKept) {
   WriteFile("matrix.dat", "1\r\n3 1 2\r\n1 2 \r\n");
   Open();

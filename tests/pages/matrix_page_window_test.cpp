@@ -177,6 +177,18 @@ TEST_F(MatrixPageWindow, TakesItsPlaceForEachScreenShape) {
   EXPECT_EQ(ChildRect(page->m_Grid, *page), placed);
 }
 
+TEST_F(MatrixPageWindow, OnVgaScreensEveryMeasureDoubles) {
+  g_ScreenScale = 2;
+  g_VgaScreen = TRUE;
+  Restart(480, 640);
+  WriteFile("matrix.dat", kTwoMatrices);
+  Open();
+  page->RecalcLayout();
+  EXPECT_EQ(ChildRect(*page, frame), CRect(6, 278, 476, 582));
+  EXPECT_EQ(page->m_Grid.GetColumnWidth(1), 52);
+  EXPECT_EQ(page->m_Grid.GetColumnWidth(2), 140);
+}
+
 TEST_F(MatrixPageWindow, PaintsItsFrameInTheBorderColours) {
   Open();
   page->Invalidate();

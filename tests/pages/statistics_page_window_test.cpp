@@ -64,6 +64,20 @@ TEST_F(StatisticsPage, ShowsTheFileValuesAndMissingOnesAsZero) {
   EXPECT_EQ(g_Variables[29].cols, 1);
 }
 
+TEST_F(StatisticsPage, TakesTheMatrixPagePlaceWithColumnsScaled) {
+  g_ScreenScale = 2;
+  g_VgaScreen = TRUE;
+  Restart(480, 640);
+  Open("2\r\n1 2\r\n");
+  page->RecalcLayout();
+  CRect placed;
+  page->GetWindowRect(&placed);
+  frame.ScreenToClient(&placed);
+  EXPECT_EQ(placed, CRect(6, 278, 476, 582));
+  EXPECT_EQ(page->m_Grid.GetColumnWidth(1), 68);
+  EXPECT_EQ(page->m_Grid.GetColumnWidth(2), 200);
+}
+
 TEST_F(StatisticsPage, StartsEmptyWithoutAUsableFile) {
   struct Case {
     const char* what;
