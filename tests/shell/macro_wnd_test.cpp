@@ -3,6 +3,8 @@
 // the page's three buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -341,6 +343,27 @@ TEST_F(MacroPageTest, APressTakenOffItsButtonRunsNothingElse) {
   EXPECT_FALSE(g_ToolsPanelOpen);
   EXPECT_FALSE(g_MacroEditing);
   EXPECT_TRUE(frame.calls.empty() || frame.calls.back() != "tools");
+}
+
+TEST_F(MacroPageTest, ASkinChangeRecoloursTheBoxBorders) {
+  COLORREF saved[BORDER_COLOR_COUNT];
+  std::copy(std::begin(g_BorderColors), std::end(g_BorderColors), saved);
+  g_BorderColors[5] = RGB(1, 2, 3);
+  CreatePage();
+  auto border = [](const CWnd& box) {
+    CPoint p(0, 0);
+    box.ClientToScreen(&p);
+    return headless::ScreenPixel(p.x, p.y);
+  };
+  EXPECT_EQ(border(page.m_editName), RGB(1, 2, 3));
+
+  page.SendMessage(0x1110, 0, 0);  // the skin changed: its border colours are read again
+  headless::Pump();
+  ASSERT_NE(g_BorderColors[5], RGB(1, 2, 3));
+  EXPECT_EQ(border(page.m_editMacro), g_BorderColors[5]);
+  EXPECT_EQ(border(page.m_editName), g_BorderColors[5]);
+  EXPECT_EQ(border(page.m_editFormula), g_BorderColors[5]);
+  std::copy(std::begin(saved), std::end(saved), g_BorderColors);
 }
 
 TEST_F(MacroPageTest, LayoutPerScreenShape) {
