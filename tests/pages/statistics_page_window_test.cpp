@@ -239,6 +239,29 @@ TEST_F(StatisticsPage, NewDataDialogResizesOnOkOnly) {
   }
 }
 
+TEST_F(StatisticsPage, NewDataDialogTakesEnterAndBackFromThePhoneKeys) {
+  Open("3\r\n1 2 3\r\n");
+  page->ShowSizeDialog();
+  ASSERT_TRUE(page->GetSizeDlg());
+  HWND field = ::GetDlgItem(page->GetSizeDlg()->m_hWnd, IDC_STATISTIC_SIZE);
+  ::SetFocus(field);
+  SetText(page->GetSizeDlg()->m_hWnd, IDC_STATISTIC_SIZE, L"4");
+  headless::Key(VK_ESCAPE);
+  headless::Pump();
+  EXPECT_EQ(page->GetSizeDlg(), nullptr);
+  EXPECT_EQ(SlotValues(29), (std::vector<double>{1, 2, 3}));
+
+  page->ShowSizeDialog();
+  ASSERT_TRUE(page->GetSizeDlg());
+  field = ::GetDlgItem(page->GetSizeDlg()->m_hWnd, IDC_STATISTIC_SIZE);
+  ::SetFocus(field);
+  SetText(page->GetSizeDlg()->m_hWnd, IDC_STATISTIC_SIZE, L"4");
+  headless::Key(VK_RETURN);
+  headless::Pump();
+  EXPECT_EQ(page->GetSizeDlg(), nullptr);
+  EXPECT_EQ(SlotValues(29), (std::vector<double>{0, 0, 0, 0}));
+}
+
 TEST_F(StatisticsPage, ClosingWritesTheFileThatTheNextOpeningReads) {
   Open("3\r\n4 5 6\r\n");
   ASSERT_TRUE(page->m_Grid.EditCell(1, 2));
