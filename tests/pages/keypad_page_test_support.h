@@ -1,0 +1,128 @@
+// Headless fixture for the date and time calculator pages: a phone screen at scale 1 or 2, the
+// shipped skin, an owner window standing in for the main frame (it records the tools-panel
+// requests), and both pages opened on it the way the frame opens them: images, the portrait
+// button tables (scaled copies, so the frame's own tables stay untouched), colours, Create; the
+// date page shown and the time page hidden.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "common/app_environment.h"
+#include "common/private_messages.h"
+#include "common/settings.h"
+#include "pages/datetime/date_wnd.h"
+#include "pages/datetime/keypad_tables.h"
+#include "pages/datetime/time_wnd.h"
+#include "shell/tools_panel.h"
+#include "tests/common/control_test_support.h"
+
+namespace keypad_page_test {
+
+class KeypadPageTest : public controls_test::ControlTest {
+ protected:
+  RECT dateRects[DATE_WND_BUTTON_COUNT];
+  RECT timeRects[TIME_WND_BUTTON_COUNT];
+  int dateIcons[DATE_WND_TABLE_SIZE];
+  int timeIcons[TIME_WND_TABLE_SIZE];
+  CDateWnd datePage;
+  CTimeWnd timePage;
+  int toolsToggles = 0;
+  CString savedOutputMode;
+
+  void SetUp() override {
+    controls_test::ControlTest::SetUp();
+    savedOutputMode = g_OutputMode;
+    g_OutputMode = L"European";
+    g_EnableSound = 0;
+    g_ToolsPanelOpen = FALSE;
+    std::memcpy(dateRects, g_DateWndButtonRects[0], sizeof dateRects);
+    std::memcpy(timeRects, g_TimeWndButtonRects[0], sizeof timeRects);
+    ScaleButtonRectTable(dateRects, DATE_WND_BUTTON_COUNT, s);
+    ScaleButtonRectTable(timeRects, TIME_WND_BUTTON_COUNT, s);
+    std::memcpy(dateIcons, g_DateWndButtonIcons, sizeof dateIcons);
+    std::memcpy(timeIcons, g_TimeWndButtonIcons, sizeof timeIcons);
+    owner.onMessage = [this](UINT message, WPARAM, LPARAM) {
+      if (message == WM_TOGGLE_TOOLS_PANEL) ++toolsToggles;
+    };
+  }
+
+  void TearDown() override {
+    datePage.DestroyWindow();
+    timePage.DestroyWindow();
+    owner.onMessage = nullptr;
+    g_OutputMode = savedOutputMode;
+    g_EnableSound = 0;
+    g_ToolsPanelOpen = FALSE;
+    controls_test::ControlTest::TearDown();
+  }
+
+  static CString SkinPath(const wchar_t* key) {
+    CString path;
+    GetSkinImagePath(&path, key);
+    return path;
+  }
+
+  // The frame's sequence for one page.
+  void Open(CKeypadPageWnd& page, const RECT* rects, const int* faces, int* icons, int functionButtons) {
+    ASSERT_TRUE(page.LoadImages(SkinPath(L"SmallButtons"), SkinPath(L"Logo"), SkinPath(L"NumberKeyboard"),
+                                SkinPath(L"DateTime")));
+    page.SetButtonRects(rects);
+    page.SetButtonFaces(faces);
+    page.SetButtonCounts(functionButtons, 11);
+    page.SetButtonIcons(icons);
+    page.SetBackColor(RGB(128, 152, 192));
+    page.SetFrameColor(RGB(80, 100, 128));
+    page.SetInnerFrameColor(RGB(112, 132, 168));
+    ASSERT_TRUE(page.Create(&owner));
+  }
+
+  // Both pages, as entering the date and time mode opens them.
+  void OpenPages() {
+    Open(timePage, timeRects, g_TimeWndButtonFaces, timeIcons, 16);
+    Open(datePage, dateRects, g_DateWndButtonFaces, dateIcons, 18);
+    timePage.ShowWindow(SW_HIDE);
+    datePage.ShowWindow(SW_SHOW);
+    headless::Pump();
+  }
+
+  // A tap in the middle of a button (the tables are inclusive of right and bottom).
+  static void TapButton(const CWnd& page, const RECT* rects, int button) {
+    const RECT& r = rects[button];
+    Tap(page, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  }
+  // A phone key as the frame hands it on: key-down then key-up straight to the page.
+  static void PressKey(CWnd& page, UINT vk) {
+    page.SendMessage(WM_KEYDOWN, vk, 0);
+    page.SendMessage(WM_KEYUP, vk, 0);
+    headless::Pump();
+  }
+  static void PressKeys(CWnd& page, const wchar_t* digits) {
+    for (const wchar_t* d = digits; *d; ++d) PressKey(page, static_cast<UINT>(*d));
+  }
+
+  // The cells joined with "|".
+  static std::wstring Row(const CKBDateTimeCtrl& field) {
+    std::wstring out;
+    for (size_t i = 0; i < field.m_CellTexts.size(); ++i) {
+      if (i) out += L"|";
+      out += field.m_CellTexts[i].GetString();
+    }
+    return out;
+  }
+
+  static CTimeType Duration(LONGLONG d, LONGLONG h, LONGLONG m, LONGLONG sec) {
+    CTimeType t;
+    t.SetTime(d, h, m, sec);
+    return t;
+  }
+
+  static size_t MessageCount() { return headless::MessageBoxes().size(); }
+  static std::wstring LastMessage() {
+    return headless::MessageBoxes().empty() ? std::wstring() : headless::MessageBoxes().back().text;
+  }
+};
+
+}  // namespace keypad_page_test
