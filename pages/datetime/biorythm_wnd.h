@@ -20,6 +20,7 @@
 
 class CMyHtmlCore;
 class CDatePickerDlg;
+class CQuorvenButtonListBox;
 
 constexpr UINT IDC_BIORYTHM_PAGE = 1004;
 constexpr UINT IDC_BIORYTHM_NAME = 2001;
@@ -85,6 +86,8 @@ class CBiorythmWnd : public CWnd {
   void ShowPersonList();
   // Asks the frame to close its popup list when one is open.
   void ClosePersonList();
+  // The rows of the persons list: one per person (image 0), then "New person..." (image 1).
+  void FillPersonList(CQuorvenButtonListBox& list) const;
   // Takes the name field's text as the current person's name (closing the alphabet keyboard).
   void StoreName();
   void ActivateFocusedItem();
@@ -147,6 +150,10 @@ class CBiorythmWnd : public CWnd {
   BYTE m_bReportKeys = 0;
   BYTE m_nFocusItem = BIO_ITEM_TOOLS;
   CDatePickerDlg* m_pDatePicker = nullptr;
+  // The persons file was read in this run; until then saving would lose the persons it holds.
+  BOOL m_bPersonsLoaded = FALSE;
+  // The button a stylus press went down on, -1 for none.
+  int m_nTappedButton = -1;
   // The "SmallButtons" image for a page that runs without the main frame.
   CSTScreenBuffer m_OwnSmallButtons;
 };

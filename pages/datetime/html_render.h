@@ -69,6 +69,7 @@ struct HtmlLayout {
 struct HtmlMetrics {
   std::function<int(const std::wstring& text, const HtmlTextStyle& style)> textWidth;
   int lineHeight = 14;
+  int scale = 1;  // spacing, rules and boxes are multiplied by it
 };
 
 HtmlLayout LayoutHtml(const HtmlDocument& document, int width, const HtmlMetrics& metrics);

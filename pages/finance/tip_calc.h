@@ -2,8 +2,9 @@
 // the three value boxes (people, percent, bill), how a box's text is read back as a number and
 // how the results are written for the result box.
 //
-// A value box's text is the digits typed, grouped by the output convention, followed by the
-// box's suffix ("P", "%" or "$").
+// A value box's text is the digits typed, grouped by the output convention (g_OutputMode:
+// "European" writes the comma glyph as decimal mark and "." between groups, "United States" the
+// reverse), followed by the box's suffix ("P", "%" or "$").
 #pragma once
 
 #include "platform/core/cstring.h"
@@ -27,11 +28,11 @@ UINT TipMapKey(UINT key);
 
 // Edits a box's text with a digit, '.' (the decimal mark) or Backspace (8). FALSE when the key
 // changes nothing: another key, a full box, a second decimal mark, Backspace on an empty box.
-BOOL TipEditLine(CString& line, int field, UINT key, const CString& outputMode);
+BOOL TipEditLine(CString& line, int field, UINT key);
 
 // The number a box's text holds: suffix and group separators removed, the comma glyph read as
 // the decimal point; a text that starts with no number reads as 0.
-double TipReadValue(const CString& line, int field, const CString& outputMode);
+double TipReadValue(const CString& line, int field);
 
 struct TipResult {
   double tip = 0;
@@ -42,4 +43,4 @@ BOOL TipCompute(double people, double percent, double bill, TipResult& result);
 
 // A result amount with 9 significant digits (exponent notation only for very large or small
 // values, trailing zeros dropped), grouped by the output convention.
-CString TipFormatAmount(double value, const CString& outputMode);
+CString TipFormatAmount(double value);

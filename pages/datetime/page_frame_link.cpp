@@ -1,0 +1,77 @@
+#include "pages/datetime/page_frame_link.h"
+
+#include "common/quorven_list_box.h"
+#include "platform/mfc/app.h"
+#include "shell/main_frame.h"
+
+namespace page_frame {
+
+namespace {
+
+CMainFrame* MainFrame() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
+
+// The frame's category scrolling, for a frame that offers it.
+template <typename Frame>
+BOOL CallScrollCategory(Frame* frame, UINT key) {
+  if constexpr (requires { frame->ScrollCategory(key); }) {
+    return frame->ScrollCategory(key) ? TRUE : FALSE;
+  } else {
+    (void)frame;
+    (void)key;
+    return FALSE;
+  }
+}
+
+}  // namespace
+
+CWnd* Frame() {
+  CMainFrame* frame = MainFrame();
+  return frame && frame->GetSafeHwnd() ? frame : nullptr;
+}
+
+CSTScreenBuffer* SmallButtons() {
+  CMainFrame* frame = MainFrame();
+  if (!frame || !frame->m_SmallButtons.GetBitmap()) return nullptr;
+  return &frame->m_SmallButtons;
+}
+
+DWORD KeypadFocus(bool* known) {
+  CMainFrame* frame = MainFrame();
+  if (known) *known = frame != nullptr;
+  return frame ? frame->m_dwFocus : 0;
+}
+
+void ToggleToolsPanel() {
+  if (CMainFrame* frame = MainFrame()) frame->ToggleToolsPanel();
+}
+
+CQuorvenListBox* PopupList() {
+  CMainFrame* frame = MainFrame();
+  if (!frame || !frame->m_pPopupList || !frame->m_pPopupList->GetSafeHwnd()) return nullptr;
+  return frame->m_pPopupList;
+}
+
+BOOL AdoptPopupList(CQuorvenListBox* list) {
+  CMainFrame* frame = MainFrame();
+  if (!frame) return FALSE;
+  if (frame->m_pPopupList && frame->m_pPopupList != list) frame->ClosePopupList();
+  frame->m_pPopupList = list;
+  return TRUE;
+}
+
+CWnd* ToolsPanel() {
+  CMainFrame* frame = MainFrame();
+  return frame && frame->m_wndToolsPanel.GetSafeHwnd() ? &frame->m_wndToolsPanel : nullptr;
+}
+
+CWnd* Keyboard() {
+  CMainFrame* frame = MainFrame();
+  return frame && frame->m_wndKeyboard.GetSafeHwnd() ? &frame->m_wndKeyboard : nullptr;
+}
+
+BOOL ScrollCategory(UINT key) {
+  CMainFrame* frame = MainFrame();
+  return frame ? CallScrollCategory(frame, key) : FALSE;
+}
+
+}  // namespace page_frame

@@ -1,0 +1,97 @@
+#include "pages/finance/tip_calc.h"
+
+#include <cstdlib>
+#include <cwctype>
+
+#include "common/app_environment.h"
+#include "common/settings.h"
+#include "platform/core/format.h"
+
+namespace {
+
+constexpr wchar_t kQwertyDigits[] = L"?WERSDFZXC";
+constexpr int kReadBytes = 64;  // a value is read from at most this many bytes of text
+
+struct FieldLook {
+  const wchar_t* suffix;
+  int limit;
+};
+constexpr FieldLook kFields[TIP_FIELD_COUNT] = {{L"P", 9}, {L"%", 9}, {L"$", 16}};
+
+bool IsEuropean() { return g_OutputMode == L"European"; }
+wchar_t DecimalMark() { return IsEuropean() ? TIP_COMMA_GLYPH : L'.'; }
+wchar_t GroupSeparator() { return IsEuropean() ? L'.' : TIP_COMMA_GLYPH; }
+
+int ValidField(int field) { return field >= 0 && field < TIP_FIELD_COUNT ? field : TIP_FIELD_PEOPLE; }
+
+// The typed characters of a box: its text without the suffix at the end.
+CString WithoutSuffix(const CString& line, int field) {
+  CString suffix = kFields[ValidField(field)].suffix;
+  if (line.GetLength() >= suffix.GetLength() && line.Right(suffix.GetLength()) == suffix)
+    return line.Left(line.GetLength() - suffix.GetLength());
+  return line;
+}
+
+}  // namespace
+
+const wchar_t* TipSuffix(int field) { return kFields[ValidField(field)].suffix; }
+int TipLineLimit(int field) { return kFields[ValidField(field)].limit; }
+
+UINT TipMapKey(UINT key) {
+  for (int digit = 0; digit < 10; ++digit) {
+    wchar_t letter = kQwertyDigits[digit];
+    if (key == static_cast<UINT>(letter) || key == static_cast<UINT>(std::towlower(letter)))
+      return static_cast<UINT>(L'0' + digit);
+  }
+  return key;
+}
+
+BOOL TipEditLine(CString& line, int field, UINT key) {
+  bool backspace = key == 8;
+  bool point = key == '.';
+  bool digit = key >= '0' && key <= '9';
+  if (!backspace && !point && !digit) return FALSE;
+  if (!backspace && line.GetLength() >= TipLineLimit(field)) return FALSE;
+
+  CString typed = WithoutSuffix(line, field);
+  if (backspace) {
+    if (typed.IsEmpty()) return FALSE;
+    typed.Delete(typed.GetLength() - 1);
+  } else if (point) {
+    // A number has one decimal mark; a second one would make the value unreadable.
+    if (typed.Find(DecimalMark()) >= 0) return FALSE;
+    typed += DecimalMark();
+  } else {
+    typed += static_cast<wchar_t>(key);
+  }
+  typed.Remove(GroupSeparator());
+  ApplyDigitGrouping(typed, DecimalMark(), GroupSeparator());
+  line = typed + TipSuffix(field);
+  return TRUE;
+}
+
+double TipReadValue(const CString& line, int field) {
+  CString typed = WithoutSuffix(line, field);
+  typed.Remove(GroupSeparator());
+  typed.Replace(TIP_COMMA_GLYPH, L'.');
+  char bytes[kReadBytes + 1] = {};
+  int n = 0;
+  for (int i = 0; i < typed.GetLength() && n < kReadBytes; ++i) {
+    wchar_t c = typed[i];
+    bytes[n++] = c < 0x80 ? static_cast<char>(c) : '?';
+  }
+  return std::strtod(bytes, nullptr);
+}
+
+BOOL TipCompute(double people, double percent, double bill, TipResult& result) {
+  if (!(people > 0) || !(percent >= 0) || !(bill > 0)) return FALSE;
+  result.tip = bill * percent * 0.01;
+  result.perPerson = (result.tip + bill) / people;
+  return TRUE;
+}
+
+CString TipFormatAmount(double value) {
+  CString text(FormatWide(L"%.9g", value).c_str());
+  ApplyDigitGrouping(text, DecimalMark(), GroupSeparator());
+  return text;
+}
