@@ -352,6 +352,36 @@ TEST_F(GraphPageTest, ReplotWhilePlottingSamplesAfreshAndKeepsTheView) {
   EXPECT_EQ(r, CRect(4, 80, 236, 219));
 }
 
+TEST_F(GraphPageTest, LandscapeMovesTwoViewKeysToTheTopRowWhilePlotting) {
+  Start(320, 240);
+  Open();
+  g_HoldEntersShift = 1;
+  Hold(2, 250);  // landscape: a held operator key sends what a tap would
+  EXPECT_EQ(Text(0), CString(GLYPH_DIVIDE));
+  g_HoldEntersShift = 0;
+  Tap(6);
+  EXPECT_EQ(Text(0), CString(GLYPH_DIVIDE) + L"x");
+
+  Tap(4);  // Plot
+  ASSERT_TRUE(page_->IsPlotting());
+  EXPECT_EQ(page_->ButtonRect(5), CRect(121, 3, 159, 30));
+  EXPECT_EQ(page_->ButtonRect(6), CRect(160, 3, 198, 30));
+  Tap(6);
+  EXPECT_EQ(page_->Canvas().GetMode(), GRAPH_MODE_ZOOM);
+  Tap(2);
+  EXPECT_EQ(page_->Canvas().GetMode(), GRAPH_MODE_ZOOM_ON_RELEASE);
+  Tap(3);
+  EXPECT_EQ(page_->Canvas().GetMode(), GRAPH_MODE_CROSSHAIR);
+  Tap(5);
+  EXPECT_EQ(page_->Canvas().GetMode(), GRAPH_MODE_PAN);
+  EXPECT_EQ(Text(0), CString(GLYPH_DIVIDE) + L"x");
+
+  Tap(4);
+  EXPECT_FALSE(page_->IsPlotting());
+  EXPECT_EQ(page_->ButtonRect(5), CRect(4, 30, 42, 57));
+  EXPECT_EQ(page_->ButtonRect(6), CRect(43, 30, 81, 57));
+}
+
 TEST_F(GraphPageTest, PaintsColourBoxesAndKeyFaces) {
   Start();
   Open();
