@@ -47,6 +47,11 @@ class CExprRender : public CWnd {
   void BuildImage();
   // Centres the image, raises the view over its siblings, shows and repaints it.
   void Recenter();
+  // The frame's "show the formula" in one call: the display's line as TeX (PrepareFormulaTex),
+  // rendered at size index 0..7 and shown centred. FALSE, with the view left as it was, when the
+  // line cannot be shown (the display's result line says why). A renderer failure still shows
+  // the view (with its previous image or its empty background) and answers TRUE.
+  BOOL ShowExpression(CLEDModel& display, int sizeIndex);
 
   // The renderer the view calls (tests point it elsewhere).
   CFormulaRenderer& Renderer() { return m_renderer; }

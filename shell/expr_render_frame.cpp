@@ -27,3 +27,11 @@ BOOL PrepareFormulaTex(CLEDModel& display, std::string& tex) {
   }
   return TRUE;
 }
+
+BOOL CExprRender::ShowExpression(CLEDModel& display, int sizeIndex) {
+  std::string tex;
+  if (!PrepareFormulaTex(display, tex)) return FALSE;
+  Render(tex, FormulaSizeWord(sizeIndex));
+  Recenter();
+  return TRUE;
+}

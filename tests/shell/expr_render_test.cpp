@@ -10,6 +10,7 @@
 
 #include "common/app_environment.h"
 #include "common/settings.h"
+#include "engine/engine.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/mfc/afxwin.h"
 #include "shell/expr_render.h"
@@ -260,11 +261,14 @@ TEST_F(FormulaViewTest, MimetexImageOfADisplayLine) {
   if (!CFormulaRenderer().IsAvailable()) GTEST_SKIP() << "no formula renderer installed";
   CLEDModel display;
   display.SetLineText(CString(L"1/(x+1)"), TRUE);
-  std::string tex;
-  ASSERT_TRUE(PrepareFormulaTex(display, tex));
-  ASSERT_TRUE(view.Render(tex, FormulaSizeWord(4)));
+  ASSERT_TRUE(view.ShowExpression(display, 4));
+  EXPECT_TRUE(view.IsWindowVisible());
   EXPECT_GT(view.GetImageWidth(), 10);
   EXPECT_GT(view.GetImageHeight(), 10);
+  const int smallWidth = view.GetImageWidth();
+  ASSERT_TRUE(view.ShowExpression(display, 7));
+  EXPECT_GT(view.GetImageWidth(), smallWidth);
+  EXPECT_EQ(display.GetResult().str(), L"");
 }
 
 TEST(FormulaViewLine, EmptyAndOverlongLinesSayWhy) {
@@ -273,6 +277,15 @@ TEST(FormulaViewLine, EmptyAndOverlongLinesSayWhy) {
   EXPECT_FALSE(PrepareFormulaTex(display, tex));
   EXPECT_EQ(display.GetResult().str(), L"Empty string");
   EXPECT_TRUE(tex.empty());
+
+  // A line whose TeX outgrows the renderer's text: ten references to a large matrix.
+  double elements[100];
+  for (double& e : elements) e = 1234.5678;
+  SetMatrixVariable(FindVariable(L"VA"), 10, 10, elements);
+  display.SetLineText(CString(L"[VA]+[VA]+[VA]+[VA]+[VA]+[VA]+[VA]+[VA]+[VA]+[VA]"), TRUE);
+  EXPECT_FALSE(PrepareFormulaTex(display, tex));
+  EXPECT_EQ(display.GetResult().str(), L"Overlength string");
+  ClearVariable(FindVariable(L"VA"));
 }
 
 }  // namespace
