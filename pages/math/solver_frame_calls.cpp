@@ -40,7 +40,9 @@ void PageToggleToolsPanel() {
 
 CQuorvenListBox* PagePopupList() {
 #ifdef TALLIX_PAGES_SEE_MAIN_FRAME
-  if (CMainFrame* frame = Frame()) return frame->m_pPopupList;
+  if (CMainFrame* frame = Frame()) {
+    if (frame->m_pPopupList && frame->m_pPopupList->GetSafeHwnd()) return frame->m_pPopupList;
+  }
 #endif
   return nullptr;
 }

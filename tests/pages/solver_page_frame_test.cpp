@@ -1,0 +1,109 @@
+// The solver and grapher pages under the real main frame: the mode list is the frame's popup list
+// 1014, and the tools keys open and close the frame's tools panel.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/quorven_list_box.h"
+#include "pages/math/equations_solver_wnd.h"
+#include "pages/math/graph_wnd.h"
+#include "shell/tools_panel.h"
+#include "tests/shell/main_frame_test_support.h"
+
+namespace {
+
+class PagesUnderFrameTest : public ::testing::Test, public frame_test::MainFrameFixture {
+ protected:
+  void SetUp() override {
+    StartScreen(240, 320);
+    ASSERT_TRUE(StartApp());
+    ASSERT_NE(Frame(), nullptr);
+  }
+  void TearDown() override {
+    solver_.reset();
+    graph_.reset();
+    Stop();
+  }
+  static CString Skin(const wchar_t* key) {
+    CString path;
+    GetSkinImagePath(&path, key);
+    return path;
+  }
+  CEquationsSolverWnd& OpenSolver() {
+    solver_ = std::make_unique<CEquationsSolverWnd>();
+    EXPECT_TRUE(solver_->LoadImages(Skin(L"Logo"), Skin(L"SmallButtons"), Skin(L"NumberKeyboard"),
+                                    Skin(L"NumberKeyboardFunctions"), Skin(L"LargeFonts")));
+    solver_->RecalcLayout();
+    EXPECT_TRUE(solver_->Create(Frame()));
+    headless::Pump();
+    return *solver_;
+  }
+  void TapOn(CWnd& wnd, CPoint p) {
+    wnd.ClientToScreen(&p);
+    headless::Tap(p.x, p.y);
+    headless::Pump();
+  }
+
+  std::unique_ptr<CEquationsSolverWnd> solver_;
+  std::unique_ptr<CGraphWnd> graph_;
+};
+
+TEST_F(PagesUnderFrameTest, TheModeListIsTheFramesPopupList) {
+  CEquationsSolverWnd& page = OpenSolver();
+  page.SetMode(SOLVER_MODE_TWO_LINEAR);
+  const CRect key = page.Caption(SOLVER_CAPTION_MODES).rect;
+  TapOn(page, key.CenterPoint());
+  CQuorvenListBox* list = Frame()->m_pPopupList;
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(list->GetSafeHwnd(), nullptr);
+  EXPECT_EQ(list->GetDlgCtrlID(), 1014);
+  ASSERT_EQ(list->GetCount(), 3);
+  const wchar_t* names[3] = {L"Quadratic Equation", L"Quadratic Simultaneous", L"Cubic Simultaneous"};
+  for (int i = 0; i < 3; ++i) {
+    CString text;
+    list->GetText(i, text);
+    EXPECT_EQ(text, CString(names[i]));
+  }
+  EXPECT_EQ(list->GetCurSel(), 1);
+  // The list hangs below the key, its right edge on the key's.
+  CRect r;
+  list->GetWindowRect(&r);
+  CRect keyOnScreen = key;
+  page.ClientToScreen(&keyOnScreen);
+  EXPECT_EQ(r.right, keyOnScreen.right);
+  EXPECT_EQ(r.top, keyOnScreen.bottom);
+  EXPECT_EQ(r.left, keyOnScreen.right - 160);
+
+  // A second tap on the key closes it.
+  TapOn(page, key.CenterPoint());
+  EXPECT_EQ(Frame()->m_pPopupList, nullptr);
+}
+
+TEST_F(PagesUnderFrameTest, ToolsKeysOpenAndCloseTheFramesToolsPanel) {
+  CEquationsSolverWnd& page = OpenSolver();
+  const CPoint tools = page.Caption(SOLVER_CAPTION_TOOLS).rect.CenterPoint();
+  TapOn(page, tools);
+  EXPECT_TRUE(g_ToolsPanelOpen);
+  // While it is open the keypad does nothing.
+  TapOn(page, page.Key(5).rect.CenterPoint());
+  EXPECT_TRUE(page.Field(0).GetLineText().IsEmpty());
+  TapOn(page, tools);
+  EXPECT_FALSE(g_ToolsPanelOpen);
+  TapOn(page, page.Key(5).rect.CenterPoint());
+  EXPECT_EQ(page.Field(0).GetLineText(), CString(L"1"));
+  solver_->DestroyWindow();
+
+  graph_ = std::make_unique<CGraphWnd>();
+  ASSERT_TRUE(graph_->LoadImages(Skin(L"SmallButtons"), Skin(L"Logo"), Skin(L"NumberKeyboard"), Skin(L"SmallFonts"),
+                                 Skin(L"SmallFontsArithmetic"), Skin(L"SmallFontsGeonometry"),
+                                 Skin(L"GraphOperators")));
+  graph_->RecalcLayout();
+  ASSERT_TRUE(graph_->Create(Frame()));
+  headless::Pump();
+  TapOn(*graph_, graph_->ButtonRect(GRAPH_BUTTON_TOOLS).CenterPoint());
+  EXPECT_TRUE(g_ToolsPanelOpen);
+  TapOn(*graph_, graph_->ButtonRect(GRAPH_BUTTON_TOOLS).CenterPoint());
+  EXPECT_FALSE(g_ToolsPanelOpen);
+}
+
+}  // namespace
