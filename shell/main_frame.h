@@ -35,11 +35,37 @@
 #undef WM_DISPLAY_TOGGLE_FORMULA
 #undef WM_DISPLAY_REFORMAT
 #undef WM_DISPLAY_CYCLE_BASE
+#include "pages/datetime/date_wnd.h"
+#include "pages/datetime/keypad_tables.h"
+#include "pages/datetime/time_wnd.h"
+#include "pages/finance/tip_wnd.h"
+#include "pages/math/equations_solver_wnd.h"
+#include "pages/math/graph_wnd.h"
+#include "shell/expr_render.h"
+#include "shell/macro_wnd.h"
+// The converter and biorhythm pages each name a start-up timer of their own with the same words;
+// both are taken in with those names made their own, so that either page's file can include the
+// frame after its own header.
+#define TIMER_DEFERRED_START CONVERTER_TIMER_DEFERRED_START
+#define DEFERRED_START_MS CONVERTER_DEFERRED_START_MS
+#include "pages/finance/converter_wnd.h"
+#undef TIMER_DEFERRED_START
+#undef DEFERRED_START_MS
+#define TIMER_DEFERRED_START BIORYTHM_TIMER_DEFERRED_START
+#define DEFERRED_START_MS BIORYTHM_DEFERRED_START_MS
+#include "pages/datetime/biorythm_wnd.h"
+#undef TIMER_DEFERRED_START
+#undef DEFERRED_START_MS
 #include "shell/macro_store.h"
 #include "shell/preferences_host.h"
 #include "shell/tools_panel.h"
 
 class CQuorvenListBox;
+class CQuorvenCalConverterWnd;
+class CQuorvenCalTipWnd;
+class CBiorythmWnd;
+class CQuorvenCalMacroWnd;
+class CEquationsSolverWnd;
 class CListMatrixDlg;
 class CQuorvenCalStatisticDataDlg;
 class CChartWnd;
@@ -68,7 +94,8 @@ constexpr int MODE_COUNT = 15;
 
 // ---- Timers of the frame ----
 constexpr UINT TIMER_PENDING_BUTTON = 1112;  // hands m_nPendingButton to the display 5 ms later
-constexpr UINT TIMER_TAP_AND_HOLD = 1115;    // a held function cell enters its shifted function
+// TIMER_TAP_AND_HOLD (1115, a held function cell enters its shifted function) is the date and
+// time pages' timer of the same name and number (pages/datetime/keypad_page_wnd.h).
 constexpr UINT TIMER_FULLSCREEN = 1116;      // full screen once more, 200 ms after creation
 constexpr UINT TIMER_SHORTCUT_KEY = 39321;   // a held phone key runs its key action
 constexpr UINT PENDING_BUTTON_DELAY_MS = 5;
@@ -88,6 +115,7 @@ constexpr int FocusColumn(DWORD focus) { return static_cast<int>((focus >> 24) &
 constexpr DWORD FOCUS_CLEAR_KEY = 0x4000001;
 
 // ---- Control ids of the frame's popup list (the list's context) ----
+// LIST_PERSONS (1013) and LIST_SOLVER_MODES (1014) come with the pages that open them.
 enum {
   LIST_FUNCTIONS = 1000,
   LIST_MATRIX_NAMES = 1002,
@@ -101,8 +129,6 @@ enum {
   LIST_GREEK_LETTERS = 1010,
   LIST_MATRIX_MENU = 1011,
   LIST_STATISTICS_MENU = 1012,
-  LIST_PERSONS = 1013,
-  LIST_SOLVER_MODES = 1014,
 };
 
 // ---- Child window ids ----
@@ -267,7 +293,8 @@ class CMainFrame : public CFrameWnd,
 
   // ---- begin: routing, focus, button actions and commands ----
   // Key and stylus routing, keypad focus navigation, button actions, popup-list and soft-key
-  // commands. Only the routing developer edits this section; the bodies live in their own files.
+  // commands. Only the routing developer edits this section; the bodies live in their own files
+  // (frame_routing*.cpp, frame_buttons*.cpp, frame_commands*.cpp).
   BOOL PreTranslateMessage(MSG* msg) override;
   void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
   void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
@@ -280,6 +307,56 @@ class CMainFrame : public CFrameWnd,
   LRESULT OnListButton(WPARAM wParam, LPARAM lParam);
   LRESULT OnSoftkeyCommand(WPARAM wParam, LPARAM lParam);
   LRESULT OnKeyboardFunction(WPARAM wParam, LPARAM lParam);
+
+  // Routing: the key a message goes to once the pre-translation has passed it on (TRUE: used up).
+  BOOL RouteKey(MSG* msg);
+  // Stylus press on the keypads of portrait and square screens, and of landscape screens.
+  void HitTestPortrait(UINT nFlags, int x, int y);
+  void HitTestLandscape(UINT nFlags, int x, int y);
+  // A phone key held for the shortcut delay runs its key action (g_KeyActions).
+  void PressShortcutKey(UINT key);
+  // Moves the keypad focus with the arrow map of the mode and repaints what it left and reached.
+  void MoveKeypadFocus(UINT key);
+
+  // Button actions: stylus releases (client coordinates) and Enter on the keypad focus.
+  void PressButtonLandscape(int x, int y);
+  void PressButtonPortrait(int x, int y);
+  void PressFocusedButton();
+  // The soft keys step through the enabled categories of the user's order; TRUE when taken.
+  BOOL ScrollCategory(UINT key);
+  // Opens the list of the matrix page's matrices, or closes the open popup list.
+  void ShowMatrixList();
+
+  // How a key press reached the frame; the three entries differ in geometry and timing.
+  enum KeypadEntry { ENTRY_LANDSCAPE, ENTRY_PORTRAIT, ENTRY_FOCUS };
+  void PressGridKey(int key, int column, KeypadEntry entry);
+  void PressPadKey(wchar_t key, const CRect& keyRect, KeypadEntry entry);
+  void PressFormulaSizeButton(BOOL up);
+  // The code goes to the display 5 ms later (TIMER_PENDING_BUTTON).
+  void StartPendingButton(int code);
+  void OpenFunctionsList(int column, KeypadEntry entry);
+  void OpenGreekList(const CRect& keyRect, KeypadEntry entry);
+  void ShowStatisticsPad(KeypadEntry entry);
+  void ToggleBarChart(KeypadEntry entry);
+  void RunFinanceDialog(int kind);
+  // A new button list as the frame's popup list, topmost over the frame, in the skin's list colours.
+  CQuorvenListBox* OpenPopupList(UINT id, const CRect& rect);
+  void OpenPadMenu(UINT id, const wchar_t* const* rows, int count);
+  void ChooseConverterRow(UINT listId, int row, const CString& text, const CString& value);
+  void ChoosePerson(int row, const CString& text);
+  void RemovePersonRow(int row);
+  void ClosePadPage(BOOL matrix);
+
+  // The pages the routing and the commands talk to; null while the frame holds no such page.
+  CQuorvenCalConverterWnd* ConverterPage();
+  CQuorvenCalTipWnd* TipPage();
+  CBiorythmWnd* BiorythmPage();
+  CQuorvenCalMacroWnd* MacroPage();
+  CEquationsSolverWnd* SolverPage();
+  CWnd* DatePage();
+  CWnd* TimePage();
+  CWnd* GraphPage();
+  CWnd* FormulaView();
   // ---- end: routing, focus, button actions and commands ----
 
   // ---- Member objects, in construction order (destruction runs in reverse) ----
@@ -290,6 +367,10 @@ class CMainFrame : public CFrameWnd,
   CSTScreenBuffer& m_SmallButtons = m_bufSmallButtons;  // the name the pages use
   CLEDCtrl m_wndLED;
   CQuorvenCalKeyboardWnd m_wndKeyboard;
+  CQuorvenCalConverterWnd m_wndConverter;
+  CQuorvenCalMacroWnd m_wndMacro;
+  CBiorythmWnd m_wndBiorythm;
+  CExprRender m_wndExprRender;
   CSTScreenBuffer m_bufSmallFonts;
   CSTScreenBuffer m_bufLargeButtons;
   CSTScreenBuffer m_bufLargeFonts;
@@ -301,6 +382,11 @@ class CMainFrame : public CFrameWnd,
   CString m_strModeFontsPath[6];
   CString m_strGeneralFontsPath;
   CString m_strSavedInputMode;
+  CEquationsSolverWnd m_wndSolver;
+  CTimeWnd m_wndTime;
+  CDateWnd m_wndDate;
+  CQuorvenCalTipWnd m_wndTip;
+  CGraphWnd m_wndGraph;
   CCommandBar m_wndCommandBar;
 
   // ---- Objects made on demand (null when absent) ----
@@ -344,6 +430,19 @@ class CMainFrame : public CFrameWnd,
   void CloseOtherPages(int nMode);
   void OpenPageOfMode(int nMode);
   void LoadModeFonts(int nMode);
+  // Repaints the frame above the number pad (display and function grid).
+  void InvalidateUpperPart();
+  void OpenStatisticsPage();
+  void OpenMatrixPage();
+  // Creates a page window with the frame's page window class ("QuorvenCalWndTip" and friends).
+  static BOOL CreatePageWindow(CWnd& page, LPCTSTR name, const CRect& rect, CWnd* parent, UINT id);
+  // Hands a date or time page its keypad tables for the screen orientation in force.
+  static void GiveKeypadTables(CKeypadPageWnd& page, bool datePage);
+  BOOL OpenKeypadPage(CKeypadPageWnd& page, bool datePage);
+  // Loads a page's skin images; TRUE only when all of them decode.
+  BOOL LoadSolverImages();
+  BOOL LoadGraphImages();
+  BOOL LoadKeypadPageImages(CKeypadPageWnd& page);
   // Formatting of one result for the display (main_frame_evaluate.cpp).
   void FormatDecimalResult(const CALC_VALUE_STRUCT& value, CString& text, int scratchSize);
   // Applies the mode-dependent faces a, b, c of the function grid.

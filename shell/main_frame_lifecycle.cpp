@@ -8,6 +8,9 @@
 #include "platform/mfc/app.h"
 #include "platform/shell/shell.h"
 #include "shell/main_frame.h"
+#include "pages/finance/currency_data_dlg.h"
+#include "pages/math/list_matrix_dlg.h"
+#include "pages/math/statistic_data_dlg.h"
 #include "shell/preferences_dlg.h"
 
 namespace {
@@ -43,7 +46,8 @@ CMainFrame::~CMainFrame() {
   CloseChart();
   delete m_pPopupList;
   m_pPopupList = nullptr;
-  CloseMatrixPage();
+  delete m_pListMatrixDlg;
+  m_pListMatrixDlg = nullptr;
   CloseStatisticsPage();
   CloseCurrencyEditor();
 }

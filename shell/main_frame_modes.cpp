@@ -5,7 +5,10 @@
 #include "common/quorven_list_box.h"
 #include "common/settings.h"
 #include "engine/engine.h"
+#include "pages/finance/currency_data_dlg.h"
 #include "pages/math/bar_chart.h"
+#include "pages/math/list_matrix_dlg.h"
+#include "pages/math/statistic_data_dlg.h"
 #include "shell/main_frame.h"
 
 namespace {
@@ -53,13 +56,22 @@ void CMainFrame::SetMode(int nMode) {
   }
   if (nMode <= MODE_FINANCE) LoadModeFonts(nMode);
 
+  if (nMode == MODE_STATISTICS) {
+    OpenStatisticsPage();
+  } else {
+    CloseStatisticsPage();
+  }
+  if (nMode == MODE_MATRIX) {
+    OpenMatrixPage();
+  } else {
+    CloseMatrixPage();
+  }
+  if (m_pPopupList && m_pPopupList->m_hWnd) ClosePopupList();
   CloseOtherPages(nMode);
+
   if (ShowsDisplay(nMode)) {
     if (m_wndLED.m_hWnd && !m_wndLED.IsWindowVisible()) m_wndLED.ShowWindow(SW_SHOW);
-    const int s = g_ScreenScale;
-    const CRect top(0, 0, (g_LandscapeScreen ? 320 : 240) * s,
-                    g_LandscapeScreen ? m_rcFunctionKeysLandscape.bottom : m_rcFunctionKeys.bottom);
-    InvalidateRect(&top, FALSE);
+    InvalidateUpperPart();
     m_wndLED.SetFocus();
   }
   OpenPageOfMode(nMode);
@@ -75,51 +87,170 @@ void CMainFrame::SetMode(int nMode) {
   m_wndLED.ValidateIndicatorFocus();
 }
 
+void CMainFrame::InvalidateUpperPart() {
+  const int s = g_ScreenScale;
+  const CRect top(0, 0, (g_LandscapeScreen ? 320 : 240) * s,
+                  g_LandscapeScreen ? m_rcFunctionKeysLandscape.bottom : m_rcFunctionKeys.bottom);
+  InvalidateRect(&top, FALSE);
+}
+
 void CMainFrame::LoadModeFonts(int nMode) {
   if (nMode < 0 || nMode > MODE_FINANCE) return;
   if (!m_strModeFontsPath[nMode].IsEmpty()) m_bufModeFonts.LoadPng(m_strModeFontsPath[nMode]);
 }
 
+void CMainFrame::OpenStatisticsPage() {
+  if (m_pStatisticDataDlg) return;
+  m_pStatisticDataDlg = new CQuorvenCalStatisticDataDlg(nullptr);
+  if (!m_pStatisticDataDlg->Create(this)) {
+    delete m_pStatisticDataDlg;
+    m_pStatisticDataDlg = nullptr;
+    return;
+  }
+  SetFullScreen();
+  m_wndLED.SetFocus();
+}
+
+void CMainFrame::OpenMatrixPage() {
+  if (m_pListMatrixDlg) return;
+  m_pListMatrixDlg = new CListMatrixDlg(nullptr);
+  if (!m_pListMatrixDlg->Create(this)) {
+    delete m_pListMatrixDlg;
+    m_pListMatrixDlg = nullptr;
+    return;
+  }
+  SetFullScreen();
+  m_wndLED.SetFocus();
+}
+
 void CMainFrame::CloseOtherPages(int nMode) {
-  if (nMode != MODE_STATISTICS) CloseStatisticsPage();
-  if (nMode != MODE_MATRIX) CloseMatrixPage();
-  if (m_pPopupList && m_pPopupList->m_hWnd) ClosePopupList();
-  if (nMode != MODE_MACROS && m_wndKeyboard.m_hWnd) m_wndKeyboard.DestroyWindow();
+  if (nMode != MODE_BIORYTHM && m_wndBiorythm.m_hWnd) m_wndBiorythm.SendMessage(WM_CLOSE);
+  if ((nMode < MODE_UNIT_CONVERTER || nMode > MODE_CONSTANTS) && m_wndConverter.m_hWnd)
+    m_wndConverter.SendMessage(WM_CLOSE);
+  if (nMode != MODE_TIP && m_wndTip.m_hWnd) m_wndTip.SendMessage(WM_CLOSE);
+  if (nMode != MODE_MACROS && m_wndMacro.m_hWnd) {
+    // A macro being edited keeps its page (hidden) until the editing ends.
+    if (g_MacroEditing) {
+      if (m_wndMacro.IsWindowVisible()) m_wndMacro.ShowWindow(SW_HIDE);
+      m_wndMacro.m_editName.SetActive(FALSE);
+    } else {
+      m_wndMacro.SendMessage(WM_CLOSE);
+    }
+    if (m_wndKeyboard.m_hWnd) m_wndKeyboard.DestroyWindow();
+  }
+}
+
+BOOL CMainFrame::CreatePageWindow(CWnd& page, LPCTSTR name, const CRect& rect, CWnd* parent, UINT id) {
+  LPCTSTR pageClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, nullptr,
+                                          static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)), nullptr);
+  return page.CreateEx(0, pageClass, name, WS_CHILD | WS_VISIBLE, rect, parent, id);
 }
 
 void CMainFrame::OpenPageOfMode(int nMode) {
   switch (nMode) {
     case MODE_TIP:
+      if (!m_wndTip.m_hWnd && CreatePageWindow(m_wndTip, L"QuorvenCalWndTip", TipRect(), this, TIP_PAGE_ID)) {
+        m_wndTip.RecalcLayout();
+        InvalidateUpperPart();
+      }
+      m_hToolKeyTarget = m_wndTip.m_hWnd;
+      if (m_wndLED.m_hWnd) m_wndLED.ShowWindow(SW_HIDE);
+      break;
     case MODE_UNIT_CONVERTER:
     case MODE_CURRENCY_CONVERTER:
-    case MODE_EQUATION_SOLVER:
-    case MODE_DATE_TIME:
-      if (m_wndLED.m_hWnd) m_wndLED.ShowWindow(SW_HIDE);
+    case MODE_CONSTANTS:
+      if (!m_wndConverter.m_hWnd)
+        CreatePageWindow(m_wndConverter, L"QuorvenCalWndTip", PageArea(), this, CONVERTER_PAGE_ID);
+      if (nMode == MODE_CONSTANTS) {
+        m_wndConverter.SetMode(m_wndConverter.m_nConstantsMode);
+      } else {
+        m_hToolKeyTarget = m_wndConverter.m_hWnd;
+        m_wndConverter.SetMode(nMode == MODE_UNIT_CONVERTER ? CONVERTER_MODE_UNITS : CONVERTER_MODE_CURRENCY);
+        if (m_wndLED.m_hWnd) m_wndLED.ShowWindow(SW_HIDE);
+        ResetKeyEvaluator();
+      }
+      break;
+    case MODE_BIORYTHM:
+      if (!m_wndBiorythm.m_hWnd &&
+          CreatePageWindow(m_wndBiorythm, L"QuorvenCalBiorythmWnd", BiorythmRect(), this, BIORYTHM_PAGE_ID)) {
+        m_wndBiorythm.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+      }
+      break;
+    case MODE_MACROS:
+      if (!m_wndMacro.m_hWnd) {
+        CreatePageWindow(m_wndMacro, L"QuorvenCalWndTip", PageArea(), this, MACRO_PAGE_ID);
+      } else {
+        m_wndMacro.ShowWindow(SW_SHOW);
+      }
       break;
     default:
       break;
   }
-  if (nMode == MODE_UNIT_CONVERTER || nMode == MODE_CURRENCY_CONVERTER) ResetKeyEvaluator();
+
+  if (nMode == MODE_EQUATION_SOLVER) {
+    OpenSolverPage();
+    if (m_wndLED.m_hWnd) m_wndLED.ShowWindow(SW_HIDE);
+  } else if (m_wndSolver.m_hWnd) {
+    m_wndSolver.DestroyWindow();
+  }
+  if (nMode == MODE_FUNCTION_GRAPH) {
+    if (!m_wndGraph.m_hWnd) {
+      OpenGraphPage();
+      if (m_wndLED.m_hWnd) m_wndLED.ShowWindow(SW_HIDE);
+    }
+  } else if (m_wndGraph.m_hWnd) {
+    m_wndGraph.DestroyWindow();
+  }
+  if (nMode == MODE_DATE_TIME) {
+    OpenTimePage();
+    OpenDatePage();
+    if (m_wndTime.m_hWnd) m_wndTime.ShowWindow(SW_HIDE);
+    if (m_wndDate.m_hWnd) m_wndDate.ShowWindow(SW_SHOW);
+    if (m_wndLED.m_hWnd) m_wndLED.ShowWindow(SW_HIDE);
+  } else {
+    if (m_wndTime.m_hWnd) m_wndTime.DestroyWindow();
+    if (m_wndDate.m_hWnd) m_wndDate.DestroyWindow();
+  }
 }
 
 void CMainFrame::LayoutPages() {
   const BOOL landscape = IsLandscapeScreen();
+  const int s = g_ScreenScale;
+  const CRect area = PageArea();
+  if (m_wndConverter.m_hWnd) {
+    m_wndConverter.MoveWindow(&area);
+    m_wndConverter.RecalcLayout();
+  }
+  if (m_wndMacro.m_hWnd) {
+    m_wndMacro.MoveWindow(&area);
+    m_wndMacro.RecalcLayout();
+  }
+  if (m_wndTip.m_hWnd) {
+    const CRect tip = TipRect();
+    m_wndTip.MoveWindow(&tip);
+    m_wndTip.RecalcLayout();
+  }
   if (m_wndToolsPanel.m_hWnd) {
     const CRect panel = landscape ? CRect(51, 5, 270, 212) : CRect(10, 83, 229, 290);
-    const int s = g_ScreenScale;
     m_wndToolsPanel.MoveWindow(panel.left * s, panel.top * s, panel.Width() * s, panel.Height() * s);
   }
+  if (m_wndBiorythm.m_hWnd) {
+    const CRect biorythm = BiorythmRect();
+    m_wndBiorythm.MoveWindow(&biorythm);
+    m_wndBiorythm.RecalcLayout();
+  }
   if (m_wndNumberKeyboard.m_hWnd) {
-    const CRect area = PageArea();
     m_wndNumberKeyboard.MoveWindow(&area);
     m_wndNumberKeyboard.UpdateLayout();
   }
+  if (m_pListMatrixDlg && m_pListMatrixDlg->m_hWnd) m_pListMatrixDlg->RecalcLayout();
+  if (m_pStatisticDataDlg && m_pStatisticDataDlg->m_hWnd) m_pStatisticDataDlg->RecalcLayout();
+  if (m_pCurrencyDataDlg && m_pCurrencyDataDlg->m_hWnd) m_pCurrencyDataDlg->RecalcLayout();
   if (m_wndLED.m_hWnd) {
     const CRect display = DisplayRect();
     m_wndLED.MoveWindow(&display);
   }
   if (m_wndKeyboard.m_hWnd) {
-    const int s = g_ScreenScale;
     CRect client;
     GetClientRect(&client);
     CRect rect;
@@ -140,24 +271,150 @@ void CMainFrame::OnScreenRotated() {
   g_LandscapeScreen = IsLandscapeScreen();
   SetFullScreen();
   LayoutPages();
+  if (m_wndExprRender.m_hWnd) {
+    m_wndExprRender.DestroyWindow();
+    m_bFormulaShown = FALSE;
+  }
   CloseChart();
+  if (m_wndTime.m_hWnd) {
+    GiveKeypadTables(m_wndTime, false);
+    m_wndTime.RecalcLayout();
+  }
+  if (m_wndDate.m_hWnd) {
+    GiveKeypadTables(m_wndDate, true);
+    m_wndDate.RecalcLayout();
+  }
+  if (m_wndGraph.m_hWnd) m_wndGraph.Replot();
+  if (m_wndSolver.m_hWnd) m_wndSolver.OnParentResize();
 }
 
 void CMainFrame::ScaleButtonRects() {
-  static bool scaled = false;
-  if (!g_VgaScreen || scaled) return;
-  scaled = true;
+  if (g_VgaScreen) DoubleDateTimeButtonRects();  // once per process; later calls do nothing
 }
+
+// ---- Date, time, solver and grapher pages ----
+
+void CMainFrame::GiveKeypadTables(CKeypadPageWnd& page, bool datePage) {
+  int orientation = GetScreenOrientation();
+  if (orientation < 0 || orientation >= KEYPAD_ORIENTATION_COUNT) orientation = 0;
+  if (datePage) {
+    page.SetButtonRects(g_DateWndButtonRects[orientation]);
+    page.SetButtonFaces(g_DateWndButtonFaces);
+    page.SetButtonCounts(18, 11);
+    page.SetButtonIcons(g_DateWndButtonIcons);
+  } else {
+    page.SetButtonRects(g_TimeWndButtonRects[orientation]);
+    page.SetButtonFaces(g_TimeWndButtonFaces);
+    page.SetButtonCounts(16, 11);
+    page.SetButtonIcons(g_TimeWndButtonIcons);
+  }
+}
+
+BOOL CMainFrame::LoadKeypadPageImages(CKeypadPageWnd& page) {
+  CString smallButtons, logo, numberKeyboard, dateTime;
+  GetSkinImagePath(&smallButtons, L"SmallButtons", g_SkinFile);
+  GetSkinImagePath(&logo, L"Logo", g_SkinFile);
+  GetSkinImagePath(&numberKeyboard, L"NumberKeyboard", g_SkinFile);
+  GetSkinImagePath(&dateTime, L"DateTime", g_SkinFile);
+  return page.LoadImages(smallButtons, logo, numberKeyboard, dateTime);
+}
+
+BOOL CMainFrame::OpenKeypadPage(CKeypadPageWnd& page, bool datePage) {
+  // A page whose images do not load is not made; its mode then shows no page.
+  if (!LoadKeypadPageImages(page)) return TRUE;
+  GiveKeypadTables(page, datePage);
+  page.SetBackColor(m_crBackground);
+  page.SetFrameColor(g_BorderColors[0]);
+  page.SetInnerFrameColor(g_BorderColors[1]);
+  return page.Create(this);
+}
+
+BOOL CMainFrame::OpenTimePage() { return OpenKeypadPage(m_wndTime, false); }
+
+BOOL CMainFrame::OpenDatePage() { return OpenKeypadPage(m_wndDate, true); }
+
+BOOL CMainFrame::LoadSolverImages() {
+  CString logo, smallButtons, numberKeyboard, functions, largeFonts;
+  GetSkinImagePath(&logo, L"Logo", g_SkinFile);
+  GetSkinImagePath(&smallButtons, L"SmallButtons", g_SkinFile);
+  GetSkinImagePath(&numberKeyboard, L"NumberKeyboard", g_SkinFile);
+  GetSkinImagePath(&functions, L"NumberKeyboardFunctions", g_SkinFile);
+  GetSkinImagePath(&largeFonts, L"LargeFonts", g_SkinFile);
+  return m_wndSolver.LoadImages(logo, smallButtons, numberKeyboard, functions, largeFonts);
+}
+
+BOOL CMainFrame::OpenSolverPage() {
+  if (!LoadSolverImages()) return TRUE;
+  m_wndSolver.RecalcLayout();
+  m_wndSolver.SetBkColor(m_crBackground);
+  m_wndSolver.SetPanelColor(g_BorderColors[0]);
+  return m_wndSolver.Create(this);
+}
+
+BOOL CMainFrame::LoadGraphImages() {
+  CString smallButtons, logo, numberKeyboard, smallFonts, arithmetic, geometry, operators;
+  GetSkinImagePath(&smallButtons, L"SmallButtons", g_SkinFile);
+  GetSkinImagePath(&logo, L"Logo", g_SkinFile);
+  GetSkinImagePath(&numberKeyboard, L"NumberKeyboard", g_SkinFile);
+  GetSkinImagePath(&smallFonts, L"SmallFonts", g_SkinFile);
+  GetSkinImagePath(&arithmetic, L"SmallFontsArithmetic", g_SkinFile);
+  GetSkinImagePath(&geometry, L"SmallFontsGeonometry", g_SkinFile);
+  GetSkinImagePath(&operators, L"GraphOperators", g_SkinFile);
+  return m_wndGraph.LoadImages(smallButtons, logo, numberKeyboard, smallFonts, arithmetic, geometry, operators);
+}
+
+BOOL CMainFrame::OpenGraphPage() {
+  if (!LoadGraphImages()) return TRUE;
+  m_wndGraph.RecalcLayout();
+  m_wndGraph.SetBkColor(m_crBackground);
+  m_wndGraph.SetPanelColor(g_BorderColors[0]);
+  m_wndGraph.SetBorderColor(g_BorderColors[1]);
+  return m_wndGraph.Create(this);
+}
+
+// ---- Panels, pads, dialogs and popups ----
 
 void CMainFrame::ToggleToolsPanel() { m_wndToolsPanel.Toggle(this); }
 
-void CMainFrame::ShowNumberKeyboard() {}
+void CMainFrame::ShowNumberKeyboard() {
+  if (!m_pListMatrixDlg || !m_pListMatrixDlg->m_hWnd) return;
+  m_pListMatrixDlg->ShowWindow(SW_SHOW);
+  if (m_wndNumberKeyboard.m_hWnd) return;
+  m_wndNumberKeyboard.SetMode(0);
+  m_wndNumberKeyboard.m_FunctionIcons[0] = 0;
+  m_wndNumberKeyboard.m_FunctionIcons[1] = 1;
+  m_wndNumberKeyboard.m_FunctionIcons[2] = 2;
+  if (!m_wndNumberKeyboard.Create(nullptr, L"QuorvenCalNumberKeyboardWnd", WS_CHILD | WS_VISIBLE, PageArea(), this,
+                                  NUMBER_PAD_ID))
+    MessageBox(L"Error Create Keyboard");
+}
 
-void CMainFrame::OpenCurrencyEditor(CUnitConvert* /*table*/) {}
+void CMainFrame::OpenCurrencyEditor(CUnitConvert* table) {
+  if (m_pCurrencyDataDlg) return;
+  m_pCurrencyDataDlg = new CQuorvenCalCurrencyDataDlg;
+  m_pCurrencyDataDlg->SetData(table);
+  if (!m_pCurrencyDataDlg->Create(CURRENCY_EDITOR_TEMPLATE, this)) {
+    delete m_pCurrencyDataDlg;
+    m_pCurrencyDataDlg = nullptr;
+  }
+}
 
-void CMainFrame::CloseCurrencyEditor() {}
+void CMainFrame::CloseCurrencyEditor() {
+  if (!m_pCurrencyDataDlg) return;
+  CQuorvenCalCurrencyDataDlg* editor = m_pCurrencyDataDlg;
+  m_pCurrencyDataDlg = nullptr;
+  if (editor->m_hWnd) editor->DestroyWindow();
+  delete editor;
+}
 
-BOOL CMainFrame::CloseMatrixPage() { return FALSE; }
+BOOL CMainFrame::CloseMatrixPage() {
+  if (!m_pListMatrixDlg || !m_pListMatrixDlg->m_hWnd) return FALSE;
+  CListMatrixDlg* page = m_pListMatrixDlg;
+  m_pListMatrixDlg = nullptr;
+  page->DestroyWindow();  // the page writes its matrix file as it goes
+  delete page;
+  return TRUE;
+}
 
 LRESULT CMainFrame::ClosePopupList() {
   if (m_pPopupList && m_pPopupList->m_hWnd) {
@@ -169,7 +426,15 @@ LRESULT CMainFrame::ClosePopupList() {
   return 1;
 }
 
-void CMainFrame::CloseStatisticsPage() { CloseChart(); }
+void CMainFrame::CloseStatisticsPage() {
+  if (m_pStatisticDataDlg) {
+    CQuorvenCalStatisticDataDlg* page = m_pStatisticDataDlg;
+    m_pStatisticDataDlg = nullptr;
+    if (page->m_hWnd) page->DestroyWindow();
+    delete page;
+  }
+  CloseChart();
+}
 
 void CMainFrame::CloseChart() {
   if (m_pChartWnd) {
@@ -184,24 +449,39 @@ void CMainFrame::CloseChart() {
 }
 
 LRESULT CMainFrame::OnChildDialogClosed() {
+  if (!m_pListMatrixDlg || !m_pListMatrixDlg->m_hWnd) return 0;
+  m_pListMatrixDlg->ShowWindow(SW_HIDE);
   if (m_wndLED.m_hWnd) {
     m_wndLED.SetFocus();
     m_wndLED.SetFormulaButton(TRUE);
     m_wndLED.Invalidate(FALSE);
   }
-  return 0;
+  return 1;
 }
 
-BOOL CMainFrame::OpenTimePage() { return TRUE; }
-BOOL CMainFrame::OpenDatePage() { return TRUE; }
-BOOL CMainFrame::OpenGraphPage() { return TRUE; }
-BOOL CMainFrame::OpenSolverPage() { return TRUE; }
+void CMainFrame::StoreMatrixResult(CString& result) {
+  if (m_pListMatrixDlg && m_pListMatrixDlg->m_hWnd) {
+    m_pListMatrixDlg->StoreResultMatrix(result);
+    ShowNumberKeyboard();
+  }
+}
 
-HWND CMainFrame::GetDatePageWindow() { return nullptr; }
-HWND CMainFrame::GetBiorythmPageWindow() { return nullptr; }
-void CMainFrame::ResetTipPage() {}
-void CMainFrame::ClearConverterBoxes() {}
+// ---- What the preferences dialog asks of the pages ----
 
-void CMainFrame::StoreMatrixResult(CString& /*result*/) {}
+HWND CMainFrame::GetDatePageWindow() { return m_wndDate.m_hWnd; }
 
-void CMainFrame::ForwardSkinChange() {}
+HWND CMainFrame::GetBiorythmPageWindow() { return m_wndBiorythm.m_hWnd; }
+
+void CMainFrame::ResetTipPage() {
+  if (!m_wndTip.m_hWnd) return;
+  static const wchar_t* const kCaptions[] = {L"P", L"%", L"$"};
+  for (int field = 0; field < 3; ++field) m_wndTip.ValueBox(field).SetText(L"", kCaptions[field]);
+  m_wndTip.m_editResult.SetText(L"Total/Person = ", L"Tip Amount  = ");
+}
+
+void CMainFrame::ClearConverterBoxes() {
+  if (!m_wndConverter.m_hWnd) return;
+  for (CQuorvenCalEdit* box : {&m_wndConverter.m_editUnitFrom, &m_wndConverter.m_editCurrencyFrom,
+                               &m_wndConverter.m_editUnitTo, &m_wndConverter.m_editCurrencyTo})
+    box->SetText(L"", L"");
+}

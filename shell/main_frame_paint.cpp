@@ -537,3 +537,30 @@ void CMainFrame::DrawLogo(HDC hdc) {
   if (!hdc || !source.get()) return;
   BitBlt(hdc, 0, 0, image.GetWidth(), image.GetHeight() - g_ScreenScale, source.get(), 0, 0, SRCCOPY);
 }
+
+// ---- Skin change of the pages ----
+
+void CMainFrame::ForwardSkinChange() {
+  CWnd* const forwarded[] = {&m_wndBiorythm, &m_wndMacro, &m_wndConverter, &m_wndTip};
+  for (CWnd* page : forwarded)
+    if (page->m_hWnd) page->SendMessage(WM_SKIN_CHANGED, 0, 0);
+
+  for (CKeypadPageWnd* page : {static_cast<CKeypadPageWnd*>(&m_wndDate), static_cast<CKeypadPageWnd*>(&m_wndTime)}) {
+    if (!page->m_hWnd) continue;
+    page->SetBackColor(m_crBackground);
+    page->SetFrameColor(g_BorderColors[0]);
+    page->SetInnerFrameColor(g_BorderColors[1]);
+    if (LoadKeypadPageImages(*page)) page->Invalidate(TRUE);
+  }
+  if (m_wndSolver.m_hWnd) {
+    m_wndSolver.SetBkColor(m_crBackground);
+    m_wndSolver.SetPanelColor(g_BorderColors[0]);
+    if (LoadSolverImages()) m_wndSolver.Invalidate(TRUE);
+  }
+  if (m_wndGraph.m_hWnd) {
+    m_wndGraph.SetBkColor(m_crBackground);
+    m_wndGraph.SetPanelColor(g_BorderColors[0]);
+    m_wndGraph.SetBorderColor(g_BorderColors[1]);
+    if (LoadGraphImages()) m_wndGraph.Invalidate(TRUE);
+  }
+}

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
+#include "pages/math/list_matrix_dlg.h"
+#include "pages/math/statistic_data_dlg.h"
 #include "tests/shell/main_frame_test_support.h"
 
 namespace {
@@ -156,6 +159,89 @@ TEST_F(FrameTest, MacrosAreListedInTheSyntaxTip) {
   const auto& signatures = Frame()->m_wndLED.m_wndVisualHelp.m_arrSignatures;
   ASSERT_FALSE(signatures.empty());
   EXPECT_EQ(signatures.back(), CString(L"Ma(x, y)"));
+}
+
+}  // namespace
+
+namespace {
+
+using frame_test::MainFrameFixture;
+
+class FramePagesTest : public ::testing::Test, public MainFrameFixture {
+ protected:
+  void SetUp() override { StartScreen(240, 320); }
+  void TearDown() override { Stop(); }
+};
+
+TEST_F(FramePagesTest, TheSolverOpensAtStartWhenItWasTheLastMode) {
+  g_LastPage = MODE_EQUATION_SOLVER;
+  SaveSettings();
+  ASSERT_TRUE(StartApp());
+  EXPECT_EQ(Frame()->m_nMode, MODE_EQUATION_SOLVER);
+  EXPECT_NE(Frame()->m_wndSolver.m_hWnd, nullptr);
+  EXPECT_FALSE(Frame()->m_wndLED.IsWindowVisible());
+}
+
+TEST_F(FramePagesTest, EachModeShowsItsPageAndLeavingItClosesThePage) {
+  ASSERT_TRUE(StartApp());
+  CMainFrame* frame = Frame();
+  struct Row {
+    const char* name;
+    int mode;
+    std::function<bool()> pageOpen;
+    bool displayShown;
+    HWND toolKeyTarget;  // null: none expected
+  };
+  const Row rows[] = {
+      {"tip", MODE_TIP, [&] { return frame->m_wndTip.m_hWnd != nullptr; }, false, nullptr},
+      {"units", MODE_UNIT_CONVERTER, [&] { return frame->m_wndConverter.m_hWnd != nullptr; }, false, nullptr},
+      {"constants", MODE_CONSTANTS, [&] { return frame->m_wndConverter.m_hWnd != nullptr; }, true, nullptr},
+      {"biorhythm", MODE_BIORYTHM, [&] { return frame->m_wndBiorythm.m_hWnd != nullptr; }, false, nullptr},
+      {"macros", MODE_MACROS, [&] { return frame->m_wndMacro.m_hWnd != nullptr; }, true, nullptr},
+      {"solver", MODE_EQUATION_SOLVER, [&] { return frame->m_wndSolver.m_hWnd != nullptr; }, false, nullptr},
+      {"grapher", MODE_FUNCTION_GRAPH, [&] { return frame->m_wndGraph.m_hWnd != nullptr; }, false, nullptr},
+      {"date and time", MODE_DATE_TIME,
+       [&] { return frame->m_wndDate.IsWindowVisible() && frame->m_wndTime.m_hWnd && !frame->m_wndTime.IsWindowVisible(); },
+       false, nullptr},
+      {"statistics", MODE_STATISTICS, [&] { return frame->m_pStatisticDataDlg && frame->m_pStatisticDataDlg->m_hWnd; },
+       true, nullptr},
+      {"matrix", MODE_MATRIX, [&] { return frame->m_pListMatrixDlg && frame->m_pListMatrixDlg->m_hWnd; }, true,
+       nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    frame->SetMode(row.mode);
+    headless::Pump();
+    EXPECT_TRUE(row.pageOpen());
+    if (row.displayShown) {
+      EXPECT_TRUE(frame->m_wndLED.IsWindowVisible());
+    } else if (row.mode != MODE_BIORYTHM) {
+      EXPECT_FALSE(frame->m_wndLED.IsWindowVisible());
+    }
+    frame->SetMode(MODE_ARITHMETIC);
+    headless::Pump();
+    EXPECT_FALSE(row.pageOpen());
+    EXPECT_TRUE(frame->m_wndLED.IsWindowVisible());
+  }
+  // The tip and converter pages take the phone's keys.
+  frame->SetMode(MODE_TIP);
+  EXPECT_EQ(frame->m_hToolKeyTarget, frame->m_wndTip.m_hWnd);
+  frame->SetMode(MODE_CURRENCY_CONVERTER);
+  EXPECT_EQ(frame->m_hToolKeyTarget, frame->m_wndConverter.m_hWnd);
+  frame->SetMode(MODE_CONSTANTS);
+  EXPECT_EQ(frame->m_hToolKeyTarget, nullptr);
+}
+
+TEST_F(FramePagesTest, ClosingInTheMatrixModeClosesTheMatrixPage) {
+  ASSERT_TRUE(StartApp());
+  Frame()->SetMode(MODE_MATRIX);
+  ASSERT_NE(Frame()->m_pListMatrixDlg, nullptr);
+  Frame()->SendMessage(WM_CLOSE);
+  headless::Pump();
+  EXPECT_EQ(GetMainFrame(), nullptr);
+  g_LastPage = 0;
+  CPreferencesEngine().Load();
+  EXPECT_EQ(g_LastPage, MODE_MATRIX);
 }
 
 }  // namespace

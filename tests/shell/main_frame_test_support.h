@@ -1,5 +1,5 @@
 // A headless screen of one shape, a program folder in a temporary directory holding a copy of the
-// shipped skins, and the application's start-up run on it, so that tests see the real main frame.
+// shipped skins and data files, and the application's start-up run on it, so that tests see the real main frame.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -40,8 +40,11 @@ class MainFrameFixture {
                "_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
-    std::filesystem::copy(std::filesystem::path(TALLIX_SOURCE_DIR) / "data" / "Interfaces", folder_ / "Interfaces",
-                          std::filesystem::copy_options::recursive);
+    // The shipped skins and data files, as the program folder holds them.
+    const std::filesystem::path data = std::filesystem::path(TALLIX_SOURCE_DIR) / "data";
+    std::filesystem::copy(data / "Interfaces", folder_ / "Interfaces", std::filesystem::copy_options::recursive);
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+      if (entry.is_regular_file()) std::filesystem::copy(entry.path(), folder_ / entry.path().filename());
     SetProgramFolder(CString(folder_.string().c_str()));
     ResetGlobals();
     RecordScreenShape();
