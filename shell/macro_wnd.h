@@ -109,6 +109,8 @@ class CQuorvenCalMacroWnd : public CWnd {
   void OnPaint() override;
   BOOL OnEraseBkgnd(CDC* dc) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
+  // A quick second tap is a press like the first (window classes with double clicks).
+  void OnLButtonDblClk(UINT flags, CPoint point) override { OnLButtonDown(flags, point); }
   void OnLButtonUp(UINT flags, CPoint point) override;
   void OnMouseMove(UINT flags, CPoint point) override;
 

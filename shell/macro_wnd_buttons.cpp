@@ -45,7 +45,9 @@ void CQuorvenCalMacroWnd::OnPaint() {
   IMacroPageHost* host = Host();
   CSTScreenBuffer* buttons = host != nullptr ? host->GetSmallButtons() : nullptr;
   if (buttons == nullptr || buttons->GetBitmap() == nullptr) {
-    CPaintDC dc(this);  // nothing to draw with; the paint is still answered
+    { CPaintDC dc(this); }  // nothing to draw with; the paint is still answered
+    m_bButtonUp = FALSE;    // and the release it waited for is done
+    m_pPressedButton = nullptr;
     return;
   }
   const int s = g_ScreenScale;
@@ -142,11 +144,10 @@ void CQuorvenCalMacroWnd::ReleaseAt(CPoint point) {
   const bool onPressed = pressed->PtInRect(point) != FALSE;
   InvalidateRect(pressed, FALSE);
   if (pressed == &m_rcToolsButton) {
-    if (onPressed && host != nullptr) {
-      host->ToggleToolsPanel();
-    } else {
-      g_ToolsPanelOpen = !g_ToolsPanelOpen;  // the press was taken back
-    }
+    // The press only showed the panel's next state; the panel itself sets it when it opens or
+    // closes, so a toggle that does not happen leaves the true state.
+    g_ToolsPanelOpen = !g_ToolsPanelOpen;
+    if (onPressed && host != nullptr) host->ToggleToolsPanel();
   } else if (onPressed && pressed == &m_rcEditButton) {
     ToggleEditing();
   } else if (onPressed && pressed == &m_rcListButton && !g_MacroEditing && host != nullptr) {

@@ -314,6 +314,13 @@ TEST_F(MacroPageTest, ButtonsEditListAndTools) {
   Tap(page.m_rcListButton.CenterPoint());
   ASSERT_NE(frame.popup, nullptr);
   ASSERT_EQ(frame.popup->GetCount(), 26);
+  CRect listRect;
+  frame.popup->GetWindowRect(&listRect);
+  frame.ScreenToClient(&listRect);
+  // From the list button's bottom-left corner (81, 82): 25 up and 2.5 buttons wide (the list
+  // then fits its own height to its rows).
+  EXPECT_EQ(listRect.TopLeft(), CPoint(81, 57));
+  EXPECT_EQ(listRect.Width(), 97);
   CString text;
   frame.popup->GetText(0, text);
   EXPECT_EQ(text.str(), L"Ma");
@@ -364,6 +371,24 @@ TEST_F(MacroPageTest, ASkinChangeRecoloursTheBoxBorders) {
   EXPECT_EQ(border(page.m_editName), g_BorderColors[5]);
   EXPECT_EQ(border(page.m_editFormula), g_BorderColors[5]);
   std::copy(std::begin(saved), std::end(saved), g_BorderColors);
+}
+
+TEST_F(MacroPageTest, WithoutAFrameThePageStillWorksAlone) {
+  page.SetHost(nullptr);  // the main frame's host, and there is no main frame
+  CreatePage();
+  EXPECT_EQ(Top(page.m_editMacro), L"Ma");
+  Tap(page.m_rcEditButton.CenterPoint());
+  EXPECT_TRUE(g_MacroEditing);
+  page.AddParameter(kAlpha);
+  EXPECT_EQ(Top(page.m_editFormula), L"Ma(\u03B1)");
+  EXPECT_FALSE(page.CheckFormula());
+  page.BuildHeader();
+  Tap(page.m_rcEditButton.CenterPoint());
+  EXPECT_FALSE(g_MacroEditing);
+  Tap(page.m_rcListButton.CenterPoint());
+  Tap(page.m_rcToolsButton.CenterPoint());
+  EXPECT_FALSE(g_ToolsPanelOpen);
+  page.SendMessage(0x9DD, reinterpret_cast<WPARAM>(page.m_editName.m_hWnd), 0);
 }
 
 TEST_F(MacroPageTest, LayoutPerScreenShape) {
