@@ -81,8 +81,7 @@ void CListMatrixDlg::OnPaint() { PaintDataPageFrame(*this); }
 
 void CListMatrixDlg::OnDestroy() {
   // An edit still open in the grid is kept: it is stored before the file is written.
-  if (g_ActiveEditCell && g_ActiveEditCell->GetList() == &m_Grid && g_ActiveEditCell->m_hWnd)
-    g_ActiveEditCell->EndEdit();
+  CommitGridEdit(m_Grid, FALSE);
   CString folder;
   if (GetAppPath(folder)) SaveMatrices(folder + L"matrix.dat");
   CDialog::OnDestroy();
@@ -180,6 +179,7 @@ BOOL CListMatrixDlg::IsSlotUsed(int slot) const {
 BOOL CListMatrixDlg::AddMatrix(int rows, int cols, int slot) {
   if (!IsUserSlot(slot) || IsSlotUsed(slot)) return FALSE;
   if (rows < 0 || cols < 0 || rows > kMatrixFileMaxDimension || cols > kMatrixFileMaxDimension) return FALSE;
+  CommitGridEdit(m_Grid, TRUE);
   CMatrixData handle;
   if (!handle.Create(rows, cols, slot)) return FALSE;
   m_Matrices.push_back(std::move(handle));
@@ -190,6 +190,7 @@ BOOL CListMatrixDlg::AddMatrix(int rows, int cols, int slot) {
 BOOL CListMatrixDlg::CopyMatrixTo(int slot) {
   const int current = GetCurrentIndex();
   if (current < 0 || !IsUserSlot(slot) || IsSlotUsed(slot)) return FALSE;
+  CommitGridEdit(m_Grid, TRUE);  // the copy holds what was typed
   const CMatrixData& source = m_Matrices[static_cast<size_t>(current)];
   CMatrixData handle;
   if (!handle.Create(source.GetRows(), source.GetCols(), slot) || !handle.CopyFrom(source)) return FALSE;
@@ -203,6 +204,7 @@ BOOL CListMatrixDlg::CopyMatrixTo(int slot) {
 BOOL CListMatrixDlg::StoreResultMatrix(CString& out) {
   out.Empty();
   if (m_Matrices.empty()) return TRUE;
+  CommitGridEdit(m_Grid, TRUE);
   // The answer has one tab: the earlier one goes, wherever a file put it.
   for (int i = GetCount() - 1; i >= 0; --i)
     if (m_Matrices[static_cast<size_t>(i)].GetSlot() == kAnswerMatrixSlot) RemoveMatrix(i);
@@ -230,6 +232,7 @@ BOOL CListMatrixDlg::StoreResultMatrix(CString& out) {
 void CListMatrixDlg::ClearMatrix() {
   const int current = GetCurrentIndex();
   if (current < 0) return;
+  CommitGridEdit(m_Grid, TRUE);  // a number typed before "Clear" is cleared too
   CMatrixData& matrix = m_Matrices[static_cast<size_t>(current)];
   matrix.Zero();
   // The cells read 0.00000 until the matrix is shown again, then 0.
@@ -241,6 +244,7 @@ void CListMatrixDlg::ClearMatrix() {
 
 void CListMatrixDlg::RemoveMatrix(int index) {
   if (index < 0 || index >= GetCount()) return;
+  CommitGridEdit(m_Grid, TRUE);
   m_Matrices.erase(m_Matrices.begin() + index);
   m_Tabs.DeleteItem(index);
   if (m_Matrices.empty()) {
@@ -264,6 +268,7 @@ BOOL CListMatrixDlg::DeleteMatrix(int index) {
 void CListMatrixDlg::DeleteAllMatrices() {
   if (m_Matrices.empty()) return;
   if (MessageBox(kDeleteAllMatricesQuestion, nullptr, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
+  CommitGridEdit(m_Grid, TRUE);
   m_Tabs.DeleteAllItems();
   m_Matrices.clear();
   ShowEmptyPage();

@@ -66,3 +66,11 @@ void CreateDataPageFont(CFont& font) {
   font.CreateFont(16 * g_ScreenScale, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                   CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, VARIABLE_PITCH | FF_SWISS, L"Tahoma");
 }
+
+void CommitGridEdit(gxListCtrl& grid, BOOL close) {
+  gxEditCell* editor = g_ActiveEditCell;
+  if (!editor || editor->GetList() != &grid || !editor->m_hWnd) return;
+  editor->EndEdit();
+  // Losing the focus closes the editor; its edit has ended, so nothing is stored twice.
+  if (close && ::GetFocus() == editor->m_hWnd) grid.SetFocus();
+}

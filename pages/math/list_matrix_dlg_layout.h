@@ -1,7 +1,9 @@
 // What the matrix page and the statistics data page share: their place under the display for each
-// screen shape, the grid's place inside them, the framed background they paint and the grid font.
+// screen shape, the grid's place inside them, the framed background they paint, the grid font and
+// the ending of an edit still open in the grid.
 #pragma once
 
+#include "common/gx_list_ctrl.h"
 #include "platform/mfc/afxwin.h"
 
 // The page's rectangle in the frame (scaled by g_ScreenScale) for the current screen shape.
@@ -22,3 +24,8 @@ void PaintDataPageFrame(CWnd& page);
 
 // Tahoma, 16 x scale pixels high, normal weight, ClearType, swiss family.
 void CreateDataPageFont(CFont& font);
+
+// Stores what the grid's open cell editor holds (the owner hears WM_LISTEDIT_DONE) before the page
+// changes the rows under it, so a typed number never lands in a row or matrix shown afterwards.
+// With `close` the editor also goes (the grid takes the focus). Nothing without an open editor.
+void CommitGridEdit(gxListCtrl& grid, BOOL close);

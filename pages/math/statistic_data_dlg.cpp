@@ -66,8 +66,7 @@ void CQuorvenCalStatisticDataDlg::OnPaint() { PaintDataPageFrame(*this); }
 
 void CQuorvenCalStatisticDataDlg::OnDestroy() {
   // An edit still open in the grid is kept: it is stored before the file is written.
-  if (g_ActiveEditCell && g_ActiveEditCell->GetList() == &m_Grid && g_ActiveEditCell->m_hWnd)
-    g_ActiveEditCell->EndEdit();
+  CommitGridEdit(m_Grid, FALSE);
   CDialog::OnDestroy();
   CString folder;
   if (GetAppPath(folder)) Save(folder + L"statistics.dat");
@@ -111,6 +110,7 @@ int CQuorvenCalStatisticDataDlg::TakeEditRow() {
   m_Grid.GetEditCell(row, column);
   if (row < 0) return -1;
   // Taking the focus from the cell editor stores what it holds before the rows move.
+  CommitGridEdit(m_Grid, TRUE);
   m_Grid.SetFocus();
   return row;
 }
@@ -118,6 +118,7 @@ int CQuorvenCalStatisticDataDlg::TakeEditRow() {
 // ---- Row operations ----
 
 BOOL CQuorvenCalStatisticDataDlg::InsertRow(int index) {
+  CommitGridEdit(m_Grid, TRUE);
   if (!m_List.InsertRow(index)) return FALSE;
   m_Grid.InsertItem(index, L"");
   m_Grid.SetItemText(index, 1, IndexText(index));
@@ -128,6 +129,7 @@ BOOL CQuorvenCalStatisticDataDlg::InsertRow(int index) {
 }
 
 BOOL CQuorvenCalStatisticDataDlg::DeleteRow(int index) {
+  CommitGridEdit(m_Grid, TRUE);
   if (!m_List.DeleteRow(index)) return FALSE;
   m_Grid.DeleteItem(index);
   RenumberRows(index);
@@ -146,6 +148,7 @@ void CQuorvenCalStatisticDataDlg::DeleteSelectedRow() {
 }
 
 void CQuorvenCalStatisticDataDlg::ClearAll() {
+  CommitGridEdit(m_Grid, TRUE);  // a number typed before "Clear all" is cleared too
   m_List.ClearAll();
   for (int i = 0; i < m_List.GetCount(); ++i) {
     m_Grid.SetItemText(i, 1, IndexText(i));
@@ -154,12 +157,14 @@ void CQuorvenCalStatisticDataDlg::ClearAll() {
 }
 
 void CQuorvenCalStatisticDataDlg::DeleteAll() {
+  CommitGridEdit(m_Grid, TRUE);
   m_List.DeleteAll();
   SetCountText(0);
   m_Grid.DeleteAllItems();
 }
 
 BOOL CQuorvenCalStatisticDataDlg::Resize(int n) {
+  CommitGridEdit(m_Grid, TRUE);
   if (!m_List.Resize(n)) return FALSE;
   FillList();
   return TRUE;

@@ -276,6 +276,48 @@ TEST_F(MatrixPageCommands, ClearShowsZerosWithFiveDecimalsUntilShownAgain) {
   EXPECT_EQ(Cell(1, 2), L"0");
 }
 
+// The frame's commands may come while a number is typed into a cell but not yet entered: it is
+// stored in the matrix it was typed in before the command changes the grid, and nowhere else.
+TEST_F(MatrixPageCommands, ANumberStillBeingTypedStaysWithItsMatrix) {
+  struct Case {
+    const char* what;
+    void (*command)(CListMatrixDlg& page);
+    std::vector<double> va;    // slot 2 afterwards; empty: VA deleted
+    std::vector<double> vc;    // slot 4 afterwards
+    std::vector<double> copy;  // slot 3 afterwards; empty: no copy
+  } cases[] = {
+      {"Clear clears it too", [](CListMatrixDlg& p) { p.ClearMatrix(); }, {0, 0, 0, 0}, {9}, {}},
+      {"Copy to copies it", [](CListMatrixDlg& p) { p.CopyMatrixTo(3); }, {8, 2, 3, 4}, {9}, {8, 2, 3, 4}},
+      {"a new matrix keeps it", [](CListMatrixDlg& p) { p.AddMatrix(1, 1, 3); }, {8, 2, 3, 4}, {9}, {0}},
+      {"a result keeps it",
+       [](CListMatrixDlg& p) {
+         CString out;
+         p.StoreResultMatrix(out);
+       },
+       {8, 2, 3, 4}, {9}, {}},
+      {"Delete drops it with its matrix",
+       [](CListMatrixDlg& p) {
+         headless::QueueMessageBoxAnswer(IDOK);
+         p.DeleteMatrix(-1);
+       },
+       {}, {9}, {}},
+  };
+  for (const Case& c : cases) {
+    ClearVariable(0);
+    Open(kVaAndVc);
+    ASSERT_TRUE(page->m_Grid.EditCell(1, 2));
+    ::SendMessage(g_ActiveEditCell->m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"8"));
+    c.command(*page);
+    frame.SetFocus();  // wherever the focus goes next, nothing more is stored
+    headless::Pump();
+    EXPECT_EQ(g_ActiveEditCell, nullptr) << c.what;
+    EXPECT_EQ(SlotValues(2), c.va) << c.what;
+    EXPECT_EQ(SlotValues(4), c.vc) << c.what;
+    EXPECT_EQ(SlotValues(3), c.copy) << c.what;
+    page.reset();
+  }
+}
+
 TEST_F(MatrixPageCommands, AMatrixResultBecomesTheFirstTabVre) {
   // With no matrix on the page a result is not shown.
   Open(nullptr);

@@ -165,6 +165,29 @@ TEST_F(StatisticsPage, InsertAndDeleteKeepWithinTheirBounds) {
   EXPECT_EQ(g_Variables[29].rows, 0);
 }
 
+TEST_F(StatisticsPage, ANumberStillBeingTypedIsStoredBeforeTheRowsChange) {
+  struct Case {
+    const char* what;
+    void (*command)(CQuorvenCalStatisticDataDlg& page);
+    std::vector<double> after;
+  } cases[] = {
+      {"Clear all clears it too", [](CQuorvenCalStatisticDataDlg& p) { p.ClearAll(); }, {0, 0, 0}},
+      {"Delete all drops it", [](CQuorvenCalStatisticDataDlg& p) { p.DeleteAll(); }, {}},
+      {"Delete row moves it up", [](CQuorvenCalStatisticDataDlg& p) { p.DeleteRow(0); }, {7, 6}},
+      {"Insert row moves it down", [](CQuorvenCalStatisticDataDlg& p) { p.InsertRowAtSelection(); }, {4, 0, 7, 6}},
+  };
+  for (const Case& c : cases) {
+    Open("3\r\n4 5 6\r\n");
+    ASSERT_TRUE(page->m_Grid.EditCell(1, 2));
+    ::SendMessage(g_ActiveEditCell->m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"7"));
+    c.command(*page);
+    frame.SetFocus();
+    headless::Pump();
+    EXPECT_EQ(SlotValues(29), c.after) << c.what;
+    page.reset();
+  }
+}
+
 TEST_F(StatisticsPage, ClearAllZeroesAndDeleteAllEmpties) {
   Open("3\r\n4 5.5 6\r\n");
   page->ClearAll();
