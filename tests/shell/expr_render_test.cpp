@@ -271,12 +271,19 @@ TEST_F(FormulaViewTest, MimetexImageOfADisplayLine) {
   EXPECT_EQ(display.GetResult().str(), L"");
 }
 
-TEST(FormulaViewLine, EmptyAndOverlongLinesSayWhy) {
+TEST(FormulaViewLine, DisplayLinesBecomeTexAndUnshowableOnesSayWhy) {
   CLEDModel display;
   std::string tex = "old";
   EXPECT_FALSE(PrepareFormulaTex(display, tex));
   EXPECT_EQ(display.GetResult().str(), L"Empty string");
   EXPECT_TRUE(tex.empty());
+
+  // What the display shows as "[ans]" and the other slot references reach the converter whole.
+  SetRealVariable(FindVariable(L"VB"), 2.5);
+  display.SetLineText(CString(L"[VB]/[VRE]"), TRUE);
+  ASSERT_TRUE(PrepareFormulaTex(display, tex));
+  EXPECT_EQ(tex, "\\frac{2.5}{0}");
+  ClearVariable(FindVariable(L"VB"));
 
   // A line whose TeX outgrows the renderer's text: ten references to a large matrix.
   double elements[100];
