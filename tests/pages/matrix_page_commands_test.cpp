@@ -148,6 +148,19 @@ TEST_F(MatrixPageCommands, NewMatrixFieldsStayWithinOneToThirty) {
   EXPECT_EQ(told, (std::vector<UINT>{WM_CHILD_DIALOG_OPENED, WM_CHILD_DIALOG_CLOSED}));
 }
 
+TEST_F(MatrixPageCommands, ClosingThePageClosesItsDialogs) {
+  Open(kVaAndVc);
+  page->ShowNewMatrixDialog();
+  page->ShowCopyToDialog();
+  ASSERT_TRUE(page->GetNewMatrixDlg() && page->GetCopyToMatrixDlg());
+  const HWND dialogs[] = {page->GetNewMatrixDlg()->m_hWnd, page->GetCopyToMatrixDlg()->m_hWnd};
+  page->DestroyWindow();
+  EXPECT_EQ(page->GetNewMatrixDlg(), nullptr);
+  EXPECT_EQ(page->GetCopyToMatrixDlg(), nullptr);
+  for (HWND dialog : dialogs) EXPECT_FALSE(::IsWindow(dialog));
+  EXPECT_EQ(ReadFile("matrix.dat"), kVaAndVc);
+}
+
 TEST_F(MatrixPageCommands, CopyToMakesAnIndependentCopyInTheChosenSlot) {
   Open(kVaAndVc);
   page->ShowCopyToDialog();

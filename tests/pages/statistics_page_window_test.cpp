@@ -262,6 +262,17 @@ TEST_F(StatisticsPage, NewDataDialogResizesOnOkOnly) {
   }
 }
 
+TEST_F(StatisticsPage, ClosingThePageClosesNewData) {
+  Open("2\r\n1 2\r\n");
+  page->ShowSizeDialog();
+  ASSERT_TRUE(page->GetSizeDlg());
+  const HWND dialog = page->GetSizeDlg()->m_hWnd;
+  page->DestroyWindow();
+  EXPECT_EQ(page->GetSizeDlg(), nullptr);
+  EXPECT_FALSE(::IsWindow(dialog));
+  EXPECT_EQ(ReadFile("statistics.dat"), "2\r\n1 2 \r\n");
+}
+
 TEST_F(StatisticsPage, NewDataDialogTakesEnterAndBackFromThePhoneKeys) {
   Open("3\r\n1 2 3\r\n");
   page->ShowSizeDialog();
