@@ -53,8 +53,6 @@ void CListMatrixDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CListMatrixDlg::OnInitDialog() {
   m_rcPage = GetDataPageRect();
-  m_pNewMatrixDlg = nullptr;
-  m_pCopyToMatrixDlg = nullptr;
   CDialog::OnInitDialog();
   PlaceDataPageOnInit(*this, m_Grid, m_rcPage);
   CreateDataPageFont(m_Font);

@@ -39,7 +39,6 @@ void CQuorvenCalStatisticDataDlg::DoDataExchange(CDataExchange* dx) { DDX_Contro
 
 BOOL CQuorvenCalStatisticDataDlg::OnInitDialog() {
   m_rcPage = GetDataPageRect();
-  m_pSizeDlg = nullptr;
   CDialog::OnInitDialog();
   PlaceDataPageOnInit(*this, m_Grid, m_rcPage);
   CreateDataPageFont(m_Font);
