@@ -1,0 +1,239 @@
+// The currency table editor over the converter's table: the rows it shows, which cells can be
+// edited, saving the rates (only into the file the table came from, the old file kept whole on
+// refusal) and its Back and Save commands to the frame.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "common/app_environment.h"
+#include "common/gx_list_ctrl.h"
+#include "common/private_messages.h"
+#include "pages/finance/converter_defaults.h"
+#include "pages/finance/currency_data_dlg.h"
+#include "platform/backend/headless/headless.h"
+#include "platform/shell/shell.h"
+#include "platform/shell/soft_key_bar.h"
+#include "resources/embedded_resources.h"
+#include "tests/common/control_test_support.h"
+#include "tests/pages/units_test_support.h"
+
+namespace {
+
+using controls_test::Received;
+
+constexpr const char* kRates =
+    "#Date: 2026-01-05\n"
+    "#Begin:Currency:0\n"
+    "\tUS_Dollar\tUSD\t!\n"
+    "\tEuro\tEUR\t0.5\t0\tUSD\n"
+    "\tNothing\tNIL\t0\t0\tUSD\n"
+    "\tYen\tJPY\t0.008\t0\tUSD\n"
+    "#End\n";
+
+class CTestApp : public CWinApp {};
+
+TEST(CurrencyEditor, RateTexts) {
+  struct Case {
+    const char* what;
+    double factor;
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+      {"a zero factor shows rate 0 with twelve decimals", 0, L"0.000000000000"},
+      {"a negative factor too", -2, L"0.000000000000"},
+      {"half a base unit is two per base unit", 0.5, L"2.000000000000"},
+      {"many integer digits leave fewer decimals", 1 / 1234.5, L"1234.500000000"},
+      {"rounded at the twelfth decimal before the cut", 3, L"0.333333333333"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CQuorvenCalCurrencyDataDlg::RateText(c.factor), CString(c.expected)) << c.what;
+}
+
+class CurrencyEditorTest : public DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    headless::Options options;
+    options.width = 240;
+    options.height = 320;
+    headless::Start(options);
+    RegisterEmbeddedResources();
+    g_ScreenScale = 1;
+    g_LandscapeScreen = g_SquareScreen = FALSE;
+    ratesPath = Write("currency.dat", kRates);
+    LoadModeTable(table, ratesPath);
+    ASSERT_EQ(table.GetCount(), 4);
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, L"Frame", WS_POPUP | WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr));
+    app.m_pMainWnd = &frame;
+    dlg = std::make_unique<CQuorvenCalCurrencyDataDlg>();
+    dlg->SetData(&table);
+    ASSERT_TRUE(dlg->Create(IDD_CURRENCY_TABLE, &frame));
+    headless::Pump();
+  }
+  void TearDown() override {
+    if (dlg && dlg->GetSafeHwnd()) dlg->DestroyWindow();
+    dlg.reset();
+    app.m_pMainWnd = nullptr;
+    frame.DestroyWindow();
+    headless::Stop();
+    DataFolderTest::TearDown();
+  }
+
+  gxListCtrl& List() { return dlg->m_listRates; }
+  void TapCell(int row, int column) {
+    RECT bounds{LVIR_BOUNDS, 0, 0, 0};
+    ::SendMessage(List().m_hWnd, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&bounds));
+    int left = bounds.left;
+    for (int c = 0; c < column; ++c) left += List().GetColumnWidth(c);
+    CPoint p(left + List().GetColumnWidth(column) / 2, (bounds.top + bounds.bottom) / 2);
+    List().ClientToScreen(&p);
+    headless::Tap(p.x, p.y);
+    headless::Pump();
+  }
+  bool EditorOpen() const { return g_ActiveEditCell && g_ActiveEditCell->m_hWnd; }
+  // Types a rate into the open cell editor and ends the edit with Enter.
+  void TypeRate(const wchar_t* text) {
+    ASSERT_TRUE(EditorOpen());
+    for (const wchar_t* p = text; *p; ++p) g_ActiveEditCell->SendMessage(WM_CHAR, *p, 0);
+    headless::Key(VK_RETURN);
+    headless::Pump();
+  }
+  std::vector<Received> SoftKeys() {
+    std::vector<Received> keys;
+    for (const Received& r : frame.received)
+      if (r.message == WM_SOFTKEY_COMMAND) keys.push_back(r);
+    return keys;
+  }
+
+  CTestApp app;
+  controls_test::COwnerWnd frame;
+  CUnitConvert table;
+  CString ratesPath;
+  std::unique_ptr<CQuorvenCalCurrencyDataDlg> dlg;
+};
+
+TEST_F(CurrencyEditorTest, OneRowPerCurrency) {
+  ASSERT_EQ(List().GetItemCount(), 4);
+  const wchar_t* expected[4][3] = {{L"USD", L"1.000000000000", L"US Dollar"},
+                                   {L"EUR", L"2.000000000000", L"Euro"},
+                                   {L"NIL", L"0.000000000000", L"Nothing"},
+                                   {L"JPY", L"125.0000000000", L"Yen"}};
+  for (int row = 0; row < 4; ++row)
+    for (int column = 1; column <= 3; ++column)
+      EXPECT_EQ(List().GetItemText(row, column), CString(expected[row][column - 1])) << row << "," << column;
+  EXPECT_EQ(List().GetColumnWidth(0), 0);
+  EXPECT_EQ(List().GetColumnWidth(2), 100);
+  CRect r;
+  dlg->GetWindowRect(&r);
+  EXPECT_EQ(r, CRect(3, 45, 238, 291));
+}
+
+TEST_F(CurrencyEditorTest, OnlyTheRatesAfterTheBaseCanBeEdited) {
+  struct Case {
+    const char* what;
+    int row, column;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"the base currency's rate", 0, 2, false},
+      {"a symbol", 1, 1, false},
+      {"a name", 1, 3, false},
+      {"a rate", 1, 2, true},
+  };
+  for (const Case& c : cases) {
+    TapCell(c.row, c.column);
+    EXPECT_EQ(EditorOpen(), c.opens) << c.what;
+    if (EditorOpen()) {
+      headless::Key(VK_ESCAPE);
+      headless::Pump();
+    }
+  }
+}
+
+TEST_F(CurrencyEditorTest, SavedRatesReachTheTableAndTheFile) {
+  TapCell(1, 2);
+  g_ActiveEditCell->SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+  TypeRate(L"4");
+  EXPECT_TRUE(table.GetUnit(1).factor == 0.5) << "nothing reaches the table before Save";
+  EXPECT_EQ(Read("currency.dat"), std::string(kRates));
+
+  ASSERT_TRUE(dlg->SaveRates(ratesPath));
+  EXPECT_DOUBLE_EQ(table.GetUnit(1).factor, 0.25);
+  CUnitConvert reread;
+  reread.Load(ratesPath);
+  ASSERT_EQ(reread.GetCount(), 4);
+  EXPECT_DOUBLE_EQ(reread.GetUnit(1).factor, 0.25);
+  EXPECT_DOUBLE_EQ(reread.GetUnit(3).factor, 0.008);
+  EXPECT_EQ(Read("currency.dat").substr(0, 18), std::string("#Date: 2026-01-05\n"));
+}
+
+TEST_F(CurrencyEditorTest, RatesThatAreNoPositiveNumberKeepTheirFactors) {
+  List().SetItemText(1, 2, L"abc");
+  List().SetItemText(2, 2, L"0");
+  List().SetItemText(3, 2, L"-3");
+  ASSERT_TRUE(dlg->SaveRates(ratesPath));
+  EXPECT_DOUBLE_EQ(table.GetUnit(1).factor, 0.5);
+  EXPECT_DOUBLE_EQ(table.GetUnit(2).factor, 0);
+  EXPECT_DOUBLE_EQ(table.GetUnit(3).factor, 0.008);
+  List().SetItemText(3, 2, L"1e400");
+  ASSERT_TRUE(dlg->SaveRates(ratesPath));
+  EXPECT_DOUBLE_EQ(table.GetUnit(3).factor, 0.008) << "an infinite rate is no rate";
+}
+
+TEST_F(CurrencyEditorTest, OnlyTheTableOfThatFileIsSavedIntoIt) {
+  CUnitConvert units;
+  LoadModeTable(units, Write("units.dat", "#Begin:Length:0\n\tmeter\tm\t!\n#End\n"));
+  dlg->SetData(&units);
+  EXPECT_FALSE(dlg->SaveRates(ratesPath)) << "a units table never becomes the currency file";
+  dlg->SetData(&table);
+  EXPECT_FALSE(dlg->SaveRates(Path("other.dat"))) << "nor the currency table another file";
+  dlg->SetData(nullptr);
+  EXPECT_FALSE(dlg->SaveRates(ratesPath));
+  EXPECT_EQ(Read("currency.dat"), std::string(kRates));
+  EXPECT_FALSE(std::filesystem::exists(Host("other.dat")));
+}
+
+TEST_F(CurrencyEditorTest, BackAndSaveGoToTheFrame) {
+  ASSERT_NE(SHFindMenuBar(dlg->m_hWnd), nullptr);
+  PressSoftKey(SHFindMenuBar(dlg->m_hWnd), 1);
+  PressSoftKey(SHFindMenuBar(dlg->m_hWnd), 0);
+  EXPECT_EQ(SoftKeys(), (std::vector<Received>{{WM_SOFTKEY_COMMAND, 1, 2006}, {WM_SOFTKEY_COMMAND, 0, 2006}}));
+}
+
+TEST_F(CurrencyEditorTest, EscapeOrEnterOutsideACellActAsBack) {
+  List().SetFocus();
+  headless::Key(VK_ESCAPE);
+  headless::Pump();
+  headless::Key(VK_RETURN);
+  headless::Pump();
+  EXPECT_EQ(SoftKeys(), (std::vector<Received>{{WM_SOFTKEY_COMMAND, 0, 2006}, {WM_SOFTKEY_COMMAND, 0, 2006}}));
+
+  // In a cell editor Escape only ends the edit.
+  frame.received.clear();
+  TapCell(1, 2);
+  ASSERT_TRUE(EditorOpen());
+  headless::Key(VK_ESCAPE);
+  headless::Pump();
+  EXPECT_TRUE(SoftKeys().empty());
+}
+
+TEST_F(CurrencyEditorTest, RelayoutMovesTheDialog) {
+  dlg->RecalcLayout();
+  CRect r;
+  dlg->GetWindowRect(&r);
+  EXPECT_EQ(r, CRect(3, 139, 238, 291));
+  CRect list;
+  List().GetWindowRect(&list);
+  EXPECT_EQ(list.top, 139 + 50);
+  EXPECT_LE(list.bottom, r.bottom) << "the list's rows stay inside the dialog";
+}
+
+TEST_F(CurrencyEditorTest, DestroyingTheWindowForgetsTheTable) {
+  dlg->DestroyWindow();
+  EXPECT_EQ(dlg->GetData(), nullptr);
+  EXPECT_FALSE(dlg->SaveRates(ratesPath));
+}
+
+}  // namespace
