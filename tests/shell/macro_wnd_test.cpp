@@ -176,6 +176,14 @@ TEST_F(MacroPageTest, PickingAMacroIgnoresCaseAndAnUnknownNameStartsEmpty) {
   EXPECT_EQ(frame.display.GetLineText().str(), L"\u03B1+\u03B2");
   EXPECT_EQ(frame.display.GetResult().str(), L"");
 
+  // Leaving the mode closes the window; a new window shows the same macro again.
+  page.SendMessage(WM_CLOSE, 0, 0);
+  ASSERT_EQ(page.m_hWnd, nullptr);
+  frame.display.ClearLine();
+  CreatePage();
+  EXPECT_EQ(Top(page.m_editMacro), L"mb");
+  EXPECT_EQ(frame.display.GetLineText().str(), L"\u03B1+\u03B2");
+
   page.ShowMacro(L"Mz");
   EXPECT_EQ(page.m_strCurrentName.str(), L"Mz");
   EXPECT_EQ(page.m_strParameters.str(), L"");
