@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "common/quorven_keyboard.h"
 #include "common/quorven_list_box.h"
 #include "pages/math/equations_solver_wnd.h"
 #include "pages/math/graph_wnd.h"
@@ -23,6 +24,8 @@ class PagesUnderFrameTest : public ::testing::Test, public frame_test::MainFrame
     solver_.reset();
     graph_.reset();
     Stop();
+    // The frame hands the keyboards its face image and does not take it back when it goes.
+    SetKeyboardFaceImage(nullptr);
   }
   static CString Skin(const wchar_t* key) {
     CString path;
