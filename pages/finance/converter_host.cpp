@@ -1,28 +1,71 @@
-// The converter page's default host: the application's main window. Until the page is linked to
-// the frame's own members, only what goes through messages reaches it.
+// The converter page's default host: the application's main frame. Every call allows for a
+// missing frame (tests, or the page object outliving the frame's window).
 #include "pages/finance/converter_host.h"
 
-#include "platform/mfc/afxwin.h"
+#include "common/quorven_list_box.h"
+#include "shell/main_frame.h"
 
 namespace {
 
-class CMainWindowConverterHost : public IConverterHost {
+class CFrameConverterHost : public IConverterHost {
  public:
-  CWnd* GetFrameWnd() override { return AfxGetMainWnd(); }
-  CQuorvenListBox* GetPopupList() override { return nullptr; }
-  void SetPopupList(CQuorvenListBox*) override {}
-  DWORD GetKeypadFocus() override { return CONVERTER_NO_FOCUS; }
-  CSTScreenBuffer* GetSmallButtons() override { return nullptr; }
-  void ToggleToolsPanel() override {}
-  void OpenCurrencyEditor(CUnitConvert*) override {}
-  void SetMemoryText(const CString&) override {}
-  void GetMemoryText(CString& text) override { text.Empty(); }
-  void InsertLineText(const CString&) override {}
+  CWnd* GetFrameWnd() override {
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr && frame->GetSafeHwnd() != nullptr ? frame : nullptr;
+  }
+  CQuorvenListBox* GetPopupList() override {
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr ? frame->m_pPopupList : nullptr;
+  }
+  void SetPopupList(CQuorvenListBox* list) override {
+    CMainFrame* frame = GetMainFrame();
+    if (frame == nullptr) {
+      // Nobody would own the list: it goes at once.
+      if (list != nullptr) {
+        list->DestroyWindow();
+        delete list;
+      }
+      return;
+    }
+    // The frame holds one popup list: an old one still open goes first.
+    if (frame->m_pPopupList != nullptr && frame->m_pPopupList != list) frame->ClosePopupList();
+    frame->m_pPopupList = list;
+  }
+  DWORD GetKeypadFocus() override {
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr ? frame->m_dwFocus : CONVERTER_NO_FOCUS;
+  }
+  CSTScreenBuffer* GetSmallButtons() override {
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr ? &frame->m_SmallButtons : nullptr;
+  }
+  void ToggleToolsPanel() override {
+    if (CMainFrame* frame = GetMainFrame()) frame->ToggleToolsPanel();
+  }
+  void OpenCurrencyEditor(CUnitConvert* table) override {
+    if (CMainFrame* frame = GetMainFrame()) frame->OpenCurrencyEditor(table);
+  }
+  void SetMemoryText(const CString& text) override {
+    CMainFrame* frame = GetMainFrame();
+    if (frame == nullptr) return;
+    frame->m_wndLED.SetMemoryText(text);
+    if (frame->m_wndLED.GetSafeHwnd() != nullptr) frame->m_wndLED.Invalidate(FALSE);
+  }
+  void GetMemoryText(CString& text) override {
+    CMainFrame* frame = GetMainFrame();
+    text = frame != nullptr ? frame->m_wndLED.GetMemoryText() : CString();
+  }
+  void InsertLineText(const CString& text) override {
+    CMainFrame* frame = GetMainFrame();
+    if (frame == nullptr) return;
+    frame->m_wndLED.SetLineText(text, FALSE);
+    if (frame->m_wndLED.GetSafeHwnd() != nullptr) frame->m_wndLED.Invalidate(FALSE);
+  }
 };
 
 }  // namespace
 
 IConverterHost* GetDefaultConverterHost() {
-  static CMainWindowConverterHost host;
+  static CFrameConverterHost host;
   return &host;
 }
