@@ -60,6 +60,11 @@ void CKeypadPageWnd::SetButtonCounts(int functionButtons, int digitButtons) {
 }
 
 BOOL CKeypadPageWnd::Create(CWnd* parent) {
+  // Entering the mode again while the page is up keeps the page and its state.
+  if (m_hWnd) {
+    RecalcLayout();
+    return TRUE;
+  }
   const CRect rect = PageRectInParent(parent);
   CreateFonts();
   if (!CWnd::Create(nullptr, m_Page.windowName, WS_CHILD | WS_VISIBLE, rect, parent, m_Page.windowId)) {
@@ -84,7 +89,7 @@ CRect CKeypadPageWnd::PageRectInParent(CWnd* parent) const {
   if (!parent) return rect;
   parent->GetClientRect(&rect);
   // A full-screen frame on a square screen may start above the screen; the page starts on it.
-  if (GetScreenOrientation() == 2) {
+  if (GetScreenOrientation() == SCREEN_SQUARE) {
     CRect window;
     parent->GetWindowRect(&window);
     if (window.top < 0) rect.OffsetRect(0, -window.top);

@@ -54,8 +54,10 @@ BOOL CTimeWnd::CreateFields() {
     if (!TimeField(field).Create(nullptr, L"TimeCtrl", WS_CHILD | WS_VISIBLE, FieldRect(field, Inset()), this,
                                  kIds[field]))
       return FALSE;
-  // Drawn active, but digits go nowhere until a field is tapped or reached with the arrows.
+  // Drawn active, but digits go nowhere until a field is tapped or reached with the arrows -
+  // also after an earlier visit, whose active field would otherwise take digits undrawn.
   m_wndFrom.SetActive(true);
+  m_nActiveField = -1;
   return TRUE;
 }
 

@@ -147,6 +147,21 @@ TEST_P(TimePage, FieldsStartOnePixelInsideTheirFramesAndFollowTheScaleAfterARela
   EXPECT_EQ(field, CRect(r.left + s, r.top + s, r.right + 1 - s, r.bottom + 1 - s));
 }
 
+TEST_P(TimePage, ANewWindowKeepsTheDurationsAndModesButNoFieldTakesDigitsYet) {
+  SetMode(timePage.m_wndTo, TIME_DISPLAY_MINUTES);
+  timePage.m_wndTo.SetValue(Duration(0, 1, 2, 3));
+  TapCell(timePage.m_wndTo, 4);
+  ASSERT_EQ(timePage.GetActiveField(), KEYPAD_FIELD_TO);
+  timePage.DestroyWindow();
+  Open(timePage, timeRects, g_TimeWndButtonFaces, timeIcons, 16);
+  EXPECT_EQ(Row(timePage.m_wndTo), L"0|d|0|h|62|m|3|s");
+  EXPECT_EQ(timePage.GetActiveField(), -1);
+  EXPECT_TRUE(timePage.m_wndFrom.m_bActive);
+  PressKeys(timePage, L"7");
+  EXPECT_EQ(Row(timePage.m_wndTo), L"0|d|0|h|62|m|3|s");
+  EXPECT_EQ(Row(timePage.m_wndFrom), L"0|d|0|h|0|m|0|s");
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, TimePage, ::testing::Values(1, 2), controls_test::ScaleName);
 
 }  // namespace
