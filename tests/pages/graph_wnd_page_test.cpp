@@ -46,6 +46,8 @@ class GraphPageTest : public ::testing::Test {
       headless::Stop();
     }
     SetProgramFolder(nullptr);
+    g_ScreenScale = 1;
+    g_VgaScreen = FALSE;
     ResetGraphCanvasState();
     g_BoundExpression = nullptr;
     g_BoundVariable = nullptr;
@@ -55,13 +57,14 @@ class GraphPageTest : public ::testing::Test {
     SetAngleMode(ANGLE_DEG);
     ClearCalcError();
   }
-  void Start(int width = 240, int height = 320) {
+  void Start(int width = 240, int height = 320, int scale = 1) {
     headless::Options options;
     options.width = width;
     options.height = height;
     headless::Start(options);
     started_ = true;
-    g_ScreenScale = 1;
+    g_ScreenScale = scale;
+    g_VgaScreen = scale == 2;
     SetProgramFolder(CString(TALLIX_SOURCE_DIR "/data"));
     ASSERT_TRUE(parent_.CreateEx(0, nullptr, L"frame", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr, nullptr));
     page_ = std::make_unique<CGraphWnd>();
@@ -380,6 +383,20 @@ TEST_F(GraphPageTest, LandscapeMovesTwoViewKeysToTheTopRowWhilePlotting) {
   EXPECT_FALSE(page_->IsPlotting());
   EXPECT_EQ(page_->ButtonRect(5), CRect(4, 30, 42, 57));
   EXPECT_EQ(page_->ButtonRect(6), CRect(43, 30, 81, 57));
+}
+
+TEST_F(GraphPageTest, VgaScreenDoublesTheLayout) {
+  Start(480, 640, 2);
+  Open();
+  EXPECT_EQ(page_->ButtonRect(kTools), CRect(6, 102, 83, 157));
+  EXPECT_EQ(page_->ButtonRect(kBoxY1), CRect(398, 440, 472, 484));
+  EXPECT_EQ(page_->CanvasRect(), CRect(8, 160, 470, 436));
+  EXPECT_EQ(headless::ScreenPixel(420, 460), static_cast<COLORREF>(0x0000FF));
+  Tap(kX);
+  Tap(kPlot);
+  EXPECT_TRUE(page_->IsPlotting());
+  ASSERT_EQ(GraphCurveCount(), 1);
+  EXPECT_GT(g_GraphCurves[0]->count, 0);
 }
 
 TEST_F(GraphPageTest, PaintsColourBoxesAndKeyFaces) {

@@ -320,12 +320,13 @@ namespace {
 
 // A screen of another shape, with the parent window placed as the frame would be.
 struct ShapedScreen {
-  ShapedScreen(int width, int height, int parentTop = 0) {
+  ShapedScreen(int width, int height, int parentTop = 0, int scale = 1) {
     headless::Options options;
     options.width = width;
     options.height = height;
     headless::Start(options);
-    g_ScreenScale = 1;
+    g_ScreenScale = scale;
+    g_VgaScreen = scale == 2;
     SetProgramFolder(CString(TALLIX_SOURCE_DIR "/data"));
     parent.CreateEx(0, nullptr, L"frame", WS_POPUP | WS_VISIBLE, 0, parentTop, width, height - parentTop, nullptr,
                     nullptr);
@@ -336,6 +337,8 @@ struct ShapedScreen {
     AfxDeleteTemporaryObjects();
     headless::Stop();
     SetProgramFolder(nullptr);
+    g_ScreenScale = 1;
+    g_VgaScreen = FALSE;
   }
   CWnd parent;
   CEquationsSolverWnd page;
@@ -400,6 +403,32 @@ TEST(SolverPageShapes, OnASquareScreenAFrameAboveTheEdgePushesThePageDown) {
   EXPECT_EQ(r, CRect(0, 0, 240, 240));
   screen.page.Field(0).GetWindowRect(&r);
   EXPECT_EQ(r, CRect(8, 40, 44, 64));
+}
+
+TEST(SolverPageShapes, VgaScreenDoublesTheLayoutAndSolvesAsBefore) {
+  ShapedScreen screen(480, 640, 0, 2);
+  CEquationsSolverWnd& page = screen.page;
+  const wchar_t* keys[5] = {L"Logo", L"SmallButtons", L"NumberKeyboard", L"NumberKeyboardFunctions", L"LargeFonts"};
+  CString paths[5];
+  for (int i = 0; i < 5; ++i) {
+    GetSkinImagePath(&paths[i], keys[i]);
+    EXPECT_GE(paths[i].Find(L"_VGA"), 0) << "VGA image of " << i;
+  }
+  ASSERT_TRUE(page.LoadImages(paths[0], paths[1], paths[2], paths[3], paths[4]));
+  page.RecalcLayout();
+  page.SetBkColor(0xC09880);
+  ASSERT_TRUE(page.Create(&screen.parent));
+  headless::Pump();
+  EXPECT_EQ(page.Key(0).rect, CRect(6, 414, 161, 469));
+  EXPECT_EQ(page.Caption(4).rect, CRect(14, 176, 90, 228));
+  EXPECT_EQ(headless::ScreenPixel(88, 114), static_cast<COLORREF>(0xF0D0D0));
+  page.SetMode(SOLVER_MODE_QUADRATIC);
+  const CPoint one = page.Key(5).rect.CenterPoint();
+  headless::Tap(one.x, one.y);
+  headless::Pump();
+  page.Solve();  // x^2 + x + 1 with the empty fields read as 1
+  EXPECT_EQ(page.Field(0).GetLineText(), CString(L"1"));
+  EXPECT_EQ(page.Field(12).GetLineText(), CString(L"NaN"));
 }
 
 }  // namespace
