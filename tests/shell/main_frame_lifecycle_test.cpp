@@ -245,3 +245,36 @@ TEST_F(FramePagesTest, ClosingInTheMatrixModeClosesTheMatrixPage) {
 }
 
 }  // namespace
+
+namespace {
+
+class FrameRotationTest : public ::testing::Test, public frame_test::MainFrameFixture {
+ protected:
+  void SetUp() override { StartScreen(240, 320); }
+  void TearDown() override { Stop(); }
+};
+
+TEST_F(FrameRotationTest, ATurnToLandscapeLaysTheFrameOutAsALandscapeStartDoes) {
+  ASSERT_TRUE(StartApp());
+  CMainFrame* frame = Frame();
+  frame->SetMode(MODE_TIP);
+  ASSERT_TRUE(::RotateScreen());
+  frame->OnScreenRotated();
+  headless::Pump();
+  EXPECT_TRUE(g_LandscapeScreen);
+  CRect display;
+  frame->m_wndLED.GetWindowRect(&display);
+  frame->ScreenToClient(&display);
+  EXPECT_EQ(display, CRect(3, 1, 237, 52));
+  CRect window;
+  frame->GetWindowRect(&window);
+  EXPECT_EQ(window, CRect(0, 26, 320, 266));
+  CRect tip;
+  frame->m_wndTip.GetWindowRect(&tip);
+  frame->ScreenToClient(&tip);
+  EXPECT_EQ(tip, CRect(3, 1, 316, 106));
+  // The formula-size buttons sit at the top right of the landscape grid, 27 pixels lower.
+  EXPECT_EQ(frame->m_rcFormulaSizeUp, CRect(316 - 3 - 14, 25 + 27 + 3, 316 - 3, 25 + 27 + 3 + 14));
+}
+
+}  // namespace
