@@ -167,3 +167,27 @@ TEST(FrameBaseDigits, NegativeValuesWrapLikeARegister) {
 }
 
 }  // namespace
+
+#include "pages/math/list_matrix_dlg.h"
+
+namespace {
+
+TEST_F(FrameEvaluateTest, AMatrixResultGoesToTheMatrixPageAsVre) {
+  frame->SetMode(MODE_MATRIX);
+  ASSERT_NE(frame->m_pListMatrixDlg, nullptr);
+  // Without a matrix on the page the result line stays empty.
+  frame->m_pListMatrixDlg->DeleteAllMatrices();
+  const double elements[] = {1, 2, 3, 4};
+  SetMatrixVariable(2, 2, 2, elements);
+  EXPECT_EQ(std::wstring(Run(L"VA*2").GetString()), L"");
+
+  ASSERT_TRUE(frame->m_pListMatrixDlg->AddMatrix(2, 2, 2));
+  SetMatrixVariable(2, 2, 2, elements);
+  EXPECT_EQ(std::wstring(Run(L"VA*2").GetString()), L"[VRE]");
+  EXPECT_EQ(frame->m_pListMatrixDlg->GetMatrixName(0), CString(L"VRE"));
+  EXPECT_NE(frame->m_wndNumberKeyboard.m_hWnd, nullptr);  // the pad comes up over the page
+  // A scalar result in the matrix mode is shown as a number.
+  EXPECT_EQ(std::wstring(Run(L"1+1").GetString()), L"2");
+}
+
+}  // namespace
