@@ -176,6 +176,13 @@ BOOL CQuorvenCalCurrencyDataDlg::PreTranslateMessage(MSG* msg) {
     SendMessage(WM_KEYUP, msg->wParam, msg->lParam);
     return TRUE;
   }
+  // The phone's two soft keys are Back and Save while the editor is open (a child dialog's strip
+  // is not one the top-level window's pre-translation knows).
+  if ((msg->message == WM_KEYDOWN || msg->message == WM_KEYUP) && (msg->wParam == VK_F1 || msg->wParam == VK_F2) &&
+      m_wndMenuBar.GetSafeHwnd()) {
+    if (msg->message == WM_KEYDOWN) PressSoftKey(m_wndMenuBar.GetSafeHwnd(), msg->wParam == VK_F1 ? 0 : 1);
+    return TRUE;
+  }
   return CDialog::PreTranslateMessage(msg);
 }
 

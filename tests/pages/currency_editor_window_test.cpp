@@ -200,6 +200,12 @@ TEST_F(CurrencyEditorTest, BackAndSaveGoToTheFrame) {
   PressSoftKey(SHFindMenuBar(dlg->m_hWnd), 1);
   PressSoftKey(SHFindMenuBar(dlg->m_hWnd), 0);
   EXPECT_EQ(SoftKeys(), (std::vector<Received>{{WM_SOFTKEY_COMMAND, 1, 2006}, {WM_SOFTKEY_COMMAND, 0, 2006}}));
+  // The phone's soft keys reach them while the list has the focus.
+  frame.received.clear();
+  List().SetFocus();
+  headless::Key(VK_F2);
+  headless::Pump();
+  EXPECT_EQ(SoftKeys(), (std::vector<Received>{{WM_SOFTKEY_COMMAND, 1, 2006}}));
 }
 
 TEST_F(CurrencyEditorTest, EscapeOrEnterOutsideACellActAsBack) {
