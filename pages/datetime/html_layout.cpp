@@ -280,15 +280,21 @@ class Layouter {
     int padding = NumberOf(table.Attribute(L"cellpadding"), 1) * s;
     std::vector<const HtmlNode*> rows;
     CollectRows(table, rows);
+    std::vector<std::vector<const HtmlNode*>> cells(rows.size());
+    size_t columns = 0;
+    for (size_t r = 0; r < rows.size(); ++r) {
+      for (const auto& child : rows[r]->children)
+        if (child->tag == L"td" || child->tag == L"th") cells[r].push_back(child.get());
+      columns = std::max(columns, cells[r].size());
+    }
+    if (columns == 0) return 0;
+    std::vector<int> widths =
+        ColumnWidths(cells, columns, width - spacing * static_cast<int>(columns + 1), padding, style);
 
     int top = y + spacing;
-    for (const HtmlNode* row : rows) {
-      std::vector<const HtmlNode*> cells;
-      for (const auto& child : row->children)
-        if (child->tag == L"td" || child->tag == L"th") cells.push_back(child.get());
-      if (cells.empty()) continue;
-      std::vector<int> widths = CellWidths(cells, width - spacing * static_cast<int>(cells.size() + 1), padding, style);
-
+    for (size_t r = 0; r < rows.size(); ++r) {
+      const HtmlNode* row = rows[r];
+      if (cells[r].empty()) continue;
       int x = left + spacing;
       int rowHeight = 0;
       struct Placed {
@@ -297,8 +303,8 @@ class Layouter {
         std::wstring valign;
       };
       std::vector<Placed> placed;
-      for (size_t i = 0; i < cells.size(); ++i) {
-        const HtmlNode& cell = *cells[i];
+      for (size_t i = 0; i < cells[r].size(); ++i) {
+        const HtmlNode& cell = *cells[r][i];
         size_t first = out_.items.size();
         int height = Flow(cell, x + padding, std::max(1, widths[i] - 2 * padding), top + padding, StyleOf(cell, style),
                           AlignOf(cell, AlignOf(*row, ALIGN_LEFT))) +
@@ -319,37 +325,39 @@ class Layouter {
     return top - y;
   }
 
-  // Cell widths of one row: a cell keeps its asked width (percent of the table or pixels) but
-  // never less than its widest word; cells without one share what is left.
-  std::vector<int> CellWidths(const std::vector<const HtmlNode*>& cells, int total, int padding, HtmlTextStyle style) {
+  // Column widths of a table, the same for every row: a column keeps the widest width a cell of
+  // it asks for (percent of the table or pixels), never less than its widest word; columns that
+  // ask for none share what is left.
+  std::vector<int> ColumnWidths(const std::vector<std::vector<const HtmlNode*>>& cells, size_t columns, int total,
+                                int padding, HtmlTextStyle style) {
     total = std::max(total, 1);
-    size_t n = cells.size();
-    std::vector<int> widths(n, 0), minimum(n, 0);
-    std::vector<bool> automatic(n, false);
+    std::vector<int> widths(columns, 0), minimum(columns, 0), asked(columns, -1);
+    for (const auto& row : cells)
+      for (size_t c = 0; c < row.size(); ++c) {
+        minimum[c] = std::max(minimum[c], MinContentWidth(*row[c], StyleOf(*row[c], style)) + 2 * padding);
+        asked[c] = std::max(asked[c], LengthOf(row[c]->Attribute(L"width"), total, m_.scale));
+      }
     int fixed = 0, autoCount = 0, autoMinimum = 0;
-    for (size_t i = 0; i < n; ++i) {
-      minimum[i] = MinContentWidth(*cells[i], StyleOf(*cells[i], style)) + 2 * padding;
-      int asked = LengthOf(cells[i]->Attribute(L"width"), total, m_.scale);
-      if (asked > 0) {
-        widths[i] = std::max(asked, minimum[i]);
-        fixed += widths[i];
+    for (size_t c = 0; c < columns; ++c) {
+      if (asked[c] > 0) {
+        widths[c] = std::max(asked[c], minimum[c]);
+        fixed += widths[c];
       } else {
-        automatic[i] = true;
         ++autoCount;
-        autoMinimum += minimum[i];
+        autoMinimum += minimum[c];
       }
     }
     int left = total - fixed;
     if (autoCount > 0) {
       int share = std::max(0, left) / autoCount;
-      for (size_t i = 0; i < n; ++i)
-        if (automatic[i]) widths[i] = std::max(share, left >= autoMinimum ? 0 : minimum[i]);
-      // Give the rounding rest to the last automatic cell.
+      for (size_t c = 0; c < columns; ++c)
+        if (asked[c] <= 0) widths[c] = left >= autoMinimum ? share : minimum[c];
+      // Give the rounding rest to the last automatic column.
       int used = 0;
       for (int w : widths) used += w;
-      for (size_t i = n; i-- > 0;)
-        if (automatic[i]) {
-          widths[i] += std::max(0, total - used);
+      for (size_t c = columns; c-- > 0;)
+        if (asked[c] <= 0) {
+          widths[c] += std::max(0, total - used);
           break;
         }
     }

@@ -4,6 +4,7 @@
 // bad days dialog run from the keypad, and a change of the date convention.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -294,6 +295,16 @@ TEST_P(BiorythmPage, ASkinChangeGivesTheFieldsTheEditBoxBorder) {
   g_BorderColors[5] = RGB(1, 2, 3);
   page->SendMessage(WM_SKIN_CHANGED, 0, 0);
   EXPECT_NE(g_BorderColors[5], RGB(1, 2, 3));
+}
+
+// Writes the page as a PNG for a look by eye when TALLIX_SNAPSHOT_DIR names a folder.
+TEST_P(BiorythmPage, SnapshotForReview) {
+  const char* dir = std::getenv("TALLIX_SNAPSHOT_DIR");
+  if (dir == nullptr) GTEST_SKIP() << "TALLIX_SNAPSHOT_DIR not set";
+  Open();
+  page->SetViewDate(CMyDate(1990, 2, 6, 0, 0, 0));
+  headless::Pump();
+  EXPECT_TRUE(headless::SaveSnapshot(std::string(dir) + "/biorythm-page-" + std::to_string(s) + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, BiorythmPage, ::testing::Values(1, 2), controls_test::ScaleName);

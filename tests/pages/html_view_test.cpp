@@ -89,7 +89,8 @@ TEST(HtmlRender, WordsWrapAtTheEdge) {
 }
 
 TEST(HtmlRender, TableCellsSitSideBySideWithTheirWidths) {
-  // cellspacing 0 and padding 0: the 10% cell grows to its widest word, the other takes the rest.
+  // cellspacing 0 and padding 0: the 10% column grows to its widest word ("Advice", 36 pixels,
+  // from the second row), the other column takes the rest, the same in every row.
   HtmlLayout layout = LayoutHtml(ParseHtml(L"<table border=\"0\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">"
                                            L"<tr><td width=\"10%\">Trend</td><td>High, Decrease.</td></tr>"
                                            L"<tr><td valign=\"top\">Advice</td><td>x</td></tr></table><hr size=\"1\">"
@@ -100,7 +101,10 @@ TEST(HtmlRender, TableCellsSitSideBySideWithTheirWidths) {
   ASSERT_NE(trend, nullptr);
   ASSERT_NE(high, nullptr);
   EXPECT_EQ(trend->rect.left, 2);
-  EXPECT_EQ(high->rect.left, 2 + 30);  // "Trend" is 30 wide, more than 10% of 200
+  EXPECT_EQ(high->rect.left, 2 + 36);
+  const HtmlItem* x = FindRun(layout, L"x");
+  ASSERT_NE(x, nullptr);
+  EXPECT_EQ(x->rect.left, 2 + 36);
   EXPECT_EQ(trend->rect.top, high->rect.top);
   const HtmlItem* advice = FindRun(layout, L"Advice");
   ASSERT_NE(advice, nullptr);
