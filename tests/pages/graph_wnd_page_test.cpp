@@ -241,6 +241,20 @@ TEST_F(GraphPageTest, KeysTypeIntoTheCurrentRowAndShiftIsOneShot) {
   EXPECT_EQ(Text(0), CString(L"sin(x"));
 }
 
+TEST_F(GraphPageTest, AKeyClicksWhenSoundsAreOn) {
+  Start();
+  Open();
+  const int saved = g_EnableSound;
+  g_EnableSound = 0;
+  Tap(kDigit1);
+  const size_t before = headless::Sounds().size();
+  g_EnableSound = 1;
+  Tap(kDigit1);
+  g_EnableSound = saved;
+  ASSERT_EQ(headless::Sounds().size(), before + 1);
+  EXPECT_NE(headless::Sounds().back().path.find(L"Sounds"), std::wstring::npos);
+}
+
 TEST_F(GraphPageTest, HoldSendsTheShiftedFunctionOnceOrRepeatsDigits) {
   Start();
   Open();
