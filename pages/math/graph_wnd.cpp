@@ -166,7 +166,8 @@ LRESULT CGraphWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return CWnd::WindowProc(message, wParam, lParam);
 }
 
-BOOL CGraphWnd::IsPlotting() const { return m_wndCanvas.GetSafeHwnd() && m_wndCanvas.IsWindowVisible(); }
+// The canvas's own shown state: the page itself may be hidden for a moment without leaving plotting.
+BOOL CGraphWnd::IsPlotting() const { return m_wndCanvas.GetSafeHwnd() && (m_wndCanvas.GetStyle() & WS_VISIBLE); }
 
 // ---- Plotting ----
 

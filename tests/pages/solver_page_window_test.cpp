@@ -312,6 +312,16 @@ TEST_F(SolverPageTest, ClosingAndReopeningStartsEmptyInTheStoredMode) {
   EXPECT_EQ(page_->GetCurrentField(), 0);
   EXPECT_TRUE(Text(0).IsEmpty());
   EXPECT_FALSE(page_->Field(2).IsWindowVisible());
+
+  // A mode chosen while the page has no window is the one the next opening shows.
+  page_->DestroyWindow();
+  page_->SetMode(SOLVER_MODE_QUADRATIC);
+  ASSERT_TRUE(LoadSkin());
+  ASSERT_TRUE(page_->Create(&parent_));
+  headless::Pump();
+  EXPECT_EQ(page_->GetMode(), SOLVER_MODE_QUADRATIC);
+  EXPECT_FALSE(page_->Field(3).IsWindowVisible());
+  EXPECT_TRUE(page_->Field(13).IsWindowVisible());
 }
 
 }  // namespace
