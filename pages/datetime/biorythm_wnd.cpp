@@ -177,17 +177,7 @@ void CBiorythmWnd::RecalcLayout() {
   }
 }
 
-CSTScreenBuffer* CBiorythmWnd::SmallButtons() {
-  if (CSTScreenBuffer* frameButtons = page_frame::SmallButtons()) return frameButtons;
-  if (page_frame::Frame()) return nullptr;  // the frame has no image loaded: nothing is drawn
-  // Without a main frame the page reads the skin's image itself.
-  if (!m_OwnSmallButtons.GetBitmap()) {
-    CString path;
-    GetSkinImagePath(&path, L"SmallButtons");
-    if (!path.IsEmpty()) m_OwnSmallButtons.LoadPng(path);
-  }
-  return m_OwnSmallButtons.GetBitmap() ? &m_OwnSmallButtons : nullptr;
-}
+CSTScreenBuffer* CBiorythmWnd::SmallButtons() { return page_frame::SmallButtonsOr(m_OwnSmallButtons); }
 
 void CBiorythmWnd::OnPaint() {
   CPaintDC dc(this);

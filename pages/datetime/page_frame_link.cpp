@@ -1,5 +1,6 @@
 #include "pages/datetime/page_frame_link.h"
 
+#include "common/app_environment.h"
 #include "common/quorven_list_box.h"
 #include "platform/mfc/app.h"
 #include "shell/main_frame.h"
@@ -33,6 +34,17 @@ CSTScreenBuffer* SmallButtons() {
   CMainFrame* frame = MainFrame();
   if (!frame || !frame->m_SmallButtons.GetBitmap()) return nullptr;
   return &frame->m_SmallButtons;
+}
+
+CSTScreenBuffer* SmallButtonsOr(CSTScreenBuffer& own) {
+  if (CSTScreenBuffer* frameButtons = SmallButtons()) return frameButtons;
+  if (MainFrame()) return nullptr;  // the frame has no image loaded: nothing is drawn
+  if (!own.GetBitmap()) {
+    CString path;
+    GetSkinImagePath(&path, L"SmallButtons");
+    if (!path.IsEmpty()) own.LoadPng(path);
+  }
+  return own.GetBitmap() ? &own : nullptr;
 }
 
 DWORD KeypadFocus(bool* known) {

@@ -14,6 +14,9 @@ namespace page_frame {
 CWnd* Frame();
 // The frame's "SmallButtons" skin image, or null (no frame, or the image is not loaded).
 CSTScreenBuffer* SmallButtons();
+// The frame's "SmallButtons" image; without a main frame the page's own copy, read from the
+// skin on first use (a page shown alone still draws). Null while neither is loaded.
+CSTScreenBuffer* SmallButtonsOr(CSTScreenBuffer& own);
 // The frame's keypad focus word; `known` tells whether there was a frame to ask.
 DWORD KeypadFocus(bool* known = nullptr);
 void ToggleToolsPanel();

@@ -116,7 +116,7 @@ void CQuorvenCalTipWnd::RecalcLayout() {
 
 void CQuorvenCalTipWnd::OnPaint() {
   CPaintDC dc(this);
-  CSTScreenBuffer* buttons = page_frame::SmallButtons();
+  CSTScreenBuffer* buttons = page_frame::SmallButtonsOr(m_OwnSmallButtons);
   if (!buttons) return;
   int s = g_ScreenScale;
   CRect client;
@@ -145,7 +145,7 @@ void CQuorvenCalTipWnd::OnPaint() {
 }
 
 void CQuorvenCalTipWnd::DrawToolsButton(CDC* dc) {
-  CSTScreenBuffer* buttons = page_frame::SmallButtons();
+  CSTScreenBuffer* buttons = page_frame::SmallButtonsOr(m_OwnSmallButtons);
   if (!buttons || !dc) return;
   HDC source = buttons->GetDC();
   if (!source) return;
@@ -259,5 +259,6 @@ LRESULT CQuorvenCalTipWnd::OnSkinChanged(WPARAM, LPARAM) {
     ValueBox(field).SetBorderColor(g_BorderColors[5]);
     ValueBox(field).Invalidate(FALSE);
   }
+  m_OwnSmallButtons.Destroy();
   return 0;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/quorven_cal_edit.h"
+#include "common/screen_buffer.h"
 #include "pages/finance/tip_calc.h"
 #include "platform/mfc/afxwin.h"
 
@@ -51,4 +52,7 @@ class CQuorvenCalTipWnd : public CWnd {
   void Compute();
   void ReleaseToolsButton();
   void DrawToolsButton(CDC* dc);
+
+  // The "SmallButtons" image for a page that runs without the main frame.
+  CSTScreenBuffer m_OwnSmallButtons;
 };

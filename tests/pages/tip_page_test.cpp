@@ -3,12 +3,15 @@
 // screen shape and a skin change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "common/app_environment.h"
 #include "common/private_messages.h"
 #include "common/settings.h"
+#include "common/screen_buffer.h"
 #include "pages/finance/tip_wnd.h"
+#include "shell/tools_panel.h"
 #include "tests/common/control_test_support.h"
 
 namespace {
@@ -164,6 +167,52 @@ TEST_P(TipPage, ASkinChangeGivesTheValueBoxesTheEditBoxBorder) {
   EXPECT_NE(g_BorderColors[5], RGB(1, 2, 3));  // read again from the shipped skin
   headless::Pump();
   EXPECT_EQ(Pixel(page.m_editBill, 0, 0), g_BorderColors[5]);
+}
+
+// The colour of a pixel of a skin image, counted from its top-left corner.
+COLORREF ImagePixel(const CSTScreenBuffer& image, int x, int y) {
+  const BYTE* p = image.PixelAt(x, y);
+  return RGB(p[2], p[1], p[0]);
+}
+
+TEST_P(TipPage, PaintsBandLabelsAndTheToolsButtonWhichAPressTurns) {
+  for (int i = 0; i < 5; ++i) g_BorderColors[i] = RGB(10 * (i + 1), 20 * (i + 1), 30 * (i + 1));
+  page.Invalidate(TRUE);
+  headless::Pump();
+  CSTScreenBuffer skin;
+  CString path;
+  GetSkinImagePath(&path, L"SmallButtons");
+  ASSERT_TRUE(skin.LoadPng(path));
+
+  // The band above the tools button: three rings of the border colours.
+  EXPECT_EQ(Pixel(page, 0, 20 * s), g_BorderColors[2]);
+  EXPECT_EQ(Pixel(page, 1, 20 * s), g_BorderColors[3]);
+  EXPECT_EQ(Pixel(page, 2, 20 * s), g_BorderColors[4]);
+  // Below it the page has the skin's key colour, and each label some white text.
+  EXPECT_EQ(Pixel(page, 239 * s, 150 * s), skin.GetKeyColor());
+  for (CRect label : page.m_rcLabels) {
+    bool white = false;
+    for (int y = label.top; y < label.bottom && !white; ++y)
+      for (int x = label.left; x < std::min<int>(label.right, 240 * s) && !white; ++x)
+        white = Pixel(page, x, y) == RGB(255, 255, 255);
+    EXPECT_TRUE(white) << label.left << "," << label.top;
+  }
+
+  // The tools button is the fourth row's normal cell, and the pressed one while pressed.
+  CRect tools = page.m_rcTools;
+  const int cx = tools.Width() / 2, cy = tools.Height() / 2, cellTop = 3 * tools.Height();
+  EXPECT_EQ(Pixel(page, tools.left + cx, tools.top + cy), ImagePixel(skin, cx, cellTop + cy));
+  g_ToolsPanelOpen = FALSE;
+  CPoint centre = OnScreen(page, tools.left + cx, tools.top + cy);
+  headless::StylusDown(centre.x, centre.y);
+  headless::Pump();
+  EXPECT_TRUE(page.m_bToolsPressed);
+  EXPECT_TRUE(g_ToolsPanelOpen);
+  EXPECT_EQ(Pixel(page, tools.left + cx, tools.top + cy), ImagePixel(skin, 39 * s + cx, cellTop + cy));
+  headless::StylusUp(centre.x, centre.y);
+  headless::Pump();
+  EXPECT_FALSE(page.m_bToolsPressed);
+  g_ToolsPanelOpen = FALSE;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, TipPage, ::testing::Values(1, 2), controls_test::ScaleName);
