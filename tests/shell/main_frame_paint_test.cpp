@@ -76,6 +76,21 @@ TEST_F(FramePaintTest, LandscapeKeysComeFromTheInnerWindowOfEachFace) {
   EXPECT_EQ(ClientPixel(4 + 39 + 1, 25 + 27 + 1), ImagePixel(frame->m_strSmallButtonsPath, 1, 1 + 28 + 1));
 }
 
+TEST_F(FramePaintTest, SquareScreensUseTheSquareFacesInThePortraitPlaces) {
+  Start(240, 240);
+  EXPECT_TRUE(frame->m_strLargeButtonsPath.Find(L"LargeButtonsSquare") >= 0);
+  // Faces of 47 x 26 from (3, 138): "7" and the focused "C" (face 2, focused column).
+  EXPECT_EQ(ClientPixel(3 + 2, 138 + 2), ImagePixel(frame->m_strLargeButtonsPath, 2, 2));
+  EXPECT_EQ(ClientPixel(3 + 4 * 47 + 2, 138 + 2), ImagePixel(frame->m_strLargeButtonsPath, 94 + 2, 2 * 26 + 2));
+}
+
+TEST_F(FramePaintTest, VgaScreensDoubleEveryPlace) {
+  Start(480, 640);
+  EXPECT_TRUE(frame->m_strLargeButtonsPath.Find(L"_VGA") >= 0);
+  EXPECT_EQ(ClientPixel(6 + 4, 278 + 4), ImagePixel(frame->m_strLargeButtonsPath, 4, 4));
+  EXPECT_EQ(ClientPixel(6 + 4, 108 + 56 + 4), ImagePixel(frame->m_strSmallButtonsPath, 4, 4));
+}
+
 TEST_F(FramePaintTest, APressRepaintsItsKeyPressedAndTheReleaseFocused) {
   Start(240, 320);
   // "5" (row 1, column 1) under the keypad focus, pressed.
