@@ -43,6 +43,9 @@ class CQuorvenCalCurrencyDataDlg : public CDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL PreTranslateMessage(MSG* msg) override;
+  // Enter and Back going down end nothing: their key-ups act as Back, and the frame closes the editor.
+  void OnOK() override {}
+  void OnCancel() override {}
 
   void OnSave();
   void OnBack();

@@ -215,6 +215,7 @@ TEST_F(CurrencyEditorTest, EscapeOrEnterOutsideACellActAsBack) {
   headless::Key(VK_RETURN);
   headless::Pump();
   EXPECT_EQ(SoftKeys(), (std::vector<Received>{{WM_SOFTKEY_COMMAND, 0, 2006}, {WM_SOFTKEY_COMMAND, 0, 2006}}));
+  EXPECT_TRUE(dlg->IsWindowVisible()) << "closing is the frame's answer to Back";
 
   // In a cell editor Escape only ends the edit.
   frame.received.clear();
