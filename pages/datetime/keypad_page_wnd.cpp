@@ -414,9 +414,11 @@ void CKeypadPageWnd::OnKeyUp(UINT key, UINT, UINT) {
   }
   const int code = m_Page.mapKey(key);
   if (code == 0) return;
+  const int recorded = m_nPressedButton;
   m_nPressedButton = -1;
   if (code >= KEYPAD_DIGIT_KEY_BASE) {
-    TypeDigit(code - KEYPAD_DIGIT_KEY_BASE);
+    // The digit of the key-down; a key-up whose key-down went elsewhere types nothing.
+    if (recorded >= KEYPAD_DIGIT_KEY_BASE) TypeDigit(recorded - KEYPAD_DIGIT_KEY_BASE);
     return;
   }
   DrawButton(code, false);

@@ -99,6 +99,8 @@ TEST_P(TimePage, ArrowsReachAFieldForTheDigitKeysAndEnterComputesWithAClick) {
   PressKeys(timePage, L"5");
   EXPECT_EQ(Row(timePage.m_wndFrom), L"12|d|5|h|0|m|0|s");
   EXPECT_EQ(headless::Sounds().size(), sounds) << "digits typed with the keys make no click";
+  timePage.SendMessage(WM_KEYUP, '9', 0);  // its key-down went elsewhere
+  EXPECT_EQ(Row(timePage.m_wndFrom), L"12|d|5|h|0|m|0|s");
   PressKey(timePage, VK_DOWN);
   PressKey(timePage, VK_DOWN);
   ASSERT_EQ(timePage.GetActiveField(), KEYPAD_FIELD_INTERVAL);
