@@ -186,10 +186,13 @@ void CKeypadPageWnd::RunAction(int button) {
 
 void CKeypadPageWnd::ShowOtherPage() {
   if (!m_hWnd || !IsWindowVisible()) return;
-  ShowWindow(SW_HIDE);
   CWnd* parent = GetParent();
   CWnd* other = parent ? parent->GetDlgItem(static_cast<int>(m_Page.otherPageId)) : nullptr;
-  if (other) other->ShowWindow(SW_SHOW);
+  // Without the other page (its skin images did not load) this one stays: hiding it would leave
+  // the mode with no page and no key to come back.
+  if (!other) return;
+  ShowWindow(SW_HIDE);
+  other->ShowWindow(SW_SHOW);
 }
 
 bool CKeypadPageWnd::ToolsPanelOpen() { return g_ToolsPanelOpen != FALSE; }

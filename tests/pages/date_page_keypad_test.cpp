@@ -123,6 +123,11 @@ TEST_P(DatePageKeypad, StarOpensTheToolsPanelPoundSwitchesPagesBackClearsTheActi
   EXPECT_TRUE(timePage.IsWindowVisible());
   timePage.ShowDateCalculator();
 
+  // Without a time page window the date page stays up.
+  timePage.DestroyWindow();
+  PressKey(datePage, VK_F9);
+  EXPECT_TRUE(datePage.IsWindowVisible());
+
   datePage.m_wndInterval.SetValue(Duration(1, 2, 3, 4));
   TapCell(datePage.m_wndInterval, 2);
   ASSERT_EQ(datePage.GetActiveField(), KEYPAD_FIELD_INTERVAL);
