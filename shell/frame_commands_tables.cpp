@@ -67,6 +67,15 @@ CString MatrixNameToken(const CString& rowText) {
   return L"[" + name + L"]";
 }
 
+CString BirthTextInConvention(const CString& monthDayYear) {
+  if (g_OutputMode != L"European") return monthDayYear;
+  int first = monthDayYear.Find(L'/');
+  int second = first >= 0 ? monthDayYear.Find(L'/', first + 1) : -1;
+  if (first < 0 || second < 0 || monthDayYear.Find(L'/', second + 1) >= 0) return monthDayYear;
+  return monthDayYear.Mid(first + 1, second - first - 1) + L"/" + monthDayYear.Left(first) + L"/" +
+         monthDayYear.Mid(second + 1);
+}
+
 CString MacroNameOfRow(const CString& rowText) {
   CString name = rowText;
   name.TrimRight(L" *");

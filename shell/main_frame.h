@@ -334,6 +334,9 @@ class CMainFrame : public CFrameWnd,
   void PressFormulaSizeButton(BOOL up);
   // The code goes to the display 5 ms later (TIMER_PENDING_BUTTON).
   void StartPendingButton(int code);
+  // Presses a code on the display as if its line held the keypad focus (the cursor keys act
+  // only then), and gives the display its own focus state back afterwards.
+  void PressLineButton(int code);
   void OpenFunctionsList(int column, KeypadEntry entry);
   void OpenGreekList(const CRect& keyRect, KeypadEntry entry);
   void ShowStatisticsPad(KeypadEntry entry);

@@ -1,0 +1,285 @@
+// Button actions of the frame's keypads: what a released key of the function grid or the number
+// pad does, for the three ways a key is pressed (a stylus on a landscape screen, a stylus on a
+// portrait or square screen, Enter or a shortcut on the keypad focus). The keys themselves are
+// the data of frame_buttons_tables.cpp; the popups they open are in frame_buttons_popups.cpp.
+#include "common/app_environment.h"
+#include "common/settings.h"
+#include "shell/frame_buttons_tables.h"
+#include "shell/frame_routing_tables.h"
+#include "shell/main_frame.h"
+
+namespace {
+
+void ClickSound() {
+  if (g_EnableSound) PlayClickSound();
+}
+
+bool HasWindow(const CWnd* wnd) { return wnd && wnd->m_hWnd; }
+
+}  // namespace
+
+void CMainFrame::StartPendingButton(int code) {
+  m_nPendingButton = code;
+  SetTimer(TIMER_PENDING_BUTTON, PENDING_BUTTON_DELAY_MS);
+}
+
+void CMainFrame::PressLineButton(int code) {
+  const BYTE lineFocus = m_wndLED.m_bIndicatorFocus;
+  const int indicator = m_wndLED.m_nFocusedIndicator;
+  m_wndLED.SetIndicatorFocus(TRUE);
+  m_wndLED.OnButton(code);
+  m_wndLED.m_bIndicatorFocus = lineFocus;
+  m_wndLED.m_nFocusedIndicator = indicator;
+}
+
+void CMainFrame::PressButtonLandscape(int x, int y) {
+  if (!m_bCellPressed) return;
+  m_bCellPressed = FALSE;
+  m_bFullRepaint = FALSE;
+  m_bCellReleased = TRUE;
+  m_nPendingButton = -1;
+  const POINT p{x, y};
+  RECT cell{};
+  int index = GridCellAt(m_rcFunctionKeysLandscape, FUNCTION_ROWS, FUNCTION_COLUMNS_LANDSCAPE, p, &cell);
+  if (index >= 0 && !m_bFormulaShown) {
+    m_rcPressedCell = cell;
+    InvalidateRect(&m_rcPressedCell, FALSE);
+    PressGridKey(GridKeyOfLandscapeCell(index), index % FUNCTION_COLUMNS_LANDSCAPE, ENTRY_LANDSCAPE);
+    return;
+  }
+  index = GridCellAt(m_rcNumberKeysLandscape, NUMBER_ROWS_LANDSCAPE, NUMBER_COLUMNS_LANDSCAPE, p, &cell);
+  if (index >= 0) {
+    m_rcPressedCell = LandscapePadKeyRect(m_rcNumberKeysLandscape, index);
+    InvalidateRect(&m_rcPressedCell, FALSE);
+    PressPadKey(PadKeyCharacter(true, index), m_rcPressedCell, ENTRY_LANDSCAPE);
+    return;
+  }
+  if (m_bFormulaShown) {
+    if (m_rcFormulaSizeUp.PtInRect(p)) {
+      PressFormulaSizeButton(TRUE);
+    } else if (m_rcFormulaSizeDown.PtInRect(p)) {
+      PressFormulaSizeButton(FALSE);
+    }
+  }
+}
+
+void CMainFrame::PressButtonPortrait(int x, int y) {
+  if (!m_bCellPressed) return;
+  m_bCellPressed = FALSE;
+  m_bFullRepaint = FALSE;
+  m_bCellReleased = TRUE;
+  m_nPendingButton = -1;
+  const POINT p{x, y};
+  RECT cell{};
+  int index = GridCellAt(m_rcFunctionKeys, FUNCTION_ROWS, FUNCTION_COLUMNS_PORTRAIT, p, &cell);
+  if (index >= 0 && !m_bFormulaShown) {
+    m_rcPressedCell = cell;
+    InvalidateRect(&m_rcPressedCell, FALSE);
+    PressGridKey(GridKeyOfPortraitCell(index), index % FUNCTION_COLUMNS_PORTRAIT, ENTRY_PORTRAIT);
+    return;
+  }
+  index = GridCellAt(m_rcNumberKeys, NUMBER_ROWS_PORTRAIT, NUMBER_COLUMNS_PORTRAIT, p, &cell);
+  if (index >= 0) {
+    m_rcPressedCell = cell;
+    InvalidateRect(&m_rcPressedCell, FALSE);
+    PressPadKey(PadKeyCharacter(false, index), m_rcPressedCell, ENTRY_PORTRAIT);
+    return;
+  }
+  if (m_bFormulaShown) {
+    if (m_rcFormulaSizeUp.PtInRect(p)) {
+      PressFormulaSizeButton(TRUE);
+    } else if (m_rcFormulaSizeDown.PtInRect(p)) {
+      PressFormulaSizeButton(FALSE);
+    }
+  }
+}
+
+void CMainFrame::PressFocusedButton() {
+  m_bCellPressed = FALSE;
+  m_bFullRepaint = FALSE;
+  m_nPendingButton = -1;
+  const int block = FocusBlock(m_dwFocus), row = FocusRow(m_dwFocus), column = FocusColumn(m_dwFocus);
+
+  if (m_nMode == MODE_TIP && block == FOCUS_BLOCK_FUNCTION && row == 0 && column == 0) {
+    if (m_bKeyDownSeen) ToggleToolsPanel();
+    m_bKeyDownSeen = FALSE;
+    return;
+  }
+  const bool displayModes = m_nMode <= MODE_BASE_CONVERSION || m_nMode == MODE_CONSTANTS;
+  if (displayModes && block == FOCUS_BLOCK_DISPLAY) {
+    if (m_wndLED.m_hWnd) m_wndLED.OnButton(BTN_PRESS_INDICATOR);
+    return;
+  }
+
+  if (block == FOCUS_BLOCK_FUNCTION) {
+    // While the formula view is up the soft keys size it; Enter on the grid does nothing.
+    if (m_bFormulaShown) return;
+    if (m_nMode == MODE_UNIT_CONVERTER || m_nMode == MODE_CURRENCY_CONVERTER || m_nMode == MODE_CONSTANTS) {
+      // The converter's own controls take Enter themselves; only a shortcut reaches the tools key.
+      if (m_bShortcutFired) ToggleToolsPanel();
+      m_bKeyDownSeen = FALSE;
+      return;
+    }
+    if (row >= FUNCTION_ROWS || column >= FUNCTION_COLUMNS_PORTRAIT) return;
+    const int key = GridKeyOfPortraitCell(column + row * FUNCTION_COLUMNS_PORTRAIT);
+    m_rcPressedCell = GridCellRect(m_rcFunctionKeys, FUNCTION_ROWS, FUNCTION_COLUMNS_PORTRAIT, row, column);
+    // A held press leaves the key drawn pressed until Enter is let go.
+    if (!m_bHoldPress || IsEditingGridKey(key) || key == GRID_KEY_TOOLS) {
+      m_bCellReleased = TRUE;
+      InvalidateRect(&m_rcPressedCell, FALSE);
+    }
+    if (key == GRID_KEY_TOOLS) {
+      if (m_bKeyDownSeen) {
+        ClickSound();
+        ToggleToolsPanel();
+      }
+      return;
+    }
+    PressGridKey(key, column, ENTRY_FOCUS);
+  } else if (block == FOCUS_BLOCK_PAD) {
+    if (row >= NUMBER_ROWS_PORTRAIT || column >= NUMBER_COLUMNS_PORTRAIT) return;
+    m_rcPressedCell = GridCellRect(m_rcNumberKeys, NUMBER_ROWS_PORTRAIT, NUMBER_COLUMNS_PORTRAIT, row, column);
+    m_bCellReleased = TRUE;
+    InvalidateRect(&m_rcPressedCell, FALSE);
+    PressPadKey(PadKeyCharacter(false, row * NUMBER_COLUMNS_PORTRAIT + column), m_rcPressedCell, ENTRY_FOCUS);
+  }
+}
+
+void CMainFrame::PressGridKey(int key, int column, KeypadEntry entry) {
+  if (key == GRID_KEY_NONE) return;
+  ClickSound();
+  if (key == GRID_KEY_TOOLS) {
+    ToggleToolsPanel();
+    return;
+  }
+  if (!m_wndLED.m_hWnd) return;
+
+  if (IsEditingGridKey(key)) {
+    const int code = EditingKeyCode(key);
+    CQuorvenCalMacroWnd* macro = MacroPage();
+    const bool rebuildHeader = key == GRID_KEY_DELETE && g_MacroEditing && HasWindow(macro);
+    if (entry == ENTRY_LANDSCAPE) {
+      if (rebuildHeader) macro->BuildHeader();
+      StartPendingButton(code);
+    } else {
+      // The editing keys act on the line wherever the keypad focus is: the display moves its
+      // cursor only while it holds the focus, which a stylus user never gives it.
+      PressLineButton(code);
+      if (rebuildHeader) macro->BuildHeader();
+    }
+    return;
+  }
+
+  const bool shifted = m_wndLED.GetShift() || m_bHoldPress;
+  const FUNCTION_KEY_ACTION action = FunctionKeyAction(m_nMode, key, shifted);
+  switch (action.kind) {
+    case FKEY_CODE:
+      StartPendingButton(action.code);
+      break;
+    case FKEY_HEX_DIGIT_CODE:
+      if (m_wndLED.GetBase() == BTN_HEX) StartPendingButton(action.code);
+      break;
+    case FKEY_FUNCTIONS_LIST:
+      OpenFunctionsList(column, entry);
+      break;
+    case FKEY_CYCLE_BASE:
+      CycleBase();
+      break;
+    case FKEY_STATISTICS_PAD:
+      ShowStatisticsPad(entry);
+      break;
+    case FKEY_BAR_CHART:
+      ToggleBarChart(entry);
+      break;
+    case FKEY_MATRIX_LIST:
+      ShowMatrixList();
+      break;
+    case FKEY_TVM_DIALOG:
+    case FKEY_MORTGAGE_DIALOG:
+    case FKEY_LOAN_DIALOG:
+      RunFinanceDialog(action.kind);
+      break;
+    case FKEY_NOTHING:
+      break;
+  }
+}
+
+void CMainFrame::PressPadKey(wchar_t key, const CRect& keyRect, KeypadEntry entry) {
+  if (key == 0) return;
+  ClickSound();
+  m_nPendingButton = -1;
+  if (m_bFormulaShown) ToggleFormulaView();
+
+  // The tip and converter pages take the pad's characters themselves.
+  if ((HasWindow(TipPage()) || HasWindow(ConverterPage())) && m_hToolKeyTarget) {
+    const wchar_t sent = entry == ENTRY_FOCUS && key == L'C' ? L'G' : key;
+    ::SendMessage(m_hToolKeyTarget, WM_TOOL_KEY, sent, 0);
+    return;
+  }
+  if (!m_wndLED.m_hWnd) return;
+
+  int code = PadButtonCode(key);
+  CQuorvenCalMacroWnd* macro = MacroPage();
+  if (g_MacroEditing && HasWindow(macro)) {
+    switch (MacroEditingPadAction(entry == ENTRY_LANDSCAPE, key, &code)) {
+      case MACRO_PAD_NEXT_MODE:
+        SetMode(NextModeWhileEditingMacro(m_nMode));
+        return;
+      case MACRO_PAD_GREEK:
+        OpenGreekList(keyRect, entry);
+        return;
+      case MACRO_PAD_CHECK:
+        m_wndLED.HideVisualHelp();
+        m_wndLED.SetResult(macro->CheckFormula() ? L"valid" : L"invalid");
+        m_wndLED.Invalidate(FALSE);
+        return;
+      case MACRO_PAD_CLEAR: {
+        // "C" brings the macro's own call form back into the formula box and forgets the
+        // parameters typed so far.
+        CString bottom, name;
+        macro->m_editMacro.GetText(bottom, name);
+        if (!name.IsEmpty()) {
+          macro->m_editFormula.SetText(bottom, name + L"()");
+          macro->m_strParameters.Empty();
+          macro->m_nParameters = 0;
+        }
+        break;
+      }
+      case MACRO_PAD_CODE:
+        break;
+    }
+  } else {
+    if (m_nMode == MODE_MACROS) return;
+    if (m_wndLED.GetShift()) {
+      if (key == L'M') {
+        code = BTN_MEMORY_CYCLE;
+      } else if (key == L'R') {
+        code = BTN_MEMORY_CLEAR;
+      } else if (key == L'=') {
+        m_wndLED.OnButton(BTN_ANS);
+        return;
+      }
+    } else if (key == L'=') {
+      Evaluate();
+      return;
+    }
+    if (PadKeyRefused(key, m_wndLED.GetPage(), m_wndLED.GetBase())) return;
+  }
+  if (code < 0) return;
+  if (entry == ENTRY_FOCUS) {
+    m_wndLED.OnButton(code);
+  } else {
+    StartPendingButton(code);
+  }
+}
+
+void CMainFrame::PressFormulaSizeButton(BOOL up) {
+  if (up) {
+    if (m_nFormulaSize < 5) ShowFormula(++m_nFormulaSize);
+    m_rcPressedCell = m_rcFormulaSizeUp;
+  } else {
+    if (m_nFormulaSize > 0) ShowFormula(--m_nFormulaSize);
+    m_rcPressedCell = m_rcFormulaSizeDown;
+  }
+  InvalidateRect(&m_rcPressedCell, FALSE);
+}

@@ -1,0 +1,434 @@
+// Key routing of the main frame: the pre-translation step that decides, in a fixed order, which
+// window gets a key; the frame's own key-down and key-up handling (display editing keys, keypad
+// focus moves, Enter on the focused button, digit entry filtered by the number base); the frame's
+// timers and the hold shortcuts of the phone keys.
+#include "common/app_environment.h"
+#include "common/quorven_list_box.h"
+#include "common/settings.h"
+#include "shell/frame_buttons_tables.h"
+#include "shell/frame_focus.h"
+#include "shell/frame_routing_tables.h"
+#include "platform/shell/shell.h"
+#include "shell/main_frame.h"
+
+namespace {
+
+bool IsKeyUp(UINT message) { return message == WM_KEYUP || message == WM_SYSKEYUP; }
+bool IsArrow(UINT key) { return key >= VK_LEFT && key <= VK_DOWN; }
+bool IsConverterMode(int mode) {
+  return mode == MODE_UNIT_CONVERTER || mode == MODE_CURRENCY_CONVERTER || mode == MODE_CONSTANTS;
+}
+
+bool HasWindow(CWnd* wnd) { return wnd && wnd->m_hWnd; }
+bool HasVisibleWindow(CWnd* wnd) { return wnd && wnd->m_hWnd && wnd->IsWindowVisible(); }
+
+void ClickSound() {
+  if (g_EnableSound) PlayClickSound();
+}
+
+}  // namespace
+
+BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
+  const UINT message = msg->message;
+  const UINT key = static_cast<UINT>(msg->wParam);
+  const bool keyUp = IsKeyUp(message);
+  const bool plainKey = message == WM_KEYDOWN || message == WM_KEYUP;
+  const bool popupOpen = m_pPopupList && m_pPopupList->m_hWnd;
+  const bool panelOpen = m_wndToolsPanel.m_hWnd != nullptr;
+
+  // 1. The soft keys step through the categories.
+  if (keyUp && (key == VK_F1 || key == VK_F2 || key == VK_RETURN) && !m_bFormulaShown && ScrollCategory(key))
+    return TRUE;
+
+  // 2. The tools key (the biorhythm page has its own use for it).
+  if (keyUp && key == KEY_TOGGLE_TOOLS && m_nMode != MODE_BIORYTHM) {
+    ToggleToolsPanel();
+    return TRUE;
+  }
+
+  // 3. Back closes a popup list, else the tools panel.
+  if (keyUp && key == VK_ESCAPE) {
+    if (popupOpen && msg->hwnd != m_pPopupList->m_hWnd) {
+      ClosePopupList();
+      m_bCellReleased = FALSE;
+      return TRUE;
+    }
+    if (panelOpen) {
+      const CRect& grid = m_rcFunctionKeysLandscape;
+      m_rcPressedCell = CRect(grid.left, grid.top, grid.left + grid.Width() / 8, grid.top + grid.Height() / 3);
+      InvalidateRect(&m_rcPressedCell, FALSE);
+      ToggleToolsPanel();
+      return TRUE;
+    }
+  }
+
+  // 4. The unit and currency converters take their operator keys and the right soft key.
+  if (keyUp && (m_nMode == MODE_UNIT_CONVERTER || m_nMode == MODE_CURRENCY_CONVERTER) && key != VK_RIGHT) {
+    CWnd* converter = ConverterPage();
+    if (key == VK_F2) {
+      if (HasWindow(converter)) converter->SendMessage(WM_TOOL_KEY, L'G', 0);
+      return TRUE;
+    }
+    if (wchar_t c = ConverterKeyCharacter(key)) {
+      if (HasWindow(converter)) converter->SendMessage(WM_TOOL_KEY, c, 0);
+      return TRUE;
+    }
+  }
+
+  // 5. System keys go to whatever holds the keys: the tools panel, a popup list, the date or the
+  //    time page.
+  if (message == WM_SYSKEYDOWN || message == WM_SYSKEYUP) {
+    const UINT plain = message == WM_SYSKEYDOWN ? WM_KEYDOWN : WM_KEYUP;
+    CWnd* target = nullptr;
+    if (panelOpen) {
+      target = &m_wndToolsPanel;
+    } else if (popupOpen) {
+      target = m_pPopupList;
+    } else if (m_nMode == MODE_DATE_TIME) {
+      target = HasVisibleWindow(DatePage()) ? DatePage() : TimePage();
+    }
+    if (target) {
+      if (target->m_hWnd) target->SendMessage(plain, msg->wParam, msg->lParam);
+      return TRUE;
+    }
+    if (IsConverterMode(m_nMode) && key == VK_RETURN && HasWindow(ConverterPage()))
+      ConverterPage()->SendMessage(plain, VK_RETURN, 0);
+  }
+
+  // 6. The date and time pages take every key while the tools panel is closed.
+  if (plainKey && !panelOpen) {
+    CWnd* page = HasVisibleWindow(DatePage()) ? DatePage() : (HasVisibleWindow(TimePage()) ? TimePage() : nullptr);
+    if (page) {
+      page->SendMessage(message, msg->wParam, msg->lParam);
+      return TRUE;
+    }
+  }
+
+  // 7. While the formula view is up the soft keys size it and other keys scroll it.
+  if (plainKey && key != VK_RETURN && m_bFormulaShown) {
+    const bool sizeKey = key == VK_F1 || key == VK_F2;
+    if (message == WM_KEYUP) {
+      m_bCellPressed = FALSE;
+      m_bFullRepaint = TRUE;
+      if (key == VK_F2) {
+        if (m_nFormulaSize < 5) ShowFormula(++m_nFormulaSize);
+      } else if (key == VK_F1) {
+        if (m_nFormulaSize > 0) ShowFormula(--m_nFormulaSize);
+      }
+    } else {
+      if (!sizeKey) {
+        if (HasWindow(FormulaView())) FormulaView()->SendMessage(WM_KEYDOWN, msg->wParam, msg->lParam);
+        return TRUE;
+      }
+      m_bCellPressed = TRUE;
+      m_bFullRepaint = FALSE;
+    }
+    if (sizeKey) {
+      m_rcPressedCell = key == VK_F2 ? m_rcFormulaSizeUp : m_rcFormulaSizeDown;
+      InvalidateRect(&m_rcPressedCell, FALSE);
+    }
+    return TRUE;
+  }
+
+  // 8. Taps: the solver, grapher, date and time pages handle their own; an open popup list or
+  //    tools panel swallows a tap elsewhere (a tap on the tools key still closes the panel).
+  if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP || message == WM_LBUTTONDBLCLK) {
+    for (CWnd* page : {static_cast<CWnd*>(SolverPage()), GraphPage(), DatePage(), TimePage()})
+      if (HasWindow(page) && (msg->hwnd == page->m_hWnd || ::IsChild(page->m_hWnd, msg->hwnd)))
+        return CFrameWnd::PreTranslateMessage(msg);
+    if (popupOpen && msg->hwnd != m_pPopupList->m_hWnd) {
+      ClosePopupList();
+      m_bCellReleased = FALSE;
+      return TRUE;
+    }
+    if (panelOpen && msg->hwnd != m_wndToolsPanel.m_hWnd && !::IsChild(m_wndToolsPanel.m_hWnd, msg->hwnd)) {
+      const CRect& grid = m_rcFunctionKeys;
+      CRect toolsKey(grid.left, grid.top, grid.left + grid.Width() / 6, grid.top + grid.Height() / 3);
+      ClientToScreen(&toolsKey);
+      if (!toolsKey.PtInRect(msg->pt)) return TRUE;
+    }
+  }
+
+  // 9. Arrows and Enter on the converter's own controls go to the converter, then to the frame.
+  if (plainKey && (IsArrow(key) || key == VK_RETURN) && !m_pPopupList && !panelOpen) {
+    const int block = FocusBlock(m_dwFocus);
+    const bool converterFocus =
+        ((m_nMode == MODE_UNIT_CONVERTER || m_nMode == MODE_CURRENCY_CONVERTER || m_nMode == MODE_CONSTANTS) &&
+         block == FOCUS_BLOCK_FUNCTION) ||
+        (m_nMode == MODE_CURRENCY_CONVERTER && m_wndNumberKeyboard.m_hWnd);
+    if (converterFocus) {
+      if (HasWindow(ConverterPage())) ConverterPage()->SendMessage(message, msg->wParam, msg->lParam);
+      SendMessage(message, msg->wParam, msg->lParam);
+      return TRUE;
+    }
+  }
+
+  // 10. Everything else, with system keys as plain ones unless they came with the Alt bit.
+  MSG copy = *msg;
+  if (!(copy.lParam & (1 << 29))) {
+    if (copy.message == WM_SYSKEYUP) copy.message = WM_KEYUP;
+    else if (copy.message == WM_SYSKEYDOWN) copy.message = WM_KEYDOWN;
+    else if (copy.message == WM_SYSCHAR) copy.message = WM_CHAR;
+  }
+  if (RouteKey(&copy)) return TRUE;
+  return CFrameWnd::PreTranslateMessage(msg);
+}
+
+BOOL CMainFrame::RouteKey(MSG* msg) {
+  CWnd* target = nullptr;
+  if (m_wndToolsPanel.m_hWnd) {
+    target = &m_wndToolsPanel;
+  } else if (m_pPopupList && m_pPopupList->m_hWnd) {
+    target = m_pPopupList;
+  }
+  switch (msg->message) {
+    case WM_KEYUP:
+      if (!target) {
+        if (m_wndNumberKeyboard.m_hWnd && m_wndNumberKeyboard.IsWindowVisible()) return TRUE;
+        SendMessage(WM_KEYUP, msg->wParam, msg->lParam);
+        return TRUE;
+      }
+      if (msg->wParam == VK_APP1 || msg->wParam == VK_APP2) {
+        SendMessage(WM_KEYUP, msg->wParam, msg->lParam);
+      } else {
+        target->SendMessage(WM_KEYUP, msg->wParam, msg->lParam);
+      }
+      return TRUE;
+    case WM_KEYDOWN:
+      if (target) {
+        target->SendMessage(WM_KEYDOWN, msg->wParam, msg->lParam);
+        return TRUE;
+      }
+      SendMessage(WM_KEYDOWN, msg->wParam, msg->lParam);
+      // The message also goes on to its own window (normally the display) - unless that is the
+      // frame itself, which has just had it: a second key-down would press the focused key twice.
+      return msg->hwnd == m_hWnd;
+    case WM_SETTINGCHANGE:
+      if (msg->wParam == SETTINGCHANGE_SCREEN_ROTATED) OnScreenRotated();
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+void CMainFrame::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+  // A release that has not been painted yet: this key-down only marks the key pressed again.
+  if (m_bCellReleased) {
+    m_bCellReleased = FALSE;
+    m_bCellPressed = TRUE;
+    m_bKeyDownSeen = TRUE;
+    return;
+  }
+  m_bKeyDownSeen = TRUE;
+  (void)nRepCnt;
+  (void)nFlags;
+
+  if (nChar != VK_RETURN) {
+    if (g_HoldActionsEnabled) {
+      m_bCellPressed = TRUE;
+      m_bFullRepaint = FALSE;
+      m_nShortcutKey = static_cast<int>(nChar);
+      SetTimer(TIMER_SHORTCUT_KEY, SHORTCUT_KEY_DELAY_MS);
+    }
+    return;
+  }
+
+  const int block = FocusBlock(m_dwFocus), row = FocusRow(m_dwFocus), column = FocusColumn(m_dwFocus);
+  if (block == FOCUS_BLOCK_FUNCTION && !m_bFormulaShown) {
+    if (IsConverterMode(m_nMode)) return;
+    if (row >= FUNCTION_ROWS || column >= FUNCTION_COLUMNS_PORTRAIT) return;
+    m_rcPressedCell = GridCellRect(m_rcFunctionKeys, FUNCTION_ROWS, FUNCTION_COLUMNS_PORTRAIT, row, column);
+    m_bCellPressed = TRUE;
+    m_bFullRepaint = FALSE;
+    const int index = column + row * FUNCTION_COLUMNS_PORTRAIT;
+    PressFunctionKeyState(&g_FunctionKeyStatesPortrait[0][0], FUNCTION_ROWS * FUNCTION_COLUMNS_PORTRAIT, index);
+    if (!IsEditingHoldFreeCellPortrait(index) && g_HoldEntersShift)
+      SetTimer(TIMER_TAP_AND_HOLD, static_cast<UINT>(g_HoldDelay));
+    InvalidateRect(&m_rcPressedCell, FALSE);
+  } else if (block == FOCUS_BLOCK_PAD) {
+    if (row >= NUMBER_ROWS_PORTRAIT || column >= NUMBER_COLUMNS_PORTRAIT) return;
+    m_rcPressedCell = GridCellRect(m_rcNumberKeys, NUMBER_ROWS_PORTRAIT, NUMBER_COLUMNS_PORTRAIT, row, column);
+    m_bCellPressed = TRUE;
+    m_bFullRepaint = FALSE;
+    PressNumberKeyState(&g_NumberKeyStatesPortrait[0][0], NUMBER_ROWS_PORTRAIT * NUMBER_COLUMNS_PORTRAIT,
+                        row * NUMBER_COLUMNS_PORTRAIT + column);
+    InvalidateRect(&m_rcPressedCell, FALSE);
+  }
+}
+
+void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
+  (void)nRepCnt;
+  (void)nFlags;
+  KillTimer(TIMER_TAP_AND_HOLD);
+  KillTimer(TIMER_SHORTCUT_KEY);
+  m_nShortcutKey = -1;
+
+  if (nChar == VK_ESCAPE) {
+    // The tip page hides the display: Back deletes in the tip page's box, not in the hidden line.
+    if (m_nMode == MODE_TIP && HasWindow(TipPage())) {
+      TipPage()->SendMessage(WM_TOOL_KEY, VK_ESCAPE, 0);
+    } else if (m_wndLED.m_hWnd) {
+      // Back deletes the token before the cursor, wherever the keypad focus is.
+      PressLineButton(BTN_CURSOR_LEFT);
+      m_wndLED.OnButton(BTN_DELETE);
+      ClickSound();
+    }
+  } else if (IsArrow(nChar)) {
+    if ((nChar == VK_LEFT || nChar == VK_RIGHT) && FocusBlock(m_dwFocus) == FOCUS_BLOCK_DISPLAY &&
+        FocusColumn(m_dwFocus) == 0) {
+      m_wndLED.OnButton(nChar == VK_LEFT ? BTN_CURSOR_LEFT : BTN_CURSOR_RIGHT);
+    } else {
+      MoveKeypadFocus(nChar);
+    }
+  } else if (nChar == VK_RETURN) {
+    if (m_bKeyDownSeen) {
+      if (m_bHoldFired) {
+        // The held press already acted; this release only draws the key released.
+        m_bHoldFired = FALSE;
+        m_bCellPressed = FALSE;
+        m_bCellReleased = TRUE;
+        m_nPendingButton = -1;
+        InvalidateRect(&m_rcPressedCell, FALSE);
+      } else {
+        PressFocusedButton();
+        if (m_bHoldPress && !m_bHoldFired) {
+          m_bHoldFired = TRUE;
+          m_bHoldPress = FALSE;
+        }
+      }
+    }
+  } else if (nChar >= L'0' && nChar <= L'9') {
+    do {
+      if (g_HoldActionsEnabled && m_bShortcutFired) break;  // the shortcut took this key
+      const bool toolPage = HasWindow(TipPage()) || HasWindow(ConverterPage());
+      if (toolPage && m_hToolKeyTarget) {
+        ::SendMessage(m_hToolKeyTarget, WM_TOOL_KEY, nChar, 0);
+        ::SendMessage(m_hToolKeyTarget, WM_TOOL_KEY, 0x102, 0);
+        ClickSound();
+        break;
+      }
+      if (!g_MacroEditing && (m_nMode == MODE_TIP || m_nMode == MODE_UNIT_CONVERTER ||
+                              m_nMode == MODE_CURRENCY_CONVERTER || m_nMode >= MODE_BIORYTHM))
+        break;
+      if (!m_wndLED.m_hWnd) break;
+      if (!DigitAcceptedInBase(static_cast<int>(nChar - L'0'), m_wndLED.GetBase())) break;
+      m_wndLED.OnButton(HardwareDigitButton(nChar));
+      ClickSound();
+    } while (false);
+  }
+
+  m_bKeyDownSeen = FALSE;
+  m_bShortcutFired = FALSE;
+}
+
+void CMainFrame::MoveKeypadFocus(UINT key) {
+  int constantsMode = CONVERTER_MODE_CONSTANTS;
+  if (CQuorvenCalConverterWnd* converter = ConverterPage()) constantsMode = converter->m_nConstantsMode;
+  NavigateFocusFn navigate = FocusNavigatorOfMode(m_nMode, constantsMode);
+  const DWORD oldFocus = m_dwFocus;
+  const DWORD newFocus = MoveFocus(navigate, oldFocus, key);
+  const int oldBlock = FocusBlock(oldFocus), newBlock = FocusBlock(newFocus);
+  const int newColumn = FocusColumn(newFocus);
+
+  if (navigate) {
+    if (m_nMode == MODE_TIP && newBlock == FOCUS_BLOCK_FUNCTION && newColumn >= 1 && newColumn <= 3) {
+      // The focus reaching a value box activates it as a tap would.
+      if (CQuorvenCalTipWnd* tip = TipPage(); tip && tip->m_hWnd) {
+        CQuorvenCalEdit& box = tip->ValueBox(newColumn - 1);
+        if (box.m_hWnd) box.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELONG(1, 1));
+      }
+    } else if ((m_nMode == MODE_UNIT_CONVERTER || m_nMode == MODE_CURRENCY_CONVERTER) &&
+               newBlock == FOCUS_BLOCK_FUNCTION && (newColumn == 3 || newColumn == 5)) {
+      if (CQuorvenCalConverterWnd* converter = ConverterPage(); converter && converter->m_hWnd) {
+        const bool units = m_nMode == MODE_UNIT_CONVERTER;
+        CQuorvenCalEdit& box = newColumn == 3 ? (units ? converter->m_editUnitFrom : converter->m_editCurrencyFrom)
+                                              : (units ? converter->m_editUnitTo : converter->m_editCurrencyTo);
+        if (box.m_hWnd) box.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELONG(1, 1));
+      }
+    } else if (m_nMode == MODE_CONSTANTS) {
+      if (newBlock == FOCUS_BLOCK_FUNCTION) {
+        m_wndLED.SetFocusedIndicator(-1);
+        m_wndLED.SetIndicatorFocus(FALSE);
+      } else if (newBlock == FOCUS_BLOCK_DISPLAY) {
+        m_wndLED.SetIndicatorFocus(newColumn == 0);
+        m_wndLED.SetFocusedIndicator(newColumn);
+      }
+    }
+  }
+  m_dwFocus = newFocus;
+
+  // Repaint what the focus left and what it reached.
+  if (m_nMode == MODE_DATE_TIME) {
+    if (HasWindow(DatePage())) DatePage()->Invalidate(TRUE);
+    if (HasWindow(TimePage())) TimePage()->Invalidate(TRUE);
+  } else if (m_nMode >= MODE_TIP && m_nMode <= MODE_CONSTANTS) {
+    const bool pageBlock = oldBlock == FOCUS_BLOCK_FUNCTION || newBlock == FOCUS_BLOCK_FUNCTION;
+    if (m_nMode == MODE_TIP) {
+      if (pageBlock && HasWindow(TipPage())) TipPage()->Invalidate(FALSE);
+    } else if (pageBlock && HasWindow(ConverterPage())) {
+      ConverterPage()->Invalidate(TRUE);
+    }
+    if (oldBlock == FOCUS_BLOCK_PAD || newBlock == FOCUS_BLOCK_PAD) Invalidate(TRUE);
+  } else if (m_nMode != MODE_BIORYTHM) {
+    if (m_wndLED.m_hWnd) {
+      if (newBlock == FOCUS_BLOCK_DISPLAY) {
+        m_wndLED.SetIndicatorFocus(newColumn == 0);
+        m_wndLED.SetFocusedIndicator(newColumn);
+      } else {
+        m_wndLED.SetFocusedIndicator(-1);
+        m_wndLED.SetIndicatorFocus(FALSE);
+      }
+    }
+    Invalidate(TRUE);
+  }
+}
+
+void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
+  switch (nIDEvent) {
+    case TIMER_PENDING_BUTTON:
+      KillTimer(TIMER_PENDING_BUTTON);
+      if (m_nPendingButton == BTN_CURSOR_LEFT || m_nPendingButton == BTN_CURSOR_RIGHT) {
+        if (m_wndLED.m_hWnd) PressLineButton(m_nPendingButton);
+      } else if (m_nPendingButton >= 0 && m_wndLED.m_hWnd) {
+        m_wndLED.OnButton(m_nPendingButton);
+      }
+      m_nPendingButton = -1;
+      break;
+    case TIMER_TAP_AND_HOLD:
+      KillTimer(TIMER_TAP_AND_HOLD);
+      if (m_nMode <= MODE_BASE_CONVERSION) {
+        m_bHoldPress = TRUE;
+        OnKeyUp(VK_RETURN, 1, 0);
+      }
+      break;
+    case TIMER_FULLSCREEN:
+      KillTimer(TIMER_FULLSCREEN);
+      SHFullScreen(m_hWnd, SHFS_HIDESIPBUTTON);
+      break;
+    case TIMER_SHORTCUT_KEY:
+      KillTimer(TIMER_SHORTCUT_KEY);
+      PressShortcutKey(static_cast<UINT>(m_nShortcutKey));
+      break;
+    case TIMER_KEY_HOLD:
+      // Held cursor, delete and digit keys do not repeat; the timer only marks the hold.
+      KillTimer(TIMER_KEY_HOLD);
+      break;
+    default:
+      break;
+  }
+  CFrameWnd::OnTimer(nIDEvent);
+}
+
+void CMainFrame::PressShortcutKey(UINT key) {
+  const int index = ShortcutKeyIndex(key);
+  if (index < 0) return;
+  const int action = g_KeyActions[index];
+  // An action the mode has no button for counts as none: the key then types as a short press.
+  if (action != KEY_ACTION_NONE && KeyActionAllowedInMode(action, m_nMode)) {
+    m_dwFocus = KeyActionFocus(action);
+    m_bShortcutFired = TRUE;
+    PressFocusedButton();
+    Invalidate(TRUE);
+  }
+  m_bKeyDownSeen = FALSE;
+}

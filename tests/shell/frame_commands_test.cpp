@@ -1,0 +1,334 @@
+// Button actions and popup commands of the main frame, end to end on the real frame: function
+// keys by mode and shift, the pad's special keys, the functions list and its rows, the matrix
+// names, the pad menus, unit choices on the converter page and the persons list.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/quorven_list_box.h"
+#include "tests/shell/main_frame_test_support.h"
+
+namespace {
+
+using frame_test::MainFrameFixture;
+
+class FrameCommandsTest : public ::testing::Test, public MainFrameFixture {
+ protected:
+  CMainFrame* f = nullptr;
+
+  void SetUp() override {
+    StartScreen(240, 320);
+    for (const char* name : {"units.dat", "const.dat", "currency.dat", "biorythm.dat"})
+      std::filesystem::copy_file(std::filesystem::path(TALLIX_SOURCE_DIR) / "data" / name, folder_ / name,
+                                 std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(StartApp());
+    f = Frame();
+    ASSERT_NE(f, nullptr);
+    g_HoldActionsEnabled = 0;
+    g_HoldEntersShift = 0;
+  }
+  void TearDown() override {
+    g_OutputMode = L"United States";
+    Stop();
+  }
+
+  // Portrait grid (3,54)-(237,138), cells 39 x 28; portrait pad (3,139)-(238,291), cells 47 x 38.
+  void TapGrid(int row, int column) { Tap(3 + column * 39 + 19, 54 + row * 28 + 14); }
+  void TapPad(int row, int column) { Tap(3 + column * 47 + 23, 139 + row * 38 + 19); }
+  void Tap(int x, int y) {
+    CPoint p(x, y);
+    f->ClientToScreen(&p);
+    headless::Tap(p.x, p.y);
+    headless::Pump();
+  }
+  void Fire(UINT timer) {
+    f->PostMessage(WM_TIMER, timer, 0);
+    headless::Pump();
+  }
+  CString Line() { return f->m_wndLED.GetLineText(); }
+  CQuorvenButtonListBox* List() { return static_cast<CQuorvenButtonListBox*>(f->m_pPopupList); }
+  // A popup list of the frame filled with rows (text, value), as a page would open it.
+  CQuorvenButtonListBox* OpenList(UINT id, std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> rows,
+                                  CRect rect = CRect(20, 60, 200, 250)) {
+    auto* list = static_cast<CQuorvenButtonListBox*>(f->OpenPopupList(id, rect));
+    int row = 0;
+    for (const auto& r : rows) list->InsertItem(row++, r.first, r.second, 0, 0, FALSE);
+    list->FitHeight();
+    return list;
+  }
+};
+
+TEST_F(FrameCommandsTest, FunctionKeysByModeAndShift) {
+  struct Case {
+    const char* name;
+    int mode;
+    bool shift;
+    int row, column;  // portrait grid cell
+    int pending;      // code handed to the display 5 ms later; -1: none
+  };
+  const Case cases[] = {
+      {"ArithmeticF1", MODE_ARITHMETIC, false, 0, 3, 25},
+      {"ArithmeticF1Shifted", MODE_ARITHMETIC, true, 0, 3, 35},
+      {"TrigonometryF9ShiftedIsReciprocal", MODE_TRIGONOMETRY, true, 1, 5, 131},
+      {"BaseDecimalF4DoesNothing", MODE_BASE_CONVERSION, false, 1, 0, -1},
+      {"BaseDecimalF4Shifted", MODE_BASE_CONVERSION, true, 1, 0, 80},
+      {"FinanceF2", MODE_FINANCE, false, 0, 4, 111},
+      {"ShiftKeyInArithmetic", MODE_ARITHMETIC, false, 0, 1, BTN_SHIFT},
+  };
+  for (const Case& c : cases) {
+    f->SetMode(c.mode);
+    f->m_wndLED.m_bShift = c.shift;
+    TapGrid(c.row, c.column);
+    EXPECT_EQ(f->m_nPendingButton, c.pending) << c.name;
+    Fire(TIMER_PENDING_BUTTON);
+    f->m_wndLED.m_bShift = FALSE;
+  }
+  // In the finance mode the cursor keys keep their codes, and act at once on portrait screens.
+  f->SetMode(MODE_FINANCE);
+  f->m_wndLED.ClearLine();
+  f->m_wndLED.OnButton(1);
+  f->m_wndLED.OnButton(2);
+  TapGrid(2, 4);
+  EXPECT_EQ(f->m_wndLED.Line().cursor, 1);
+}
+
+TEST_F(FrameCommandsTest, ThePadsEqualsEvaluatesOrWithShiftTypesTheAnswer) {
+  f->m_wndLED.m_bShift = TRUE;
+  TapPad(3, 4);
+  EXPECT_EQ(Line(), CString(L"[ans]"));
+  f->m_wndLED.OnButton(BTN_CLEAR);
+  TapPad(3, 0);  // "0"... then "+" then "2" then "="
+  Fire(TIMER_PENDING_BUTTON);
+  TapPad(2, 1);  // "2"
+  Fire(TIMER_PENDING_BUTTON);
+  TapPad(3, 4);
+  EXPECT_EQ(f->m_wndLED.GetResult(), CString(L"2"));
+}
+
+TEST_F(FrameCommandsTest, UnderTheKeypadFocusPadKeysActAtOnce) {
+  f->m_dwFocus = MakeFocus(FOCUS_BLOCK_PAD, 1, 1);  // "5"
+  headless::Key(VK_RETURN);
+  headless::Pump();
+  EXPECT_EQ(Line(), CString(L"5"));
+  EXPECT_EQ(f->m_nPendingButton, -1);
+}
+
+TEST_F(FrameCommandsTest, MacroEditingGivesThePadItsMacroKeys) {
+  f->SetMode(MODE_MACROS);
+  ASSERT_NE(f->m_wndMacro.m_hWnd, nullptr);
+  g_MacroEditing = TRUE;
+  TapPad(3, 4);  // "=" types the "/" operator
+  Fire(TIMER_PENDING_BUTTON);
+  TapPad(2, 4);  // "R" types "*"
+  Fire(TIMER_PENDING_BUTTON);
+  EXPECT_EQ(Line(), CString(L"\u00F7\u00D7"));
+  TapPad(0, 3);  // "/" moves on to the next mode: macros -> arithmetic
+  EXPECT_EQ(f->m_nMode, MODE_ARITHMETIC);
+  TapPad(1, 3);  // "*" opens the Greek letters
+  ASSERT_NE(List(), nullptr);
+  EXPECT_EQ(List()->GetControlId(), static_cast<UINT>(LIST_GREEK_LETTERS));
+  EXPECT_EQ(List()->GetCount(), 16);
+  TapPad(1, 3);  // a second press closes it
+  EXPECT_EQ(f->m_pPopupList, nullptr);
+  g_MacroEditing = FALSE;
+}
+
+TEST_F(FrameCommandsTest, TheFunctionsListTypesItsFunctionsAndMacros) {
+  EXPECT_EQ(f->SendMessage(WM_LIST_SELECT, 0, LIST_FUNCTIONS), 0);  // no list open
+
+  TapGrid(0, 2);  // F0
+  ASSERT_NE(List(), nullptr);
+  EXPECT_EQ(List()->GetControlId(), static_cast<UINT>(LIST_FUNCTIONS));
+  ASSERT_EQ(List()->GetCount(), 7 + f->m_MacroData.GetCount());
+  EXPECT_EQ(f->SendMessage(WM_LIST_SELECT, 1, LIST_FUNCTIONS), 1);  // "Integration"
+  EXPECT_EQ(f->m_pPopupList, nullptr);
+  EXPECT_EQ(Line(), CString(L"\u222B("));
+
+  // Macro rows type the call only in "String-Standard".
+  f->m_wndLED.OnButton(BTN_CLEAR);
+  OpenList(LIST_FUNCTIONS, {{L"Ma-area", L"Ma"}});
+  g_InputMode = L"Basic-RPN";
+  f->SendMessage(WM_LIST_SELECT, 0, LIST_FUNCTIONS);
+  EXPECT_EQ(f->m_pPopupList, nullptr);
+  EXPECT_EQ(Line(), CString(L""));
+  g_InputMode = L"String-Standard";
+  OpenList(LIST_FUNCTIONS, {{L"Ma-area", L"Ma"}});
+  f->SendMessage(WM_LIST_SELECT, 0, LIST_FUNCTIONS);
+  EXPECT_EQ(Line(), CString(L"Ma("));
+
+  // A tap on F0 while any popup list is open closes that list and opens none.
+  OpenList(LIST_MATRIX_MENU, {{L"Clear", L""}}, CRect(20, 150, 200, 250));
+  TapGrid(0, 2);
+  EXPECT_EQ(f->m_pPopupList, nullptr);
+}
+
+TEST_F(FrameCommandsTest, MatrixNamesInsertTheirTokens) {
+  OpenList(LIST_MATRIX_NAMES, {{L"Matrix VA", L""}, {L"VB", L""}, {L"Edit Matrix...", L""}});
+  f->SendMessage(WM_LIST_SELECT, 0, LIST_MATRIX_NAMES);
+  EXPECT_EQ(Line(), CString(L"[VA]"));
+  OpenList(LIST_MATRIX_NAMES, {{L"Matrix VA", L""}, {L"VB", L""}});
+  f->SendMessage(WM_LIST_SELECT, 1, LIST_MATRIX_NAMES);
+  EXPECT_EQ(Line(), CString(L"[VA][VB]"));
+
+  // The row button of "Edit Matrix..." does nothing; the list stays.
+  OpenList(LIST_MATRIX_NAMES, {{L"Edit Matrix...", L""}});
+  EXPECT_EQ(f->SendMessage(WM_LIST_BUTTON, 0, LIST_MATRIX_NAMES), 1);
+  ASSERT_NE(List(), nullptr);
+  EXPECT_EQ(List()->GetCount(), 1);
+}
+
+TEST_F(FrameCommandsTest, PadSoftKeysOpenAndCloseTheirMenus) {
+  f->SendMessage(WM_SOFTKEY_COMMAND, 2, 2000);
+  ASSERT_NE(List(), nullptr);
+  EXPECT_EQ(List()->GetControlId(), static_cast<UINT>(LIST_MATRIX_MENU));
+  EXPECT_EQ(List()->GetCount(), 5);
+  f->SendMessage(WM_SOFTKEY_COMMAND, 2, 2000);
+  EXPECT_EQ(f->m_pPopupList, nullptr);
+
+  f->SendMessage(WM_SOFTKEY_COMMAND, 2, 2001);
+  ASSERT_NE(List(), nullptr);
+  EXPECT_EQ(List()->GetControlId(), static_cast<UINT>(LIST_STATISTICS_MENU));
+  CString text;
+  List()->GetText(3, text);
+  EXPECT_EQ(text, CString(L"Delete all"));
+  // Key 0 closes the pad's page and the list.
+  EXPECT_EQ(f->SendMessage(WM_SOFTKEY_COMMAND, 0, 2001), 1);
+  EXPECT_EQ(f->m_pPopupList, nullptr);
+  EXPECT_EQ(f->SendMessage(WM_SOFTKEY_COMMAND, 1, 1234), 1);  // other senders: nothing
+
+  // The alphabet keyboard's keys do nothing without its window.
+  EXPECT_EQ(f->SendMessage(WM_KEYBOARD_FUNCTION, 1, 0), 1);
+  EXPECT_EQ(f->SendMessage(WM_KEYBOARD_FUNCTION, 2, 0), 1);
+}
+
+TEST_F(FrameCommandsTest, ChoosingAUnitConvertsThePartnersNumber) {
+  f->SetMode(MODE_UNIT_CONVERTER);
+  CQuorvenCalConverterWnd& page = f->m_wndConverter;
+  ASSERT_NE(page.m_hWnd, nullptr);
+  const wchar_t ced = 0x00B8;
+
+  struct Case {
+    const char* name;
+    const wchar_t* mode;
+    CString partnerNumber;
+    const wchar_t* partnerName;
+    UINT list;
+    const wchar_t* rowText;
+    const wchar_t* rowValue;
+    CString expected;
+  };
+  const Case cases[] = {
+      {"KilometresToMetresUs", L"United States", L"1.5", L"kilometer", LIST_CONVERT_TO, L"meter", L"m",
+       CString(L"1") + ced + L"500"},
+      {"EuropeanGroupedNumber", L"European", CString(L"1.234") + ced + L"5", L"meter", LIST_CONVERT_TO,
+       L"millimeter", L"mm", L"1.234.500"},
+      {"EmptyPartnerGivesOnlyTheLabel", L"United States", L"", L"meter", LIST_CONVERT_TO, L"inch", L"in", L""},
+      {"TinyResultInScientificForm", L"United States", L"1", L"nanometer", LIST_CONVERT_TO, L"parsec", L"pc",
+       L"3.24077929e-026"},
+      {"FromSideConvertsTheToNumber", L"United States", L"2", L"kilometer", LIST_CONVERT_FROM, L"m - meter", L"m",
+       L"2000"},
+  };
+  for (const Case& c : cases) {
+    g_OutputMode = c.mode;
+    const bool to = c.list == LIST_CONVERT_TO;
+    CQuorvenCalEdit& partner = to ? page.m_editUnitFrom : page.m_editUnitTo;
+    CQuorvenCalEdit& chosen = to ? page.m_editUnitTo : page.m_editUnitFrom;
+    partner.SetText(c.partnerNumber, L"");
+    (to ? page.m_strUnitFrom : page.m_strUnitTo) = c.partnerName;
+    OpenList(c.list, {{L"first", L"x"}, {c.rowText, c.rowValue}});
+    f->SendMessage(WM_LIST_SELECT, 1, c.list);
+    EXPECT_EQ(f->m_pPopupList, nullptr) << c.name;
+    CString number, label;
+    chosen.GetText(number, label);
+    // 2000 m in US output is grouped: compare without the group mark where the case says so.
+    if (CString(c.name) == CString(L"FromSideConvertsTheToNumber")) number.Remove(ced);
+    EXPECT_EQ(number, c.expected) << c.name;
+    EXPECT_EQ(label, CString(c.rowValue)) << c.name;
+    EXPECT_EQ(to ? page.m_strUnitTo : page.m_strUnitFrom, CString(to ? c.rowText : L"meter")) << c.name;
+    EXPECT_EQ(to ? page.m_nUnitToRow : page.m_nUnitFromRow, 1) << c.name;
+  }
+
+  // A category empties both unit fields and names.
+  OpenList(LIST_UNIT_CATEGORIES, {{L"Length", L""}, {L"Area", L""}});
+  f->SendMessage(WM_LIST_SELECT, 1, LIST_UNIT_CATEGORIES);
+  CString number, label;
+  page.m_editCategory.GetText(number, label);
+  EXPECT_EQ(label, CString(L"Area"));
+  page.m_editUnitFrom.GetText(number, label);
+  EXPECT_TRUE(number.IsEmpty() && label.IsEmpty());
+  EXPECT_TRUE(page.m_strUnitFrom.IsEmpty() && page.m_strUnitTo.IsEmpty());
+  EXPECT_EQ(page.m_nCategoryRow, 1);
+}
+
+TEST_F(FrameCommandsTest, PersonsListChoosesAddsAndRemovesPersons) {
+  f->SetMode(MODE_BIORYTHM);
+  CBiorythmWnd& page = f->m_wndBiorythm;
+  ASSERT_NE(page.m_hWnd, nullptr);
+  while (page.GetPersonCount() > 0) page.RemovePerson(0);
+  page.AddPerson();
+  page.AddPerson();
+  page.m_arrPersons[0] = {L"Ann", L"12/31/1990"};
+  page.m_arrPersons[1] = {L"Bob", L"02/03/1985"};
+  g_OutputMode = L"European";
+
+  OpenList(LIST_PERSONS, {{L"Ann", L""}, {L"Bob", L""}, {L"New person...", L""}});
+  EXPECT_EQ(f->SendMessage(WM_LIST_SELECT, static_cast<WPARAM>(-1), LIST_PERSONS), 1);
+  ASSERT_NE(List(), nullptr);  // row -1 leaves the list open
+  f->SendMessage(WM_LIST_SELECT, 1, LIST_PERSONS);
+  EXPECT_EQ(f->m_pPopupList, nullptr);
+  CString bottom, top;
+  page.m_editPersonName.GetText(bottom, top);
+  EXPECT_EQ(top, CString(L"Bob"));
+  page.m_editBirthDate.GetText(bottom, top);
+  EXPECT_EQ(bottom, CString(L"03/02/1985"));  // day first under "European"
+  EXPECT_EQ(top, CString(L"Date of birth"));
+  EXPECT_EQ(page.GetCurrentPerson(), 1);
+
+  // Removing the first person, with the selection on the second, moves the selection up.
+  OpenList(LIST_PERSONS, {{L"Ann", L""}, {L"Bob", L""}, {L"New person...", L""}});
+  List()->SetCurSel(1);
+  headless::QueueMessageBoxAnswer(IDCANCEL);
+  f->SendMessage(WM_LIST_BUTTON, 0, LIST_PERSONS);
+  EXPECT_EQ(page.GetPersonCount(), 2);  // Cancel keeps everything
+  headless::QueueMessageBoxAnswer(IDOK);
+  f->SendMessage(WM_LIST_BUTTON, 0, LIST_PERSONS);
+  EXPECT_EQ(headless::MessageBoxes().back().text, std::wstring(L"Do you want to remove this user?"));
+  EXPECT_EQ(headless::MessageBoxes().back().caption, std::wstring(L"Remove"));
+  EXPECT_EQ(page.GetPersonCount(), 1);
+  ASSERT_NE(List(), nullptr);
+  EXPECT_EQ(List()->GetCount(), 2);
+  EXPECT_EQ(List()->GetCurSel(), 0);
+  page.m_editPersonName.GetText(bottom, top);
+  EXPECT_EQ(top, CString(L"Bob"));
+
+  // Removing the last person leaves "New person..." alone, which closes the list.
+  headless::QueueMessageBoxAnswer(IDOK);
+  f->SendMessage(WM_LIST_BUTTON, 0, LIST_PERSONS);
+  EXPECT_EQ(page.GetPersonCount(), 0);
+  EXPECT_EQ(f->m_pPopupList, nullptr);
+
+  // "New person..." adds one.
+  OpenList(LIST_PERSONS, {{L"New person...", L""}});
+  f->SendMessage(WM_LIST_SELECT, 0, LIST_PERSONS);
+  EXPECT_EQ(page.GetPersonCount(), 1);
+  page.m_editPersonName.GetText(bottom, top);
+  EXPECT_EQ(top, CString(L"No name"));
+}
+
+TEST_F(FrameCommandsTest, StatisticsChartAndPad) {
+  f->SetMode(MODE_STATISTICS);
+  TapGrid(0, 3);  // F1: the chart
+  EXPECT_TRUE(f->m_bChartShown);
+  ASSERT_NE(f->m_pChartWnd, nullptr);
+  TapGrid(0, 3);  // again: gone
+  EXPECT_FALSE(f->m_bChartShown);
+  EXPECT_EQ(f->m_pChartWnd, nullptr);
+  TapGrid(0, 3);
+  TapGrid(0, 2);  // F0: the statistics pad over the grid, and the chart goes
+  EXPECT_NE(f->m_wndNumberKeyboard.m_hWnd, nullptr);
+  EXPECT_EQ(f->m_wndNumberKeyboard.GetDlgCtrlID(), 2001);
+  EXPECT_EQ(f->m_pChartWnd, nullptr);
+  EXPECT_FALSE(f->m_bChartShown);
+}
+
+}  // namespace
