@@ -83,12 +83,10 @@ BOOL CBiorythmWnd::HandleKeyDown(MSG* msg) {
   m_bEnterFlag = 1;
   UINT key = static_cast<UINT>(msg->wParam);
   if (m_bReportKeys) {
-    // The report scrolls with up and down.
-    if (m_pReportView && (key == VK_UP || key == VK_DOWN)) {
-      m_pReportView->SendMessage(WM_KEYDOWN, msg->wParam, msg->lParam);
-      return TRUE;
-    }
-    return CWnd::PreTranslateMessage(msg);
+    // The report scrolls with up and down. No key goes on to the focused date field, which
+    // would take it as typing into its caption.
+    if (m_pReportView && (key == VK_UP || key == VK_DOWN)) m_pReportView->SendMessage(WM_KEYDOWN, msg->wParam, msg->lParam);
+    return TRUE;
   }
   if (key == VK_RETURN && !m_bBusy) {
     m_bPressed = TRUE;
@@ -112,11 +110,12 @@ BOOL CBiorythmWnd::HandleKeyUp(MSG* msg) {
     Invalidate(TRUE);
     ActivateFocusedItem();
     m_bEnterFlag = 0;
-    return CWnd::PreTranslateMessage(msg);
+    m_bReportKeys = 0;  // the focus has left the report
+    return TRUE;
   }
   if (m_bReportKeys && key != VK_LEFT && key != VK_RIGHT) {
     m_bEnterFlag = 0;
-    return CWnd::PreTranslateMessage(msg);
+    return TRUE;
   }
   if (ArrowColumn(key) >= 0) {
     int next = m_nFocusItem;

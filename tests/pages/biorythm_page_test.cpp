@@ -106,7 +106,9 @@ TEST_P(BiorythmPage, OpensWithItsFieldsAndShowsTheDaysReport) {
   // Five days after birth the physical cycle is at its maximum.
   page->SetViewDate(CMyDate(1990, 2, 6, 0, 0, 0));
   EXPECT_EQ(Bottom(page->m_editViewDate), L"2/6/1990");
-  if (s == 1) EXPECT_NE(Report().find(L"Physical 100.0%"), std::wstring::npos) << Report();
+  if (s == 1) {
+    EXPECT_NE(Report().find(L"Physical 100.0%"), std::wstring::npos) << Report();
+  }
   EXPECT_NE(Report().find(L"Maximum."), std::wstring::npos);
   // The chart is on the screen: its frame and white ground.
   CRect chart = page->GetChartRect();
@@ -274,6 +276,50 @@ TEST_P(BiorythmPage, TheGoodAndBadDaysDialogJumpsToAChosenDay) {
   EXPECT_EQ(page->GetViewDate().GetYear(), 1990);
   EXPECT_EQ(page->GetViewDate().GetMonth(), 4);
   EXPECT_EQ(page->GetViewDate().GetDay(), 16);
+}
+
+TEST_P(BiorythmPage, KeysOnTheReportScrollItAndNeverReachTheDateFields) {
+  Open();
+  page->SetViewDate(CMyDate(1990, 2, 6, 0, 0, 0));
+  for (UINT k : {VK_DOWN, VK_DOWN, VK_DOWN}) Key(k);
+  ASSERT_EQ(page->GetFocusItem(), BIO_ITEM_REPORT);
+  Key(VK_DOWN);
+  EXPECT_GT(page->GetReportView()->GetScrollTop(), 0);
+  Key(VK_UP);
+  EXPECT_EQ(page->GetReportView()->GetScrollTop(), 0);
+  for (UINT k : {UINT('5'), UINT(VK_ESCAPE), UINT(VK_BACK), UINT(VK_F2), UINT('A')}) Key(k);
+  EXPECT_EQ(Top(page->m_editViewDate), L"Date to view");
+  EXPECT_EQ(Bottom(page->m_editViewDate), L"2/6/1990");
+  EXPECT_EQ(Top(page->m_editBirthDate), L"Date of birth");
+
+  // '#' from the report runs the view-date picker and leaves the report: Up moves the focus again.
+  Then([] { headless::Key(VK_RETURN); });
+  Key(VK_F9);
+  EXPECT_EQ(page->GetFocusItem(), BIO_ITEM_VIEW_DATE);
+  Key(VK_UP);
+  EXPECT_EQ(page->GetFocusItem(), BIO_ITEM_BIRTH_DATE);
+  Key(VK_ESCAPE);
+  EXPECT_EQ(Top(page->m_editViewDate), L"Date to view");
+}
+
+TEST_P(BiorythmPage, ATapOnAButtonActivatesIt) {
+  Open();
+  page->SetViewDate(CMyDate(2001, 1, 1, 0, 0, 0));
+  Then([] { headless::Key(VK_RETURN); });  // the view-date picker, confirmed at once
+  CRect button = page->GetButtonRect(BIO_BUTTON_VIEW_DATE);
+  Tap(*page, button.CenterPoint().x, button.CenterPoint().y);
+  EXPECT_TRUE(actions_.empty());
+  EXPECT_EQ(page->GetFocusItem(), BIO_ITEM_VIEW_DATE);
+  EXPECT_EQ(page->GetViewDate().GetYear(), CMyDate().GetYear());
+
+  // A press dragged off the button is given up.
+  page->SetViewDate(CMyDate(2001, 1, 1, 0, 0, 0));
+  CPoint down = OnScreen(*page, button.CenterPoint().x, button.CenterPoint().y);
+  headless::StylusDown(down.x, down.y);
+  headless::StylusMove(down.x, down.y + 40 * s);
+  headless::StylusUp(down.x, down.y + 40 * s);
+  headless::Pump();
+  EXPECT_EQ(page->GetViewDate().GetYear(), 2001);
 }
 
 TEST_P(BiorythmPage, AChangedDateConventionSwapsTheDateFields) {
