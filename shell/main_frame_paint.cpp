@@ -4,6 +4,7 @@
 // just pressed or released. A skin change reloads everything and tells the skinned pages.
 #include <cstdio>
 #include <cwctype>
+#include <initializer_list>
 
 #include "common/app_environment.h"
 #include "common/quorven_keyboard.h"
@@ -15,23 +16,43 @@ namespace {
 
 constexpr int kSkinLineBytes = 255;
 
-// A memory context showing one bitmap, for block transfers out of a skin image.
+// A memory context showing one bitmap, for block transfers out of a skin image. A bitmap can be
+// selected into one context at a time, and the skin images may already sit in their buffers' own
+// contexts (pages and keyboards draw from the same "SmallButtons"), so a buffer that holds the
+// bitmap lends its context; otherwise a context is made for the transfer.
 class SourceDC {
  public:
-  SourceDC(HDC reference, HBITMAP bitmap) : m_dc(bitmap ? CreateCompatibleDC(reference) : nullptr) {
-    if (m_dc) m_previous = SelectObject(m_dc, bitmap);
+  SourceDC(HDC reference, HBITMAP bitmap, std::initializer_list<CSTScreenBuffer*> owners = {}) {
+    if (!bitmap) return;
+    for (CSTScreenBuffer* owner : owners) {
+      if (owner && owner->GetBitmap() == bitmap) {
+        m_dc = owner->GetDC();
+        return;
+      }
+    }
+    m_dc = CreateCompatibleDC(reference);
+    m_owned = m_dc != nullptr;
+    if (m_owned) {
+      m_previous = SelectObject(m_dc, bitmap);
+      if (!m_previous) release();
+    }
   }
-  ~SourceDC() {
-    if (!m_dc) return;
-    SelectObject(m_dc, m_previous);
-    DeleteDC(m_dc);
-  }
+  ~SourceDC() { release(); }
   SourceDC(const SourceDC&) = delete;
   SourceDC& operator=(const SourceDC&) = delete;
   HDC get() const { return m_dc; }
 
  private:
-  HDC m_dc;
+  void release() {
+    if (m_owned && m_dc) {
+      if (m_previous) SelectObject(m_dc, m_previous);
+      DeleteDC(m_dc);
+    }
+    m_dc = nullptr;
+    m_owned = false;
+  }
+  HDC m_dc = nullptr;
+  bool m_owned = false;
   HGDIOBJ m_previous = nullptr;
 };
 
@@ -230,7 +251,7 @@ void CMainFrame::DrawCornerCaption(HDC hdc) {
 // ---- Key faces ----
 
 void CMainFrame::DrawNumberKeysPortrait(HDC hdc, HBITMAP largeButtons) {
-  SourceDC source(hdc, largeButtons);
+  SourceDC source(hdc, largeButtons, {&m_bufLargeButtons});
   if (!hdc || !source.get()) return;
   const int s = g_ScreenScale;
   const int faceWidth = 47 * s;
@@ -254,7 +275,7 @@ void CMainFrame::DrawNumberKeysPortrait(HDC hdc, HBITMAP largeButtons) {
 }
 
 void CMainFrame::DrawNumberKeysLandscape(HDC hdc, HBITMAP largeButtons) {
-  SourceDC source(hdc, largeButtons);
+  SourceDC source(hdc, largeButtons, {&m_bufLargeButtons});
   if (!hdc || !source.get()) return;
   const int s = g_ScreenScale;
   const int cellWidth = 45 * s;
@@ -291,7 +312,7 @@ void CMainFrame::DrawNumberKeysLandscape(HDC hdc, HBITMAP largeButtons) {
 void CMainFrame::DrawFunctionKeysPortrait(HDC hdc, HBITMAP smallButtons, const RECT& grid) {
   if (m_nMode >= MODE_TIP) return;
   SetModeFaces();
-  SourceDC source(hdc, smallButtons);
+  SourceDC source(hdc, smallButtons, {&m_bufSmallButtons});
   if (!hdc || !source.get()) return;
   const int s = g_ScreenScale;
   const int faceWidth = 39 * s;
@@ -316,7 +337,7 @@ void CMainFrame::DrawFunctionKeysPortrait(HDC hdc, HBITMAP smallButtons, const R
 
 void CMainFrame::DrawFunctionKeysLandscape(HDC hdc, HBITMAP smallButtons) {
   SetModeFaces();
-  SourceDC source(hdc, smallButtons);
+  SourceDC source(hdc, smallButtons, {&m_bufSmallButtons});
   if (!hdc || !source.get()) return;
   const int s = g_ScreenScale;
   const int cellWidth = 39 * s;
@@ -516,7 +537,7 @@ void CMainFrame::DrawFormulaButtons(HDC hdc) {
   if (path.IsEmpty()) return;
   CSTScreenBuffer image;
   if (!image.LoadPng(path) || !image.GetBitmap()) return;
-  SourceDC source(hdc, image.GetBitmap());
+  SourceDC source(hdc, image.GetBitmap(), {&image});
   if (!hdc || !source.get()) return;
   const int width = m_rcFormulaSizeUp.Width();
   const int height = m_rcFormulaSizeUp.Height();
@@ -533,7 +554,7 @@ void CMainFrame::DrawLogo(HDC hdc) {
   if (path.IsEmpty()) return;
   CSTScreenBuffer image;
   if (!image.LoadPng(path) || !image.GetBitmap()) return;
-  SourceDC source(hdc, image.GetBitmap());
+  SourceDC source(hdc, image.GetBitmap(), {&image});
   if (!hdc || !source.get()) return;
   BitBlt(hdc, 0, 0, image.GetWidth(), image.GetHeight() - g_ScreenScale, source.get(), 0, 0, SRCCOPY);
 }

@@ -68,6 +68,17 @@ TEST_F(FramePaintTest, PortraitBorderBackgroundAndKeyFaces) {
   }
 }
 
+TEST_F(FramePaintTest, KeysStillDrawWhileAPageHoldsTheButtonImageInItsContext) {
+  Start(240, 320);
+  // Pages and keyboards draw from the frame's "SmallButtons" through the buffer's own context.
+  ASSERT_NE(frame->m_bufSmallButtons.GetDC(), nullptr);
+  ASSERT_NE(frame->m_bufLargeButtons.GetDC(), nullptr);
+  frame->Invalidate(TRUE);
+  headless::Pump();
+  EXPECT_EQ(ClientPixel(3 + 2, 54 + 28 + 2), ImagePixel(frame->m_strSmallButtonsPath, 2, 2));
+  EXPECT_EQ(ClientPixel(3 + 2, 139 + 2), ImagePixel(frame->m_strLargeButtonsPath, 2, 2));
+}
+
 TEST_F(FramePaintTest, LandscapeKeysComeFromTheInnerWindowOfEachFace) {
   Start(320, 240);
   // Row 1, column 0 ("2"): face 0 from (1, 1) of the face.
