@@ -285,6 +285,25 @@ TEST_F(FrameRoutingTest, BackDeletesInTheLineAndClosesAPopupFirst) {
   EXPECT_EQ(Line(), CString(L"8"));
 }
 
+TEST_F(FrameRoutingTest, TheTipPageTakesDigitsAndItsBoxesTakeTheFocus) {
+  f->SetMode(MODE_TIP);
+  CQuorvenCalTipWnd& tip = f->m_wndTip;
+  ASSERT_NE(tip.m_hWnd, nullptr);
+  EXPECT_EQ(f->m_dwFocus, 0x4000001u);
+  Key(VK_UP);  // from the pad's top row to the third value box, which becomes the active one
+  EXPECT_EQ(f->m_dwFocus, MakeFocus(FOCUS_BLOCK_FUNCTION, 0, 3));
+  EXPECT_EQ(tip.m_nActiveField, 2);
+  Key(L'7');
+  Key(L'5');
+  CString bottom, top;
+  tip.ValueBox(2).GetText(bottom, top);
+  EXPECT_NE(top.Find(L"75"), -1);
+  EXPECT_EQ(Line(), CString(L""));  // nothing reached the hidden display
+  Key(VK_LEFT);
+  EXPECT_EQ(f->m_dwFocus, MakeFocus(FOCUS_BLOCK_FUNCTION, 0, 2));
+  EXPECT_EQ(tip.m_nActiveField, 1);
+}
+
 TEST_F(FrameRoutingTest, SoftKeysStepThroughTheEnabledCategories) {
   struct Case {
     const char* name;

@@ -359,4 +359,23 @@ TEST_F(FrameNumberTexts, ReadAndWriteByConvention) {
   EXPECT_DOUBLE_EQ(ReadConvertedNumber(CString(L'1', 80)), 1.1111111111111111e63);  // 64 digits read
 }
 
+TEST_F(FrameNumberTexts, BirthDatesFollowTheConvention) {
+  struct Case {
+    const char* name;
+    const wchar_t* mode;
+    const wchar_t* stored;
+    const wchar_t* shown;
+  };
+  const Case cases[] = {
+      {"EuropeanDayFirst", L"European", L"12/31/1990", L"31/12/1990"},
+      {"UsUnchanged", L"United States", L"12/31/1990", L"12/31/1990"},
+      {"NotThreePartsUnchanged", L"European", L"12/31", L"12/31"},
+      {"FourPartsUnchanged", L"European", L"1/2/3/4", L"1/2/3/4"},
+  };
+  for (const Case& c : cases) {
+    g_OutputMode = c.mode;
+    EXPECT_EQ(BirthTextInConvention(c.stored), CString(c.shown)) << c.name;
+  }
+}
+
 }  // namespace
