@@ -278,3 +278,30 @@ TEST_F(FrameRotationTest, ATurnToLandscapeLaysTheFrameOutAsALandscapeStartDoes) 
 }
 
 }  // namespace
+
+namespace {
+
+class FrameToolsTest : public ::testing::Test, public frame_test::MainFrameFixture {
+ protected:
+  void SetUp() override { StartScreen(240, 320); }
+  void TearDown() override { Stop(); }
+};
+
+TEST_F(FrameToolsTest, TheToolsKeyOpensThePanelAndASecondPressClosesIt) {
+  ASSERT_TRUE(StartApp());
+  CMainFrame* frame = Frame();
+  frame->ToggleToolsPanel();
+  headless::Pump();
+  EXPECT_TRUE(g_ToolsPanelOpen);
+  ASSERT_NE(frame->m_wndToolsPanel.m_hWnd, nullptr);
+  CRect panel;
+  frame->m_wndToolsPanel.GetWindowRect(&panel);
+  frame->ScreenToClient(&panel);
+  EXPECT_EQ(panel, CRect(10, 83, 229, 290));
+  frame->SendMessage(WM_TOGGLE_TOOLS_PANEL);
+  headless::Pump();
+  EXPECT_FALSE(g_ToolsPanelOpen);
+  EXPECT_EQ(frame->m_wndToolsPanel.m_hWnd, nullptr);
+}
+
+}  // namespace
