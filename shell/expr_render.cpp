@@ -5,6 +5,7 @@
 
 #include "common/app_environment.h"
 #include "common/buffered_paint.h"
+#include "shell/tex_convert.h"
 
 namespace {
 
@@ -34,7 +35,9 @@ BOOL CExprRender::Render(const std::string& tex, const char* sizeWord) {
   try {
     std::string input = sizeWord != nullptr ? std::string(sizeWord) + " " + tex : tex;
     auto raster = std::make_unique<FORMULA_RASTER_STRUCT>();
-    if (m_renderer.Render(input, *raster) != FORMULA_RENDERED) {
+    // The parentheses grow to "\left( ... \right)"; a text that would then outgrow the renderer's
+    // buffer is not rendered at all rather than cut.
+    if (!TexWrapParentheses(input) || m_renderer.Render(input, *raster) != FORMULA_RENDERED) {
       // No new image: what the view showed stays.
       if (m_pImage) {
         m_nImageWidth = m_pImage->GetWidth();

@@ -20,7 +20,13 @@ BOOL PrepareFormulaTex(CLEDModel& display, std::string& tex) {
     display.SetResult(L"Empty string");
     return FALSE;
   }
-  if (length >= EXPRESSION_BUFFER_SIZE || !EngineTextToTex(line, tex)) {
+  bool fits = length < EXPRESSION_BUFFER_SIZE && EngineTextToTex(line, tex);
+  // The renderer's input (size word and wrapped parentheses) must fit at every size.
+  for (int size = 0; fits && size < FORMULA_SIZE_COUNT; ++size) {
+    std::string input;
+    fits = BuildRendererInput(tex, size, input);
+  }
+  if (!fits) {
     display.SetResult(L"Overlength string");
     tex.clear();
     return FALSE;

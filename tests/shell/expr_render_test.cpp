@@ -152,6 +152,7 @@ class FormulaViewTest : public ::testing::Test {
     if (view.m_hWnd) view.DestroyWindow();
     if (frame.m_hWnd) frame.DestroyWindow();
     headless::Stop();
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("tallix-formula-" + std::to_string(getpid())));
   }
   COLORREF Pixel(int x, int y) {
     CPoint p(x, y);
@@ -206,6 +207,31 @@ TEST_F(FormulaViewTest, ImageIsBuiltCentredAndDrawn) {
   EXPECT_EQ(Pixel(x0 + 11, y0 + 3), 0x000000u);
   EXPECT_EQ(Pixel(x0 + 5, y0 + 1), FORMULA_VIEW_BACKGROUND);
   EXPECT_EQ(Pixel(2, 2), FORMULA_VIEW_BACKGROUND);
+}
+
+TEST_F(FormulaViewTest, TheRendererGetsTheSizeWordAndWrappedParenthesesAsOneArgument) {
+  const std::string dir = std::filesystem::temp_directory_path() / ("tallix-formula-args-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string seen = dir + "/argument";
+  const std::string script = dir + "/render";
+  FILE* f = std::fopen(script.c_str(), "wb");
+  // Records its last argument, then answers with a one-pixel bitmap.
+  const std::string text = "#!/bin/sh\nfor a; do last=\"$a\"; done\nprintf '%s' \"$last\" > '" + seen +
+                           "'\nprintf 'P1 1 1 1'\n";
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  view.Renderer().SetProgram(script);
+
+  ASSERT_TRUE(view.Render("\\frac{1}{(x+1)}", FormulaSizeWord(4)));
+  FILE* in = std::fopen(seen.c_str(), "rb");
+  ASSERT_NE(in, nullptr);
+  char buffer[256] = {};
+  const size_t got = std::fread(buffer, 1, sizeof buffer - 1, in);
+  std::fclose(in);
+  EXPECT_EQ(std::string(buffer, got), "\\Large \\frac{1}{\\left( x+1 \\right)}");
+  EXPECT_EQ(view.GetImageWidth(), 1);
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(FormulaViewTest, ArrowsAndDragKeepTheImageOverTheCentre) {
