@@ -409,10 +409,6 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
       KillTimer(TIMER_SHORTCUT_KEY);
       PressShortcutKey(static_cast<UINT>(m_nShortcutKey));
       break;
-    case TIMER_KEY_HOLD:
-      // Held cursor, delete and digit keys do not repeat; the timer only marks the hold.
-      KillTimer(TIMER_KEY_HOLD);
-      break;
     default:
       break;
   }
