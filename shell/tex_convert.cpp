@@ -475,7 +475,9 @@ bool EngineTextToTex(const CString& engineText, std::string& tex) {
   std::string text;
   for (int i = 0; i < length; ++i) {
     const wchar_t c = engineText[i];
-    if (c >= 0x3B1 && c <= 0x3C9) {
+    if (c == 0x3BF) {
+      text += 'o';  // omicron looks like the Latin letter and has no TeX name
+    } else if (c >= 0x3B1 && c <= 0x3C9) {
       text += "\\";
       text += g_GreekNames[c - 0x3B1];
       text += " ";
