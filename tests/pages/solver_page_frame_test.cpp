@@ -82,6 +82,41 @@ TEST_F(PagesUnderFrameTest, TheModeListIsTheFramesPopupList) {
   EXPECT_EQ(Frame()->m_pPopupList, nullptr);
 }
 
+TEST_F(PagesUnderFrameTest, TheFrameOpensThePagesByModeAndAChosenListRowSetsTheSolverMode) {
+  CMainFrame* frame = Frame();
+  frame->SetMode(MODE_EQUATION_SOLVER);
+  headless::Pump();
+  CEquationsSolverWnd& page = frame->m_wndSolver;
+  ASSERT_NE(page.GetSafeHwnd(), nullptr);
+  ASSERT_EQ(page.GetMode(), SOLVER_MODE_THREE_LINEAR);
+  TapOn(page, page.Caption(SOLVER_CAPTION_MODES).rect.CenterPoint());
+  CQuorvenListBox* list = frame->m_pPopupList;
+  ASSERT_NE(list, nullptr);
+  // Tap the list's first row.
+  CRect client;
+  list->GetClientRect(&client);
+  int rowY = -1;
+  for (int y = 0; y < client.bottom && rowY < 0; ++y) {
+    if (list->HitTest(client.CenterPoint().x, y) == 0) rowY = y + 2;
+  }
+  ASSERT_GE(rowY, 0);
+  TapOn(*list, CPoint(client.CenterPoint().x, rowY));
+  EXPECT_EQ(page.GetMode(), SOLVER_MODE_QUADRATIC);
+  EXPECT_EQ(frame->m_pPopupList, nullptr);
+  EXPECT_FALSE(page.Field(3).IsWindowVisible());
+
+  SetAngleMode(ANGLE_GRAD);
+  frame->SetMode(MODE_FUNCTION_GRAPH);
+  headless::Pump();
+  EXPECT_EQ(page.GetSafeHwnd(), nullptr);
+  ASSERT_NE(frame->m_wndGraph.GetSafeHwnd(), nullptr);
+  EXPECT_EQ(g_AngleMode, ANGLE_RAD);
+  frame->SetMode(MODE_ARITHMETIC);
+  headless::Pump();
+  EXPECT_EQ(frame->m_wndGraph.GetSafeHwnd(), nullptr);
+  EXPECT_EQ(g_AngleMode, ANGLE_GRAD);
+}
+
 TEST_F(PagesUnderFrameTest, ToolsKeysOpenAndCloseTheFramesToolsPanel) {
   CEquationsSolverWnd& page = OpenSolver();
   const CPoint tools = page.Caption(SOLVER_CAPTION_TOOLS).rect.CenterPoint();
