@@ -182,6 +182,8 @@ class CQuorvenCalConverterWnd : public CWnd {
   void OnKeyUp(UINT key, UINT repeat, UINT flags) override;
 
  private:
+  // Copies each shown hot spot's face from the context holding the button image.
+  void DrawHotSpotFaces(HDC dc, HDC source);
   // What the release of a hot spot does in the current mode.
   void ActOnHotSpot(int index);
   // Closes the frame's popup list when one is open; TRUE when it did.

@@ -12,9 +12,24 @@ int CQuorvenCalConverterWnd::GetFocusedHotSpot() const {
 
 void CQuorvenCalConverterWnd::DrawHotSpots(HDC dc, HBITMAP bitmap) {
   if (!dc || !bitmap) return;
+  // A bitmap lives in one context at a time: the frame's image is read through its own buffer's
+  // context when that is where it is.
+  CSTScreenBuffer* buttons = GetHost()->GetSmallButtons();
+  if (buttons && buttons->GetBitmap() == bitmap) {
+    if (HDC source = buttons->GetDC()) DrawHotSpotFaces(dc, source);
+    return;
+  }
   HDC source = CreateCompatibleDC(dc);
   if (!source) return;
   HGDIOBJ previous = SelectObject(source, bitmap);
+  if (previous) {
+    DrawHotSpotFaces(dc, source);
+    SelectObject(source, previous);
+  }
+  DeleteDC(source);
+}
+
+void CQuorvenCalConverterWnd::DrawHotSpotFaces(HDC dc, HDC source) {
   const int w = m_rcHotSpots[HOTSPOT_TOOLS].Width();
   const int h = m_rcHotSpots[HOTSPOT_TOOLS].Height();
   const int d = g_LandscapeScreen ? g_ScreenScale : 0;
@@ -28,8 +43,6 @@ void CQuorvenCalConverterWnd::DrawHotSpots(HDC dc, HBITMAP bitmap) {
     const CRect face = ConverterFaceSource(state, row, w, h, d);
     BitBlt(dc, m_rcHotSpots[i].left, m_rcHotSpots[i].top, w, h, source, face.left, face.top, SRCCOPY);
   }
-  SelectObject(source, previous);
-  DeleteDC(source);
 }
 
 void CQuorvenCalConverterWnd::DrawIcons(HDC dc, HBITMAP bitmap, COLORREF keyColor) {

@@ -15,6 +15,8 @@ class ConverterPaintTest : public ConverterPageTest {
     GetSkinImagePath(&path, L"SmallButtons");
     ASSERT_TRUE(buttons.LoadPng(path)) << "the shipped skin's button image";
     host.smallButtons = &buttons;
+    // The frame and other pages read the image through the buffer's own context, where it stays.
+    ASSERT_NE(buttons.GetDC(), nullptr);
   }
 
   static COLORREF ImagePixel(const CSTScreenBuffer& image, int x, int y) {
