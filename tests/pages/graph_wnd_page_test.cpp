@@ -369,6 +369,22 @@ TEST_F(GraphPageTest, ReplotWhilePlottingSamplesAfreshAndKeepsTheView) {
   EXPECT_EQ(r, CRect(4, 80, 236, 219));
 }
 
+TEST_F(GraphPageTest, ReplotWhileEditingMakesTheHiddenCanvasAgainForTheNewLayout) {
+  Start();
+  Open();
+  Tap(kX);
+  page_->Replot();
+  headless::Pump();
+  EXPECT_FALSE(page_->IsPlotting());
+  ASSERT_NE(page_->Canvas().GetSafeHwnd(), nullptr);
+  CRect r;
+  page_->Canvas().GetWindowRect(&r);
+  EXPECT_EQ(r, CRect(4, 80, 236, 219));
+  Tap(kPlot);
+  EXPECT_TRUE(page_->IsPlotting());
+  EXPECT_EQ(GraphCurveCount(), 1);
+}
+
 TEST_F(GraphPageTest, LandscapeMovesTwoViewKeysToTheTopRowWhilePlotting) {
   Start(320, 240);
   Open();
