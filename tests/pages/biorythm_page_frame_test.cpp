@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/quorven_keyboard.h"
 #include "common/quorven_list_box.h"
 #include "pages/datetime/biorythm_wnd.h"
 #include "pages/finance/tip_wnd.h"
@@ -17,7 +18,11 @@ using frame_test::MainFrameFixture;
 class PagesInTheFrame : public ::testing::Test, public MainFrameFixture {
  protected:
   void SetUp() override { StartScreen(240, 320); }
-  void TearDown() override { Stop(); }
+  void TearDown() override {
+    Stop();
+    // The frame hands the keyboards its skin image and does not take it back when it goes.
+    SetKeyboardFaceImage(nullptr);
+  }
 
   void StartIn(int mode) {
     g_LastPage = static_cast<BYTE>(mode);

@@ -4,6 +4,8 @@
 // bad days dialog run from the keypad, and a change of the date convention.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -42,6 +44,7 @@ class BiorythmPage : public ControlTest {
                                       std::filesystem::path(folder_) / name);
     SetProgramFolder(FromHostPath(folder_ + "/").GetString());
     savedMode_ = g_OutputMode;
+    std::copy(std::begin(g_BorderColors), std::end(g_BorderColors), savedColors_);
     savedBirth_ = g_BirthDate;
     g_OutputMode = L"United States";
     g_BirthDate = CMyDate(1990, 2, 1, 0, 0, 0);
@@ -57,6 +60,7 @@ class BiorythmPage : public ControlTest {
     page.reset();
     headless::SetIdleHook(nullptr);
     g_OutputMode = savedMode_;
+    std::copy(std::begin(savedColors_), std::end(savedColors_), g_BorderColors);
     g_BirthDate = savedBirth_;
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
@@ -87,6 +91,7 @@ class BiorythmPage : public ControlTest {
   std::string folder_;
   std::deque<std::function<void()>> actions_;
   CString savedMode_;
+  COLORREF savedColors_[BORDER_COLOR_COUNT] = {};
   CMyDate savedBirth_;
 };
 
@@ -320,6 +325,48 @@ TEST_P(BiorythmPage, ATapOnAButtonActivatesIt) {
   headless::StylusUp(down.x, down.y + 40 * s);
   headless::Pump();
   EXPECT_EQ(page->GetViewDate().GetYear(), 2001);
+}
+
+TEST_P(BiorythmPage, LayoutFollowsTheScreenShape) {
+  Open();
+  struct Case {
+    const char* name;
+    BOOL landscape;
+    CRect chart, tools, persons, goodBad, nameField, birth, view;
+    int reportTop;
+  };
+  // Fields as left, top, right, bottom here (x, y, width, height in the layout table).
+  const Case cases[] = {
+      {"portrait", FALSE, CRect(3 * s + 3, 3 * s + 3, 237 * s - 3, 53 * s - 3), CRect(3 * s, 54 * s, 42 * s, 82 * s),
+       CRect(198 * s, 54 * s, 237 * s, 82 * s), CRect(42 * s, 54 * s, 81 * s, 82 * s),
+       CRect(81 * s, 55 * s, 198 * s, 81 * s), CRect(3 * s, 83 * s, 198 * s, 109 * s),
+       CRect(3 * s, 111 * s, 198 * s, 137 * s), 139 * s},
+      {"landscape", TRUE, CRect(3 * s + 3, s + 3, 314 * s, 52 * s - 3), CRect(4 * s, 52 * s, 43 * s, 79 * s),
+       CRect(277 * s, 52 * s, 316 * s, 79 * s), CRect(43 * s, 52 * s, 82 * s, 79 * s),
+       CRect(82 * s, 52 * s, 277 * s, 78 * s), CRect(4 * s, 79 * s, 121 * s, 105 * s),
+       CRect(160 * s, 79 * s, 277 * s, 105 * s), 107 * s},
+  };
+  auto placed = [&](CWnd& child) {
+    CRect r;
+    child.GetWindowRect(&r);
+    page->ScreenToClient(&r);
+    return r;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_LandscapeScreen = c.landscape;
+    page->RecalcLayout();
+    EXPECT_EQ(page->GetChartRect(), c.chart);
+    EXPECT_EQ(page->GetButtonRect(BIO_BUTTON_TOOLS), c.tools);
+    EXPECT_EQ(page->GetButtonRect(BIO_BUTTON_PERSONS), c.persons);
+    EXPECT_EQ(page->GetButtonRect(BIO_BUTTON_GOOD_BAD_DAYS), c.goodBad);
+    EXPECT_EQ(placed(page->m_editPersonName), c.nameField);
+    EXPECT_EQ(placed(page->m_editBirthDate), c.birth);
+    EXPECT_EQ(placed(page->m_editViewDate), c.view);
+    CRect report = placed(*page->GetReportView());
+    EXPECT_EQ(report, CRect(3 * s, c.reportTop, 237 * s, 265 * s));
+  }
+  g_LandscapeScreen = FALSE;
 }
 
 TEST_P(BiorythmPage, AChangedDateConventionSwapsTheDateFields) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "common/app_environment.h"
@@ -25,6 +26,7 @@ class TipPage : public ControlTest {
   void SetUp() override {
     ControlTest::SetUp();
     savedMode_ = g_OutputMode;
+    std::copy(std::begin(g_BorderColors), std::end(g_BorderColors), savedColors_);
     g_OutputMode = L"United States";
     ASSERT_TRUE(page.Create(nullptr, L"QuorvenCalWndTip", WS_CHILD | WS_VISIBLE, CRect(0, 0, 240 * s, 268 * s),
                             &owner, IDC_TIP_PAGE));
@@ -33,6 +35,7 @@ class TipPage : public ControlTest {
   void TearDown() override {
     page.DestroyWindow();
     g_OutputMode = savedMode_;
+    std::copy(std::begin(savedColors_), std::end(savedColors_), g_BorderColors);
     g_LandscapeScreen = FALSE;
     ControlTest::TearDown();
   }
@@ -54,6 +57,7 @@ class TipPage : public ControlTest {
   }
   CQuorvenCalTipWnd page;
   CString savedMode_;
+  COLORREF savedColors_[BORDER_COLOR_COUNT] = {};
 };
 
 TEST_P(TipPage, StartsEmptyWithThePeopleBoxActive) {
