@@ -89,5 +89,17 @@ TEST_F(ConverterPaintTest, WithoutTheButtonImagePressesAreNotHeldForEver) {
   EXPECT_NE(host.popup, nullptr);
 }
 
+TEST_F(ConverterPaintTest, ANewSkinRecoloursTheFieldBorders) {
+  Open(CONVERTER_MODE_UNITS);
+  const COLORREF odd = RGB(1, 2, 3);
+  g_BorderColors[5] = odd;
+  page->SendMessage(WM_SKIN_CHANGED, 0, 0);
+  headless::Pump();
+  ASSERT_NE(g_BorderColors[5], odd) << "the skin's border colours were read again";
+  CPoint corner(0, 0);
+  page->m_editUnitFrom.ClientToScreen(&corner);
+  EXPECT_EQ(headless::ScreenPixel(corner.x, corner.y + 5), g_BorderColors[5]);
+}
+
 }  // namespace
 }  // namespace converter_test
