@@ -187,8 +187,13 @@ class Layouter {
     }
     // A word wider than the whole line is cut where it reaches the edge.
     while (f.cursorX == 0 && w > f.width && word.size() > 1) {
-      size_t fit = 1;
-      while (fit < word.size() && Width(word.substr(0, fit + 1), style) <= f.width) ++fit;
+      // The longest head that fits (at least one character), found by halving.
+      size_t fit = 1, tooLong = word.size();
+      while (tooLong - fit > 1) {
+        size_t middle = fit + (tooLong - fit) / 2;
+        if (Width(word.substr(0, middle), style) <= f.width) fit = middle;
+        else tooLong = middle;
+      }
       Place(word.substr(0, fit), f, style, false, 0, Width(word.substr(0, fit), style));
       EndLine(f);
       word.erase(0, fit);

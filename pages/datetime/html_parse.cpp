@@ -5,6 +5,9 @@
 
 namespace {
 
+// The deepest nesting of elements kept.
+constexpr size_t kMaxDepth = 64;
+
 bool IsVoidTag(const std::wstring& tag) { return tag == L"br" || tag == L"hr" || tag == L"img" || tag == L"meta"; }
 // Elements whose whole content is dropped: nothing in them is ever run or shown.
 bool IsDroppedTag(const std::wstring& tag) {
@@ -185,6 +188,9 @@ class Parser {
       return;
     }
     ImplicitClose(tag);
+    // Past the nesting bound an element gets no children of its own: its content goes to the
+    // element that holds it, so no text can nest deep enough to exhaust the stack.
+    if (stack_.size() > kMaxDepth) return;
     HtmlNode* raw = node.get();
     stack_.back()->children.push_back(std::move(node));
     if (!IsVoidTag(tag) && !selfClosing) stack_.push_back(raw);

@@ -3,6 +3,7 @@
 // releases reaching the page, scrolling, colours on the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,29 @@ TEST(HtmlRender, TextIsCollapsedDecodedAndNothingElseRuns) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Shown(c.html), c.shown);
   }
+}
+
+int Depth(const HtmlNode& node) {
+  int deepest = 0;
+  for (const auto& child : node.children) deepest = std::max(deepest, Depth(*child));
+  return deepest + 1;
+}
+
+TEST(HtmlRender, DeepNestingAndLongWordsStayBounded) {
+  // However deep a text nests its tags, the tree stays shallow and the text is shown.
+  std::wstring deep;
+  for (int i = 0; i < 5000; ++i) deep += L"<b><font color=red>";
+  deep += L"deep";
+  EXPECT_LE(Depth(ParseHtml(deep).root), 70);
+  EXPECT_EQ(Shown(deep), L"deep");
+  std::wstring table;
+  for (int i = 0; i < 2000; ++i) table += L"<table><tr><td>";
+  table += L"cell";
+  EXPECT_LE(Depth(ParseHtml(table).root), 70);
+  EXPECT_EQ(Shown(table), L"cell");
+  // A word of 600 characters on lines of 10.
+  std::wstring shown = Shown(std::wstring(600, L'w'), 64);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), L'\n'), 59);
 }
 
 TEST(HtmlRender, StylesAndColoursFollowTheTags) {
