@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/quorven_list_box.h"
+#include "shell/frame_routing_tables.h"
 #include "tests/shell/main_frame_test_support.h"
 
 namespace {
@@ -302,6 +303,46 @@ TEST_F(FrameRoutingTest, TheTipPageTakesDigitsAndItsBoxesTakeTheFocus) {
   Key(VK_LEFT);
   EXPECT_EQ(f->m_dwFocus, MakeFocus(FOCUS_BLOCK_FUNCTION, 0, 2));
   EXPECT_EQ(tip.m_nActiveField, 1);
+}
+
+TEST_F(FrameRoutingTest, WhileTheFormulaViewIsUpTheSoftKeysSizeIt) {
+  f->m_bFormulaShown = TRUE;
+  f->m_nFormulaSize = 7;  // the VGA start size: the soft key never grows it past 5
+  KeyDown(VK_F2);
+  EXPECT_TRUE(f->m_bCellPressed);
+  EXPECT_EQ(f->m_rcPressedCell, f->m_rcFormulaSizeUp);
+  KeyUp(VK_F2);
+  EXPECT_FALSE(f->m_bCellPressed);
+  EXPECT_EQ(f->m_nFormulaSize, 7);
+  Key(VK_F1);
+  EXPECT_EQ(f->m_nFormulaSize, 6);
+  EXPECT_EQ(f->m_rcPressedCell, f->m_rcFormulaSizeDown);
+  f->m_nFormulaSize = 4;
+  Key(VK_F2);
+  EXPECT_EQ(f->m_nFormulaSize, 5);
+  Key(VK_F2);
+  EXPECT_EQ(f->m_nFormulaSize, 5);
+  EXPECT_EQ(f->m_nMode, MODE_ARITHMETIC);  // the soft keys did not step the categories
+  // Digits do not reach the display while the view is up.
+  Key(L'4');
+  EXPECT_EQ(Line(), CString(L""));
+  f->m_bFormulaShown = FALSE;
+}
+
+TEST_F(FrameRoutingTest, TheToolsPanelTakesTheKeysUntilBackClosesIt) {
+  Key(KEY_TOGGLE_TOOLS);
+  ASSERT_NE(f->m_wndToolsPanel.m_hWnd, nullptr);
+  EXPECT_TRUE(g_ToolsPanelOpen);
+  Key(L'7');  // to the panel, not the display
+  EXPECT_EQ(Line(), CString(L""));
+  const CPoint pad = CPoint(20, 300);  // a tap beside the panel is swallowed
+  Tap(pad.x, pad.y);
+  EXPECT_EQ(f->m_nPendingButton, -1);
+  Key(VK_ESCAPE);
+  EXPECT_EQ(f->m_wndToolsPanel.m_hWnd, nullptr);
+  EXPECT_FALSE(g_ToolsPanelOpen);
+  Key(L'7');
+  EXPECT_EQ(Line(), CString(L"7"));
 }
 
 TEST_F(FrameRoutingTest, SoftKeysStepThroughTheEnabledCategories) {
