@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 
@@ -217,6 +218,19 @@ TEST_P(TipPage, PaintsBandLabelsAndTheToolsButtonWhichAPressTurns) {
   headless::Pump();
   EXPECT_FALSE(page.m_bToolsPressed);
   g_ToolsPanelOpen = FALSE;
+}
+
+// Writes the page as a PNG for a look by eye when TALLIX_SNAPSHOT_DIR names a folder.
+TEST_P(TipPage, SnapshotForReview) {
+  const char* dir = std::getenv("TALLIX_SNAPSHOT_DIR");
+  if (dir == nullptr) GTEST_SKIP() << "TALLIX_SNAPSHOT_DIR not set";
+  Keys(L"3");
+  page.SendMessage(WM_TOOL_KEY, VK_TAB, 0);
+  Keys(L"15");
+  page.SendMessage(WM_TOOL_KEY, VK_TAB, 0);
+  Keys(L"1234.5=");
+  headless::Pump();
+  EXPECT_TRUE(headless::SaveSnapshot(std::string(dir) + "/tip-page-" + std::to_string(s) + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, TipPage, ::testing::Values(1, 2), controls_test::ScaleName);
