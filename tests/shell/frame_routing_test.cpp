@@ -379,3 +379,38 @@ TEST_F(FrameRoutingTest, SoftKeysStepThroughTheEnabledCategories) {
 }
 
 }  // namespace
+
+namespace {
+
+class FrameLandscapeTest : public ::testing::Test, public RoutingFixture {
+ protected:
+  void SetUp() override { Start(320, 240); }
+  void TearDown() override { Stop(); }
+  // Landscape grid (4,25)-(316,106): cells 39 x 27 from its corner.
+  void TapGrid(int row, int column) { Tap(4 + column * 39 + 19, 25 + row * 27 + 13); }
+};
+
+TEST_F(FrameLandscapeTest, GridKeysOfTheLandscapeLayout) {
+  TapGrid(1, 3);  // F1
+  EXPECT_EQ(f->m_nPendingButton, 25);
+  Fire(TIMER_PENDING_BUTTON);
+  f->m_wndLED.ClearLine();
+  f->m_wndLED.OnButton(1);
+  f->m_wndLED.OnButton(2);
+  f->m_wndLED.OnButton(0);
+  TapGrid(2, 7);  // delete: a pending code
+  EXPECT_EQ(f->m_nPendingButton, BTN_DELETE);
+  Fire(TIMER_PENDING_BUTTON);
+  EXPECT_EQ(Line(), CString(L"89"));
+  TapGrid(1, 0);  // the tools key
+  EXPECT_NE(f->m_wndToolsPanel.m_hWnd, nullptr);
+  Key(VK_ESCAPE);
+  EXPECT_EQ(f->m_wndToolsPanel.m_hWnd, nullptr);
+  headless::Pump();
+  TapGrid(0, 6);  // cursor left, beside the display: a pending code that moves the cursor
+  EXPECT_EQ(f->m_nPendingButton, BTN_CURSOR_LEFT);
+  Fire(TIMER_PENDING_BUTTON);
+  EXPECT_EQ(f->m_wndLED.Line().cursor, 1);
+}
+
+}  // namespace
