@@ -82,6 +82,21 @@ TEST_F(ConverterInFrameTest, RateTableOpensOverTheHiddenPageAndBackReturns) {
   EXPECT_TRUE(page->IsWindowVisible());
 }
 
+TEST_F(ConverterInFrameTest, SaveWritesTheEditedRates) {
+  f->SetMode(MODE_CURRENCY_CONVERTER);
+  headless::Pump();
+  TapHotSpot(HOTSPOT_RATES);
+  ASSERT_NE(f->m_pCurrencyDataDlg, nullptr);
+  f->m_pCurrencyDataDlg->m_listRates.SetItemText(1, 2, L"4");
+  f->m_pCurrencyDataDlg->OnSave();
+  headless::Pump();
+  EXPECT_DOUBLE_EQ(page->m_UnitConvert.GetUnit(1).factor, 0.25);
+  CUnitConvert reread;
+  reread.Load(CString((folder_ / "currency.dat").string().c_str()));
+  ASSERT_GT(reread.GetCount(), 1);
+  EXPECT_DOUBLE_EQ(reread.GetUnit(1).factor, 0.25);
+}
+
 TEST_F(ConverterInFrameTest, TheDisplayReceivesTheMemoryAndTheConstant) {
   f->SetMode(MODE_UNIT_CONVERTER);
   headless::Pump();
