@@ -6,7 +6,7 @@
 #include "common/private_messages.h"
 #include "common/quorven_list_box.h"
 #include "common/settings.h"
-#include "pages/datetime/biorythm_text.h"
+#include "pages/datetime/biorythm_wnd_text.h"
 #include "pages/datetime/html_view.h"
 #include "pages/datetime/page_frame_link.h"
 #include "shell/tools_panel.h"

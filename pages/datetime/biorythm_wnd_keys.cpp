@@ -4,7 +4,7 @@
 #include "common/private_messages.h"
 #include "common/quorven_list_box.h"
 #include "common/settings.h"
-#include "pages/datetime/biorythm_text.h"
+#include "pages/datetime/biorythm_wnd_text.h"
 #include "pages/datetime/biorythm_wnd.h"
 #include "pages/datetime/date_picker_dlg.h"
 #include "pages/datetime/good_bad_days_dlg.h"

@@ -1,6 +1,6 @@
 // CMyHtmlCore: the child window that shows one HTML text at a time, the biorhythm page's report.
 //
-// The view renders the small HTML vocabulary the biorhythm report is written in (html_render.h:
+// The view renders the small HTML vocabulary the biorhythm report is written in (html_view_render.h:
 // text, <b>, <font color>, tables with rows and cells, <hr>, <br>, <p>) with the drawing layer,
 // and nothing else: no script, no style sheets, no network. An image tag is never fetched; it is
 // shown as an empty framed box, the missing-image placeholder.
@@ -9,7 +9,7 @@
 // reaches the view goes on, unchanged, to its parent (the page), which owns the keypad.
 #pragma once
 
-#include "pages/datetime/html_render.h"
+#include "pages/datetime/html_view_render.h"
 #include "platform/mfc/afxwin.h"
 
 constexpr UINT IDC_HTML_VIEW = 3001;

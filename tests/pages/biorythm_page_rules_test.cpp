@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "pages/datetime/biorythm_text.h"
+#include "pages/datetime/biorythm_wnd_text.h"
 #include "pages/datetime/biorythm_wnd.h"
 #include "pages/datetime/good_bad_day_keys.h"
 #include "platform/core/messages.h"

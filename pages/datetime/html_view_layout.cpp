@@ -1,8 +1,8 @@
-// Layout of the report's HTML tree into positioned runs (html_render.h).
+// Layout of the report's HTML tree into positioned runs (html_view_render.h).
 #include <algorithm>
 #include <cwctype>
 
-#include "pages/datetime/html_render.h"
+#include "pages/datetime/html_view_render.h"
 
 namespace {
 

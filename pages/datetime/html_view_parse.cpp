@@ -1,7 +1,7 @@
-// Parsing of the report's HTML into a tree (html_render.h).
+// Parsing of the report's HTML into a tree (html_view_render.h).
 #include <cwctype>
 
-#include "pages/datetime/html_render.h"
+#include "pages/datetime/html_view_render.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pages/datetime/biorythm_text.h"
+#include "pages/datetime/biorythm_wnd_text.h"
 
 #include <cwctype>
 

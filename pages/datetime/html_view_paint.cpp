@@ -1,9 +1,9 @@
-// Measuring and painting of the report's layout with the drawing layer (html_render.h).
+// Measuring and painting of the report's layout with the drawing layer (html_view_render.h).
 #include <algorithm>
 #include <array>
 #include <memory>
 
-#include "pages/datetime/html_render.h"
+#include "pages/datetime/html_view_render.h"
 #include "platform/mfc/dc.h"
 
 namespace {
