@@ -237,6 +237,45 @@ TEST_F(CurrencyEditorTest, RelayoutMovesTheDialog) {
   EXPECT_LE(list.bottom, r.bottom) << "the list's rows stay inside the dialog";
 }
 
+TEST(CurrencyEditorShapes, TheDialogOpensWhereTheScreenShapeSays) {
+  struct Case {
+    const char* what;
+    int width, height;
+    BOOL landscape, square;
+    CRect opened;
+  };
+  const Case cases[] = {
+      {"portrait", 240, 320, FALSE, FALSE, {3, 45, 238, 291}},
+      {"landscape", 320, 240, TRUE, FALSE, {3, 50, 318, 214}},
+      {"square", 240, 240, FALSE, TRUE, {3, 138, 238, 242}},
+  };
+  for (const Case& c : cases) {
+    headless::Options options;
+    options.width = c.width;
+    options.height = c.height;
+    headless::Start(options);
+    RegisterEmbeddedResources();
+    g_ScreenScale = 1;
+    g_LandscapeScreen = c.landscape;
+    g_SquareScreen = c.square;
+    {
+      CWnd frame;
+      ASSERT_TRUE(frame.CreateEx(0, nullptr, L"Frame", WS_POPUP | WS_VISIBLE, 0, 0, c.width, c.height, nullptr,
+                                 nullptr));
+      CQuorvenCalCurrencyDataDlg dlg;
+      ASSERT_TRUE(dlg.Create(IDD_CURRENCY_TABLE, &frame));
+      CRect r;
+      dlg.GetWindowRect(&r);
+      EXPECT_EQ(r, c.opened) << c.what;
+      EXPECT_EQ(dlg.m_listRates.GetItemCount(), 0) << c.what << ": no table, no rows";
+      dlg.DestroyWindow();
+      frame.DestroyWindow();
+    }
+    headless::Stop();
+  }
+  g_LandscapeScreen = g_SquareScreen = FALSE;
+}
+
 TEST_F(CurrencyEditorTest, DestroyingTheWindowForgetsTheTable) {
   dlg->DestroyWindow();
   EXPECT_EQ(dlg->GetData(), nullptr);
