@@ -9,6 +9,7 @@
 #include "common/quorven_list_box.h"
 #include "pages/datetime/biorythm_wnd.h"
 #include "pages/finance/tip_wnd.h"
+#include "shell/tools_panel.h"
 #include "tests/shell/main_frame_test_support.h"
 
 namespace {
@@ -51,6 +52,29 @@ TEST_F(PagesInTheFrame, TheTipPageTakesThePhonesKeys) {
   CString bottom, top;
   tip.m_editPeople.GetText(bottom, top);
   EXPECT_EQ(top, CString(L"25P"));
+}
+
+TEST_F(PagesInTheFrame, TheToolsButtonsOpenTheToolsPanel) {
+  StartIn(MODE_BIORYTHM);
+  ASSERT_EQ(Frame()->BiorythmPage()->GetFocusItem(), BIO_ITEM_TOOLS);
+  Key(VK_RETURN);
+  EXPECT_NE(Frame()->m_wndToolsPanel.m_hWnd, nullptr);
+  EXPECT_TRUE(g_ToolsPanelOpen);
+  Frame()->ToggleToolsPanel();
+  EXPECT_EQ(Frame()->m_wndToolsPanel.m_hWnd, nullptr);
+  EXPECT_FALSE(g_ToolsPanelOpen);
+
+  Frame()->SetMode(MODE_TIP);
+  CQuorvenCalTipWnd& tip = *Frame()->TipPage();
+  ASSERT_NE(tip.m_hWnd, nullptr);
+  EXPECT_EQ(Frame()->BiorythmPage()->m_hWnd, nullptr);
+  CPoint centre = tip.m_rcTools.CenterPoint();
+  tip.ClientToScreen(&centre);
+  headless::Tap(centre.x, centre.y);
+  headless::Pump();
+  EXPECT_NE(Frame()->m_wndToolsPanel.m_hWnd, nullptr);
+  EXPECT_TRUE(g_ToolsPanelOpen);
+  Frame()->ToggleToolsPanel();
 }
 
 TEST_F(PagesInTheFrame, PersonsAreChosenAddedAndRemovedThroughThePopupList) {
