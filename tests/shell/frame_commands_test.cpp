@@ -29,6 +29,9 @@ class FrameCommandsTest : public ::testing::Test, public MainFrameFixture {
   }
   void TearDown() override {
     g_OutputMode = L"United States";
+    g_ScrollCategories = 1;
+    g_HoldActionsEnabled = 1;
+    g_HoldEntersShift = 1;
     Stop();
   }
 
@@ -329,6 +332,38 @@ TEST_F(FrameCommandsTest, StatisticsChartAndPad) {
   EXPECT_EQ(f->m_wndNumberKeyboard.GetDlgCtrlID(), 2001);
   EXPECT_EQ(f->m_pChartWnd, nullptr);
   EXPECT_FALSE(f->m_bChartShown);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameCommandsTest, ConverterKeysReachTheUnitConverter) {
+  f->SetMode(MODE_UNIT_CONVERTER);
+  CQuorvenCalConverterWnd& page = f->m_wndConverter;
+  ASSERT_NE(page.m_hWnd, nullptr);
+  CQuorvenCalEdit& active = page.m_bUnitToActive ? page.m_editUnitTo : page.m_editUnitFrom;
+  auto key = [](UINT vk) {
+    headless::Key(vk);
+    headless::Pump();
+  };
+  key(L'5');
+  key(0x49);  // "I" stands for "+"
+  key(L'3');
+  key(0x6B);  // "k" stands for "="
+  CString number, label;
+  active.GetText(number, label);
+  EXPECT_EQ(number, CString(L"8"));
+  EXPECT_EQ(f->m_wndLED.GetLineText(), CString(L""));
+
+  const DWORD focus = f->m_dwFocus;
+  key(VK_RIGHT);  // an arrow, never the converter map's "'"
+  EXPECT_NE(f->m_dwFocus, focus);
+  g_ScrollCategories = 0;  // else the right soft key steps to the next category first
+  key(VK_F2);              // "G": both fields emptied
+  EXPECT_EQ(f->m_nMode, MODE_UNIT_CONVERTER);
+  active.GetText(number, label);
+  EXPECT_EQ(number, CString(L""));
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ class RoutingFixture : public MainFrameFixture {
   CMainFrame* f = nullptr;
 
   void Start(int width, int height) {
+    std::copy(std::begin(g_CategoryEnabled), std::end(g_CategoryEnabled), savedEnabled_);
+    std::copy(std::begin(g_CategoryOrder), std::end(g_CategoryOrder), savedOrder_);
+    std::copy(std::begin(g_KeyActions), std::end(g_KeyActions), savedActions_);
     StartScreen(width, height);
     ASSERT_TRUE(StartApp());
     f = Frame();
@@ -70,6 +73,24 @@ class RoutingFixture : public MainFrameFixture {
     KeyUp(vk);
   }
   CString Line() { return f->m_wndLED.GetLineText(); }
+  // Stops the frame and puts the settings these tests change back to their start values.
+  void Finish() {
+    Stop();
+    g_HoldActionsEnabled = 1;
+    g_HoldEntersShift = 1;
+    g_HoldDelay = 200;
+    g_ScrollCategories = 1;
+    std::copy(std::begin(savedEnabled_), std::end(savedEnabled_), g_CategoryEnabled);
+    std::copy(std::begin(savedOrder_), std::end(savedOrder_), g_CategoryOrder);
+    std::copy(std::begin(savedActions_), std::end(savedActions_), g_KeyActions);
+  }
+
+ private:
+  int savedEnabled_[CATEGORY_COUNT] = {};
+  BYTE savedOrder_[CATEGORY_COUNT] = {};
+  int savedActions_[KEY_ACTION_COUNT] = {};
+
+ protected:
 };
 
 // ---- Taps on the keypads of each screen shape ----
@@ -85,7 +106,7 @@ struct TapCase {
 
 class FrameTapTest : public ::testing::TestWithParam<TapCase>, public RoutingFixture {
  protected:
-  void TearDown() override { Stop(); }
+  void TearDown() override { Finish(); }
 };
 
 TEST_P(FrameTapTest, APadTapPressesItsCellAndTypesThroughThePendingButton) {
@@ -131,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
 class FrameRoutingTest : public ::testing::Test, public RoutingFixture {
  protected:
   void SetUp() override { Start(240, 320); }
-  void TearDown() override { Stop(); }
+  void TearDown() override { Finish(); }
   // Portrait grid (3,54)-(237,138): cells 39 x 28. Cell centre of (row, column).
   static CPoint GridPoint(int row, int column) { return CPoint(3 + column * 39 + 19, 54 + row * 28 + 14); }
   // Portrait pad (3,139)-(238,291): cells 47 x 38.
@@ -385,7 +406,7 @@ namespace {
 class FrameLandscapeTest : public ::testing::Test, public RoutingFixture {
  protected:
   void SetUp() override { Start(320, 240); }
-  void TearDown() override { Stop(); }
+  void TearDown() override { Finish(); }
   // Landscape grid (4,25)-(316,106): cells 39 x 27 from its corner.
   void TapGrid(int row, int column) { Tap(4 + column * 39 + 19, 25 + row * 27 + 13); }
 };
