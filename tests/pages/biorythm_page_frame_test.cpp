@@ -3,6 +3,7 @@
 // frame's popup list (choose "New person...", choose a person, remove one with its button).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "common/quorven_keyboard.h"
@@ -122,6 +123,30 @@ TEST_F(PagesInTheFrame, PersonsAreChosenAddedAndRemovedThroughThePopupList) {
   EXPECT_EQ(page.m_arrPersons[0].strName, CString(L"Bo"));
   Frame()->SendMessage(WM_CLOSE_POPUP_LIST, 0, 0);
   EXPECT_EQ(List(), nullptr);
+}
+
+// Writes both pages in the frame on every screen shape as PNGs for a look by eye when
+// TALLIX_SNAPSHOT_DIR names a folder.
+TEST(PagesInTheFrameSnapshots, ForReview) {
+  const char* dir = std::getenv("TALLIX_SNAPSHOT_DIR");
+  if (dir == nullptr) GTEST_SKIP() << "TALLIX_SNAPSHOT_DIR not set";
+  const frame_test::ScreenShape shapes[] = {{"portrait", 240, 320}, {"landscape", 320, 240}, {"square", 240, 240},
+                                            {"vga", 480, 640}};
+  for (const auto& shape : shapes) {
+    for (int mode : {MODE_BIORYTHM, MODE_TIP}) {
+      MainFrameFixture fixture;
+      fixture.StartScreen(shape.width, shape.height);
+      g_LastPage = static_cast<BYTE>(mode);
+      MainFrameFixture::SaveSettings();
+      ASSERT_TRUE(fixture.StartApp());
+      headless::AdvanceClock(150);
+      headless::Pump();
+      EXPECT_TRUE(headless::SaveSnapshot(std::string(dir) + "/frame-" + (mode == MODE_TIP ? "tip-" : "bio-") +
+                                         shape.name + ".png"));
+      fixture.Stop();
+      SetKeyboardFaceImage(nullptr);
+    }
+  }
 }
 
 }  // namespace
