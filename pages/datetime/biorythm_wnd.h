@@ -70,9 +70,14 @@ class CBiorythmWnd : public CWnd {
   // Places chart, fields and report for the screen shape; the frame calls it after a rotation.
   void RecalcLayout();
 
-  // Persons, called by the frame's handling of the persons list.
+  // Persons, called by the frame's handling of the persons list. Each shows the chart and the
+  // report for the current person's date of birth; the setting g_BirthDate is left alone.
+  // Appends "No name" born 01/01/1980 and makes it current.
   void AddPerson();
+  // A negative index keeps the current person; an index past the list changes nothing.
   void SelectPerson(int index);
+  // An index outside the list changes nothing. A current person at or after the removed one
+  // moves one back, so removing the first while it is current leaves none current.
   void RemovePerson(int index);
   int GetPersonCount() const { return static_cast<int>(m_arrPersons.size()); }
   int GetCurrentPerson() const { return m_nCurrentPerson; }
