@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "common/quorven_keyboard.h"
 #include "common/quorven_list_box.h"
 #include "pages/finance/currency_data_dlg.h"
 #include "tests/shell/main_frame_test_support.h"
@@ -26,7 +27,11 @@ class ConverterInFrameTest : public ::testing::Test, public MainFrameFixture {
     page = &f->m_wndConverter;
     page->m_fnDownloadRates = [] {};  // never the network
   }
-  void TearDown() override { Stop(); }
+  void TearDown() override {
+    Stop();
+    // The frame leaves the keyboards pointing at its button image; later tests must not see it.
+    SetKeyboardFaceImage(nullptr);
+  }
 
   void TapHotSpot(int index) {
     const CRect& r = page->m_rcHotSpots[index];
