@@ -317,6 +317,9 @@ void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
     } while (false);
   }
 
+  // A phone key's key-down marks a key pressed while its shortcut may come; once it is let go no
+  // key is held any more, so a later stylus slide cannot release that stale cell.
+  if (nChar != VK_RETURN) m_bCellPressed = FALSE;
   m_bKeyDownSeen = FALSE;
   m_bShortcutFired = FALSE;
 }

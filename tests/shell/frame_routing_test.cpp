@@ -243,6 +243,20 @@ TEST_F(FrameRoutingTest, HeldPhoneKeysRunTheirShortcuts) {
   EXPECT_EQ(Line(), CString(L"\u00F752"));
 }
 
+TEST_F(FrameRoutingTest, ALetGoPhoneKeyLeavesNoKeyForAStylusSlideToRelease) {
+  g_HoldActionsEnabled = 1;
+  const CPoint five = PadPoint(1, 1);
+  Tap(five.x, five.y);
+  Fire(TIMER_PENDING_BUTTON);
+  Key(L'3');  // its key-down marks a key pressed while the shortcut may come
+  EXPECT_FALSE(f->m_bCellPressed);
+  Down(120, 300);  // below the pad: no key
+  Move(120, 310);
+  Up(120, 310);
+  EXPECT_EQ(f->m_nPendingButton, -1);
+  EXPECT_EQ(Line(), CString(L"53"));
+}
+
 TEST_F(FrameRoutingTest, ShortcutsTheModeHasNoButtonForTypeTheDigit) {
   g_HoldActionsEnabled = 1;
   g_KeyActions[7] = 7;  // "7" held: open bracket, a calculator-mode key
