@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "common/quorven_list_box.h"
+#include "pages/math/list_matrix_dlg.h"
 #include "tests/shell/main_frame_test_support.h"
 
 namespace {
@@ -364,6 +365,55 @@ TEST_F(FrameCommandsTest, ConverterKeysReachTheUnitConverter) {
   EXPECT_EQ(f->m_nMode, MODE_UNIT_CONVERTER);
   active.GetText(number, label);
   EXPECT_EQ(number, CString(L""));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameCommandsTest, MatrixListNamesTheMatricesAndItsButtonsDeleteThem) {
+  f->SetMode(MODE_MATRIX);
+  CListMatrixDlg* page = f->m_pListMatrixDlg;
+  ASSERT_NE(page, nullptr);
+  while (page->GetCount() > 0) page->RemoveMatrix(0);
+  ASSERT_TRUE(page->AddMatrix(2, 2, 2));
+  ASSERT_TRUE(page->AddMatrix(3, 1, 3));
+  TapGrid(0, 1);  // the shift key lists the matrices in this mode
+  ASSERT_NE(List(), nullptr);
+  EXPECT_EQ(List()->GetControlId(), static_cast<UINT>(LIST_MATRIX_NAMES));
+  ASSERT_EQ(List()->GetCount(), 2);  // the page is shown: no "Edit Matrix..." row
+  CString text;
+  List()->GetText(1, text);
+  EXPECT_EQ(text, CString(L"Matrix ") + page->GetMatrixName(1));
+  EXPECT_EQ(f->m_nPendingButton, -1);  // never BTN_SHIFT here
+
+  // Cancelling the page's question changes nothing, the selection included.
+  List()->SetCurSel(1);
+  headless::QueueMessageBoxAnswer(IDCANCEL);
+  f->SendMessage(WM_LIST_BUTTON, 0, LIST_MATRIX_NAMES);
+  EXPECT_EQ(page->GetCount(), 2);
+  EXPECT_EQ(List()->GetCount(), 2);
+  EXPECT_EQ(List()->GetCurSel(), 1);
+  headless::QueueMessageBoxAnswer(IDOK);
+  f->SendMessage(WM_LIST_BUTTON, 0, LIST_MATRIX_NAMES);
+  EXPECT_EQ(page->GetCount(), 1);
+  ASSERT_NE(List(), nullptr);  // the list stays open
+  EXPECT_EQ(List()->GetCount(), 1);
+  EXPECT_EQ(List()->GetCurSel(), 0);
+
+  // The pad's soft key 1 lists them again (after closing this list), key 0 hides the page.
+  f->ClosePopupList();
+  f->SendMessage(WM_SOFTKEY_COMMAND, 1, 2000);
+  ASSERT_NE(List(), nullptr);
+  EXPECT_EQ(List()->GetCount(), 1);
+  f->SendMessage(WM_SOFTKEY_COMMAND, 0, 2000);
+  EXPECT_EQ(f->m_pPopupList, nullptr);
+  EXPECT_FALSE(page->IsWindowVisible());
+  f->ShowMatrixList();  // with the page hidden the list offers "Edit Matrix..."
+  ASSERT_NE(List(), nullptr);
+  List()->GetText(List()->GetCount() - 1, text);
+  EXPECT_EQ(text, CString(L"Edit Matrix..."));
+  f->ClosePopupList();
 }
 
 }  // namespace
