@@ -417,3 +417,26 @@ TEST_F(FrameCommandsTest, MatrixListNamesTheMatricesAndItsButtonsDeleteThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameCommandsTest, CurrencyEditorSoftKeysSaveWithoutThePadAndGoBack) {
+  f->SetMode(MODE_CURRENCY_CONVERTER);
+  CQuorvenCalConverterWnd& page = f->m_wndConverter;
+  ASSERT_NE(page.m_hWnd, nullptr);
+  page.ShowWindow(SW_HIDE);
+  f->OpenCurrencyEditor(&page.m_UnitConvert);
+  ASSERT_NE(f->m_pCurrencyDataDlg, nullptr);
+  ASSERT_EQ(f->m_wndNumberKeyboard.m_hWnd, nullptr);
+
+  std::filesystem::remove(folder_ / "currency.dat");
+  EXPECT_EQ(f->SendMessage(WM_SOFTKEY_COMMAND, 1, 2006), 1);  // "Save"
+  EXPECT_TRUE(Exists("currency.dat"));
+  EXPECT_GT(std::filesystem::file_size(folder_ / "currency.dat"), 0u);
+
+  EXPECT_EQ(f->SendMessage(WM_SOFTKEY_COMMAND, 0, 2006), 1);  // "Back"
+  EXPECT_EQ(f->m_pCurrencyDataDlg, nullptr);
+  EXPECT_TRUE(page.IsWindowVisible());
+}
+
+}  // namespace
