@@ -440,3 +440,46 @@ TEST_F(FrameCommandsTest, CurrencyEditorSoftKeysSaveWithoutThePadAndGoBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameCommandsTest, ConstantListsFillTheConverterFields) {
+  f->SetMode(MODE_CONSTANTS);
+  CQuorvenCalConverterWnd& page = f->m_wndConverter;
+  ASSERT_NE(page.m_hWnd, nullptr);
+  const wchar_t ced = 0x00B8;
+  CString bottom, top;
+
+  OpenList(LIST_CONSTANT_GROUPS, {{L"Universal", L""}, {L"Atomic", L"1"}});
+  f->SendMessage(WM_LIST_SELECT, 1, LIST_CONSTANT_GROUPS);  // a group with sub-groups
+  EXPECT_EQ(page.GetMode(), CONVERTER_MODE_SUBGROUPS);
+  EXPECT_EQ(page.m_nConstantsMode, CONVERTER_MODE_SUBGROUPS);
+  EXPECT_EQ(page.m_nGroupRow, 1);
+  page.m_editGroup.GetText(bottom, top);
+  EXPECT_EQ(top, CString(L"Atomic"));
+
+  OpenList(LIST_CONSTANT_SUBGROUPS, {{L"Electron", L""}});
+  f->SendMessage(WM_LIST_SELECT, 0, LIST_CONSTANT_SUBGROUPS);
+  page.m_editSubGroup.GetText(bottom, top);
+  EXPECT_EQ(top, CString(L"Electron"));
+
+  OpenList(LIST_CONSTANTS, {{L"first", L"1"}, {L"speed of light", L"299792458"}});
+  f->SendMessage(WM_LIST_SELECT, 1, LIST_CONSTANTS);
+  EXPECT_EQ(page.m_nConstantRow, 1);
+  page.m_editValue.GetText(bottom, top);
+  EXPECT_EQ(top, CString(L"299") + ced + L"792" + ced + L"458");
+  page.m_editSubGroupConstant.GetText(bottom, top);  // sub-group mode: its own constant box
+  EXPECT_EQ(top, CString(L"speed of light"));
+
+  OpenList(LIST_CONSTANT_GROUPS, {{L"Universal", L""}});
+  f->SendMessage(WM_LIST_SELECT, 0, LIST_CONSTANT_GROUPS);
+  EXPECT_EQ(page.GetMode(), CONVERTER_MODE_CONSTANTS);
+  page.m_editValue.GetText(bottom, top);
+  EXPECT_TRUE(top.IsEmpty());
+  OpenList(LIST_CONSTANTS, {{L"Planck", L"6.62607015e-34"}});
+  f->SendMessage(WM_LIST_SELECT, 0, LIST_CONSTANTS);
+  page.m_editConstant.GetText(bottom, top);
+  EXPECT_EQ(top, CString(L"Planck"));
+}
+
+}  // namespace
