@@ -338,7 +338,9 @@ TEST_F(FrameRoutingTest, TheTipPageTakesDigitsAndItsBoxesTakeTheFocus) {
   Key(VK_LEFT);
   EXPECT_EQ(f->m_dwFocus, MakeFocus(FOCUS_BLOCK_FUNCTION, 0, 2));
   EXPECT_EQ(tip.m_nActiveField, 1);
-  Key(VK_RETURN);  // Enter on a value box leaves the hidden calculator alone
+  Key(VK_LEFT);
+  EXPECT_EQ(f->m_dwFocus, MakeFocus(FOCUS_BLOCK_FUNCTION, 0, 1));
+  Key(VK_RETURN);  // Enter on a value box leaves the hidden calculator (and its shift key) alone
   EXPECT_EQ(f->m_nPendingButton, -1);
   EXPECT_FALSE(f->m_wndLED.GetShift());
 }
