@@ -483,3 +483,28 @@ TEST_F(FrameCommandsTest, ConstantListsFillTheConverterFields) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameCommandsTest, FinanceKeysRunTheFinanceDialogsModally) {
+  f->SetMode(MODE_FINANCE);
+  struct Case {
+    const char* name;
+    int column;  // portrait grid row 0: S, F0, F1
+  };
+  for (const Case& c : {Case{"ShiftTvm", 1}, Case{"F0Mortgage", 2}, Case{"F1Loan", 3}}) {
+    std::vector<HWND> waited;
+    headless::SetIdleHook([&waited](HWND waiter) {
+      if (!waiter || !waited.empty()) return false;
+      waited.push_back(waiter);
+      ::PostMessage(waiter, WM_COMMAND, IDCANCEL, 0);
+      return true;
+    });
+    TapGrid(0, c.column);
+    headless::SetIdleHook(nullptr);
+    EXPECT_EQ(waited.size(), 1u) << c.name;
+    EXPECT_EQ(f->m_nPendingButton, -1) << c.name;
+  }
+}
+
+}  // namespace
