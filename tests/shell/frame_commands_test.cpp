@@ -508,3 +508,30 @@ TEST_F(FrameCommandsTest, FinanceKeysRunTheFinanceDialogsModally) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameCommandsTest, AlphabetKeyboardKeysTypeABlankAndClose) {
+  f->SetMode(MODE_MACROS);
+  CQuorvenCalMacroWnd& page = f->m_wndMacro;
+  ASSERT_NE(page.m_hWnd, nullptr);
+  page.m_editName.SetText(L"", L"area");
+  ASSERT_TRUE(f->m_wndKeyboard.Create(nullptr, L"QuorvenCalKeyboardWnd", WS_CHILD | WS_VISIBLE,
+                                      CRect(3, 139, 237, 291), f, 1000));
+  f->SendMessage(WM_KEYBOARD_FUNCTION, 1, 1000);
+  CString bottom, top;
+  page.m_editName.GetText(bottom, top);
+  EXPECT_EQ(top, CString(L"area "));
+  f->SendMessage(WM_KEYBOARD_FUNCTION, 2, 1000);  // nothing
+  page.m_editName.GetText(bottom, top);
+  EXPECT_EQ(top, CString(L"area "));
+  page.m_editName.SetActive(TRUE);
+  f->SendMessage(WM_KEYBOARD_FUNCTION, 0, 1000);
+  EXPECT_EQ(f->m_wndKeyboard.m_hWnd, nullptr);
+  EXPECT_FALSE(page.m_editName.IsActive());
+  f->SendMessage(WM_KEYBOARD_FUNCTION, 1, 1000);  // no keyboard: nothing
+  page.m_editName.GetText(bottom, top);
+  EXPECT_EQ(top, CString(L"area "));
+}
+
+}  // namespace
