@@ -41,6 +41,8 @@ CMainFrame::CMainFrame() {
 }
 
 CMainFrame::~CMainFrame() {
+  // The keyboards must not keep drawing from an image that goes with the frame.
+  if (GetKeyboardFaceImage() == &m_bufSmallButtons) SetKeyboardFaceImage(nullptr);
   // Objects made on demand normally go at close; a frame destroyed another way lets go of them
   // here so that nothing outlives it.
   CloseChart();

@@ -305,3 +305,15 @@ TEST_F(FrameToolsTest, TheToolsKeyOpensThePanelAndASecondPressClosesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameToolsTest, TheKeyboardsLetGoOfTheFramesButtonImageWhenTheFrameGoes) {
+  ASSERT_TRUE(StartApp());
+  EXPECT_EQ(GetKeyboardFaceImage(), &Frame()->m_bufSmallButtons);
+  Frame()->DestroyWindow();
+  headless::Pump();
+  EXPECT_EQ(GetKeyboardFaceImage(), nullptr);
+}
+
+}  // namespace
