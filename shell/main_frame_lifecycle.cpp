@@ -107,7 +107,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   CPreferencesEngine().Load();
   if (!LoadSkin()) return -1;
 
-  if (!m_wndLED.CreateDisplay(this, DisplayRect())) return -1;
+  // The display's class takes no double clicks: a quick second tap on it is a tap like the first.
+  if (!CreatePageWindow(m_wndLED, L"LED", DisplayRect(), this, LED_CONTROL_ID)) return -1;
 
   CString borderColors;
   GetSkinImagePath(&borderColors, L"BoderColores");

@@ -317,3 +317,23 @@ TEST_F(FrameToolsTest, TheKeyboardsLetGoOfTheFramesButtonImageWhenTheFrameGoes) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameToolsTest, AQuickSecondTapOnTheDisplayIsATapToo) {
+  ASSERT_TRUE(StartApp());
+  CLEDCtrl& display = Frame()->m_wndLED;
+  const CRect format = display.m_rcIndicators[LED_RECT_FORMAT];
+  POINT p{format.CenterPoint().x, format.CenterPoint().y};
+  ::ClientToScreen(display.m_hWnd, &p);
+  const int before = display.GetNumberFormat();
+  headless::Tap(p.x, p.y);
+  headless::Pump();
+  const int afterOne = display.GetNumberFormat();
+  headless::Tap(p.x, p.y);
+  headless::Pump();
+  EXPECT_NE(afterOne, before);
+  EXPECT_NE(display.GetNumberFormat(), afterOne);
+}
+
+}  // namespace
