@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "common/private_messages.h"
 #include "engine/engine.h"
 #include "platform/core/cstring.h"
 #include "platform/core/geometry.h"
@@ -43,10 +44,8 @@ enum {
   LED_RECT_PENDING_OPERATOR = 14,
 };
 
-// The display's notifications to the frame (wParam and lParam 0, sent synchronously).
-constexpr UINT WM_DISPLAY_TOGGLE_FORMULA = 0xC3F;
-constexpr UINT WM_DISPLAY_REFORMAT = 0xC40;
-constexpr UINT WM_DISPLAY_CYCLE_BASE = 0xC41;
+// The display's notifications to the frame (WM_DISPLAY_TOGGLE_FORMULA, WM_DISPLAY_REFORMAT,
+// WM_DISPLAY_CYCLE_BASE; wParam and lParam 0, sent synchronously) are in the shared list.
 
 // The timer that repeats a held scroll arrow.
 constexpr UINT TIMER_KEY_HOLD = 1113;

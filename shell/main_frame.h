@@ -25,16 +25,7 @@
 #include "platform/mfc/command_bar.h"
 #include "platform/mfc/frame.h"
 #include "shell/led_ctrl.h"
-// The display's header defines its three notifications itself; the shared list of private
-// messages is taken in beside it with its copies of those three renamed, so that every private
-// message is known wherever the frame is.
-#define WM_DISPLAY_TOGGLE_FORMULA WM_DISPLAY_TOGGLE_FORMULA_SHARED
-#define WM_DISPLAY_REFORMAT WM_DISPLAY_REFORMAT_SHARED
-#define WM_DISPLAY_CYCLE_BASE WM_DISPLAY_CYCLE_BASE_SHARED
 #include "common/private_messages.h"
-#undef WM_DISPLAY_TOGGLE_FORMULA
-#undef WM_DISPLAY_REFORMAT
-#undef WM_DISPLAY_CYCLE_BASE
 #include "pages/datetime/date_wnd.h"
 #include "pages/datetime/keypad_tables.h"
 #include "pages/datetime/time_wnd.h"
@@ -43,19 +34,8 @@
 #include "pages/math/graph_wnd.h"
 #include "shell/expr_render.h"
 #include "shell/macro_wnd.h"
-// The converter and biorhythm pages each name a start-up timer of their own with the same words;
-// both are taken in with those names made their own, so that either page's file can include the
-// frame after its own header.
-#define TIMER_DEFERRED_START CONVERTER_TIMER_DEFERRED_START
-#define DEFERRED_START_MS CONVERTER_DEFERRED_START_MS
 #include "pages/finance/converter_wnd.h"
-#undef TIMER_DEFERRED_START
-#undef DEFERRED_START_MS
-#define TIMER_DEFERRED_START BIORYTHM_TIMER_DEFERRED_START
-#define DEFERRED_START_MS BIORYTHM_DEFERRED_START_MS
 #include "pages/datetime/biorythm_wnd.h"
-#undef TIMER_DEFERRED_START
-#undef DEFERRED_START_MS
 #include "shell/macro_store.h"
 #include "shell/preferences_host.h"
 #include "shell/tools_panel.h"

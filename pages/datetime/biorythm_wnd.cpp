@@ -93,7 +93,7 @@ int CBiorythmWnd::OnCreate(LPCREATESTRUCT cs) {
     }
   }
   RecalcLayout();
-  SetTimer(TIMER_DEFERRED_START, DEFERRED_START_MS);
+  SetTimer(TIMER_BIORYTHM_DEFERRED_START, BIORYTHM_DEFERRED_START_MS);
   LoadPersons();
   if (m_nCurrentPerson >= 0) {
     const BIORYTHM_USER_STRUCT& person = m_arrPersons[m_nCurrentPerson];
@@ -143,7 +143,7 @@ BOOL CBiorythmWnd::CreateChildren() {
 }
 
 void CBiorythmWnd::OnDestroy() {
-  KillTimer(TIMER_DEFERRED_START);
+  KillTimer(TIMER_BIORYTHM_DEFERRED_START);
   SavePersons();
   if (m_pReportView) {
     m_pReportView->DestroyWindow();
@@ -234,11 +234,11 @@ BOOL CBiorythmWnd::OnEraseBkgnd(CDC*) {
 }
 
 void CBiorythmWnd::OnTimer(UINT_PTR id) {
-  if (id != TIMER_DEFERRED_START) {
+  if (id != TIMER_BIORYTHM_DEFERRED_START) {
     CWnd::OnTimer(id);
     return;
   }
-  KillTimer(TIMER_DEFERRED_START);
+  KillTimer(TIMER_BIORYTHM_DEFERRED_START);
   ShowReport();
 }
 

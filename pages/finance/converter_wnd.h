@@ -61,8 +61,8 @@ constexpr UINT IDC_CONVERTER_SUBGROUP_CONSTANT = 2010;
 constexpr UINT IDC_CONVERTER_VALUE = 2011;
 
 // Lets "Updating ..." be painted before the blocking rate download starts.
-constexpr UINT_PTR TIMER_DEFERRED_START = 1000;
-constexpr UINT DEFERRED_START_MS = 500;
+constexpr UINT_PTR TIMER_CONVERTER_DEFERRED_START = 1000;
+constexpr UINT CONVERTER_DEFERRED_START_MS = 500;
 
 // The page's state file in the program folder.
 constexpr const wchar_t* CONVERTER_STATE_FILE = L"Converter.dat";

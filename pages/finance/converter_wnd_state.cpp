@@ -141,12 +141,12 @@ void CQuorvenCalConverterWnd::ResetState() {
 
 void CQuorvenCalConverterWnd::StartRateUpdate() {
   m_editStatus.SetText(CString(), L"Updating ...");
-  if (m_hWnd) SetTimer(TIMER_DEFERRED_START, DEFERRED_START_MS);
+  if (m_hWnd) SetTimer(TIMER_CONVERTER_DEFERRED_START, CONVERTER_DEFERRED_START_MS);
 }
 
 void CQuorvenCalConverterWnd::OnTimer(UINT_PTR id) {
-  if (id == TIMER_DEFERRED_START) {
-    KillTimer(TIMER_DEFERRED_START);
+  if (id == TIMER_CONVERTER_DEFERRED_START) {
+    KillTimer(TIMER_CONVERTER_DEFERRED_START);
     UpdateCurrencyRates();
   }
   CWnd::OnTimer(id);

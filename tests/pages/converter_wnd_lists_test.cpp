@@ -174,11 +174,11 @@ TEST_F(ConverterPageTest, RateUpdateShowsUpdatingThenTheNewDate) {
   TapHotSpot(HOTSPOT_SELECT);
   EXPECT_EQ(Label(page->m_editStatus), CString(L"Updating ..."));
   EXPECT_EQ(downloads, 0) << "the text is painted before the download";
-  headless::AdvanceClock(DEFERRED_START_MS);
+  headless::AdvanceClock(CONVERTER_DEFERRED_START_MS);
   headless::Pump();
   EXPECT_EQ(downloads, 1);
   EXPECT_EQ(Label(page->m_editStatus), CString(L"2026-02-01"));
-  headless::AdvanceClock(DEFERRED_START_MS * 4);
+  headless::AdvanceClock(CONVERTER_DEFERRED_START_MS * 4);
   headless::Pump();
   EXPECT_EQ(downloads, 1) << "one download per press";
   EXPECT_EQ(page->m_UnitConvert.GetCount(), 2) << "the table is reloaded only by the next mode change";

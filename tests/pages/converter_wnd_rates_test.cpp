@@ -47,7 +47,7 @@ class ConverterRatesTest : public ConverterPageTest {
     setenv(CURRENCY_SERVER_VARIABLE, ("127.0.0.1:" + std::to_string(port)).c_str(), 1);
     TapHotSpot(HOTSPOT_SELECT);
     ASSERT_EQ(Label(page->m_editStatus), CString(L"Updating ..."));
-    headless::AdvanceClock(DEFERRED_START_MS);
+    headless::AdvanceClock(CONVERTER_DEFERRED_START_MS);
     headless::Pump();
   }
 
