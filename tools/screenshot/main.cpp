@@ -1,9 +1,12 @@
 // screenshot: shows the program's window on the headless screen, plays a script of keys, taps and
 // waits into its message loop, and writes the screen as PNG.
 //
-//   screenshot [--screen WxH] [--dialog ID] [--script FILE | --steps "key 7; wait 100"] [--no-strip] [--out FILE]
+//   screenshot [--screen WxH] [--dialog ID | --app [--mode N]] [--script FILE | --steps "key 7; wait 100"]
+//              [--no-strip] [--out FILE]
 //
 // --dialog shows the program's dialog template ID on its own in place of the program's window.
+// --app starts the calculator itself on a copy of the shipped data (the program folder is a
+// temporary directory, removed afterwards), in mode N when given.
 //
 // The script language is described in platform/backend/headless/script.h. Exit status: 0 when the
 // PNG was written, 1 on a bad argument or script, 2 when the window or a file could not be made.
@@ -18,6 +21,7 @@
 #include "platform/backend/headless/script.h"
 #include "platform/controls/dialog_preview.h"
 #include "resources/embedded_resources.h"
+#include "tools/screenshot/calculator.h"
 #include "tools/screenshot/subject_window.h"
 
 namespace {
@@ -29,10 +33,15 @@ struct Arguments {
   std::string script;
   std::string out = "screenshot.png";
   int dialog = 0;  // a template id to show instead of the program's window
+  bool app = false;
+  int mode = -1;
 };
 
 int Usage(const char* why) {
-  std::fprintf(stderr, "screenshot: %s\nusage: screenshot [--screen WxH] [--dialog ID] [--script FILE | --steps TEXT] [--no-strip] [--out FILE]\n", why);
+  std::fprintf(stderr,
+               "screenshot: %s\nusage: screenshot [--screen WxH] [--dialog ID | --app [--mode N]] [--script FILE | --steps "
+               "TEXT] [--no-strip] [--out FILE]\n",
+               why);
   return 1;
 }
 
@@ -61,6 +70,11 @@ int main(int argc, char** argv) {
     } else if (a == "--dialog" && hasValue) {
       args.dialog = std::atoi(argv[++i]);
       if (args.dialog <= 0) return Usage("--dialog takes a template id");
+    } else if (a == "--app") {
+      args.app = true;
+    } else if (a == "--mode" && hasValue) {
+      args.mode = std::atoi(argv[++i]);
+      if (args.mode < 0 || args.mode > 14) return Usage("--mode takes 0 to 14");
     } else if (a == "--out" && hasValue) {
       args.out = argv[++i];
     } else if (a == "--no-strip") {
@@ -85,7 +99,11 @@ int main(int argc, char** argv) {
   }
   RegisterEmbeddedResources();
   HWND preview = args.dialog ? ShowDialogPreview(args.dialog) : nullptr;
-  if (args.dialog ? !preview : !screenshot::CreateSubjectWindow()) {
+  screenshot::Calculator calculator;
+  const bool created = args.dialog ? preview != nullptr
+                       : args.app  ? calculator.Start(args.mode)
+                                   : screenshot::CreateSubjectWindow() != nullptr;
+  if (!created) {
     std::fprintf(stderr, "screenshot: the window could not be created\n");
     headless::Stop();
     return 2;
@@ -107,6 +125,7 @@ int main(int argc, char** argv) {
   }
   const int failedShots = player.FailedSnapshots();
   if (preview) DestroyWindow(preview);
+  calculator.Stop();
   headless::Stop();
   if (!written || failedShots) {
     std::fprintf(stderr, "screenshot: cannot write %s\n", written ? "a snapshot of the script" : args.out.c_str());

@@ -1,5 +1,5 @@
-// The window the screenshot tool shows. Until the calculator's main window can be started here,
-// it is a small test window: a title and a line of typed text drawn through the font path
+// The window the screenshot tool shows when neither a dialog nor the calculator is asked for: a
+// small test window of the platform alone: a title and a line of typed text drawn through the font path
 // ("Tahoma", which maps to an installed face), over a white client area with a coloured band.
 #pragma once
 

@@ -1,0 +1,52 @@
+#include "tools/screenshot/calculator.h"
+
+#include <unistd.h>
+
+#include <string>
+#include <system_error>
+
+#include "platform/files/paths.h"
+#include "shell/main_frame.h"
+#include "shell/tallix_app.h"
+
+namespace screenshot {
+
+Calculator::Calculator() = default;
+Calculator::~Calculator() { Stop(); }
+
+bool Calculator::Start(int mode) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  folder_ = fs::temp_directory_path(error) / ("tallix_screenshot_" + std::to_string(getpid()));
+  fs::remove_all(folder_, error);
+  fs::copy(TALLIX_DATA_DIR, folder_, fs::copy_options::recursive, error);
+  if (error) return false;
+  SetProgramFolder(CString(folder_.string().c_str()));
+  RecordScreenShape();
+  app_ = std::make_unique<CTallixApp>();
+  if (!app_->InitInstance()) return false;
+  if (mode >= 0) {
+    CMainFrame* frame = GetMainFrame();
+    if (frame == nullptr) return false;
+    frame->SetMode(mode);
+  }
+  return true;
+}
+
+void Calculator::Stop() {
+  if (app_) {
+    if (CWnd* main = AfxGetMainWnd()) {
+      if (main->m_hWnd) main->SendMessage(WM_CLOSE);
+    }
+    app_->m_pMainWnd = nullptr;
+    app_.reset();
+  }
+  if (!folder_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+    SetProgramFolder(nullptr);
+    folder_.clear();
+  }
+}
+
+}  // namespace screenshot

@@ -1,0 +1,28 @@
+// The calculator itself as the screenshot tool's subject: the application started on the headless
+// screen with a program folder that is a temporary copy of the shipped data, so that whatever the
+// program writes at close lands there and is removed with it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+class CTallixApp;
+
+namespace screenshot {
+
+class Calculator {
+ public:
+  Calculator();
+  ~Calculator();
+  // Copies the data, starts the application and, for a mode of 0..14, switches to it; false when
+  // the main window could not be made.
+  bool Start(int mode);
+  // Closes the main window (the program writes its files) and removes the folder.
+  void Stop();
+
+ private:
+  std::unique_ptr<CTallixApp> app_;
+  std::filesystem::path folder_;
+};
+
+}  // namespace screenshot
