@@ -32,57 +32,36 @@ void CMainFrame::PressLineButton(int code) {
   m_wndLED.m_nFocusedIndicator = indicator;
 }
 
-void CMainFrame::PressButtonLandscape(int x, int y) {
-  if (!m_bCellPressed) return;
-  m_bCellPressed = FALSE;
-  m_bFullRepaint = FALSE;
-  m_bCellReleased = TRUE;
-  m_nPendingButton = -1;
-  const POINT p{x, y};
-  RECT cell{};
-  int index = GridCellAt(m_rcFunctionKeysLandscape, FUNCTION_ROWS, FUNCTION_COLUMNS_LANDSCAPE, p, &cell);
-  if (index >= 0 && !m_bFormulaShown) {
-    m_rcPressedCell = cell;
-    InvalidateRect(&m_rcPressedCell, FALSE);
-    PressGridKey(GridKeyOfLandscapeCell(index), index % FUNCTION_COLUMNS_LANDSCAPE, ENTRY_LANDSCAPE);
-    return;
-  }
-  index = GridCellAt(m_rcNumberKeysLandscape, NUMBER_ROWS_LANDSCAPE, NUMBER_COLUMNS_LANDSCAPE, p, &cell);
-  if (index >= 0) {
-    m_rcPressedCell = LandscapePadKeyRect(m_rcNumberKeysLandscape, index);
-    InvalidateRect(&m_rcPressedCell, FALSE);
-    PressPadKey(PadKeyCharacter(true, index), m_rcPressedCell, ENTRY_LANDSCAPE);
-    return;
-  }
-  if (m_bFormulaShown) {
-    if (m_rcFormulaSizeUp.PtInRect(p)) {
-      PressFormulaSizeButton(TRUE);
-    } else if (m_rcFormulaSizeDown.PtInRect(p)) {
-      PressFormulaSizeButton(FALSE);
-    }
-  }
-}
+void CMainFrame::PressButtonLandscape(int x, int y) { ReleaseKeyUnderStylus(x, y, true); }
 
-void CMainFrame::PressButtonPortrait(int x, int y) {
+void CMainFrame::PressButtonPortrait(int x, int y) { ReleaseKeyUnderStylus(x, y, false); }
+
+// The screen shapes differ only in their rectangles and cell tables; the landscape clear key
+// spans two pad cells.
+void CMainFrame::ReleaseKeyUnderStylus(int x, int y, bool landscape) {
   if (!m_bCellPressed) return;
   m_bCellPressed = FALSE;
   m_bFullRepaint = FALSE;
   m_bCellReleased = TRUE;
   m_nPendingButton = -1;
+  const KeypadEntry entry = landscape ? ENTRY_LANDSCAPE : ENTRY_PORTRAIT;
   const POINT p{x, y};
   RECT cell{};
-  int index = GridCellAt(m_rcFunctionKeys, FUNCTION_ROWS, FUNCTION_COLUMNS_PORTRAIT, p, &cell);
+  const int gridColumns = landscape ? FUNCTION_COLUMNS_LANDSCAPE : FUNCTION_COLUMNS_PORTRAIT;
+  int index = GridCellAt(landscape ? m_rcFunctionKeysLandscape : m_rcFunctionKeys, FUNCTION_ROWS, gridColumns, p, &cell);
   if (index >= 0 && !m_bFormulaShown) {
     m_rcPressedCell = cell;
     InvalidateRect(&m_rcPressedCell, FALSE);
-    PressGridKey(GridKeyOfPortraitCell(index), index % FUNCTION_COLUMNS_PORTRAIT, ENTRY_PORTRAIT);
+    PressGridKey(landscape ? GridKeyOfLandscapeCell(index) : GridKeyOfPortraitCell(index), index % gridColumns, entry);
     return;
   }
-  index = GridCellAt(m_rcNumberKeys, NUMBER_ROWS_PORTRAIT, NUMBER_COLUMNS_PORTRAIT, p, &cell);
+  const CRect& pad = landscape ? m_rcNumberKeysLandscape : m_rcNumberKeys;
+  index = landscape ? GridCellAt(pad, NUMBER_ROWS_LANDSCAPE, NUMBER_COLUMNS_LANDSCAPE, p, &cell)
+                    : GridCellAt(pad, NUMBER_ROWS_PORTRAIT, NUMBER_COLUMNS_PORTRAIT, p, &cell);
   if (index >= 0) {
-    m_rcPressedCell = cell;
+    m_rcPressedCell = landscape ? CRect(LandscapePadKeyRect(pad, index)) : CRect(cell);
     InvalidateRect(&m_rcPressedCell, FALSE);
-    PressPadKey(PadKeyCharacter(false, index), m_rcPressedCell, ENTRY_PORTRAIT);
+    PressPadKey(PadKeyCharacter(landscape, index), m_rcPressedCell, entry);
     return;
   }
   if (m_bFormulaShown) {

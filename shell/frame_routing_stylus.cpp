@@ -6,32 +6,27 @@
 #include "shell/main_frame.h"
 
 void CMainFrame::OnLButtonDown(UINT nFlags, CPoint point) {
+  if (PressKeyUnderStylus(nFlags, point)) CFrameWnd::OnLButtonDown(nFlags, point);
+}
+
+// A double click is taken as one more tap.
+void CMainFrame::OnLButtonDblClk(UINT nFlags, CPoint point) {
+  if (PressKeyUnderStylus(nFlags, point)) CFrameWnd::OnLButtonDblClk(nFlags, point);
+}
+
+BOOL CMainFrame::PressKeyUnderStylus(UINT nFlags, CPoint point) {
   // A tap that comes before the last release was painted is ignored.
   if (m_bCellReleased) {
     m_bCellReleased = FALSE;
     m_bCellPressed = FALSE;
-    return;
+    return FALSE;
   }
   if (g_LandscapeScreen) {
     HitTestLandscape(nFlags, point.x, point.y);
   } else {
     HitTestPortrait(nFlags, point.x, point.y);
   }
-  CFrameWnd::OnLButtonDown(nFlags, point);
-}
-
-void CMainFrame::OnLButtonDblClk(UINT nFlags, CPoint point) {
-  if (m_bCellReleased) {
-    m_bCellReleased = FALSE;
-    m_bCellPressed = FALSE;
-    return;
-  }
-  if (g_LandscapeScreen) {
-    HitTestLandscape(nFlags, point.x, point.y);
-  } else {
-    HitTestPortrait(nFlags, point.x, point.y);
-  }
-  CFrameWnd::OnLButtonDblClk(nFlags, point);
+  return TRUE;
 }
 
 void CMainFrame::OnLButtonUp(UINT nFlags, CPoint point) {
@@ -53,65 +48,53 @@ void CMainFrame::OnMouseMove(UINT nFlags, CPoint point) {
   CFrameWnd::OnMouseMove(nFlags, point);
 }
 
-void CMainFrame::HitTestPortrait(UINT /*nFlags*/, int x, int y) {
-  const POINT p{x, y};
-  RECT cell{};
-  int index = m_bFormulaShown ? -1 : GridCellAt(m_rcFunctionKeys, FUNCTION_ROWS, FUNCTION_COLUMNS_PORTRAIT, p, &cell);
-  if (index >= 0) {
-    m_bCellPressed = TRUE;
-    m_bFullRepaint = FALSE;
-    m_rcPressedCell = cell;
-    PressFunctionKeyState(&g_FunctionKeyStatesPortrait[0][0], FUNCTION_ROWS * FUNCTION_COLUMNS_PORTRAIT, index);
-    if (!IsEditingHoldFreeCellPortrait(index) && g_HoldEntersShift)
-      SetTimer(TIMER_TAP_AND_HOLD, static_cast<UINT>(g_HoldDelay));
-    InvalidateRect(&m_rcPressedCell, FALSE);
-    return;
-  }
-  index = GridCellAt(m_rcNumberKeys, NUMBER_ROWS_PORTRAIT, NUMBER_COLUMNS_PORTRAIT, p, &cell);
-  if (index >= 0) {
-    m_bCellPressed = TRUE;
-    m_bFullRepaint = FALSE;
-    m_rcPressedCell = cell;
-    PressNumberKeyState(&g_NumberKeyStatesPortrait[0][0], NUMBER_ROWS_PORTRAIT * NUMBER_COLUMNS_PORTRAIT, index);
-    InvalidateRect(&m_rcPressedCell, FALSE);
-    return;
-  }
-  if (m_bFormulaShown) {
-    const CRect* button = m_rcFormulaSizeUp.PtInRect(p)     ? &m_rcFormulaSizeUp
-                          : m_rcFormulaSizeDown.PtInRect(p) ? &m_rcFormulaSizeDown
-                                                            : nullptr;
-    if (button) {
-      m_rcPressedCell = *button;
-      m_bFullRepaint = FALSE;
-      m_bCellPressed = TRUE;
-      InvalidateRect(&m_rcPressedCell, FALSE);
-    }
-  }
-}
+void CMainFrame::HitTestPortrait(UINT /*nFlags*/, int x, int y) { HitTestKeys(x, y, false); }
 
-void CMainFrame::HitTestLandscape(UINT /*nFlags*/, int x, int y) {
+void CMainFrame::HitTestLandscape(UINT /*nFlags*/, int x, int y) { HitTestKeys(x, y, true); }
+
+// The screen shapes differ in their rectangles and state tables; the landscape grid has fixed
+// 39 x 27 cells and its clear key spans two pad cells.
+void CMainFrame::HitTestKeys(int x, int y, bool landscape) {
   const POINT p{x, y};
   const int s = g_ScreenScale;
   RECT cell{};
-  int index = m_bFormulaShown ? -1
-                              : FixedGridCellAt(m_rcFunctionKeysLandscape, FUNCTION_ROWS, FUNCTION_COLUMNS_LANDSCAPE,
-                                                39 * s, 27 * s, p, &cell);
-  if (index >= 0) {
+  auto press = [&](const RECT& key) {
     m_bCellPressed = TRUE;
     m_bFullRepaint = FALSE;
-    m_rcPressedCell = cell;
-    PressFunctionKeyState(&g_FunctionKeyStatesLandscape[0][0], FUNCTION_ROWS * FUNCTION_COLUMNS_LANDSCAPE, index);
-    if (!IsEditingHoldFreeCellLandscape(index) && g_HoldEntersShift)
-      SetTimer(TIMER_TAP_AND_HOLD, static_cast<UINT>(g_HoldDelay));
+    m_rcPressedCell = key;
+  };
+  int index = -1;
+  if (!m_bFormulaShown) {
+    index = landscape ? FixedGridCellAt(m_rcFunctionKeysLandscape, FUNCTION_ROWS, FUNCTION_COLUMNS_LANDSCAPE, 39 * s,
+                                        27 * s, p, &cell)
+                      : GridCellAt(m_rcFunctionKeys, FUNCTION_ROWS, FUNCTION_COLUMNS_PORTRAIT, p, &cell);
+  }
+  if (index >= 0) {
+    press(cell);
+    if (landscape) {
+      PressFunctionKeyState(&g_FunctionKeyStatesLandscape[0][0], FUNCTION_ROWS * FUNCTION_COLUMNS_LANDSCAPE, index);
+    } else {
+      PressFunctionKeyState(&g_FunctionKeyStatesPortrait[0][0], FUNCTION_ROWS * FUNCTION_COLUMNS_PORTRAIT, index);
+    }
+    const bool holdFree = landscape ? IsEditingHoldFreeCellLandscape(index) : IsEditingHoldFreeCellPortrait(index);
+    if (!holdFree && g_HoldEntersShift) SetTimer(TIMER_TAP_AND_HOLD, static_cast<UINT>(g_HoldDelay));
     InvalidateRect(&m_rcPressedCell, FALSE);
     return;
   }
-  index = GridCellAt(m_rcNumberKeysLandscape, NUMBER_ROWS_LANDSCAPE, NUMBER_COLUMNS_LANDSCAPE, p, &cell);
+  if (landscape) {
+    index = GridCellAt(m_rcNumberKeysLandscape, NUMBER_ROWS_LANDSCAPE, NUMBER_COLUMNS_LANDSCAPE, p, &cell);
+    if (index >= 0) {
+      press(LandscapePadKeyRect(m_rcNumberKeysLandscape, index));
+      PressNumberKeyState(&g_NumberKeyStatesLandscape[0][0], NUMBER_ROWS_LANDSCAPE * NUMBER_COLUMNS_LANDSCAPE, index);
+    }
+  } else {
+    index = GridCellAt(m_rcNumberKeys, NUMBER_ROWS_PORTRAIT, NUMBER_COLUMNS_PORTRAIT, p, &cell);
+    if (index >= 0) {
+      press(cell);
+      PressNumberKeyState(&g_NumberKeyStatesPortrait[0][0], NUMBER_ROWS_PORTRAIT * NUMBER_COLUMNS_PORTRAIT, index);
+    }
+  }
   if (index >= 0) {
-    m_bCellPressed = TRUE;
-    m_bFullRepaint = FALSE;
-    m_rcPressedCell = LandscapePadKeyRect(m_rcNumberKeysLandscape, index);
-    PressNumberKeyState(&g_NumberKeyStatesLandscape[0][0], NUMBER_ROWS_LANDSCAPE * NUMBER_COLUMNS_LANDSCAPE, index);
     InvalidateRect(&m_rcPressedCell, FALSE);
     return;
   }
@@ -120,9 +103,7 @@ void CMainFrame::HitTestLandscape(UINT /*nFlags*/, int x, int y) {
                           : m_rcFormulaSizeDown.PtInRect(p) ? &m_rcFormulaSizeDown
                                                             : nullptr;
     if (button) {
-      m_rcPressedCell = *button;
-      m_bFullRepaint = FALSE;
-      m_bCellPressed = TRUE;
+      press(*button);
       InvalidateRect(&m_rcPressedCell, FALSE);
     }
   }

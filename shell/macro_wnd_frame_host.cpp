@@ -55,18 +55,7 @@ class CFrameMacroPageHost : public IMacroPageHost {
     CMainFrame* frame = GetMainFrame();
     return frame != nullptr ? frame->m_pPopupList : nullptr;
   }
-  void SetPopupList(CQuorvenListBox* list) override {
-    CMainFrame* frame = GetMainFrame();
-    if (frame == nullptr) {
-      if (list != nullptr) {
-        list->DestroyWindow();
-        delete list;
-      }
-      return;
-    }
-    if (frame->m_pPopupList != nullptr && frame->m_pPopupList != list) frame->ClosePopupList();
-    frame->m_pPopupList = list;
-  }
+  void SetPopupList(CQuorvenListBox* list) override { GiveFramePopupList(list); }
   void ClosePopupList() override {
     CMainFrame* frame = GetMainFrame();
     if (frame != nullptr) frame->ClosePopupList();

@@ -17,6 +17,7 @@
 // most tests): every page call into the frame must allow for that.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "common/quorven_keyboard.h"
@@ -227,6 +228,15 @@ class CMainFrame : public CFrameWnd,
   void DrawFunctionLabelsPortrait(HDC hdc, HBITMAP smallFonts, HBITMAP modeFonts, COLORREF transparent,
                                   const RECT& grid);
   void DrawFunctionLabelsLandscape(HDC hdc, HBITMAP smallFonts, HBITMAP modeFonts, COLORREF transparent);
+  // One function key's label: its strip (none for a key without a label), glyph and unpressed place.
+  struct FunctionLabel {
+    HBITMAP strip = nullptr;
+    int glyph = 0;
+    int x = 0;
+    int y = 0;
+  };
+  void DrawFunctionLabelGrid(HDC hdc, BYTE* states, int columns, COLORREF transparent,
+                             const std::function<FunctionLabel(int row, int column)>& labelOf);
   void DrawFormulaFrame(HDC hdc);
   void DrawFormulaButtons(HDC hdc);
   void DrawLogo(HDC hdc);
@@ -293,6 +303,9 @@ class CMainFrame : public CFrameWnd,
   // Stylus press on the keypads of portrait and square screens, and of landscape screens.
   void HitTestPortrait(UINT nFlags, int x, int y);
   void HitTestLandscape(UINT nFlags, int x, int y);
+  void HitTestKeys(int x, int y, bool landscape);
+  // The hit test of a stylus press; FALSE when the press is swallowed (its release unpainted).
+  BOOL PressKeyUnderStylus(UINT nFlags, CPoint point);
   // A phone key held for the shortcut delay runs its key action (g_KeyActions).
   void PressShortcutKey(UINT key);
   // Moves the keypad focus with the arrow map of the mode and repaints what it left and reached.
@@ -301,6 +314,7 @@ class CMainFrame : public CFrameWnd,
   // Button actions: stylus releases (client coordinates) and Enter on the keypad focus.
   void PressButtonLandscape(int x, int y);
   void PressButtonPortrait(int x, int y);
+  void ReleaseKeyUnderStylus(int x, int y, bool landscape);
   void PressFocusedButton();
   // The soft keys step through the enabled categories of the user's order; TRUE when taken.
   BOOL ScrollCategory(UINT key);
@@ -444,3 +458,7 @@ CString FormatBaseResult(double value, int radix, int wordBits);
 
 // The application's main frame, or null when there is none.
 CMainFrame* GetMainFrame();
+
+// A page hands the main frame its new popup list. The frame holds one list: an older one still
+// open is closed first. With no main frame nobody would own the list, so it goes at once.
+void GiveFramePopupList(CQuorvenListBox* list);

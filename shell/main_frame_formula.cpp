@@ -1,32 +1,18 @@
 // The formula view's place in the frame: the typeset form of the display's line, shown over the
 // function grid on the display's request, with the frame's two size buttons beside it.
-#include <string>
-
 #include "common/app_environment.h"
 #include "shell/main_frame.h"
 
-namespace {
-
-const char* const kSizeWords[] = {"\\tiny", "\\small", "\\normalsize", "\\large",
-                                  "\\Large", "\\LARGE", "\\huge", "\\Huge"};
-
-}  // namespace
-
 void CMainFrame::ShowFormula(int size) {
   if (!m_wndLED.m_hWnd || !m_wndExprRender.m_hWnd) return;
-  std::string tex;
   // An empty, overlong or untypesettable line says so on the display and shows nothing.
-  if (!PrepareFormulaTex(m_wndLED, tex)) {
+  if (!m_wndExprRender.ShowExpression(m_wndLED, size)) {
     m_wndLED.Invalidate(FALSE);
     return;
   }
-  if (size < 0) size = 0;
-  if (size > 7) size = 7;
   m_bFormulaShown = TRUE;
   const CRect grid = g_LandscapeScreen ? m_rcFunctionKeysLandscape : m_rcFunctionKeys;
   InvalidateRect(&grid, FALSE);
-  m_wndExprRender.Render(tex, kSizeWords[size]);
-  m_wndExprRender.Recenter();
   // The view covers what lies under it.
   if (m_nMode == MODE_CONSTANTS && m_wndConverter.m_hWnd && m_wndConverter.IsWindowVisible())
     m_wndConverter.ShowWindow(SW_HIDE);

@@ -426,6 +426,19 @@ LRESULT CMainFrame::ClosePopupList() {
   return 1;
 }
 
+void GiveFramePopupList(CQuorvenListBox* list) {
+  CMainFrame* frame = GetMainFrame();
+  if (frame == nullptr) {
+    if (list != nullptr) {
+      list->DestroyWindow();
+      delete list;
+    }
+    return;
+  }
+  if (frame->m_pPopupList != nullptr && frame->m_pPopupList != list) frame->ClosePopupList();
+  frame->m_pPopupList = list;
+}
+
 void CMainFrame::CloseStatisticsPage() {
   if (m_pStatisticDataDlg) {
     CQuorvenCalStatisticDataDlg* page = m_pStatisticDataDlg;

@@ -89,8 +89,46 @@ int LargeGlyphX(const LargeGlyphs& g, int glyph) {
 }
 int LargeGlyphWidth(const LargeGlyphs& g, int glyph) { return glyph < 15 ? g.narrow : g.wide; }
 
+// A function key's label glyph, unscaled, in SmallFonts and the mode strips.
+constexpr int kLabelWidth = 33;
+constexpr int kLabelHeight = 24;
+
 bool IsFocused(DWORD focus, int block, int row, int column) {
   return FocusBlock(focus) == block && FocusRow(focus) == row && FocusColumn(focus) == column;
+}
+
+// The function grid of one screen shape: its tables, its cells on the screen and the part of each
+// SmallButtons face (39s x 28s, a row per face) that a cell shows.
+struct FunctionFaceLayout {
+  const BYTE* faces = nullptr;
+  const BYTE* states = nullptr;
+  int columns = 0;
+  POINT origin{};
+  int cellWidth = 0;
+  int cellHeight = 0;
+  int width = 0;    // the part copied from a face
+  int height = 0;
+  int faceTop = 0;  // its top within the face's row
+};
+
+// A full repaint copies every key; a one-button repaint only the keys pressed or latched (states
+// 1, 2, 4). The key under the focus shows the pressed face while pressed, else the focused one.
+void DrawFunctionFaces(HDC hdc, HDC source, const FunctionFaceLayout& layout, bool full, DWORD focus,
+                       bool released) {
+  const int faceStride = 28 * g_ScreenScale;
+  for (int row = 0; row < FUNCTION_ROWS; ++row) {
+    for (int column = 0; column < layout.columns; ++column) {
+      const BYTE face = layout.faces[row * layout.columns + column];
+      if (face == NO_BUTTON) continue;
+      const BYTE state = layout.states[row * layout.columns + column];
+      if (!full && state != 1 && state != 2 && state != 4) continue;
+      int sourceColumn = 0;
+      if (IsFocused(focus, FOCUS_BLOCK_FUNCTION, row, column)) sourceColumn = full || released ? 2 : 1;
+      BitBlt(hdc, layout.origin.x + column * layout.cellWidth, layout.origin.y + row * layout.cellHeight,
+             layout.width, layout.height, source, sourceColumn * layout.width, layout.faceTop + face * faceStride,
+             SRCCOPY);
+    }
+  }
 }
 
 }  // namespace
@@ -315,24 +353,17 @@ void CMainFrame::DrawFunctionKeysPortrait(HDC hdc, HBITMAP smallButtons, const R
   SourceDC source(hdc, smallButtons, {&m_bufSmallButtons});
   if (!hdc || !source.get()) return;
   const int s = g_ScreenScale;
-  const int faceWidth = 39 * s;
-  const int faceHeight = 28 * s;
-  const int cellWidth = (grid.right - grid.left) / FUNCTION_COLUMNS_PORTRAIT;
-  const int cellHeight = (grid.bottom - grid.top) / FUNCTION_ROWS;
-  const bool full = m_bFullRepaint;
-  for (int row = 0; row < FUNCTION_ROWS; ++row) {
-    for (int column = 0; column < FUNCTION_COLUMNS_PORTRAIT; ++column) {
-      const BYTE face = g_FunctionKeyFacesPortrait[row][column];
-      if (face == NO_BUTTON) continue;
-      const BYTE state = g_FunctionKeyStatesPortrait[row][column];
-      if (!full && state != 1 && state != 2 && state != 4) continue;
-      const bool focused = IsFocused(m_dwFocus, FOCUS_BLOCK_FUNCTION, row, column);
-      int sourceColumn = 0;
-      if (focused) sourceColumn = full || m_bCellReleased ? 2 : 1;
-      BitBlt(hdc, grid.left + column * cellWidth, grid.top + row * cellHeight, faceWidth, faceHeight, source.get(),
-             sourceColumn * faceWidth, face * faceHeight, SRCCOPY);
-    }
-  }
+  FunctionFaceLayout layout;
+  layout.faces = &g_FunctionKeyFacesPortrait[0][0];
+  layout.states = &g_FunctionKeyStatesPortrait[0][0];
+  layout.columns = FUNCTION_COLUMNS_PORTRAIT;
+  layout.origin = {grid.left, grid.top};
+  layout.cellWidth = (grid.right - grid.left) / FUNCTION_COLUMNS_PORTRAIT;
+  layout.cellHeight = (grid.bottom - grid.top) / FUNCTION_ROWS;
+  layout.width = 39 * s;
+  layout.height = 28 * s;
+  layout.faceTop = 0;
+  DrawFunctionFaces(hdc, source.get(), layout, m_bFullRepaint, m_dwFocus, m_bCellReleased);
 }
 
 void CMainFrame::DrawFunctionKeysLandscape(HDC hdc, HBITMAP smallButtons) {
@@ -340,22 +371,18 @@ void CMainFrame::DrawFunctionKeysLandscape(HDC hdc, HBITMAP smallButtons) {
   SourceDC source(hdc, smallButtons, {&m_bufSmallButtons});
   if (!hdc || !source.get()) return;
   const int s = g_ScreenScale;
-  const int cellWidth = 39 * s;
-  const int cellHeight = 27 * s;
-  const bool full = m_bFullRepaint;
-  for (int row = 0; row < FUNCTION_ROWS; ++row) {
-    for (int column = 0; column < FUNCTION_COLUMNS_LANDSCAPE; ++column) {
-      const BYTE face = g_FunctionKeyFacesLandscape[row][column];
-      if (face == NO_BUTTON) continue;
-      const BYTE state = g_FunctionKeyStatesLandscape[row][column];
-      if (!full && state != 1 && state != 2 && state != 4) continue;
-      const bool focused = IsFocused(m_dwFocus, FOCUS_BLOCK_FUNCTION, row, column);
-      int sourceColumn = 0;
-      if (focused) sourceColumn = full || m_bCellReleased ? 2 : 1;
-      BitBlt(hdc, m_rcFunctionKeysLandscape.left + column * cellWidth, m_rcFunctionKeysLandscape.top + row * cellHeight,
-             cellWidth, cellHeight, source.get(), sourceColumn * cellWidth, (1 + 28 * face) * s, SRCCOPY);
-    }
-  }
+  // Landscape cells show 39 x 27 of each face, from its second pixel row.
+  FunctionFaceLayout layout;
+  layout.faces = &g_FunctionKeyFacesLandscape[0][0];
+  layout.states = &g_FunctionKeyStatesLandscape[0][0];
+  layout.columns = FUNCTION_COLUMNS_LANDSCAPE;
+  layout.origin = {m_rcFunctionKeysLandscape.left, m_rcFunctionKeysLandscape.top};
+  layout.cellWidth = 39 * s;
+  layout.cellHeight = 27 * s;
+  layout.width = 39 * s;
+  layout.height = 27 * s;
+  layout.faceTop = s;
+  DrawFunctionFaces(hdc, source.get(), layout, m_bFullRepaint, m_dwFocus, m_bCellReleased);
 }
 
 void CMainFrame::BlitStretched(HDC hdc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
@@ -450,60 +477,67 @@ void CMainFrame::DrawFunctionLabelsPortrait(HDC hdc, HBITMAP smallFonts, HBITMAP
                                             const RECT& grid) {
   if (!hdc) return;
   const int s = g_ScreenScale;
-  const int glyphWidth = 33 * s;
-  const int glyphHeight = 24 * s;
   const int cellWidth = (grid.right - grid.left) / FUNCTION_COLUMNS_PORTRAIT;
   const int cellHeight = (grid.bottom - grid.top) / FUNCTION_ROWS;
-  const bool full = m_bFullRepaint;
-  bool drew = false;
-  for (int row = 0; row < FUNCTION_ROWS; ++row) {
-    for (int column = 0; column < FUNCTION_COLUMNS_PORTRAIT; ++column) {
-      if (row == 0 && column == 0) continue;  // the tools key has its picture on its face
-      if (!full && g_FunctionKeyStatesPortrait[row][column] != 1) continue;
-      const HBITMAP strip = row < 2 ? modeFonts : smallFonts;
-      const int glyph = row < 2 ? row * 6 + column - 1 : column;
-      if (!strip) continue;
-      int x = grid.left + column * cellWidth + (cellWidth - glyphWidth) / 2;
-      int y = grid.top + row * cellHeight + (cellHeight - glyphHeight) / 2;
-      if (!full && m_bCellPressed) y += 2 * s;
-      TransparentImage(hdc, x, y, glyphWidth, glyphHeight, strip, glyph * glyphWidth, 0, glyphWidth, glyphHeight,
-                       transparent);
-      drew = true;
-      if (!full && m_bCellReleased) {
-        m_bCellReleased = FALSE;
-        g_FunctionKeyStatesPortrait[row][column] = 0;
-      }
-    }
-  }
-  if (drew) m_bCellReleased = FALSE;
+  DrawFunctionLabelGrid(hdc, &g_FunctionKeyStatesPortrait[0][0], FUNCTION_COLUMNS_PORTRAIT, transparent,
+                        [&](int row, int column) {
+                          FunctionLabel label;
+                          if (row == 0 && column == 0) return label;  // the tools key has its picture on its face
+                          label.strip = row < 2 ? modeFonts : smallFonts;
+                          label.glyph = row < 2 ? row * 6 + column - 1 : column;
+                          label.x = grid.left + column * cellWidth + (cellWidth - kLabelWidth * s) / 2;
+                          label.y = grid.top + row * cellHeight + (cellHeight - kLabelHeight * s) / 2;
+                          return label;
+                        });
 }
 
 void CMainFrame::DrawFunctionLabelsLandscape(HDC hdc, HBITMAP smallFonts, HBITMAP modeFonts, COLORREF transparent) {
   if (!hdc || m_nMode > MODE_FINANCE) return;
   const int s = g_ScreenScale;
-  const int glyphWidth = 33 * s;
-  const int glyphHeight = 24 * s;
   const int cellWidth = 39 * s;
   const int cellHeight = 27 * s;
+  DrawFunctionLabelGrid(hdc, &g_FunctionKeyStatesLandscape[0][0], FUNCTION_COLUMNS_LANDSCAPE, transparent,
+                        [&](int row, int column) {
+                          FunctionLabel label;
+                          // The top row (the cursor keys beside the display) and the tools key have no label.
+                          const int k = row * FUNCTION_COLUMNS_LANDSCAPE + column;
+                          if (row == 0 || k == 8) return label;
+                          label.strip = k < 20 ? modeFonts : smallFonts;
+                          label.glyph = k < 20 ? k - 9 : k - 20;
+                          label.x = m_rcFunctionKeysLandscape.left + column * cellWidth + 3 * s;
+                          label.y = m_rcFunctionKeysLandscape.top + row * cellHeight + (3 * s) / 2;
+                          return label;
+                        });
+}
+
+// Both screen shapes' function labels. A full repaint draws every label. A one-button repaint
+// takes the cells in state 1 (drawn 2s lower while pressed); when it shows a release, the first of
+// them goes back to 0 and the release counts as painted - also for a key without a label (the
+// tools key, the landscape cursor keys) or whose strip is missing, since a release left unpainted
+// would swallow the next tap.
+void CMainFrame::DrawFunctionLabelGrid(HDC hdc, BYTE* states, int columns, COLORREF transparent,
+                                       const std::function<FunctionLabel(int row, int column)>& labelOf) {
+  const int s = g_ScreenScale;
+  const int glyphWidth = kLabelWidth * s;
+  const int glyphHeight = kLabelHeight * s;
   const bool full = m_bFullRepaint;
   bool drew = false;
-  for (int row = 1; row < FUNCTION_ROWS; ++row) {
-    for (int column = 0; column < FUNCTION_COLUMNS_LANDSCAPE; ++column) {
-      const int k = row * FUNCTION_COLUMNS_LANDSCAPE + column;
-      if (k == 8) continue;  // the tools key
-      if (!full && g_FunctionKeyStatesLandscape[row][column] != 1) continue;
-      const HBITMAP strip = k < 20 ? modeFonts : smallFonts;
-      const int glyph = k < 20 ? k - 9 : k - 20;
-      if (!strip) continue;
-      int x = m_rcFunctionKeysLandscape.left + column * cellWidth + 3 * s;
-      int y = m_rcFunctionKeysLandscape.top + row * cellHeight + (3 * s) / 2;
-      if (!full && m_bCellPressed) y += 2 * s;
-      TransparentImage(hdc, x, y, glyphWidth, glyphHeight, strip, glyph * glyphWidth, 0, glyphWidth, glyphHeight,
-                       transparent);
+  for (int row = 0; row < FUNCTION_ROWS; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      BYTE& state = states[row * columns + column];
+      if (!full && state != 1) continue;
+      const FunctionLabel label = labelOf(row, column);
+      if (label.strip) {
+        const int y = !full && m_bCellPressed ? label.y + 2 * s : label.y;
+        TransparentImage(hdc, label.x, y, glyphWidth, glyphHeight, label.strip, label.glyph * glyphWidth, 0,
+                         glyphWidth, glyphHeight, transparent);
+      } else if (full) {
+        continue;
+      }
       drew = true;
       if (!full && m_bCellReleased) {
         m_bCellReleased = FALSE;
-        g_FunctionKeyStatesLandscape[row][column] = 0;
+        state = 0;
       }
     }
   }

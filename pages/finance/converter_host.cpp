@@ -17,20 +17,7 @@ class CFrameConverterHost : public IConverterHost {
     CMainFrame* frame = GetMainFrame();
     return frame != nullptr ? frame->m_pPopupList : nullptr;
   }
-  void SetPopupList(CQuorvenListBox* list) override {
-    CMainFrame* frame = GetMainFrame();
-    if (frame == nullptr) {
-      // Nobody would own the list: it goes at once.
-      if (list != nullptr) {
-        list->DestroyWindow();
-        delete list;
-      }
-      return;
-    }
-    // The frame holds one popup list: an old one still open goes first.
-    if (frame->m_pPopupList != nullptr && frame->m_pPopupList != list) frame->ClosePopupList();
-    frame->m_pPopupList = list;
-  }
+  void SetPopupList(CQuorvenListBox* list) override { GiveFramePopupList(list); }
   DWORD GetKeypadFocus() override {
     CMainFrame* frame = GetMainFrame();
     return frame != nullptr ? frame->m_dwFocus : CONVERTER_NO_FOCUS;

@@ -2,6 +2,11 @@
 // of the three screen shapes, the slide-off release, the tap-and-hold and shortcut timers (driven
 // by posting WM_TIMER), digit filtering by number base, focus moves and the category soft keys.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "common/quorven_list_box.h"
 #include "shell/frame_routing_tables.h"
@@ -369,6 +374,53 @@ TEST_F(FrameRoutingTest, WhileTheFormulaViewIsUpTheSoftKeysSizeIt) {
   f->m_bFormulaShown = FALSE;
 }
 
+// The view is given the size word of the frame's formula size; sizes outside 0..7 take the
+// nearest end.
+TEST_F(FrameRoutingTest, TheFormulaViewTypesetsAtTheFramesSize) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("tallix-frame-formula-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const std::string seen = (dir / "argument").string();
+  const std::string script = (dir / "render").string();
+  // A renderer that records its last argument and answers with a one-pixel bitmap.
+  const std::string text = "#!/bin/sh\nfor a; do last=\"$a\"; done\nprintf '%s' \"$last\" > '" + seen +
+                           "'\nprintf 'P1 1 1 1'\n";
+  std::FILE* out = std::fopen(script.c_str(), "wb");
+  ASSERT_NE(out, nullptr);
+  std::fwrite(text.data(), 1, text.size(), out);
+  std::fclose(out);
+  fs::permissions(script, fs::perms::owner_all);
+  auto lastArgument = [&] {
+    std::string got;
+    if (std::FILE* in = std::fopen(seen.c_str(), "rb")) {
+      char buffer[64] = {};
+      got.assign(buffer, std::fread(buffer, 1, sizeof buffer - 1, in));
+      std::fclose(in);
+    }
+    fs::remove(seen);
+    return got;
+  };
+
+  f->m_wndLED.OnButton(0);  // "7"
+  f->m_nFormulaSize = 2;
+  f->ToggleFormulaView();  // creates the view, then shows it
+  ASSERT_NE(f->m_wndExprRender.m_hWnd, nullptr);
+  f->m_wndExprRender.Renderer().SetProgram(script);
+  f->ShowFormula(f->m_nFormulaSize);
+  EXPECT_TRUE(f->m_bFormulaShown);
+  EXPECT_EQ(lastArgument(), "\\normalsize 7");
+  Key(VK_F2);  // one size up
+  EXPECT_EQ(f->m_nFormulaSize, 3);
+  EXPECT_EQ(lastArgument(), "\\large 7");
+  f->ShowFormula(-1);
+  EXPECT_EQ(lastArgument(), "\\tiny 7");
+  f->ShowFormula(12);
+  EXPECT_EQ(lastArgument(), "\\Huge 7");
+  f->ToggleFormulaView();
+  EXPECT_FALSE(f->m_bFormulaShown);
+  fs::remove_all(dir);
+}
+
 TEST_F(FrameRoutingTest, TheToolsPanelTakesTheKeysUntilBackClosesIt) {
   Key(KEY_TOGGLE_TOOLS);
   ASSERT_NE(f->m_wndToolsPanel.m_hWnd, nullptr);
@@ -431,6 +483,18 @@ class FrameLandscapeTest : public ::testing::Test, public RoutingFixture {
 };
 
 TEST_F(FrameLandscapeTest, GridKeysOfTheLandscapeLayout) {
+  f->m_wndLED.OnButton(1);
+  f->m_wndLED.OnButton(2);
+  // The cursor keys beside the display (top row, no label): each release is painted, so each
+  // following tap counts.
+  TapGrid(0, 6);  // cursor left
+  EXPECT_EQ(f->m_nPendingButton, BTN_CURSOR_LEFT);
+  Fire(TIMER_PENDING_BUTTON);
+  EXPECT_EQ(f->m_wndLED.Line().cursor, 1);
+  TapGrid(0, 7);  // cursor right
+  EXPECT_EQ(f->m_nPendingButton, BTN_CURSOR_RIGHT);
+  Fire(TIMER_PENDING_BUTTON);
+  EXPECT_EQ(f->m_wndLED.Line().cursor, 2);
   TapGrid(1, 3);  // F1
   EXPECT_EQ(f->m_nPendingButton, 25);
   Fire(TIMER_PENDING_BUTTON);
@@ -446,11 +510,6 @@ TEST_F(FrameLandscapeTest, GridKeysOfTheLandscapeLayout) {
   EXPECT_NE(f->m_wndToolsPanel.m_hWnd, nullptr);
   Key(VK_ESCAPE);
   EXPECT_EQ(f->m_wndToolsPanel.m_hWnd, nullptr);
-  headless::Pump();
-  TapGrid(0, 6);  // cursor left, beside the display: a pending code that moves the cursor
-  EXPECT_EQ(f->m_nPendingButton, BTN_CURSOR_LEFT);
-  Fire(TIMER_PENDING_BUTTON);
-  EXPECT_EQ(f->m_wndLED.Line().cursor, 1);
 }
 
 }  // namespace
