@@ -21,10 +21,6 @@ CString CLEDCtrl::StatePath() {
   return folder + L"led.dat";
 }
 
-BOOL CLEDCtrl::CreateDisplay(CWnd* parent, const RECT& rect) {
-  return Create(nullptr, L"LED", WS_CHILD | WS_VISIBLE, rect, parent, LED_CONTROL_ID);
-}
-
 LRESULT CLEDCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return CWnd::WindowProc(message, wParam, lParam);
 }

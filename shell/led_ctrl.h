@@ -29,8 +29,6 @@ class CLEDCtrl : public CWnd, public CLEDModel {
   CLEDCtrl();
   ~CLEDCtrl() override;
 
-  // Creates the child window over rect of the parent's client area.
-  BOOL CreateDisplay(CWnd* parent, const RECT& rect);
   void SetFrameLink(CLEDFrameLink* link) { m_pFrameLink = link; }
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -127,6 +127,9 @@ class CLEDModel {
   int GetNumberFormat() const { return m_nFormat; }
   int GetAngleUnit() const { return m_nAngle; }
   int GetWordSize() const { return m_nWordSize; }
+  // The base and the word size as numbers: radix 2, 8, 10 or 16; 8, 16 or 32 bits.
+  int Radix() const;
+  int WordBits() const;
   int GetPage() const { return m_nPage; }
   BOOL GetShift() const { return m_bShift; }
 
@@ -176,8 +179,6 @@ class CLEDModel {
 
   CString* CurrentMemory(int page);
   int TokenCount() const { return Line().tokens.GetLength(); }
-  int WordBits() const;
-  int Radix() const;
 
   // Input steps (led_input.cpp).
   void ButtonString(const BUTTON_STRUCT& button);

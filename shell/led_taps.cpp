@@ -17,15 +17,6 @@ constexpr int kIndicatorRectOfFocus[8] = {-1,
                                           LED_RECT_MEMORY,
                                           LED_RECT_FORMULA_BUTTON};
 
-int RadixOfBase(int base) {
-  switch (base) {
-    case BTN_BIN: return 2;
-    case BTN_OCT: return 8;
-    case BTN_HEX: return 16;
-    default: return 10;
-  }
-}
-
 }  // namespace
 
 void CLEDModel::PressFocusedIndicator() {
@@ -124,7 +115,7 @@ void CLEDModel::TapWordSize() {
   ClearCalcError();
   if (!text.IsEmpty()) {
     g_WordSize = g_WordSize == 8 ? 16 : g_WordSize == 16 ? 32 : 8;
-    int radix = RadixOfBase(m_nBase);
+    const int radix = Radix();
     if (wchar_t* converted = ConvertExpressionRadix(text, radix, radix)) {
       SetLineText(CString(converted), TRUE);
       std::free(converted);

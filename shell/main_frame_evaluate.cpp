@@ -54,28 +54,11 @@ CString DecimalText(double value) {
   return text;
 }
 
-int RadixOfBase(int base) {
-  switch (base) {
-    case BTN_BIN: return 2;
-    case BTN_OCT: return 8;
-    case BTN_HEX: return 16;
-    default: return 10;
-  }
-}
-
 int AngleOfUnit(int unit) {
   switch (unit) {
     case BTN_RAD: return ANGLE_RAD;
     case BTN_GRA: return ANGLE_GRAD;
     default: return ANGLE_DEG;
-  }
-}
-
-int WordBitsOfSize(int size) {
-  switch (size) {
-    case BTN_16_BIT: return 16;
-    case BTN_32_BIT: return 32;
-    default: return 8;
   }
 }
 
@@ -137,9 +120,9 @@ void CMainFrame::Evaluate() {
       wchar_t work[kWorkBufferSize];
       std::wcsncpy(work, evalText, kWorkBufferSize - 1);
       work[kWorkBufferSize - 1] = 0;
-      const int radix = RadixOfBase(m_wndLED.GetBase());
+      const int radix = m_wndLED.Radix();
       SetAngleMode(AngleOfUnit(m_wndLED.GetAngleUnit()));
-      g_WordSize = WordBitsOfSize(m_wndLED.GetWordSize());
+      g_WordSize = m_wndLED.WordBits();
       CALC_VALUE_STRUCT value{};
       if (m_nMode == MODE_MATRIX) {
         EvaluateExpression(&value, work, 1, 10);

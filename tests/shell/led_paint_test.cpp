@@ -15,6 +15,7 @@
 
 #include "common/app_environment.h"
 #include "display_test_support.h"
+#include "display_window_support.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/files/paths.h"
 #include "platform/mfc/afxwin.h"
@@ -124,7 +125,7 @@ class LedPaint : public DisplayTest {
     EXPECT_TRUE(frame_->CreateEx(0, nullptr, L"frame", WS_VISIBLE, 0, 0, 240 * scale, 320 * scale, nullptr, nullptr));
     led_ = std::make_unique<CLEDCtrl>();
     origin_ = CPoint(3 * scale, 3 * scale);
-    EXPECT_TRUE(led_->CreateDisplay(frame_.get(), CRect(origin_.x, origin_.y, 237 * scale, 53 * scale)));
+    EXPECT_TRUE(CreateDisplayWindow(*led_, frame_.get(), CRect(origin_.x, origin_.y, 237 * scale, 53 * scale)));
     headless::Pump();
     return *led_;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display_test_support.h"
+#include "display_window_support.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/files/paths.h"
 #include "platform/mfc/afxwin.h"
@@ -56,7 +57,7 @@ TEST_F(DisplayWindowTest, HeldArrowRepeatsEvery150MillisecondsUntilTheStylusLift
   {
     CLEDCtrl led;
     led.SetFrameLink(&frame);
-    ASSERT_TRUE(led.CreateDisplay(&frame, CRect(0, 0, 240, 50)));
+    ASSERT_TRUE(CreateDisplayWindow(led, &frame, CRect(0, 0, 240, 50)));
     headless::Pump();
     for (int i = 0; i < 8; ++i) led.OnButton(BTN_KEYPAD + 15);
     led.Line().firstVisible = 5;
@@ -90,7 +91,7 @@ TEST_F(DisplayWindowTest, LeftAndRightOnTheLineMoveTheCursorOncePerPress) {
   CFakeFrame frame;
   ASSERT_TRUE(frame.CreateEx(0, nullptr, L"frame", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr));
   CLEDCtrl led;
-  ASSERT_TRUE(led.CreateDisplay(&frame, CRect(0, 0, 240, 50)));
+  ASSERT_TRUE(CreateDisplayWindow(led, &frame, CRect(0, 0, 240, 50)));
   headless::Pump();
   led.OnButton(BTN_KEYPAD);
   led.OnButton(BTN_KEYPAD + 1);

@@ -11,6 +11,7 @@
 
 #include "common/app_environment.h"
 #include "display_test_support.h"
+#include "display_window_support.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/files/paths.h"
 #include "platform/mfc/afxwin.h"
@@ -154,7 +155,7 @@ class VisualHelpWindow : public DisplayTest {
     frame_ = std::make_unique<CWnd>();
     EXPECT_TRUE(frame_->CreateEx(0, nullptr, L"frame", WS_VISIBLE, 0, frameTop, 240, 320 - frameTop, nullptr, nullptr));
     led_ = std::make_unique<CLEDCtrl>();
-    EXPECT_TRUE(led_->CreateDisplay(frame_.get(), CRect(3, 3, 237, 53)));
+    EXPECT_TRUE(CreateDisplayWindow(*led_, frame_.get(), CRect(3, 3, 237, 53)));
     headless::Pump();
     return *led_;
   }
