@@ -24,6 +24,7 @@
 #include "platform/mfc/afxcmn.h"
 #include "resources/embedded_resources.h"
 #include "tests/common/control_test_support.h"
+#include "tests/pages/value_box_test_support.h"
 
 namespace {
 
@@ -73,16 +74,6 @@ class BiorythmPage : public ControlTest {
     headless::Pump();
     headless::AdvanceClock(150);  // the deferred start
     headless::Pump();
-  }
-  static std::wstring Top(CQuorvenCalEdit& box) {
-    CString bottom, top;
-    box.GetText(bottom, top);
-    return top.GetString();
-  }
-  static std::wstring Bottom(CQuorvenCalEdit& box) {
-    CString bottom, top;
-    box.GetText(bottom, top);
-    return bottom.GetString();
   }
   std::wstring Report() const { return page->GetReportView()->GetShownText().GetString(); }
   void Then(std::function<void()> action) { actions_.push_back(std::move(action)); }

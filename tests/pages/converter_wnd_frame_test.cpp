@@ -8,10 +8,13 @@
 #include "common/quorven_keyboard.h"
 #include "common/quorven_list_box.h"
 #include "pages/finance/currency_data_dlg.h"
+#include "tests/pages/converter_wnd_test_support.h"
 #include "tests/shell/main_frame_test_support.h"
 
 namespace {
 
+using converter_test::Label;
+using converter_test::Number;
 using frame_test::MainFrameFixture;
 
 class ConverterInFrameTest : public ::testing::Test, public MainFrameFixture {
@@ -33,23 +36,7 @@ class ConverterInFrameTest : public ::testing::Test, public MainFrameFixture {
     SetKeyboardFaceImage(nullptr);
   }
 
-  void TapHotSpot(int index) {
-    const CRect& r = page->m_rcHotSpots[index];
-    CPoint p((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    page->ClientToScreen(&p);
-    headless::Tap(p.x, p.y);
-    headless::Pump();
-  }
-  static CString Label(const CQuorvenCalEdit& field) {
-    CString number, label;
-    field.GetText(number, label);
-    return label;
-  }
-  static CString Number(const CQuorvenCalEdit& field) {
-    CString number, label;
-    field.GetText(number, label);
-    return number;
-  }
+  void TapHotSpot(int index) { converter_test::TapHotSpot(*page, index); }
 };
 
 TEST_F(ConverterInFrameTest, ListsAreTheFramesAndAChosenUnitConverts) {

@@ -3,8 +3,6 @@
 // the attempt.
 #include <stdlib.h>
 
-#include <optional>
-
 #include "pages/finance/download_url.h"
 #include "platform/net/winsock.h"
 #include "tests/pages/converter_wnd_test_support.h"
@@ -12,22 +10,6 @@
 
 namespace converter_test {
 namespace {
-
-// Keeps an environment variable as it was before the test.
-class SavedVariable {
- public:
-  explicit SavedVariable(const char* name) : name_(name) {
-    if (const char* value = getenv(name)) old_ = value;
-  }
-  ~SavedVariable() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 class ConverterRatesTest : public ConverterPageTest {
  protected:

@@ -99,6 +99,27 @@ class FakeHost : public IConverterHost {
   }
 };
 
+// The number and the unit label a value field shows.
+inline CString Number(const CQuorvenCalEdit& field) {
+  CString number, label;
+  field.GetText(number, label);
+  return number;
+}
+inline CString Label(const CQuorvenCalEdit& field) {
+  CString number, label;
+  field.GetText(number, label);
+  return label;
+}
+
+// A stylus tap at the centre of one of the page's hot spots, and the painting that follows.
+inline void TapHotSpot(CQuorvenCalConverterWnd& page, int index) {
+  const CRect& r = page.m_rcHotSpots[index];
+  CPoint p((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  page.ClientToScreen(&p);
+  headless::Tap(p.x, p.y);
+  headless::Pump();
+}
+
 // Focus word of block 0 at a column.
 inline DWORD FocusColumn(int column) { return static_cast<DWORD>(column) << 24; }
 
@@ -184,28 +205,11 @@ class ConverterPageTest : public DataFolderTest {
     headless::Pump();
   }
 
-  static CString Number(const CQuorvenCalEdit& field) {
-    CString number, label;
-    field.GetText(number, label);
-    return number;
-  }
-  static CString Label(const CQuorvenCalEdit& field) {
-    CString number, label;
-    field.GetText(number, label);
-    return label;
-  }
   // Sends the page keys as the frame forwards them.
   void Keys(const wchar_t* keys) {
     for (const wchar_t* k = keys; *k; ++k) page->SendMessage(WM_TOOL_KEY, static_cast<WPARAM>(*k), 0);
   }
-  // A stylus tap at the centre of a hot spot, and the painting that follows.
-  void TapHotSpot(int index) {
-    const CRect& r = page->m_rcHotSpots[index];
-    CPoint p((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    page->ClientToScreen(&p);
-    headless::Tap(p.x, p.y);
-    headless::Pump();
-  }
+  void TapHotSpot(int index) { converter_test::TapHotSpot(*page, index); }
 
   Shape shape_ = kPortrait;
   controls_test::COwnerWnd frame;

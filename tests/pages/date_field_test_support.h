@@ -9,9 +9,29 @@
 
 #include "common/private_messages.h"
 #include "pages/datetime/kb_date_time_ctrl.h"
+#include "platform/backend/headless/headless.h"
 #include "tests/common/control_test_support.h"
 
 namespace field_test {
+
+// A stylus tap in the middle of a cell's rectangle, and the painting that follows.
+inline void TapFieldCell(const CKBDateTimeCtrl& field, int cell) {
+  const CRect& r = field.m_CellRects[cell];
+  CPoint p((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  field.ClientToScreen(&p);
+  headless::Tap(p.x, p.y);
+  headless::Pump();
+}
+
+// A field's cells joined with "|".
+inline std::wstring CellRow(const CKBDateTimeCtrl& field) {
+  std::wstring out;
+  for (size_t i = 0; i < field.m_CellTexts.size(); ++i) {
+    if (i) out += L"|";
+    out += field.m_CellTexts[i].GetString();
+  }
+  return out;
+}
 
 class FieldTest : public controls_test::ControlTest {
  protected:
@@ -32,21 +52,9 @@ class FieldTest : public controls_test::ControlTest {
     ASSERT_TRUE(field.Create(nullptr, name, WS_CHILD | WS_VISIBLE, CRect(0, 0, 240 * s, 24 * s), &owner, 3001));
     headless::Pump();
   }
-  // The cells joined with "|".
-  static std::wstring Row(const CKBDateTimeCtrl& field) {
-    std::wstring out;
-    for (size_t i = 0; i < field.m_CellTexts.size(); ++i) {
-      if (i) out += L"|";
-      out += field.m_CellTexts[i].GetString();
-    }
-    return out;
-  }
+  static std::wstring Row(const CKBDateTimeCtrl& field) { return CellRow(field); }
   static void KeyUp(CKBDateTimeCtrl& field, UINT key) { field.SendMessage(WM_KEYUP, key, 0); }
-  // A tap in the middle of a cell's rectangle.
-  static void TapCell(const CKBDateTimeCtrl& field, int cell) {
-    const CRect& r = field.m_CellRects[cell];
-    Tap(field, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-  }
+  static void TapCell(const CKBDateTimeCtrl& field, int cell) { TapFieldCell(field, cell); }
 };
 
 }  // namespace field_test

@@ -20,23 +20,9 @@ class DatePageKeypad : public KeypadPageTest {
     KeypadPageTest::SetUp();
     OpenPages();
   }
-  void TapCell(CKBDateTimeCtrl& field, int cell) {
-    const CRect& r = field.m_CellRects[cell];
-    Tap(field, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-  }
   bool ActiveFlags(bool from, bool interval, bool to) const {
     return datePage.m_wndFrom.m_bActive == from && datePage.m_wndInterval.m_bActive == interval &&
            datePage.m_wndTo.m_bActive == to;
-  }
-  // Press and hold the stylus on a button for the hold delay, then let go.
-  void HoldButton(int button) {
-    const RECT& r = dateRects[button];
-    const CPoint p = OnScreen(datePage, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    headless::StylusDown(p.x, p.y);
-    headless::Pump();
-    headless::AdvanceClock(static_cast<DWORD>(g_HoldDelay) + 1);
-    headless::StylusUp(p.x, p.y);
-    headless::Pump();
   }
 };
 
@@ -152,14 +138,14 @@ TEST_P(DatePageKeypad, DigitAndBackButtonsTypeIntoTheTappedFieldAndHoldingBackCl
   EXPECT_EQ(Row(datePage.m_wndInterval), L"0|d|0|h|0|m|0|s");
 
   datePage.m_wndInterval.SetValue(Duration(1, 2, 3, 4));
-  HoldButton(DATE_BUTTON_BACK);
+  HoldButton(datePage, dateRects, DATE_BUTTON_BACK);
   EXPECT_EQ(Row(datePage.m_wndInterval), L"0|d|0|h|0|m|0|s");
 
   // On a date field a hold is no more than one Back.
   datePage.m_wndFrom.SetSolarDate(CMyDate(2024, 1, 15, 9, 5, 0));
   TapCell(datePage.m_wndFrom, DATE_CELL_YEAR);
   ASSERT_EQ(datePage.GetActiveField(), KEYPAD_FIELD_FROM);
-  HoldButton(DATE_BUTTON_BACK);
+  HoldButton(datePage, dateRects, DATE_BUTTON_BACK);
   const std::vector<CString>& cells = datePage.m_wndFrom.m_CellTexts;
   EXPECT_EQ(cells[DATE_CELL_YEAR], L"");
   EXPECT_EQ(cells[DATE_CELL_FIRST], L"15");

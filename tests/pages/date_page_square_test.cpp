@@ -12,6 +12,7 @@
 #include "platform/backend/headless/headless.h"
 #include "platform/files/paths.h"
 #include "tests/common/control_test_support.h"
+#include "tests/pages/keypad_page_test_support.h"
 
 namespace {
 
@@ -43,18 +44,8 @@ class DatePageSquare : public ::testing::Test {
     SetProgramFolder(nullptr);
     g_SquareScreen = FALSE;
   }
-  static CString SkinPath(const wchar_t* key) {
-    CString path;
-    GetSkinImagePath(&path, key);
-    return path;
-  }
   void Open(CKeypadPageWnd& page, const RECT* rects, const int* faces, int* icons, int functionButtons) {
-    ASSERT_TRUE(page.LoadImages(SkinPath(L"SmallButtons"), SkinPath(L"Logo"), SkinPath(L"NumberKeyboard"),
-                                SkinPath(L"DateTime")));
-    page.SetButtonRects(rects);
-    page.SetButtonFaces(faces);
-    page.SetButtonCounts(functionButtons, 11);
-    page.SetButtonIcons(icons);
+    ASSERT_NO_FATAL_FAILURE(keypad_page_test::PreparePage(page, rects, faces, icons, functionButtons));
     ASSERT_TRUE(page.Create(&frame));
   }
 };

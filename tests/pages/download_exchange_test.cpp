@@ -24,24 +24,6 @@ constexpr const char* kNewRates =
     "\tEuro\tEUR\t1.25\t0\tUSD\n"
     "#End\n";
 
-// Keeps an environment variable as it was before the test.
-class SavedVariable {
- public:
-  explicit SavedVariable(const char* name) : name_(name) {
-    if (const char* value = getenv(name)) old_ = value;
-  }
-  ~SavedVariable() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-  void Set(const std::string& value) { setenv(name_, value.c_str(), 1); }
-  void Clear() { unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 class DownloadTest : public DataFolderTest {
  protected:
   void SetUp() override {

@@ -18,8 +18,25 @@
 #include "pages/datetime/time_wnd.h"
 #include "shell/tools_panel.h"
 #include "tests/common/control_test_support.h"
+#include "tests/pages/date_field_test_support.h"
 
 namespace keypad_page_test {
+
+inline CString SkinPath(const wchar_t* key) {
+  CString path;
+  GetSkinImagePath(&path, key);
+  return path;
+}
+
+// What the frame does to a page before creating it: the skin images, then its button tables.
+inline void PreparePage(CKeypadPageWnd& page, const RECT* rects, const int* faces, int* icons, int functionButtons) {
+  ASSERT_TRUE(page.LoadImages(SkinPath(L"SmallButtons"), SkinPath(L"Logo"), SkinPath(L"NumberKeyboard"),
+                              SkinPath(L"DateTime")));
+  page.SetButtonRects(rects);
+  page.SetButtonFaces(faces);
+  page.SetButtonCounts(functionButtons, 11);
+  page.SetButtonIcons(icons);
+}
 
 class KeypadPageTest : public controls_test::ControlTest {
  protected:
@@ -59,20 +76,9 @@ class KeypadPageTest : public controls_test::ControlTest {
     controls_test::ControlTest::TearDown();
   }
 
-  static CString SkinPath(const wchar_t* key) {
-    CString path;
-    GetSkinImagePath(&path, key);
-    return path;
-  }
-
   // The frame's sequence for one page.
   void Open(CKeypadPageWnd& page, const RECT* rects, const int* faces, int* icons, int functionButtons) {
-    ASSERT_TRUE(page.LoadImages(SkinPath(L"SmallButtons"), SkinPath(L"Logo"), SkinPath(L"NumberKeyboard"),
-                                SkinPath(L"DateTime")));
-    page.SetButtonRects(rects);
-    page.SetButtonFaces(faces);
-    page.SetButtonCounts(functionButtons, 11);
-    page.SetButtonIcons(icons);
+    ASSERT_NO_FATAL_FAILURE(PreparePage(page, rects, faces, icons, functionButtons));
     page.SetBackColor(RGB(128, 152, 192));
     page.SetFrameColor(RGB(80, 100, 128));
     page.SetInnerFrameColor(RGB(112, 132, 168));
@@ -93,6 +99,16 @@ class KeypadPageTest : public controls_test::ControlTest {
     const RECT& r = rects[button];
     Tap(page, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
   }
+  // Presses the stylus on the middle of a button for the hold delay, then lets go.
+  static void HoldButton(const CWnd& page, const RECT* rects, int button) {
+    const RECT& r = rects[button];
+    const CPoint p = OnScreen(page, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    headless::StylusDown(p.x, p.y);
+    headless::Pump();
+    headless::AdvanceClock(static_cast<DWORD>(g_HoldDelay) + 1);
+    headless::StylusUp(p.x, p.y);
+    headless::Pump();
+  }
   // A phone key as the frame hands it on: key-down then key-up straight to the page.
   static void PressKey(CWnd& page, UINT vk) {
     page.SendMessage(WM_KEYDOWN, vk, 0);
@@ -103,15 +119,8 @@ class KeypadPageTest : public controls_test::ControlTest {
     for (const wchar_t* d = digits; *d; ++d) PressKey(page, static_cast<UINT>(*d));
   }
 
-  // The cells joined with "|".
-  static std::wstring Row(const CKBDateTimeCtrl& field) {
-    std::wstring out;
-    for (size_t i = 0; i < field.m_CellTexts.size(); ++i) {
-      if (i) out += L"|";
-      out += field.m_CellTexts[i].GetString();
-    }
-    return out;
-  }
+  static std::wstring Row(const CKBDateTimeCtrl& field) { return field_test::CellRow(field); }
+  static void TapCell(const CKBDateTimeCtrl& field, int cell) { field_test::TapFieldCell(field, cell); }
 
   static CTimeType Duration(LONGLONG d, LONGLONG h, LONGLONG m, LONGLONG sec) {
     CTimeType t;

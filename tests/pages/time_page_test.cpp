@@ -23,10 +23,6 @@ class TimePage : public KeypadPageTest {
   static void SetMode(CTimeCtrl& field, int mode) {
     while (field.GetValue().GetMode() != mode) field.CycleDisplayMode();
   }
-  void TapCell(CKBDateTimeCtrl& field, int cell) {
-    const CRect& r = field.m_CellRects[cell];
-    Tap(field, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-  }
 };
 
 TEST_P(TimePage, ComputationsShowTheirResultInTheReceivingFieldsModeAndRefuseNegativeOnes) {
@@ -117,22 +113,13 @@ TEST_P(TimePage, ArrowsReachAFieldForTheDigitKeysAndEnterComputesWithAClick) {
 
 TEST_P(TimePage, HoldingBackClearsTheWholeActiveFieldAndNothingWithoutOne) {
   timePage.m_wndTo.SetValue(Duration(1, 2, 3, 4));
-  auto hold = [&] {
-    const RECT& r = timeRects[TIME_BUTTON_BACK];
-    const CPoint p = OnScreen(timePage, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    headless::StylusDown(p.x, p.y);
-    headless::Pump();
-    headless::AdvanceClock(static_cast<DWORD>(g_HoldDelay) + 1);
-    headless::StylusUp(p.x, p.y);
-    headless::Pump();
-  };
-  hold();
+  HoldButton(timePage, timeRects, TIME_BUTTON_BACK);
   EXPECT_EQ(Row(timePage.m_wndTo), L"1|d|2|h|3|m|4|s");
   TapCell(timePage.m_wndTo, 4);
   ASSERT_EQ(timePage.GetActiveField(), KEYPAD_FIELD_TO);
   TapButton(timePage, timeRects, TIME_BUTTON_BACK);
   EXPECT_EQ(Row(timePage.m_wndTo), L"1|d|2|h|0|m|4|s");
-  hold();
+  HoldButton(timePage, timeRects, TIME_BUTTON_BACK);
   EXPECT_EQ(Row(timePage.m_wndTo), L"0|d|0|h|0|m|0|s");
 }
 

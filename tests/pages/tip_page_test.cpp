@@ -15,6 +15,7 @@
 #include "pages/finance/tip_wnd.h"
 #include "shell/tools_panel.h"
 #include "tests/common/control_test_support.h"
+#include "tests/pages/value_box_test_support.h"
 
 namespace {
 
@@ -45,16 +46,6 @@ class TipPage : public ControlTest {
       page.SendMessage(WM_TOOL_KEY, k, 0);
       if (k >= L'0' && k <= L'9') page.SendMessage(WM_TOOL_KEY, 0x102, 0);
     }
-  }
-  static std::wstring Top(CQuorvenCalEdit& box) {
-    CString bottom, top;
-    box.GetText(bottom, top);
-    return top.GetString();
-  }
-  static std::wstring Bottom(CQuorvenCalEdit& box) {
-    CString bottom, top;
-    box.GetText(bottom, top);
-    return bottom.GetString();
   }
   CQuorvenCalTipWnd page;
   CString savedMode_;
