@@ -54,11 +54,7 @@ CDateWnd::CDateWnd() : CKeypadPageWnd(kDatePage) {}
 CDateWnd::~CDateWnd() { DestroyWindow(); }
 
 CKBDateTimeCtrl& CDateWnd::Field(int index) {
-  switch (index) {
-    case KEYPAD_FIELD_FROM: return m_wndFrom;
-    case KEYPAD_FIELD_INTERVAL: return m_wndInterval;
-    default: return m_wndTo;
-  }
+  return PickField<CKBDateTimeCtrl>(index, m_wndFrom, m_wndInterval, m_wndTo);
 }
 
 // ---- Set-up and layout ----

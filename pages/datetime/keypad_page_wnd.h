@@ -111,6 +111,16 @@ class CKeypadPageWnd : public CWnd {
   // Clears every cell of the active field (a held Back).
   virtual void ClearActiveField() = 0;
 
+  // The one of a page's three fields that a field index names (KEYPAD_FIELD_TO for any other).
+  template <class FieldType>
+  static FieldType& PickField(int index, FieldType& from, FieldType& interval, FieldType& to) {
+    switch (index) {
+      case KEYPAD_FIELD_FROM: return from;
+      case KEYPAD_FIELD_INTERVAL: return interval;
+      default: return to;
+    }
+  }
+
   // ---- Shared behaviour ----
   void RunAction(int button);
   // The active field becomes `field` (-1 none): only it is drawn active.

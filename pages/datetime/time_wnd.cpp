@@ -38,13 +38,7 @@ CTimeWnd::CTimeWnd() : CKeypadPageWnd(kTimePage) {}
 
 CTimeWnd::~CTimeWnd() { DestroyWindow(); }
 
-CTimeCtrl& CTimeWnd::TimeField(int index) {
-  switch (index) {
-    case KEYPAD_FIELD_FROM: return m_wndFrom;
-    case KEYPAD_FIELD_INTERVAL: return m_wndInterval;
-    default: return m_wndTo;
-  }
-}
+CTimeCtrl& CTimeWnd::TimeField(int index) { return PickField(index, m_wndFrom, m_wndInterval, m_wndTo); }
 
 CKBDateTimeCtrl& CTimeWnd::Field(int index) { return TimeField(index); }
 
