@@ -42,7 +42,8 @@ bool SolverModeShowsField(int mode, int field) {
   return mode >= 0 && mode < SOLVER_MODE_COUNT && field >= 0 && field < SOLVER_FIELD_COUNT && kFieldShown[mode][field];
 }
 
-CEquationsSolverWnd::CEquationsSolverWnd() {
+// The off-screen buffer reaches one pixel past the client area to the right and below.
+CEquationsSolverWnd::CEquationsSolverWnd() : CMathPageWnd(1) {
   m_arrModeNames[0] = L"Quadratic Equation";
   m_arrModeNames[1] = L"Quadratic Simultaneous";
   m_arrModeNames[2] = L"Cubic Simultaneous";
@@ -80,23 +81,6 @@ void CEquationsSolverWnd::DeleteFonts() {
   if (m_fontBold) DeleteObject(m_fontBold);
   if (m_fontNormal) DeleteObject(m_fontNormal);
   m_fontBold = m_fontNormal = nullptr;
-}
-
-CRect CEquationsSolverWnd::PageRectFromParent() const {
-  CWnd* parent = GetParent();
-  return parent ? PageRectOf(parent) : CRect();
-}
-
-CRect CEquationsSolverWnd::PageRectOf(CWnd* parent) {
-  CRect rect;
-  parent->GetClientRect(&rect);
-  if (GetScreenOrientation() == 2) {
-    // On a square screen the frame may start above the screen's edge (its menu bar hidden).
-    CRect window;
-    parent->GetWindowRect(&window);
-    if (window.top < 0) rect.OffsetRect(0, -window.top);
-  }
-  return rect;
 }
 
 BOOL CEquationsSolverWnd::Create(CWnd* parent) {

@@ -9,7 +9,7 @@
 
 #include "common/screen_buffer.h"
 #include "pages/math/formula_line_ctrl.h"
-#include "platform/mfc/afxwin.h"
+#include "pages/math/math_page_wnd.h"
 
 constexpr int SOLVER_FIELD_COUNT = 15;
 constexpr int SOLVER_CAPTION_COUNT = 31;  // logo, tools key, mode title, mode-list key, 27 grid cells
@@ -44,7 +44,7 @@ struct SOLVER_KEY_STRUCT {
 // Whether the mode shows that field.
 bool SolverModeShowsField(int mode, int field);
 
-class CEquationsSolverWnd : public CWnd {
+class CEquationsSolverWnd : public CMathPageWnd {
  public:
   CEquationsSolverWnd();
   ~CEquationsSolverWnd() override;
@@ -54,8 +54,6 @@ class CEquationsSolverWnd : public CWnd {
   BOOL LoadImages(const CString& logo, const CString& smallButtons, const CString& numberKeyboard,
                   const CString& keyboardFunctions, const CString& largeFonts);
   void RecalcLayout();
-  void SetBkColor(COLORREF color) { m_crBack = color; }
-  void SetPanelColor(COLORREF color) { m_crPanel = color; }
   BOOL Create(CWnd* parent);
   void OnParentResize();
   // 0 quadratic, 1 two linear equations, 2 three; anything else is ignored.
@@ -68,8 +66,6 @@ class CEquationsSolverWnd : public CWnd {
   const SOLVER_KEY_STRUCT& Key(int i) const { return m_arrKeys[i]; }
   const CString& ModeName(int i) const { return m_arrModeNames[i]; }
   int GetPressedItem() const { return m_nPressedItem; }
-  COLORREF GetBkColor() const { return m_crBack; }
-  COLORREF GetPanelColor() const { return m_crPanel; }
 
   void SelectField(int index);
   void SelectFieldById(HWND field);
@@ -79,19 +75,13 @@ class CEquationsSolverWnd : public CWnd {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   int OnCreate(LPCREATESTRUCT cs) override;
   void OnDestroy() override;
-  void OnPaint() override;
-  BOOL OnEraseBkgnd(CDC* dc) override;
   void OnTimer(UINT_PTR id) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
-  void OnLButtonDblClk(UINT flags, CPoint point) override { OnLButtonDown(flags, point); }
   void OnLButtonUp(UINT flags, CPoint point) override;
 
  private:
   void ReleaseImages();
   void DeleteFonts();
-  // The parent's client rectangle, moved down on a square screen whose frame starts above it.
-  CRect PageRectFromParent() const;
-  static CRect PageRectOf(CWnd* parent);
   CRect FieldRect(int field) const;
   void LayoutFields();
   // The normalised text of a coefficient field, written back when normalising changed it.
@@ -103,7 +93,7 @@ class CEquationsSolverWnd : public CWnd {
   void ToggleModeList();
   void OpenModeList();
 
-  void PaintPage(HDC dc);
+  void PaintPage(HDC dc) override;
   void DrawKeypad(HDC dc);
   void DrawCaptionImage(HDC dc, int caption, BOOL pressed);
   void DrawKey(HDC dc, int key, BOOL pressed);
@@ -115,8 +105,6 @@ class CEquationsSolverWnd : public CWnd {
   int m_nCurrentField = 0;
   int m_nPressedItem = -1;
   BOOL m_bHeld = FALSE;
-  COLORREF m_crPanel = 0x806450;
-  COLORREF m_crBack = 0xC09880;
   HFONT m_fontBold = nullptr;
   HFONT m_fontNormal = nullptr;
   CSTScreenBuffer m_imgLogo;

@@ -33,35 +33,7 @@ constexpr SOLVER_CAPTION_TEXT_STRUCT kCaptionTexts[] = {
     {2, 3, 1, L"=x"}, {2, 3, 3, L"=y"}, {2, 3, 5, L"=z"},
 };
 
-void FrameWith(HDC dc, const RECT& r, COLORREF color) {
-  HBRUSH brush = CreateSolidBrush(color);
-  FrameRect(dc, &r, brush);
-  DeleteObject(brush);
-}
-
-void FillWith(HDC dc, const RECT& r, COLORREF color) {
-  HBRUSH brush = CreateSolidBrush(color);
-  FillRect(dc, &r, brush);
-  DeleteObject(brush);
-}
-
 }  // namespace
-
-BOOL CEquationsSolverWnd::OnEraseBkgnd(CDC*) { return TRUE; }
-
-void CEquationsSolverWnd::OnPaint() {
-  PAINTSTRUCT ps;
-  HDC target = BeginPaint(m_hWnd, &ps);
-  CRect client;
-  GetClientRect(&client);
-  CSTScreenBuffer buffer;
-  buffer.Create(client.Width() + 1, client.Height() + 1, target);
-  if (HDC dc = buffer.GetBitmap() ? buffer.GetDC() : nullptr) {
-    PaintPage(dc);
-    if (target) BitBlt(target, 0, 0, client.Width(), client.Height(), dc, 0, 0, SRCCOPY);
-  }
-  EndPaint(m_hWnd, &ps);
-}
 
 void CEquationsSolverWnd::PaintPage(HDC dc) {
   CRect client;

@@ -58,22 +58,6 @@ void CGraphWnd::DeleteFont() {
   m_hLabelFont = nullptr;
 }
 
-CRect CGraphWnd::PageRectFromParent() const {
-  CWnd* parent = GetParent();
-  return parent ? PageRectOf(parent) : CRect();
-}
-
-CRect CGraphWnd::PageRectOf(CWnd* parent) {
-  CRect rect;
-  parent->GetClientRect(&rect);
-  if (GetScreenOrientation() == 2) {
-    CRect window;
-    parent->GetWindowRect(&window);
-    if (window.top < 0) rect.OffsetRect(0, -window.top);
-  }
-  return rect;
-}
-
 BOOL CGraphWnd::Create(CWnd* parent) {
   if (!parent || !parent->GetSafeHwnd()) return FALSE;
   const CRect rect = PageRectOf(parent);

@@ -12,7 +12,7 @@
 #include "common/screen_buffer.h"
 #include "pages/math/formula_line_ctrl.h"
 #include "pages/math/graphic_wnd.h"
-#include "platform/mfc/afxwin.h"
+#include "pages/math/math_page_wnd.h"
 
 constexpr int GRAPH_ROW_COUNT = 3;
 constexpr int GRAPH_BUTTON_COUNT = 46;  // 0 logo strip, 1..36 keys, 37..45 the row area
@@ -50,7 +50,7 @@ enum {
   GRAPH_ROLE_COLOR_BOX,  // re-applies the row's colour to its curve
 };
 
-class CGraphWnd : public CWnd {
+class CGraphWnd : public CMathPageWnd {
  public:
   CGraphWnd();
   ~CGraphWnd() override;
@@ -61,8 +61,6 @@ class CGraphWnd : public CWnd {
                   const CString& smallFonts, const CString& smallFontsArithmetic,
                   const CString& smallFontsGeometry, const CString& graphOperators);
   void RecalcLayout();
-  void SetBkColor(COLORREF color) { m_crBack = color; }
-  void SetPanelColor(COLORREF color) { m_crPanel = color; }
   void SetBorderColor(COLORREF color) { m_crBorder = color; }
   BOOL Create(CWnd* parent);
   // After a rotation: re-fits and re-lays out the page; a shown canvas is made again for its new
@@ -91,18 +89,13 @@ class CGraphWnd : public CWnd {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   int OnCreate(LPCREATESTRUCT cs) override;
   void OnDestroy() override;
-  void OnPaint() override;
-  BOOL OnEraseBkgnd(CDC* dc) override;
   void OnTimer(UINT_PTR id) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
-  void OnLButtonDblClk(UINT flags, CPoint point) override { OnLButtonDown(flags, point); }
   void OnLButtonUp(UINT flags, CPoint point) override;
 
  private:
   void ReleaseImages();
   void DeleteFont();
-  CRect PageRectFromParent() const;
-  static CRect PageRectOf(CWnd* parent);
   // The window rectangle of row `row`: its field rectangle inset by the screen scale.
   CRect RowRect(int row) const;
   void CreateRows();
@@ -119,7 +112,7 @@ class CGraphWnd : public CWnd {
   int HoldCode(int button) const;
   BOOL ShowsPressed(int button) const;
 
-  void PaintPage(HDC dc);
+  void PaintPage(HDC dc) override;
   void DrawButtonFaces(HDC dc);
   void DrawButtonLabels(HDC dc);
   void DrawButtonFace(HDC dc, int button, BOOL pressed);
@@ -145,8 +138,6 @@ class CGraphWnd : public CWnd {
   int m_nLabelFontHeight = 18;
   HFONT m_hLabelFont = nullptr;
   CRect m_arrButtonRects[GRAPH_BUTTON_COUNT];
-  COLORREF m_crBack = 0xC09880;
-  COLORREF m_crPanel = 0x806450;
   COLORREF m_crBorder = 0xA88470;
   CSTScreenBuffer m_arrImages[GRAPH_IMAGE_COUNT];
 };

@@ -20,35 +20,7 @@ const wchar_t* const kRowLabels[GRAPH_ROW_COUNT] = {L"y1", L"y2", L"y3"};
 // Button rectangles include their right and bottom edges; GDI rectangles do not.
 CRect Exclusive(const CRect& r) { return CRect(r.left, r.top, r.right + 1, r.bottom + 1); }
 
-void FrameWith(HDC dc, const RECT& r, COLORREF color) {
-  HBRUSH brush = CreateSolidBrush(color);
-  FrameRect(dc, &r, brush);
-  DeleteObject(brush);
-}
-
-void FillWith(HDC dc, const RECT& r, COLORREF color) {
-  HBRUSH brush = CreateSolidBrush(color);
-  FillRect(dc, &r, brush);
-  DeleteObject(brush);
-}
-
 }  // namespace
-
-BOOL CGraphWnd::OnEraseBkgnd(CDC*) { return TRUE; }
-
-void CGraphWnd::OnPaint() {
-  PAINTSTRUCT ps;
-  HDC target = BeginPaint(m_hWnd, &ps);
-  CRect client;
-  GetClientRect(&client);
-  CSTScreenBuffer buffer;
-  buffer.Create(client.Width(), client.Height(), target);
-  if (HDC dc = buffer.GetBitmap() ? buffer.GetDC() : nullptr) {
-    PaintPage(dc);
-    if (target) BitBlt(target, 0, 0, client.Width(), client.Height(), dc, 0, 0, SRCCOPY);
-  }
-  EndPaint(m_hWnd, &ps);
-}
 
 void CGraphWnd::PaintPage(HDC dc) {
   const int s = g_ScreenScale;
