@@ -29,7 +29,7 @@ bool FitsMatrixFile(const CMatrixData& m) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CListMatrixDlg, CDialog)
+BEGIN_MESSAGE_MAP(CListMatrixDlg, CDataPageDlg)
   ON_MESSAGE(WM_LISTEDIT_DONE, OnListEditDone)
   ON_MESSAGE(WM_NEW_MATRIX_CLOSED, OnNewMatrixClosed)
   ON_MESSAGE(WM_COPY_MATRIX_CLOSED, OnCopyMatrixClosed)
@@ -38,7 +38,7 @@ BEGIN_MESSAGE_MAP(CListMatrixDlg, CDialog)
   ON_NOTIFY(TCN_SELCHANGING, IDC_MATRIX_TABS, OnTabSelChanging)
 END_MESSAGE_MAP()
 
-CListMatrixDlg::CListMatrixDlg(CWnd* parent) : CDialog(IDD_LIST_MATRIX, parent), m_Grid(CString(L"Some Text")) {}
+CListMatrixDlg::CListMatrixDlg(CWnd* parent) : CDataPageDlg(IDD_LIST_MATRIX, parent) {}
 
 CListMatrixDlg::~CListMatrixDlg() {
   if (m_hWnd) DestroyWindow();
@@ -52,13 +52,7 @@ void CListMatrixDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CListMatrixDlg::OnInitDialog() {
-  m_rcPage = GetDataPageRect();
-  CDialog::OnInitDialog();
-  PlaceDataPageOnInit(*this, m_Grid, m_rcPage);
-  CreateDataPageFont(m_Font);
-  m_Grid.SetFont(&m_Font);
-  m_Grid.SetExtendedStyle(m_Grid.GetExtendedStyle() | LVS_EX_GRIDLINES);
-
+  CDataPageDlg::OnInitDialog();
   CString folder;
   if (GetAppPath(folder)) LoadMatrices(folder + L"matrix.dat");
   if (!m_Matrices.empty()) {
@@ -69,13 +63,6 @@ BOOL CListMatrixDlg::OnInitDialog() {
   }
   return TRUE;
 }
-
-void CListMatrixDlg::RecalcLayout() {
-  m_rcPage = GetDataPageRect();
-  if (m_hWnd) PlaceDataPageOnLayout(*this, m_Grid, m_rcPage);
-}
-
-void CListMatrixDlg::OnPaint() { PaintDataPageFrame(*this); }
 
 void CListMatrixDlg::OnDestroy() {
   // An edit still open in the grid is kept: it is stored before the file is written.
@@ -274,59 +261,31 @@ void CListMatrixDlg::DeleteAllMatrices() {
 
 // ---- Sub-dialogs ----
 
-void CListMatrixDlg::TellFrame(UINT message) {
-  if (CWnd* frame = GetParent(); frame && frame->m_hWnd) frame->SendMessage(message, 0, 0);
-}
-
 void CListMatrixDlg::ShowNewMatrixDialog() {
   if (m_pNewMatrixDlg || !m_hWnd) return;
   m_pNewMatrixDlg = new CNewMatrixDlg(this);
-  if (!m_pNewMatrixDlg->CreateOverPage()) {
-    delete m_pNewMatrixDlg;
-    m_pNewMatrixDlg = nullptr;
-    return;
-  }
-  TellFrame(WM_CHILD_DIALOG_OPENED);
+  if (CreateOverPageOrDrop(m_pNewMatrixDlg)) TellFrame(WM_CHILD_DIALOG_OPENED);
 }
 
 void CListMatrixDlg::ShowCopyToDialog() {
   if (m_pCopyToMatrixDlg || m_Matrices.empty() || !m_hWnd) return;
   m_pCopyToMatrixDlg = new CCopyToMatrixDlg(this);
-  if (!m_pCopyToMatrixDlg->CreateOverPage()) {
-    delete m_pCopyToMatrixDlg;
-    m_pCopyToMatrixDlg = nullptr;
-    return;
-  }
-  TellFrame(WM_CHILD_DIALOG_OPENED);
+  if (CreateOverPageOrDrop(m_pCopyToMatrixDlg)) TellFrame(WM_CHILD_DIALOG_OPENED);
 }
 
 LRESULT CListMatrixDlg::OnNewMatrixClosed(WPARAM, LPARAM) {
-  if (CNewMatrixDlg* dlg = std::exchange(m_pNewMatrixDlg, nullptr)) {
-    dlg->DestroyWindow();
-    delete dlg;
-    TellFrame(WM_CHILD_DIALOG_CLOSED);
-  }
+  if (DestroySubDialog(m_pNewMatrixDlg)) TellFrame(WM_CHILD_DIALOG_CLOSED);
   return 1;
 }
 
 LRESULT CListMatrixDlg::OnCopyMatrixClosed(WPARAM, LPARAM) {
-  if (CCopyToMatrixDlg* dlg = std::exchange(m_pCopyToMatrixDlg, nullptr)) {
-    dlg->DestroyWindow();
-    delete dlg;
-    TellFrame(WM_CHILD_DIALOG_CLOSED);
-  }
+  if (DestroySubDialog(m_pCopyToMatrixDlg)) TellFrame(WM_CHILD_DIALOG_CLOSED);
   return 1;
 }
 
 void CListMatrixDlg::CloseSubDialogs() {
-  if (CNewMatrixDlg* dlg = std::exchange(m_pNewMatrixDlg, nullptr)) {
-    dlg->DestroyWindow();
-    delete dlg;
-  }
-  if (CCopyToMatrixDlg* dlg = std::exchange(m_pCopyToMatrixDlg, nullptr)) {
-    dlg->DestroyWindow();
-    delete dlg;
-  }
+  DestroySubDialog(m_pNewMatrixDlg);
+  DestroySubDialog(m_pCopyToMatrixDlg);
 }
 
 // ---- Grid and tabs ----

@@ -13,9 +13,8 @@
 
 #include <vector>
 
-#include "common/gx_list_ctrl.h"
+#include "pages/math/data_page_dlg.h"
 #include "pages/math/matrix_data.h"
-#include "platform/mfc/afxcmn.h"
 
 class CNewMatrixDlg;
 class CCopyToMatrixDlg;
@@ -34,20 +33,14 @@ constexpr int kLastResultSlot = 0;    // "VVV", the engine's last result
 extern const wchar_t kDeleteMatrixQuestion[];      // "Do you want to delete this matrix?"
 extern const wchar_t kDeleteAllMatricesQuestion[];  // "Do you want to delete all matrix?"
 
-class CListMatrixDlg : public CDialog {
+class CListMatrixDlg : public CDataPageDlg {
  public:
   enum { IDD = IDD_LIST_MATRIX };
 
   explicit CListMatrixDlg(CWnd* parent = nullptr);
   ~CListMatrixDlg() override;
 
-  using CDialog::Create;
-  // Creates the page from its template as a child of `parent` (the frame).
-  BOOL Create(CWnd* parent) { return CDialog::Create(IDD_LIST_MATRIX, parent); }
-
   // ---- Called by the frame ----
-  // Places page and grid for the screen shape (the frame's layout pass, also after a rotation).
-  void RecalcLayout();
   // Shows the engine's last result (slot 0) as matrix "VRE" in the first tab, replacing an earlier
   // one; out = "[VRE]". With no matrix on the page nothing is shown and out is empty. Always TRUE.
   BOOL StoreResultMatrix(CString& out);
@@ -97,18 +90,13 @@ class CListMatrixDlg : public CDialog {
   // "Size: RxC" of the current matrix; empty without matrix.
   const CString& GetSizeText() const { return m_strSize; }
 
-  gxListCtrl m_Grid;
   CTabCtrl m_Tabs;
 
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  void OnPaint() override;
   void OnDestroy() override;
   void OnSysKeyUp(UINT key, UINT repeat, UINT flags) override;
-  // The page never ends itself: Enter and Back reaching it change nothing.
-  void OnOK() override {}
-  void OnCancel() override {}
 
   LRESULT OnListEditDone(WPARAM wParam, LPARAM lParam);
   LRESULT OnNewMatrixClosed(WPARAM wParam, LPARAM lParam);
@@ -129,13 +117,9 @@ class CListMatrixDlg : public CDialog {
   void ShowAppendedMatrix();
   BOOL IsSlotUsed(int slot) const;
   void CloseSubDialogs();
-  // Sends a message to the frame (the page's parent) when there is one.
-  void TellFrame(UINT message);
 
   CString m_strSize;
   std::vector<CMatrixData> m_Matrices;
-  CFont m_Font;
-  CRect m_rcPage;
   CNewMatrixDlg* m_pNewMatrixDlg = nullptr;
   CCopyToMatrixDlg* m_pCopyToMatrixDlg = nullptr;
 };

@@ -49,30 +49,58 @@ void WriteField(CWnd* dialog, int id, int value) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CNewMatrixDlg, CDialog)
-  ON_NOTIFY(UDN_DELTAPOS, IDC_NEW_MATRIX_ROWS_SPIN, OnRowsSpin)
-  ON_NOTIFY(UDN_DELTAPOS, IDC_NEW_MATRIX_COLUMNS_SPIN, OnColumnsSpin)
-  ON_EN_CHANGE(IDC_NEW_MATRIX_ROWS, OnRowsChange)
-  ON_EN_CHANGE(IDC_NEW_MATRIX_COLUMNS, OnColumnsChange)
+BEGIN_MESSAGE_MAP(CMatrixNameDlg, CDialog)
   ON_MESSAGE(WM_SETTINGCHANGE, OnSettingChangeMessage)
 END_MESSAGE_MAP()
 
-CNewMatrixDlg::CNewMatrixDlg(CListMatrixDlg* page) : CDialog(IDD_NEW_MATRIX, page), m_pPage(page) {}
+CMatrixNameDlg::CMatrixNameDlg(UINT templateId, int nameId, UINT closedMessage, CListMatrixDlg* page)
+    : CDialog(templateId, page), m_pPage(page), m_nNameId(nameId), m_nClosedMessage(closedMessage) {}
 
-BOOL CNewMatrixDlg::CreateOverPage() {
-  if (!CDialog::Create(IDD_NEW_MATRIX, m_pPage)) return FALSE;
+BOOL CMatrixNameDlg::CreateOverPage() {
+  if (!CDialog::Create(m_nIDHelp, m_pPage)) return FALSE;
   SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
   return TRUE;
 }
 
-void CNewMatrixDlg::DoDataExchange(CDataExchange* dx) {
-  DDX_Control(dx, IDC_NEW_MATRIX_NAME, m_NameList);
-  DDX_CBString(dx, IDC_NEW_MATRIX_NAME, m_strName);
+void CMatrixNameDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, m_nNameId, m_NameList);
+  DDX_CBString(dx, m_nNameId, m_strName);
 }
 
-BOOL CNewMatrixDlg::OnInitDialog() {
+BOOL CMatrixNameDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   FillMatrixNameList(m_NameList, m_pPage ? m_pPage->GetFreeSlots() : std::vector<int>());
+  return TRUE;
+}
+
+int CMatrixNameDlg::TakeChosenSlot() {
+  m_strName.Empty();
+  const int row = m_NameList.GetCurSel();
+  if (row >= 0) m_NameList.GetLBText(row, m_strName);
+  return SelectedMatrixSlot(m_NameList);
+}
+
+void CMatrixNameDlg::Finish() {
+  if (m_pPage && m_pPage->m_hWnd) m_pPage->SendMessage(m_nClosedMessage, 0, 0);
+}
+
+LRESULT CMatrixNameDlg::OnSettingChangeMessage(WPARAM wParam, LPARAM) {
+  if (wParam == SPI_SETSIPINFO) return 0;  // the input panel coming and going moves nothing
+  return Default();
+}
+
+BEGIN_MESSAGE_MAP(CNewMatrixDlg, CMatrixNameDlg)
+  ON_NOTIFY(UDN_DELTAPOS, IDC_NEW_MATRIX_ROWS_SPIN, OnRowsSpin)
+  ON_NOTIFY(UDN_DELTAPOS, IDC_NEW_MATRIX_COLUMNS_SPIN, OnColumnsSpin)
+  ON_EN_CHANGE(IDC_NEW_MATRIX_ROWS, OnRowsChange)
+  ON_EN_CHANGE(IDC_NEW_MATRIX_COLUMNS, OnColumnsChange)
+END_MESSAGE_MAP()
+
+CNewMatrixDlg::CNewMatrixDlg(CListMatrixDlg* page)
+    : CMatrixNameDlg(IDD_NEW_MATRIX, IDC_NEW_MATRIX_NAME, WM_NEW_MATRIX_CLOSED, page) {}
+
+BOOL CNewMatrixDlg::OnInitDialog() {
+  CMatrixNameDlg::OnInitDialog();
   // "Up" on the arrows adds one: the range runs upwards.
   for (int spin : {IDC_NEW_MATRIX_ROWS_SPIN, IDC_NEW_MATRIX_COLUMNS_SPIN})
     SendDlgItemMessage(spin, UDM_SETRANGE32, 0, kMaxNewMatrixDimension);
@@ -130,22 +158,7 @@ void CNewMatrixDlg::OnColumnsChange() { ClampTypedField(IDC_NEW_MATRIX_COLUMNS);
 
 void CNewMatrixDlg::OnOK() {
   ReadFields();
-  m_strName.Empty();
-  const int row = m_NameList.GetCurSel();
-  if (row >= 0) m_NameList.GetLBText(row, m_strName);
-  const int slot = SelectedMatrixSlot(m_NameList);
+  const int slot = TakeChosenSlot();
   if (slot >= 0 && m_pPage) m_pPage->AddMatrix(m_nRows, m_nColumns, slot);
   Finish();
-}
-
-void CNewMatrixDlg::OnCancel() { Finish(); }
-
-void CNewMatrixDlg::Finish() {
-  // The page destroys and deletes this dialog while handling the message: nothing may follow.
-  if (m_pPage && m_pPage->m_hWnd) m_pPage->SendMessage(WM_NEW_MATRIX_CLOSED, 0, 0);
-}
-
-LRESULT CNewMatrixDlg::OnSettingChangeMessage(WPARAM wParam, LPARAM) {
-  if (wParam == SPI_SETSIPINFO) return 0;  // the input panel coming and going moves nothing
-  return Default();
 }

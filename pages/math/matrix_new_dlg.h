@@ -28,29 +28,54 @@ int SelectedMatrixSlot(const CComboBox& list);
 // A rows or columns field as typed: its leading digits, 0 when there are none, at most 30.
 int ReadMatrixDimensionField(const CWnd* dialog, int id);
 
-class CNewMatrixDlg : public CDialog {
+// What New Matrix and Copy to share: made modeless over the page, a drop-down of the free names,
+// and the page told (with the dialog's own message) when it ends.
+class CMatrixNameDlg : public CDialog {
  public:
-  explicit CNewMatrixDlg(CListMatrixDlg* page);
-
   // Creates the dialog modeless over the page, raises and shows it where its template puts it.
   BOOL CreateOverPage();
 
-  int m_nRows = 1;
-  int m_nColumns = 1;
   CString m_strName;
   CComboBox m_NameList;
 
  protected:
+  CMatrixNameDlg(UINT templateId, int nameId, UINT closedMessage, CListMatrixDlg* page);
+
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
+  void OnCancel() override { Finish(); }
+  LRESULT OnSettingChangeMessage(WPARAM wParam, LPARAM lParam);
+
+  // The chosen name into m_strName (empty when none is chosen); its slot, -1 when none.
+  int TakeChosenSlot();
+  // Tells the page that the dialog has ended; the page destroys and deletes it while handling
+  // that, so nothing may follow a call.
+  void Finish();
+
+  DECLARE_MESSAGE_MAP()
+
+  CListMatrixDlg* m_pPage;
+
+ private:
+  int m_nNameId;
+  UINT m_nClosedMessage;
+};
+
+class CNewMatrixDlg : public CMatrixNameDlg {
+ public:
+  explicit CNewMatrixDlg(CListMatrixDlg* page);
+
+  int m_nRows = 1;
+  int m_nColumns = 1;
+
+ protected:
+  BOOL OnInitDialog() override;
   void OnOK() override;
-  void OnCancel() override;
 
   void OnRowsSpin(NMHDR* hdr, LRESULT* result);
   void OnColumnsSpin(NMHDR* hdr, LRESULT* result);
   void OnRowsChange();
   void OnColumnsChange();
-  LRESULT OnSettingChangeMessage(WPARAM wParam, LPARAM lParam);
 
   DECLARE_MESSAGE_MAP()
 
@@ -62,8 +87,6 @@ class CNewMatrixDlg : public CDialog {
   void Step(int id, int delta);
   // A typed value above 30 is shown as 30.
   void ClampTypedField(int id);
-  void Finish();
 
-  CListMatrixDlg* m_pPage;
   BOOL m_bWriting = FALSE;  // the dialog itself is writing a field (its change is not typing)
 };

@@ -21,13 +21,13 @@ CString IndexText(int index) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CQuorvenCalStatisticDataDlg, CDialog)
+BEGIN_MESSAGE_MAP(CQuorvenCalStatisticDataDlg, CDataPageDlg)
   ON_MESSAGE(WM_LISTEDIT_DONE, OnListEditDone)
   ON_MESSAGE(WM_CHILD_DIALOG_CLOSED, OnChildDialogClosed)
 END_MESSAGE_MAP()
 
 CQuorvenCalStatisticDataDlg::CQuorvenCalStatisticDataDlg(CWnd* parent)
-    : CDialog(IDD_STATISTIC_DATA, parent), m_Grid(CString(L"Some Text")), m_strCount(FormatStatisticCountText(0)) {}
+    : CDataPageDlg(IDD_STATISTIC_DATA, parent), m_strCount(FormatStatisticCountText(0)) {}
 
 CQuorvenCalStatisticDataDlg::~CQuorvenCalStatisticDataDlg() {
   if (m_hWnd) DestroyWindow();
@@ -38,12 +38,7 @@ CQuorvenCalStatisticDataDlg::~CQuorvenCalStatisticDataDlg() {
 void CQuorvenCalStatisticDataDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_STATISTIC_GRID, m_Grid); }
 
 BOOL CQuorvenCalStatisticDataDlg::OnInitDialog() {
-  m_rcPage = GetDataPageRect();
-  CDialog::OnInitDialog();
-  PlaceDataPageOnInit(*this, m_Grid, m_rcPage);
-  CreateDataPageFont(m_Font);
-  m_Grid.SetFont(&m_Font);
-  m_Grid.SetExtendedStyle(m_Grid.GetExtendedStyle() | LVS_EX_GRIDLINES);
+  CDataPageDlg::OnInitDialog();
   const int s = g_ScreenScale;
   m_Grid.InsertColumn(0, L"", LVCFMT_CENTER, 0);
   m_Grid.InsertColumn(1, L"", LVCFMT_RIGHT, kIndexWidth * s);
@@ -55,13 +50,6 @@ BOOL CQuorvenCalStatisticDataDlg::OnInitDialog() {
   if (GetAppPath(folder)) Load(folder + L"statistics.dat");
   return TRUE;
 }
-
-void CQuorvenCalStatisticDataDlg::RecalcLayout() {
-  m_rcPage = GetDataPageRect();
-  if (m_hWnd) PlaceDataPageOnLayout(*this, m_Grid, m_rcPage);
-}
-
-void CQuorvenCalStatisticDataDlg::OnPaint() { PaintDataPageFrame(*this); }
 
 void CQuorvenCalStatisticDataDlg::OnDestroy() {
   // An edit still open in the grid is kept: it is stored before the file is written.
@@ -175,12 +163,7 @@ void CQuorvenCalStatisticDataDlg::ShowSizeDialog() {
   if (m_pSizeDlg || !m_hWnd) return;
   m_pSizeDlg = new CQuorvenCalStatisticDataSizeDlg(this);
   m_pSizeDlg->m_nSize = m_List.GetCount();
-  if (!m_pSizeDlg->CreateOverPage()) {
-    delete m_pSizeDlg;
-    m_pSizeDlg = nullptr;
-    return;
-  }
-  if (CWnd* frame = GetParent(); frame && frame->m_hWnd) frame->SendMessage(WM_CHILD_DIALOG_OPENED, 0, 0);
+  if (CreateOverPageOrDrop(m_pSizeDlg)) TellFrame(WM_CHILD_DIALOG_OPENED);
 }
 
 LRESULT CQuorvenCalStatisticDataDlg::OnChildDialogClosed(WPARAM, LPARAM lParam) {
@@ -192,12 +175,7 @@ LRESULT CQuorvenCalStatisticDataDlg::OnChildDialogClosed(WPARAM, LPARAM lParam) 
   return 1;
 }
 
-void CQuorvenCalStatisticDataDlg::CloseSizeDialog() {
-  if (CQuorvenCalStatisticDataSizeDlg* dlg = std::exchange(m_pSizeDlg, nullptr)) {
-    dlg->DestroyWindow();
-    delete dlg;
-  }
-}
+void CQuorvenCalStatisticDataDlg::CloseSizeDialog() { DestroySubDialog(m_pSizeDlg); }
 
 // ---- The statistics file ----
 

@@ -11,9 +11,8 @@
 // New Data dialog.
 #pragma once
 
-#include "common/gx_list_ctrl.h"
+#include "pages/math/data_page_dlg.h"
 #include "pages/math/statistic_data_list.h"
-#include "platform/mfc/afxcmn.h"
 
 class CQuorvenCalStatisticDataSizeDlg;
 
@@ -21,19 +20,14 @@ constexpr UINT IDD_STATISTIC_DATA = 155;
 constexpr int IDC_STATISTIC_GRID = 1060;
 constexpr int IDC_STATISTIC_COUNT = 1064;
 
-class CQuorvenCalStatisticDataDlg : public CDialog {
+class CQuorvenCalStatisticDataDlg : public CDataPageDlg {
  public:
   enum { IDD = IDD_STATISTIC_DATA };
 
   explicit CQuorvenCalStatisticDataDlg(CWnd* parent = nullptr);
   ~CQuorvenCalStatisticDataDlg() override;
 
-  using CDialog::Create;
-  // Creates the page from its template as a child of `parent` (the frame).
-  BOOL Create(CWnd* parent) { return CDialog::Create(IDD_STATISTIC_DATA, parent); }
-
   // ---- Called by the frame ----
-  void RecalcLayout();
   // N, the number of values.
   int GetCount() const { return m_List.GetCount(); }
   // A new block of N + 16 doubles (zero beyond N) holding the values, for the caller to free with
@@ -69,16 +63,10 @@ class CQuorvenCalStatisticDataDlg : public CDialog {
   const CString& GetCountText() const { return m_strCount; }
   CQuorvenCalStatisticDataSizeDlg* GetSizeDlg() const { return m_pSizeDlg; }
 
-  gxListCtrl m_Grid;
-
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  void OnPaint() override;
   void OnDestroy() override;
-  // The page never ends itself: Enter and Back reaching it change nothing.
-  void OnOK() override {}
-  void OnCancel() override {}
 
   LRESULT OnListEditDone(WPARAM wParam, LPARAM lParam);
   LRESULT OnChildDialogClosed(WPARAM wParam, LPARAM lParam);
@@ -98,7 +86,5 @@ class CQuorvenCalStatisticDataDlg : public CDialog {
 
   CStatisticDataList m_List;
   CString m_strCount;
-  CFont m_Font;
-  CRect m_rcPage;
   CQuorvenCalStatisticDataSizeDlg* m_pSizeDlg = nullptr;
 };

@@ -1,0 +1,27 @@
+#include "pages/math/data_page_dlg.h"
+
+#include "pages/math/list_matrix_dlg_layout.h"
+
+CDataPageDlg::CDataPageDlg(UINT templateId, CWnd* parent)
+    : CDialog(templateId, parent), m_Grid(CString(L"Some Text")) {}
+
+BOOL CDataPageDlg::OnInitDialog() {
+  m_rcPage = GetDataPageRect();
+  CDialog::OnInitDialog();
+  PlaceDataPageOnInit(*this, m_Grid, m_rcPage);
+  CreateDataPageFont(m_Font);
+  m_Grid.SetFont(&m_Font);
+  m_Grid.SetExtendedStyle(m_Grid.GetExtendedStyle() | LVS_EX_GRIDLINES);
+  return TRUE;
+}
+
+void CDataPageDlg::RecalcLayout() {
+  m_rcPage = GetDataPageRect();
+  if (m_hWnd) PlaceDataPageOnLayout(*this, m_Grid, m_rcPage);
+}
+
+void CDataPageDlg::OnPaint() { PaintDataPageFrame(*this); }
+
+void CDataPageDlg::TellFrame(UINT message) {
+  if (CWnd* frame = GetParent(); frame && frame->m_hWnd) frame->SendMessage(message, 0, 0);
+}
