@@ -1,10 +1,11 @@
 // The matrix and statistics pages on a headless portrait phone: a temporary program folder for
 // their files, the shipped dialog templates, an empty set of engine value slots, and a stand-in
-// frame window that records what the pages tell it.
+// frame window that records what the pages tell it; a page is opened and closed as the frame does it.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,30 @@ class DataPageTest : public ProgramFolderTest {
   static void SetText(HWND dialog, int id, const wchar_t* text) {
     ::SetDlgItemText(dialog, id, text);
     headless::Pump();
+  }
+};
+
+// One page of type Page, opened and closed as the frame does it.
+template <typename Page>
+class DataPageFixture : public DataPageTest {
+ protected:
+  std::unique_ptr<Page> page;
+
+  // Writes `contents` (when given) as the page's file `fileName`, then creates the page.
+  void OpenPage(const char* fileName, const char* contents) {
+    if (contents) WriteFile(fileName, contents);
+    page = std::make_unique<Page>(&frame);
+    ASSERT_TRUE(page->Create(&frame));
+    headless::Pump();
+  }
+  // As the frame closes the page: its window first, then the object.
+  void Close() {
+    page->DestroyWindow();
+    page.reset();
+  }
+  void TearDown() override {
+    page.reset();
+    DataPageTest::TearDown();
   }
 };
 

@@ -3,18 +3,15 @@
 // answered through the headless message boxes), and a matrix result shown as "VRE".
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "pages/math/list_matrix_dlg.h"
 #include "pages/math/matrix_copy_dlg.h"
 #include "pages/math/matrix_new_dlg.h"
-#include "tests/pages/data_page_test_support.h"
+#include "tests/pages/matrix_page_test_support.h"
 
 namespace {
 
-using datapage_test::DataPageTest;
 using datapage_test::SetSlotMatrix;
 using datapage_test::SlotValues;
 
@@ -23,39 +20,8 @@ constexpr char kThreeMatrices[] = "3\r\n2 1 2\r\n1 2 \r\n3 1 1\r\n3 \r\n4 1 1\r\
 // VA (slot 2) 2 x 2: 1, 2 / 3, 4; VC (slot 4) 1 x 1: 9.
 constexpr char kVaAndVc[] = "2\r\n2 2 2\r\n1 2 \r\n3 4 \r\n4 1 1\r\n9 \r\n";
 
-class MatrixPageCommands : public DataPageTest {
+class MatrixPageCommands : public datapage_test::MatrixPageTest {
  protected:
-  std::unique_ptr<CListMatrixDlg> page;
-
-  void Open(const char* file) {
-    if (file) WriteFile("matrix.dat", file);
-    page = std::make_unique<CListMatrixDlg>(&frame);
-    ASSERT_TRUE(page->Create(&frame));
-    headless::Pump();
-  }
-  void TearDown() override {
-    page.reset();
-    DataPageTest::TearDown();
-  }
-  std::vector<std::wstring> Names() {
-    std::vector<std::wstring> names;
-    for (int i = 0; i < page->GetCount(); ++i) names.push_back(page->GetMatrixName(i).GetString());
-    return names;
-  }
-  std::wstring Tab(int index) {
-    wchar_t text[32] = {};
-    TCITEM item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = text;
-    item.cchTextMax = 32;
-    page->m_Tabs.GetItem(index, &item);
-    return text;
-  }
-  std::vector<std::wstring> Tabs() {
-    std::vector<std::wstring> tabs;
-    for (int i = 0; i < page->m_Tabs.GetItemCount(); ++i) tabs.push_back(Tab(i));
-    return tabs;
-  }
   static std::vector<std::wstring> Choices(const CComboBox& list) {
     std::vector<std::wstring> out;
     for (int i = 0; i < list.GetCount(); ++i) {
@@ -65,7 +31,6 @@ class MatrixPageCommands : public DataPageTest {
     }
     return out;
   }
-  std::wstring Cell(int row, int column) { return page->m_Grid.GetItemText(row, column).GetString(); }
   // Taps the upper (+1) or lower (-1) half of an up-down control.
   static void Spin(HWND dialog, int id, int direction) {
     RECT r{};

@@ -3,43 +3,17 @@
 // next opening.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "pages/math/list_matrix_dlg.h"
-#include "tests/pages/data_page_test_support.h"
+#include "tests/pages/matrix_page_test_support.h"
 
 namespace {
 
-using datapage_test::DataPageTest;
 using datapage_test::SetSlotMatrix;
 using datapage_test::SlotValues;
 
-class MatrixPageFile : public DataPageTest {
- protected:
-  std::unique_ptr<CListMatrixDlg> page;
-
-  void Open() {
-    page = std::make_unique<CListMatrixDlg>(&frame);
-    ASSERT_TRUE(page->Create(&frame));
-    headless::Pump();
-  }
-  // As the frame closes the page: its window first, then the object.
-  void Close() {
-    page->DestroyWindow();
-    page.reset();
-  }
-  void TearDown() override {
-    page.reset();
-    DataPageTest::TearDown();
-  }
-  std::vector<std::wstring> Names() {
-    std::vector<std::wstring> names;
-    for (int i = 0; i < page->GetCount(); ++i) names.push_back(page->GetMatrixName(i).GetString());
-    return names;
-  }
-};
+using MatrixPageFile = datapage_test::MatrixPageTest;
 
 TEST_F(MatrixPageFile, DestroyingThePageWritesItsMatricesAndFreesTheSlots) {
   WriteFile("matrix.dat", "1\r\n2 2 2\r\n1 2.50000000 \r\n-3 0 \r\n");

@@ -4,45 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "pages/math/list_matrix_dlg.h"
 #include "platform/mfc/app.h"
-#include "tests/pages/data_page_test_support.h"
+#include "tests/pages/matrix_page_test_support.h"
 
 namespace {
 
-using datapage_test::DataPageTest;
 using datapage_test::SlotValues;
 
 // VA (slot 2): 1, 2.5 / -3, -0.125; VD (slot 5): 4, 0, 7.
 constexpr char kTwoMatrices[] = "2\r\n2 2 2\r\n1 2.50000000 \r\n-3 -0.12500000 \r\n5 1 3\r\n4 0 7 \r\n";
 
-class MatrixPageWindow : public DataPageTest {
+class MatrixPageWindow : public datapage_test::MatrixPageTest {
  protected:
-  std::unique_ptr<CListMatrixDlg> page;
-
-  void Open() {
-    page = std::make_unique<CListMatrixDlg>(&frame);
-    ASSERT_TRUE(page->Create(&frame));
-    headless::Pump();
-  }
-  void TearDown() override {
-    page.reset();
-    DataPageTest::TearDown();
-  }
-  std::wstring Tab(int index) {
-    wchar_t text[32] = {};
-    TCITEM item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = text;
-    item.cchTextMax = 32;
-    page->m_Tabs.GetItem(index, &item);
-    return text;
-  }
-  std::wstring Cell(int row, int column) { return page->m_Grid.GetItemText(row, column).GetString(); }
   std::wstring SizeText() { return TextOf(page->m_hWnd, IDC_MATRIX_SIZE); }
   void TapTab(int index) {
     RECT r{};

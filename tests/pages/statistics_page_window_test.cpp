@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,27 +14,11 @@
 
 namespace {
 
-using datapage_test::DataPageTest;
 using datapage_test::SlotValues;
 
-class StatisticsPage : public DataPageTest {
+class StatisticsPage : public datapage_test::DataPageFixture<CQuorvenCalStatisticDataDlg> {
  protected:
-  std::unique_ptr<CQuorvenCalStatisticDataDlg> page;
-
-  void Open(const char* file) {
-    if (file) WriteFile("statistics.dat", file);
-    page = std::make_unique<CQuorvenCalStatisticDataDlg>(&frame);
-    ASSERT_TRUE(page->Create(&frame));
-    headless::Pump();
-  }
-  void Close() {
-    page->DestroyWindow();
-    page.reset();
-  }
-  void TearDown() override {
-    page.reset();
-    DataPageTest::TearDown();
-  }
+  void Open(const char* file) { OpenPage("statistics.dat", file); }
   std::vector<std::wstring> Column(int column) {
     std::vector<std::wstring> out;
     for (int i = 0; i < page->m_Grid.GetItemCount(); ++i) out.push_back(page->m_Grid.GetItemText(i, column).GetString());
