@@ -22,6 +22,7 @@
 #include "shell/tools_panel.h"
 #include "tests/common/control_test_support.h"
 #include "tests/pages/units_test_support.h"
+#include "tests/pages/value_box_test_support.h"
 
 namespace converter_test {
 
@@ -100,16 +101,8 @@ class FakeHost : public IConverterHost {
 };
 
 // The number and the unit label a value field shows.
-inline CString Number(const CQuorvenCalEdit& field) {
-  CString number, label;
-  field.GetText(number, label);
-  return number;
-}
-inline CString Label(const CQuorvenCalEdit& field) {
-  CString number, label;
-  field.GetText(number, label);
-  return label;
-}
+inline CString Number(const CQuorvenCalEdit& field) { return CString(Bottom(field).c_str()); }
+inline CString Label(const CQuorvenCalEdit& field) { return CString(Top(field).c_str()); }
 
 // A stylus tap at the centre of one of the page's hot spots, and the painting that follows.
 inline void TapHotSpot(CQuorvenCalConverterWnd& page, int index) {
