@@ -223,8 +223,12 @@ class CMainFrame : public CFrameWnd,
   void DrawNumberKeysLandscape(HDC hdc, HBITMAP largeButtons);
   void DrawNumberLabelsPortrait(HDC hdc, const RECT& pad);
   void DrawNumberLabelsLandscape(HDC hdc);
+  // Both screen shapes' number pads (the landscape one has a double-width clear key).
+  void DrawNumberKeys(HDC hdc, HBITMAP largeButtons, bool landscape, const RECT& pad);
+  void DrawNumberLabels(HDC hdc, bool landscape, const RECT& pad);
   void DrawFunctionKeysPortrait(HDC hdc, HBITMAP smallButtons, const RECT& grid);
   void DrawFunctionKeysLandscape(HDC hdc, HBITMAP smallButtons);
+  void DrawFunctionKeys(HDC hdc, HBITMAP smallButtons, bool landscape, const RECT& grid);
   void DrawFunctionLabelsPortrait(HDC hdc, HBITMAP smallFonts, HBITMAP modeFonts, COLORREF transparent,
                                   const RECT& grid);
   void DrawFunctionLabelsLandscape(HDC hdc, HBITMAP smallFonts, HBITMAP modeFonts, COLORREF transparent);

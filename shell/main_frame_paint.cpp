@@ -93,6 +93,51 @@ int LargeGlyphWidth(const LargeGlyphs& g, int glyph) { return glyph < 15 ? g.nar
 constexpr int kLabelWidth = 33;
 constexpr int kLabelHeight = 24;
 
+// The number pad of one screen shape: its tables, its cells on the screen and the part of each
+// LargeButtons face (47s wide, a row per face) that a key shows.
+struct NumberPadLayout {
+  const BYTE* faces;
+  BYTE* states;
+  const BYTE* labels;
+  int rows;
+  int columns;
+  POINT origin;
+  int cellWidth;
+  int cellHeight;
+  int width;          // the part copied from a face
+  int height;
+  int faceInset;      // its offset into the face, across and down
+  int faceRowHeight;  // one face row of the image
+  bool wideClear;     // landscape: the clear key spans cells (0,4) and (0,5)
+
+  bool IsWideClearKey(int row, int column) const { return wideClear && row == 0 && column == 4; }
+  bool IsClearKeyTail(int row, int column) const { return wideClear && row == 0 && column == 5; }
+};
+
+NumberPadLayout NumberPadLayoutOf(bool landscape, const RECT& pad) {
+  const int s = g_ScreenScale;
+  if (landscape) {
+    // Fixed 45 x 36 cells, each showing that much of its face from the face's second pixel.
+    return {&g_NumberKeyFacesLandscape[0][0], &g_NumberKeyStatesLandscape[0][0], &g_NumberKeyLabelsLandscape[0][0],
+            NUMBER_ROWS_LANDSCAPE, NUMBER_COLUMNS_LANDSCAPE, {pad.left, pad.top}, 45 * s, 36 * s, 45 * s, 36 * s, s,
+            38 * s, true};
+  }
+  const int faceHeight = (g_SquareScreen ? 26 : 38) * s;
+  return {&g_NumberKeyFacesPortrait[0][0],
+          &g_NumberKeyStatesPortrait[0][0],
+          &g_NumberKeyLabelsPortrait[0][0],
+          NUMBER_ROWS_PORTRAIT,
+          NUMBER_COLUMNS_PORTRAIT,
+          {pad.left, pad.top},
+          (pad.right - pad.left) / NUMBER_COLUMNS_PORTRAIT,
+          (pad.bottom - pad.top) / NUMBER_ROWS_PORTRAIT,
+          47 * s,
+          faceHeight,
+          0,
+          faceHeight,
+          false};
+}
+
 bool IsFocused(DWORD focus, int block, int row, int column) {
   return FocusBlock(focus) == block && FocusRow(focus) == row && FocusColumn(focus) == column;
 }
@@ -110,6 +155,24 @@ struct FunctionFaceLayout {
   int height = 0;
   int faceTop = 0;  // its top within the face's row
 };
+
+FunctionFaceLayout FunctionFaceLayoutOf(bool landscape, const RECT& grid) {
+  const int s = g_ScreenScale;
+  if (landscape) {
+    // Fixed cells that show 39 x 27 of each face, from its second pixel row.
+    return {&g_FunctionKeyFacesLandscape[0][0], &g_FunctionKeyStatesLandscape[0][0], FUNCTION_COLUMNS_LANDSCAPE,
+            {grid.left, grid.top}, 39 * s, 27 * s, 39 * s, 27 * s, s};
+  }
+  return {&g_FunctionKeyFacesPortrait[0][0],
+          &g_FunctionKeyStatesPortrait[0][0],
+          FUNCTION_COLUMNS_PORTRAIT,
+          {grid.left, grid.top},
+          (grid.right - grid.left) / FUNCTION_COLUMNS_PORTRAIT,
+          (grid.bottom - grid.top) / FUNCTION_ROWS,
+          39 * s,
+          28 * s,
+          0};
+}
 
 // A full repaint copies every key; a one-button repaint only the keys pressed or latched (states
 // 1, 2, 4). The key under the focus shows the pressed face while pressed, else the focused one.
@@ -289,100 +352,62 @@ void CMainFrame::DrawCornerCaption(HDC hdc) {
 // ---- Key faces ----
 
 void CMainFrame::DrawNumberKeysPortrait(HDC hdc, HBITMAP largeButtons) {
-  SourceDC source(hdc, largeButtons, {&m_bufLargeButtons});
-  if (!hdc || !source.get()) return;
-  const int s = g_ScreenScale;
-  const int faceWidth = 47 * s;
-  const int faceHeight = (g_SquareScreen ? 26 : 38) * s;
-  const int cellWidth = m_rcNumberKeys.Width() / NUMBER_COLUMNS_PORTRAIT;
-  const int cellHeight = m_rcNumberKeys.Height() / NUMBER_ROWS_PORTRAIT;
-  const bool full = m_bFullRepaint;
-  for (int row = 0; row < NUMBER_ROWS_PORTRAIT; ++row) {
-    for (int column = 0; column < NUMBER_COLUMNS_PORTRAIT; ++column) {
-      const BYTE face = g_NumberKeyFacesPortrait[row][column];
-      if (face == NO_BUTTON) continue;
-      if (!full && g_NumberKeyStatesPortrait[row][column] != 1) continue;
-      const bool focused = IsFocused(m_dwFocus, FOCUS_BLOCK_PAD, row, column);
-      int sourceColumn = 0;
-      if (focused) sourceColumn = full || m_bCellReleased ? 2 : 1;
-      BitBlt(hdc, m_rcNumberKeys.left + column * cellWidth, m_rcNumberKeys.top + row * cellHeight, faceWidth,
-             faceHeight, source.get(), sourceColumn * faceWidth, face * faceHeight, SRCCOPY);
-      if (!full) return;  // a press redraws only its own key
-    }
-  }
+  DrawNumberKeys(hdc, largeButtons, false, m_rcNumberKeys);
 }
 
 void CMainFrame::DrawNumberKeysLandscape(HDC hdc, HBITMAP largeButtons) {
+  DrawNumberKeys(hdc, largeButtons, true, m_rcNumberKeysLandscape);
+}
+
+void CMainFrame::DrawNumberKeys(HDC hdc, HBITMAP largeButtons, bool landscape, const RECT& pad) {
   SourceDC source(hdc, largeButtons, {&m_bufLargeButtons});
   if (!hdc || !source.get()) return;
+  const NumberPadLayout layout = NumberPadLayoutOf(landscape, pad);
   const int s = g_ScreenScale;
-  const int cellWidth = 45 * s;
-  const int cellHeight = 36 * s;
   const bool full = m_bFullRepaint;
-  for (int row = 0; row < NUMBER_ROWS_LANDSCAPE; ++row) {
-    for (int column = 0; column < NUMBER_COLUMNS_LANDSCAPE; ++column) {
-      const bool clearKey = row == 0 && (column == 4 || column == 5);
-      const BYTE face = g_NumberKeyFacesLandscape[row][column];
+  for (int row = 0; row < layout.rows; ++row) {
+    for (int column = 0; column < layout.columns; ++column) {
+      const int cell = row * layout.columns + column;
+      const BYTE face = layout.faces[cell];
       if (face == NO_BUTTON) continue;
-      if (row == 0 && column == 5) continue;  // the clear key is drawn once over both cells
-      const BYTE state = clearKey ? static_cast<BYTE>(g_NumberKeyStatesLandscape[0][4] | g_NumberKeyStatesLandscape[0][5])
-                                  : g_NumberKeyStatesLandscape[row][column];
+      if (layout.IsClearKeyTail(row, column)) continue;  // the clear key is drawn once over both cells
+      const bool clearKey = layout.IsWideClearKey(row, column);
+      const BYTE state = clearKey ? static_cast<BYTE>(layout.states[4] | layout.states[5]) : layout.states[cell];
       if (!full && state != 1) continue;
       const bool focused = clearKey ? (IsFocused(m_dwFocus, FOCUS_BLOCK_PAD, 0, 4) || IsFocused(m_dwFocus, FOCUS_BLOCK_PAD, 0, 5))
                                     : IsFocused(m_dwFocus, FOCUS_BLOCK_PAD, row, column);
       int sourceColumn = 0;
       if (focused) sourceColumn = full || m_bCellReleased ? 2 : 1;
-      const int sourceX = (1 + 47 * sourceColumn) * s;
-      const int sourceY = (1 + 38 * face) * s;
-      const int x = m_rcNumberKeysLandscape.left + column * cellWidth;
-      const int y = m_rcNumberKeysLandscape.top + row * cellHeight;
+      const int sourceX = layout.faceInset + 47 * s * sourceColumn;
+      const int sourceY = layout.faceInset + layout.faceRowHeight * face;
+      const int x = layout.origin.x + column * layout.cellWidth;
+      const int y = layout.origin.y + row * layout.cellHeight;
       if (clearKey) {
-        BlitStretched(hdc, x, y, 2 * cellWidth, cellHeight, source.get(), sourceX, sourceY, cellWidth, cellHeight,
-                      SRCCOPY);
+        BlitStretched(hdc, x, y, 2 * layout.cellWidth, layout.cellHeight, source.get(), sourceX, sourceY, layout.width,
+                      layout.height, SRCCOPY);
       } else {
-        BitBlt(hdc, x, y, cellWidth, cellHeight, source.get(), sourceX, sourceY, SRCCOPY);
+        BitBlt(hdc, x, y, layout.width, layout.height, source.get(), sourceX, sourceY, SRCCOPY);
       }
-      if (!full) return;
+      if (!full) return;  // a press redraws only its own key
     }
   }
 }
 
 void CMainFrame::DrawFunctionKeysPortrait(HDC hdc, HBITMAP smallButtons, const RECT& grid) {
   if (m_nMode >= MODE_TIP) return;
-  SetModeFaces();
-  SourceDC source(hdc, smallButtons, {&m_bufSmallButtons});
-  if (!hdc || !source.get()) return;
-  const int s = g_ScreenScale;
-  FunctionFaceLayout layout;
-  layout.faces = &g_FunctionKeyFacesPortrait[0][0];
-  layout.states = &g_FunctionKeyStatesPortrait[0][0];
-  layout.columns = FUNCTION_COLUMNS_PORTRAIT;
-  layout.origin = {grid.left, grid.top};
-  layout.cellWidth = (grid.right - grid.left) / FUNCTION_COLUMNS_PORTRAIT;
-  layout.cellHeight = (grid.bottom - grid.top) / FUNCTION_ROWS;
-  layout.width = 39 * s;
-  layout.height = 28 * s;
-  layout.faceTop = 0;
-  DrawFunctionFaces(hdc, source.get(), layout, m_bFullRepaint, m_dwFocus, m_bCellReleased);
+  DrawFunctionKeys(hdc, smallButtons, false, grid);
 }
 
 void CMainFrame::DrawFunctionKeysLandscape(HDC hdc, HBITMAP smallButtons) {
+  DrawFunctionKeys(hdc, smallButtons, true, m_rcFunctionKeysLandscape);
+}
+
+void CMainFrame::DrawFunctionKeys(HDC hdc, HBITMAP smallButtons, bool landscape, const RECT& grid) {
   SetModeFaces();
   SourceDC source(hdc, smallButtons, {&m_bufSmallButtons});
   if (!hdc || !source.get()) return;
-  const int s = g_ScreenScale;
-  // Landscape cells show 39 x 27 of each face, from its second pixel row.
-  FunctionFaceLayout layout;
-  layout.faces = &g_FunctionKeyFacesLandscape[0][0];
-  layout.states = &g_FunctionKeyStatesLandscape[0][0];
-  layout.columns = FUNCTION_COLUMNS_LANDSCAPE;
-  layout.origin = {m_rcFunctionKeysLandscape.left, m_rcFunctionKeysLandscape.top};
-  layout.cellWidth = 39 * s;
-  layout.cellHeight = 27 * s;
-  layout.width = 39 * s;
-  layout.height = 27 * s;
-  layout.faceTop = s;
-  DrawFunctionFaces(hdc, source.get(), layout, m_bFullRepaint, m_dwFocus, m_bCellReleased);
+  DrawFunctionFaces(hdc, source.get(), FunctionFaceLayoutOf(landscape, grid), m_bFullRepaint, m_dwFocus,
+                    m_bCellReleased);
 }
 
 void CMainFrame::BlitStretched(HDC hdc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
@@ -406,66 +431,41 @@ void CMainFrame::BlitStretched(HDC hdc, int x, int y, int width, int height, HDC
 
 // ---- Labels ----
 
-void CMainFrame::DrawNumberLabelsPortrait(HDC hdc, const RECT& pad) {
+void CMainFrame::DrawNumberLabelsPortrait(HDC hdc, const RECT& pad) { DrawNumberLabels(hdc, false, pad); }
+
+void CMainFrame::DrawNumberLabelsLandscape(HDC hdc) { DrawNumberLabels(hdc, true, m_rcNumberKeysLandscape); }
+
+// A one-button repaint draws only the first pressed key, 2s lower while it is held; when it shows
+// the release, the key goes back to 0 and the release counts as painted.
+void CMainFrame::DrawNumberLabels(HDC hdc, bool landscape, const RECT& pad) {
   HBITMAP glyphs = m_bufLargeFonts.GetBitmap();
   if (!hdc || !glyphs) return;
   const LargeGlyphs g = LargeGlyphSizes();
   const COLORREF key = m_bufLargeFonts.GetKeyColor();
-  const int cellWidth = (pad.right - pad.left) / NUMBER_COLUMNS_PORTRAIT;
-  const int cellHeight = (pad.bottom - pad.top) / NUMBER_ROWS_PORTRAIT;
+  const NumberPadLayout layout = NumberPadLayoutOf(landscape, pad);
   const bool full = m_bFullRepaint;
-  for (int row = 0; row < NUMBER_ROWS_PORTRAIT; ++row) {
-    for (int column = 0; column < NUMBER_COLUMNS_PORTRAIT; ++column) {
-      if (g_NumberKeyFacesPortrait[row][column] == NO_BUTTON) continue;
-      if (!full && g_NumberKeyStatesPortrait[row][column] != 1) continue;
-      const int glyph = g_NumberKeyLabelsPortrait[row][column];
+  for (int row = 0; row < layout.rows; ++row) {
+    for (int column = 0; column < layout.columns; ++column) {
+      const int cell = row * layout.columns + column;
+      if (layout.faces[cell] == NO_BUTTON) continue;
+      if (layout.IsClearKeyTail(row, column)) continue;
+      const bool clearKey = layout.IsWideClearKey(row, column);
+      if (!full) {
+        const bool pressed = clearKey ? (layout.states[4] == 1 || layout.states[5] == 1) : layout.states[cell] == 1;
+        if (!pressed) continue;
+      }
+      const int glyph = layout.labels[cell];
       const int width = LargeGlyphWidth(g, glyph);
-      int x = pad.left + column * cellWidth + (cellWidth - width) / 2;
-      int y = pad.top + row * cellHeight + (cellHeight - g.height) / 2;
+      const int span = clearKey ? 2 * layout.cellWidth : layout.cellWidth;
+      const int x = layout.origin.x + column * layout.cellWidth + (span - width) / 2;
+      int y = layout.origin.y + row * layout.cellHeight + (layout.cellHeight - g.height) / 2;
       if (!full && m_bCellPressed) y += 2 * g_ScreenScale;
       TransparentImage(hdc, x, y, width, g.height, glyphs, LargeGlyphX(g, glyph), 0, width, g.height, key);
       if (!full) {
         if (m_bCellReleased) {
           m_bCellReleased = FALSE;
-          g_NumberKeyStatesPortrait[row][column] = 0;
-        }
-        return;
-      }
-    }
-  }
-}
-
-void CMainFrame::DrawNumberLabelsLandscape(HDC hdc) {
-  HBITMAP glyphs = m_bufLargeFonts.GetBitmap();
-  if (!hdc || !glyphs) return;
-  const LargeGlyphs g = LargeGlyphSizes();
-  const COLORREF key = m_bufLargeFonts.GetKeyColor();
-  const int s = g_ScreenScale;
-  const int cellWidth = 45 * s;
-  const int cellHeight = 36 * s;
-  const bool full = m_bFullRepaint;
-  for (int row = 0; row < NUMBER_ROWS_LANDSCAPE; ++row) {
-    for (int column = 0; column < NUMBER_COLUMNS_LANDSCAPE; ++column) {
-      if (g_NumberKeyFacesLandscape[row][column] == NO_BUTTON) continue;
-      if (row == 0 && column == 5) continue;
-      const bool clearKey = row == 0 && column == 4;
-      if (!full) {
-        const bool pressed = clearKey ? (g_NumberKeyStatesLandscape[0][4] == 1 || g_NumberKeyStatesLandscape[0][5] == 1)
-                                      : g_NumberKeyStatesLandscape[row][column] == 1;
-        if (!pressed) continue;
-      }
-      const int glyph = g_NumberKeyLabelsLandscape[row][column];
-      const int width = LargeGlyphWidth(g, glyph);
-      const int span = clearKey ? 2 * cellWidth : cellWidth;
-      int x = m_rcNumberKeysLandscape.left + column * cellWidth + (span - width) / 2;
-      int y = m_rcNumberKeysLandscape.top + row * cellHeight + (cellHeight - g.height) / 2;
-      if (!full && m_bCellPressed) y += 2 * s;
-      TransparentImage(hdc, x, y, width, g.height, glyphs, LargeGlyphX(g, glyph), 0, width, g.height, key);
-      if (!full) {
-        if (m_bCellReleased) {
-          m_bCellReleased = FALSE;
-          g_NumberKeyStatesLandscape[row][column] = 0;
-          if (clearKey) g_NumberKeyStatesLandscape[0][5] = 0;
+          layout.states[cell] = 0;
+          if (clearKey) layout.states[5] = 0;
         }
         return;
       }
