@@ -510,6 +510,8 @@ TEST_F(FrameLandscapeTest, GridKeysOfTheLandscapeLayout) {
   EXPECT_NE(f->m_wndToolsPanel.m_hWnd, nullptr);
   Key(VK_ESCAPE);
   EXPECT_EQ(f->m_wndToolsPanel.m_hWnd, nullptr);
+  TapGrid(0, 6);
+  EXPECT_EQ(f->m_nPendingButton, BTN_CURSOR_LEFT);
 }
 
 }  // namespace
