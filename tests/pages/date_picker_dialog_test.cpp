@@ -8,21 +8,12 @@
 #include "common/settings.h"
 #include "pages/datetime/date_picker_dlg.h"
 #include "resources/embedded_resources.h"
-#include "tests/platform/support/dialog_fixture.h"
+#include "tests/pages/page_dialog_test_support.h"
 
 namespace {
 
-class DatePickerDialog : public dialogtest::DialogTest {
+class DatePickerDialog : public page_dialog_test::PageDialogTest {
  protected:
-  void SetUp() override {
-    DialogTest::SetUp();
-    RegisterEmbeddedResources();
-    savedMode_ = g_OutputMode;
-  }
-  void TearDown() override {
-    g_OutputMode = savedMode_;
-    DialogTest::TearDown();
-  }
   static std::wstring Cell(const CDatePickerDlg& dlg, int cell) { return dlg.m_Picker.m_CellTexts[cell].GetString(); }
   static bool SameDay(const CMyDate& d, int y, int m, int day) {
     return d.GetYear() == y && d.GetMonth() == m && d.GetDay() == day && d.GetHour() == 0 && d.GetMinute() == 0 &&
@@ -31,7 +22,6 @@ class DatePickerDialog : public dialogtest::DialogTest {
   void ThenKeys(std::initializer_list<UINT> keys) {
     for (UINT k : keys) ThenKey(k);
   }
-  CString savedMode_;
 };
 
 TEST_F(DatePickerDialog, FirstDigitsReplaceTheFirstCellOfTheConventionAndEnterHandsTheDateBack) {

@@ -10,21 +10,14 @@
 #include "common/settings.h"
 #include "pages/datetime/good_bad_days_dlg.h"
 #include "resources/embedded_resources.h"
-#include "tests/platform/support/dialog_fixture.h"
+#include "tests/pages/page_dialog_test_support.h"
 
 namespace {
 
-class GoodBadDaysDialog : public dialogtest::DialogTest {
+class GoodBadDaysDialog : public page_dialog_test::PageDialogTest {
  protected:
   void SetUp() override {
-    DialogTest::SetUp();
-    RegisterEmbeddedResources();
-    savedMode_ = g_OutputMode;
-    g_OutputMode = L"United States";
-    g_ScreenScale = 1;
-    g_VgaScreen = FALSE;
-    g_LandscapeScreen = FALSE;
-    g_SquareScreen = FALSE;
+    PageDialogTest::SetUp();
     for (int i = 0; i < 5; ++i) g_BorderColors[i] = RGB(10 * (i + 1), 20 * (i + 1), 30 * (i + 1));
     dlg.m_BirthDate = CMyDate(1980, 1, 1, 0, 0, 0);
     dlg.m_ViewDate = CMyDate(1980, 1, 1, 9, 0, 0);
@@ -32,10 +25,6 @@ class GoodBadDaysDialog : public dialogtest::DialogTest {
       jumps.push_back(day);
       return pageExists;
     };
-  }
-  void TearDown() override {
-    g_OutputMode = savedMode_;
-    DialogTest::TearDown();
   }
   std::wstring Cell(int row, int column) { return dlg.m_DayList.GetItemText(row, column).GetString(); }
   int Icon(int row) {
@@ -58,7 +47,6 @@ class GoodBadDaysDialog : public dialogtest::DialogTest {
   CGoodBadDayDlg dlg;
   std::vector<CMyDate> jumps;
   bool pageExists = true;
-  CString savedMode_;
 };
 
 TEST_F(GoodBadDaysDialog, OpensWithFiveYearsOfRowsAndFollowsTheBoxes) {

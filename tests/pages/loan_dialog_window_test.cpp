@@ -9,37 +9,16 @@
 #include "platform/controls/controls.h"
 #include "platform/files/paths.h"
 #include "resources/embedded_resources.h"
-#include "tests/platform/support/dialog_fixture.h"
+#include "tests/pages/page_dialog_test_support.h"
 
 namespace {
 
-class LoanDialogWindow : public dialogtest::DialogTest {
+class LoanDialogWindow : public page_dialog_test::FinanceDialogTest {
  protected:
-  void SetUp() override {
-    DialogTest::SetUp();
-    RegisterEmbeddedResources();
-    SetProgramFolder(CString(TALLIX_SOURCE_DIR "/data"));
-    g_ScreenScale = 1;
-    g_LandscapeScreen = FALSE;
-    g_SquareScreen = FALSE;
-    savedMode_ = g_OutputMode;
-    g_OutputMode = L"United States";
-  }
-  void TearDown() override {
-    g_OutputMode = savedMode_;
-    SetProgramFolder(nullptr);
-    DialogTest::TearDown();
-  }
-  static CString Text(CDialog& dlg, int id) {
-    CString text;
-    dlg.GetDlgItemText(id, text);
-    return text;
-  }
   static void Command(CDialog& dlg, int id, int code) {
     ::SendMessage(dlg.m_hWnd, WM_COMMAND, MAKELONG(id, code),
                   reinterpret_cast<LPARAM>(dlg.GetDlgItem(id)->m_hWnd));
   }
-  CString savedMode_;
 };
 
 TEST_F(LoanDialogWindow, SchedulesOfAComputedAndAGivenPayment) {

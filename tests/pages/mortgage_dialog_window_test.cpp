@@ -10,34 +10,11 @@
 #include "platform/files/paths.h"
 #include "platform/user/user.h"
 #include "resources/embedded_resources.h"
-#include "tests/platform/support/dialog_fixture.h"
+#include "tests/pages/page_dialog_test_support.h"
 
 namespace {
 
-class MortgageDialogWindow : public dialogtest::DialogTest {
- protected:
-  void SetUp() override {
-    DialogTest::SetUp();
-    RegisterEmbeddedResources();
-    SetProgramFolder(CString(TALLIX_SOURCE_DIR "/data"));
-    g_ScreenScale = 1;
-    g_LandscapeScreen = FALSE;
-    g_SquareScreen = FALSE;
-    savedMode_ = g_OutputMode;
-    g_OutputMode = L"United States";
-  }
-  void TearDown() override {
-    g_OutputMode = savedMode_;
-    SetProgramFolder(nullptr);
-    DialogTest::TearDown();
-  }
-  static CString Text(CDialog& dlg, int id) {
-    CString text;
-    dlg.GetDlgItemText(id, text);
-    return text;
-  }
-  CString savedMode_;
-};
+class MortgageDialogWindow : public page_dialog_test::FinanceDialogTest {};
 
 TEST_F(MortgageDialogWindow, CalculateShowsTheDefaultScheduleAndBackCloses) {
   CMortgageCalcDlg dlg;

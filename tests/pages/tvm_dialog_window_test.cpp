@@ -8,29 +8,12 @@
 #include "platform/files/paths.h"
 #include "platform/user/user.h"
 #include "resources/embedded_resources.h"
-#include "tests/platform/support/dialog_fixture.h"
+#include "tests/pages/page_dialog_test_support.h"
 
 namespace {
 
-class TvmDialogWindow : public dialogtest::DialogTest {
+class TvmDialogWindow : public page_dialog_test::FinanceDialogTest {
  protected:
-  void SetUp() override {
-    DialogTest::SetUp();
-    RegisterEmbeddedResources();
-    SetProgramFolder(CString(TALLIX_SOURCE_DIR "/data"));
-    g_ScreenScale = 1;
-    g_LandscapeScreen = FALSE;
-    g_SquareScreen = FALSE;
-  }
-  void TearDown() override {
-    SetProgramFolder(nullptr);
-    DialogTest::TearDown();
-  }
-  static CString Text(CTVMFunctionDlg& dlg, int id) {
-    CString text;
-    dlg.GetDlgItemText(id, text);
-    return text;
-  }
   static void PadKey(CTVMFunctionDlg& dlg, int key, int sender) {
     ::SendMessage(dlg.m_hWnd, WM_SOFTKEY_COMMAND, static_cast<WPARAM>(key), static_cast<LPARAM>(sender));
   }
