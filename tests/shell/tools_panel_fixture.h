@@ -66,6 +66,9 @@ class ToolsPanelTest : public ::testing::TestWithParam<int> {
   int s = 1;
   CFakeFrame frame;
   std::deque<std::function<void()>> idle;  // played one per idle moment of a modal loop
+  // The panel under test, made once the screen scale is set, as the frame makes it.
+  std::unique_ptr<CQuorvenCalToolsWnd> made;
+  CQuorvenCalToolsWnd* panel = nullptr;
 
   void SetUp() override {
     s = GetParam();
@@ -92,8 +95,12 @@ class ToolsPanelTest : public ::testing::TestWithParam<int> {
     ASSERT_TRUE(frame.CreateEx(0, nullptr, L"Frame", WS_POPUP | WS_VISIBLE, 0, 26 * s, 240 * s, 294 * s, nullptr,
                                nullptr));
     headless::Pump();
+    made = std::make_unique<CQuorvenCalToolsWnd>();
+    panel = made.get();
+    panel->SetHost(&frame);
   }
   void TearDown() override {
+    made.reset();
     if (frame.m_hWnd) frame.DestroyWindow();
     headless::Stop();
     SetProgramFolder(nullptr);

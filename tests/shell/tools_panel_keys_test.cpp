@@ -10,19 +10,6 @@ using Calls = std::vector<std::string>;
 
 class ToolsPanelKeys : public ToolsPanelTest {
  protected:
-  // Made once the screen scale is set, as the frame makes it.
-  std::unique_ptr<CQuorvenCalToolsWnd> made;
-  CQuorvenCalToolsWnd* panel = nullptr;
-  void SetUp() override {
-    ToolsPanelTest::SetUp();
-    made = std::make_unique<CQuorvenCalToolsWnd>();
-    panel = made.get();
-    panel->SetHost(&frame);
-  }
-  void TearDown() override {
-    made.reset();
-    ToolsPanelTest::TearDown();
-  }
   // Selects an item without acting: a lone digit release selects, Up turns the top row into the
   // bottom row, Right steps to the About stop.
   void GoTo(int item, bool secondStop) {

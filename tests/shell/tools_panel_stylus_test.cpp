@@ -10,19 +10,6 @@ using Calls = std::vector<std::string>;
 
 class ToolsPanelStylus : public ToolsPanelTest {
  protected:
-  // Made once the screen scale is set, as the frame makes it.
-  std::unique_ptr<CQuorvenCalToolsWnd> made;
-  CQuorvenCalToolsWnd* panel = nullptr;
-  void SetUp() override {
-    ToolsPanelTest::SetUp();
-    made = std::make_unique<CQuorvenCalToolsWnd>();
-    panel = made.get();
-    panel->SetHost(&frame);
-  }
-  void TearDown() override {
-    made.reset();
-    ToolsPanelTest::TearDown();
-  }
   void Open() {
     ASSERT_TRUE(panel->Toggle(&frame));
     headless::Pump();
