@@ -15,6 +15,7 @@
 #include "resources/embedded_resources.h"
 #include "shell/about_dialog.h"
 #include "tests/platform/support/fail_on_stall.h"
+#include "tests/shell/dialog_screen_support.h"
 
 namespace {
 
@@ -39,19 +40,7 @@ class AboutDialog : public ::testing::TestWithParam<Screen> {
   void SetUp() override {
     s = GetParam().scale;
     shape = GetParam().shape;
-    headless::Options options;
-    options.width = (shape == kLandscape ? 320 : 240) * s;
-    options.height = (shape == kPortrait ? 320 : 240) * s;
-    headless::Start(options);
-    RegisterControlClasses();
-    RegisterEmbeddedResources();
-    headless::SetIdleHook([this](HWND) {
-      if (idle.empty()) return false;
-      auto action = std::move(idle.front());
-      idle.pop_front();
-      action();
-      return true;
-    });
+    StartDialogScreen((shape == kLandscape ? 320 : 240) * s, (shape == kPortrait ? 320 : 240) * s, idle);
     SetShape(shape);
     g_ScreenScale = s;
     g_VgaScreen = s == 2;

@@ -18,6 +18,7 @@
 #include "platform/mfc/afxwin.h"
 #include "resources/embedded_resources.h"
 #include "shell/tools_panel.h"
+#include "tests/shell/dialog_screen_support.h"
 
 namespace tools_test {
 
@@ -72,19 +73,7 @@ class ToolsPanelTest : public ::testing::TestWithParam<int> {
 
   void SetUp() override {
     s = GetParam();
-    headless::Options options;
-    options.width = 240 * s;
-    options.height = 320 * s;
-    headless::Start(options);
-    RegisterControlClasses();
-    RegisterEmbeddedResources();
-    headless::SetIdleHook([this](HWND) {
-      if (idle.empty()) return false;
-      auto action = std::move(idle.front());
-      idle.pop_front();
-      action();
-      return true;
-    });
+    StartDialogScreen(240 * s, 320 * s, idle);
     g_ScreenScale = s;
     g_VgaScreen = s == 2;
     g_LandscapeScreen = FALSE;
