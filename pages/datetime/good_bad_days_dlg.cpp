@@ -5,6 +5,7 @@
 #include "common/app_environment.h"
 #include "common/screen_buffer.h"
 #include "common/settings.h"
+#include "pages/finance/page_dialog_placement.h"
 #include "platform/mfc/notify_map.h"
 #include "platform/shell/shell.h"
 
@@ -200,17 +201,7 @@ BOOL CGoodBadDayDlg::OnInitDialog() {
   return FALSE;
 }
 
-void CGoodBadDayDlg::Reposition() {
-  if (HWND bar = SHFindMenuBar(m_hWnd)) ::ShowWindow(bar, SW_HIDE);
-  SHFullScreen(m_hWnd, SHFS_HIDESIPBUTTON);
-  const int s = g_ScreenScale;
-  if (g_SquareScreen)
-    MoveWindow(0, 0, 240 * s - 1, 240 * s, FALSE);
-  else if (g_LandscapeScreen)
-    MoveWindow(0, 26 * s, 320 * s - 1, 216 * s, FALSE);
-  else
-    MoveWindow(0, 26 * s, 240 * s - 1, 294 * s, FALSE);
-}
+void CGoodBadDayDlg::Reposition() { PlacePageDialogFullScreen(*this, FALSE); }
 
 void CGoodBadDayDlg::ResizeList() {
   if (!m_DayList.m_hWnd) return;

@@ -3,6 +3,7 @@
 #include "common/app_environment.h"
 #include "common/private_messages.h"
 #include "pages/finance/finance_dialog_numbers.h"
+#include "pages/finance/page_dialog_placement.h"
 #include "platform/shell/shell.h"
 
 CFinanceInputDialog::CFinanceInputDialog(UINT templateId, UINT padId, CWnd* parent)
@@ -17,14 +18,7 @@ CRect CFinanceInputDialog::PadRect(const CRect& client) {
   return CRect(client.left + 3, client.bottom - 3 - 84 * s, client.right - 2, client.bottom - 3);
 }
 
-void CFinanceInputDialog::PlaceFullScreen() {
-  if (HWND bar = SHFindMenuBar(m_hWnd)) ::ShowWindow(bar, SW_HIDE);
-  SHFullScreen(m_hWnd, SHFS_HIDESIPBUTTON);
-  const int s = g_ScreenScale;
-  if (g_SquareScreen) MoveWindow(0, 0, 240 * s - 1, 240 * s);
-  else if (g_LandscapeScreen) MoveWindow(0, 26 * s, 320 * s - 1, 216 * s);
-  else MoveWindow(0, 26 * s, 240 * s - 1, 294 * s);
-}
+void CFinanceInputDialog::PlaceFullScreen() { PlacePageDialogFullScreen(*this); }
 
 BOOL CFinanceInputDialog::OnInitDialog() {
   m_bInitializing = TRUE;

@@ -1,6 +1,7 @@
 #include "pages/finance/finance_dialog_result.h"
 
 #include "common/app_environment.h"
+#include "pages/finance/page_dialog_placement.h"
 #include "platform/shell/shell.h"
 
 CFinanceResultDialog::CFinanceResultDialog(UINT templateId, CWnd* parent)
@@ -75,14 +76,7 @@ void CFinanceResultDialog::OnMouseMove(UINT flags, CPoint point) {
   CDialog::OnMouseMove(flags, point);
 }
 
-void CFinanceResultDialog::PlaceFullScreen() {
-  if (HWND bar = SHFindMenuBar(m_hWnd)) ::ShowWindow(bar, SW_HIDE);
-  SHFullScreen(m_hWnd, SHFS_HIDESIPBUTTON);
-  const int s = g_ScreenScale;
-  if (g_SquareScreen) MoveWindow(0, 0, 240 * s - 1, 240 * s);
-  else if (g_LandscapeScreen) MoveWindow(0, 26 * s, 320 * s - 1, 216 * s);
-  else MoveWindow(0, 26 * s, 240 * s - 1, 294 * s);
-}
+void CFinanceResultDialog::PlaceFullScreen() { PlacePageDialogFullScreen(*this); }
 
 void CFinanceResultDialog::InsertColumns(const FINANCE_LIST_COLUMN* columns, int count) {
   for (int c = 0; c < count; ++c) {
