@@ -31,13 +31,17 @@ bool GraphPointInModeBox(int x, int y) {
   return x > g_GraphWidth - g_GraphBoxSize.width && y < g_GraphBoxSize.height;
 }
 
-void ResetGraphCanvasState() {
+void ReleaseGraphCanvasResources() {
   delete g_GraphBuffer;
   g_GraphBuffer = nullptr;
   if (g_GraphPen) DeleteObject(g_GraphPen);
   g_GraphPen = nullptr;
   g_GraphCurves.clear();
   g_BoundExpression = nullptr;  // it may point into a curve's text
+}
+
+void ResetGraphCanvasState() {
+  ReleaseGraphCanvasResources();
   g_GraphOldWndProc = nullptr;
   g_GraphHeight = g_GraphWidth = 0;
   g_GraphBoxSize = {0, 0};

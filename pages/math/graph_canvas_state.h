@@ -73,5 +73,8 @@ inline int GraphCurveCount() { return static_cast<int>(g_GraphCurves.size()); }
 void SetGraphRangeFromView();
 // Whether the point lies in the mode box of the top right corner.
 bool GraphPointInModeBox(int x, int y);
+// Frees the buffer, the pen and the curves (and forgets the engine's compiled expression, which
+// may point into a curve's text); the view stays.
+void ReleaseGraphCanvasResources();
 // Back to the state of program start (no buffer, pen or curves; default view). Frees what is held.
 void ResetGraphCanvasState();

@@ -127,19 +127,19 @@ void CopyBack(GRAPH_CURVE_STRUCT& curve, const SampleSink& sink) {
   curve.count = sink.count;
 }
 
+// Steps p along the grid until it evaluates good, while p <= limit; false when none does.
+bool FindGoodGridPoint(double& p, double limit) {
+  for (; p <= limit; p += GRAPH_STEP) {
+    if (IsGood(p)) return true;
+  }
+  return false;
+}
+
 // The strip new on the left, from newMin towards oldMin, into the sink. Returns false when no
 // good point lies there (no strip).
 bool SampleLeftStrip(SampleSink& sink, const GRAPH_CURVE_STRUCT& curve, double newMin, double oldMin, bool zooming) {
   double p = newMin;
-  bool found = false;
-  while (p <= oldMin) {
-    if (IsGood(p)) {
-      found = true;
-      break;
-    }
-    p += GRAPH_STEP;
-  }
-  if (!found) return false;
+  if (!FindGoodGridPoint(p, oldMin)) return false;
   const bool hasSamples = curve.count > 0;
   const double first = hasSamples ? curve.x[0] : 0;
   double end = oldMin;
@@ -239,15 +239,7 @@ void ExtendCurvesToRange(double oldMin, double oldMax) {
     AppendSamples(sink, curve.y, curve.x, curve.count);
     if (sink.count < GRAPH_SAMPLE_CAPACITY) {
       double p = oldMax;
-      bool found = false;
-      while (p <= g_GraphXMax) {
-        if (IsGood(p)) {
-          found = true;
-          break;
-        }
-        p += GRAPH_STEP;
-      }
-      if (found) {
+      if (FindGoodGridPoint(p, g_GraphXMax)) {
         double start = PastLastSample(sink, p - 2 * GRAPH_STEP);
         SampleStrip(sink, start, g_GraphXMax, std::numeric_limits<double>::infinity());
       }

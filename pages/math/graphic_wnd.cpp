@@ -141,12 +141,7 @@ CGraphicWnd::~CGraphicWnd() {
   // The window goes first (its last messages may still reach the canvas procedure), then what
   // the canvas holds.
   DestroyWindow();
-  delete g_GraphBuffer;
-  g_GraphBuffer = nullptr;
-  if (g_GraphPen) DeleteObject(g_GraphPen);
-  g_GraphPen = nullptr;
-  g_GraphCurves.clear();
-  g_BoundExpression = nullptr;  // it pointed into a curve's text
+  ReleaseGraphCanvasResources();
 }
 
 BOOL CGraphicWnd::Create(int top, int left, int width, int height, int boxWidth, int boxHeight, CWnd* parent,
