@@ -9,6 +9,7 @@
 
 #include "common/private_messages.h"
 #include "pages/datetime/kb_date_time_ctrl.h"
+#include "pages/datetime/time_type.h"
 #include "platform/backend/headless/headless.h"
 #include "tests/common/control_test_support.h"
 
@@ -21,6 +22,13 @@ inline void TapFieldCell(const CKBDateTimeCtrl& field, int cell) {
   field.ClientToScreen(&p);
   headless::Tap(p.x, p.y);
   headless::Pump();
+}
+
+// A duration of days, hours, minutes and seconds.
+inline CTimeType Duration(LONGLONG d, LONGLONG h, LONGLONG m, LONGLONG sec) {
+  CTimeType t;
+  t.SetTime(d, h, m, sec);
+  return t;
 }
 
 // A field's cells joined with "|".

@@ -123,9 +123,7 @@ class KeypadPageTest : public controls_test::ControlTest {
   static void TapCell(const CKBDateTimeCtrl& field, int cell) { field_test::TapFieldCell(field, cell); }
 
   static CTimeType Duration(LONGLONG d, LONGLONG h, LONGLONG m, LONGLONG sec) {
-    CTimeType t;
-    t.SetTime(d, h, m, sec);
-    return t;
+    return field_test::Duration(d, h, m, sec);
   }
 
   static size_t MessageCount() { return headless::MessageBoxes().size(); }

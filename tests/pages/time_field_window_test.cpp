@@ -10,15 +10,11 @@
 
 namespace {
 
+using field_test::Duration;
 using field_test::FieldTest;
 
 class TimeField : public FieldTest {
  protected:
-  static CTimeType Duration(LONGLONG d, LONGLONG h, LONGLONG m, LONGLONG sec) {
-    CTimeType t;
-    t.SetTime(d, h, m, sec);
-    return t;
-  }
   static void Type(CTimeCtrl& field, const wchar_t* digits) {
     for (const wchar_t* d = digits; *d; ++d) field.InputChar(CString(*d));
   }
