@@ -15,6 +15,7 @@
 #include "platform/mfc/afxwin.h"
 #include "shell/display_text.h"
 #include "shell/tools_panel.h"
+#include "tests/pages/math_page_test_support.h"
 
 namespace {
 
@@ -28,11 +29,6 @@ enum {
 class GraphPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedHold_ = g_HoldEntersShift;
-    savedDelay_ = g_HoldDelay;
-    g_HoldEntersShift = 0;
-    g_HoldDelay = 200;
-    g_ToolsPanelOpen = FALSE;
     ResetGraphCanvasState();
     ClearCalcError();
     SetAngleMode(ANGLE_DEG);
@@ -51,9 +47,6 @@ class GraphPageTest : public ::testing::Test {
     ResetGraphCanvasState();
     g_BoundExpression = nullptr;
     g_BoundVariable = nullptr;
-    g_HoldEntersShift = savedHold_;
-    g_HoldDelay = savedDelay_;
-    g_ToolsPanelOpen = FALSE;
     SetAngleMode(ANGLE_DEG);
     ClearCalcError();
   }
@@ -69,15 +62,8 @@ class GraphPageTest : public ::testing::Test {
     ASSERT_TRUE(parent_.CreateEx(0, nullptr, L"frame", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr, nullptr));
     page_ = std::make_unique<CGraphWnd>();
   }
-  static CString Skin(const wchar_t* key) {
-    CString path;
-    GetSkinImagePath(&path, key);
-    return path;
-  }
-  BOOL LoadSkin() {
-    return page_->LoadImages(Skin(L"SmallButtons"), Skin(L"Logo"), Skin(L"NumberKeyboard"), Skin(L"SmallFonts"),
-                             Skin(L"SmallFontsArithmetic"), Skin(L"SmallFontsGeonometry"), Skin(L"GraphOperators"));
-  }
+  static CString Skin(const wchar_t* key) { return math_page_test::SkinImage(key); }
+  BOOL LoadSkin() { return math_page_test::LoadGrapherSkin(*page_); }
   // Opens the page as the frame does.
   void Open() {
     ASSERT_TRUE(LoadSkin());
@@ -109,8 +95,7 @@ class GraphPageTest : public ::testing::Test {
   std::unique_ptr<CGraphWnd> page_;
 
  private:
-  int savedHold_ = 0;
-  int savedDelay_ = 200;
+  math_page_test::StylusSettingsScope stylusSettings_;
 };
 
 TEST_F(GraphPageTest, LoadImagesNeedsAllSevenAndCreateNeedsAParent) {

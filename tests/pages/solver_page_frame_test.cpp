@@ -9,6 +9,7 @@
 #include "pages/math/equations_solver_wnd.h"
 #include "pages/math/graph_wnd.h"
 #include "shell/tools_panel.h"
+#include "tests/pages/math_page_test_support.h"
 #include "tests/shell/main_frame_test_support.h"
 
 namespace {
@@ -27,15 +28,9 @@ class PagesUnderFrameTest : public ::testing::Test, public frame_test::MainFrame
     // The frame hands the keyboards its face image and does not take it back when it goes.
     SetKeyboardFaceImage(nullptr);
   }
-  static CString Skin(const wchar_t* key) {
-    CString path;
-    GetSkinImagePath(&path, key);
-    return path;
-  }
   CEquationsSolverWnd& OpenSolver() {
     solver_ = std::make_unique<CEquationsSolverWnd>();
-    EXPECT_TRUE(solver_->LoadImages(Skin(L"Logo"), Skin(L"SmallButtons"), Skin(L"NumberKeyboard"),
-                                    Skin(L"NumberKeyboardFunctions"), Skin(L"LargeFonts")));
+    EXPECT_TRUE(math_page_test::LoadSolverSkin(*solver_));
     solver_->RecalcLayout();
     EXPECT_TRUE(solver_->Create(Frame()));
     headless::Pump();
@@ -132,9 +127,7 @@ TEST_F(PagesUnderFrameTest, ToolsKeysOpenAndCloseTheFramesToolsPanel) {
   solver_->DestroyWindow();
 
   graph_ = std::make_unique<CGraphWnd>();
-  ASSERT_TRUE(graph_->LoadImages(Skin(L"SmallButtons"), Skin(L"Logo"), Skin(L"NumberKeyboard"), Skin(L"SmallFonts"),
-                                 Skin(L"SmallFontsArithmetic"), Skin(L"SmallFontsGeonometry"),
-                                 Skin(L"GraphOperators")));
+  ASSERT_TRUE(math_page_test::LoadGrapherSkin(*graph_));
   graph_->RecalcLayout();
   ASSERT_TRUE(graph_->Create(Frame()));
   headless::Pump();

@@ -14,6 +14,7 @@
 #include "platform/files/paths.h"
 #include "platform/mfc/afxwin.h"
 #include "shell/tools_panel.h"
+#include "tests/pages/math_page_test_support.h"
 
 class SolverPageTest : public ::testing::Test {
  protected:
@@ -24,11 +25,6 @@ class SolverPageTest : public ::testing::Test {
     headless::Start(options);
     g_ScreenScale = 1;
     SetProgramFolder(CString(TALLIX_SOURCE_DIR "/data"));
-    savedHold_ = g_HoldEntersShift;
-    savedDelay_ = g_HoldDelay;
-    g_HoldEntersShift = 0;
-    g_HoldDelay = 200;
-    g_ToolsPanelOpen = FALSE;
     ASSERT_TRUE(parent_.CreateEx(0, nullptr, L"frame", WS_POPUP | WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr));
     page_ = std::make_unique<CEquationsSolverWnd>();
   }
@@ -39,20 +35,10 @@ class SolverPageTest : public ::testing::Test {
     AfxDeleteTemporaryObjects();
     headless::Stop();
     SetProgramFolder(nullptr);
-    g_HoldEntersShift = savedHold_;
-    g_HoldDelay = savedDelay_;
-    g_ToolsPanelOpen = FALSE;
     ClearCalcError();
   }
-  static CString Skin(const wchar_t* key) {
-    CString path;
-    GetSkinImagePath(&path, key);
-    return path;
-  }
-  BOOL LoadSkin() {
-    return page_->LoadImages(Skin(L"Logo"), Skin(L"SmallButtons"), Skin(L"NumberKeyboard"),
-                             Skin(L"NumberKeyboardFunctions"), Skin(L"LargeFonts"));
-  }
+  static CString Skin(const wchar_t* key) { return math_page_test::SkinImage(key); }
+  BOOL LoadSkin() { return math_page_test::LoadSolverSkin(*page_); }
   // Opens the page as the frame does.
   void Open() {
     ASSERT_TRUE(LoadSkin());
@@ -81,8 +67,7 @@ class SolverPageTest : public ::testing::Test {
   std::unique_ptr<CEquationsSolverWnd> page_;
 
  private:
-  int savedHold_ = 0;
-  int savedDelay_ = 200;
+  math_page_test::StylusSettingsScope stylusSettings_;
 };
 
 // Keypad keys by what they type.
