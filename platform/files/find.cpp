@@ -94,7 +94,7 @@ HANDLE FindFirstFile(LPCWSTR pattern, WIN32_FIND_DATA* data) {
   std::string slashPattern = ToSlashPath(pattern);
   size_t slash = slashPattern.rfind('/');
   std::string folder = slash == std::string::npos ? std::string(".") : slashPattern.substr(0, slash);
-  if (slash == 0) folder = "/";
+  if (slash == 0) folder.assign(1, '/');  // folder = "/" trips a false -Wrestrict in GCC 12
   std::wstring namePattern = Utf8OrLatin1ToWide(slash == std::string::npos ? slashPattern : slashPattern.substr(slash + 1));
   if (namePattern.empty()) return INVALID_HANDLE_VALUE;
   folder = ResolvePathNoCase(folder);
