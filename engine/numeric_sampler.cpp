@@ -1,7 +1,8 @@
 // The compiled form behind EvaluateAtX: a grapher samples one formula at hundreds of points, so
 // the formula is tokenized, put in postfix order and resolved (operators to their handlers, number
-// texts to values) once, and every sample only runs the resolved steps over the scalar handlers.
-// The steps give the same values and errors as the scalar evaluator's walk over the same text.
+// texts to values) once, and every sample only runs the resolved steps over the scalar handlers
+// (after a first clean run, as flat steps; see CompiledFormula). The steps give the same values
+// and errors as the scalar evaluator's walk over the same text.
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
@@ -17,7 +18,15 @@ constexpr int kSyntax = -1;
 constexpr int kOutOfRange = -7;
 
 struct Step {
-  enum Kind : unsigned char { OPERATOR, ADD, MINUS, NEGATE, SUBTRACT, MULTIPLY, DIVIDE, DIVIDE_BY_CONSTANT, POWER_OF_CONSTANT, CONSTANT, NAN_CONSTANT, VARIABLE, SLOT, UNKNOWN_NAME, OPEN, CLOSE } kind;
+  enum Kind : unsigned char {
+    OPERATOR,
+    // The arithmetic signs, run inline; NEGATE and SUBTRACT are a minus sign once the flat steps
+    // know which it is.
+    ADD, MINUS, NEGATE, SUBTRACT, MULTIPLY, DIVIDE,
+    DIVIDE_BY_CONSTANT, POWER_OF_CONSTANT,  // a constant and the sign that takes it at once
+    CONSTANT, NAN_CONSTANT, VARIABLE, SLOT, UNKNOWN_NAME,
+    OPEN, CLOSE  // parenthesis markers, which open and close a frame
+  } kind;
   const OPERATOR_STRUCT* op;  // OPERATOR and the arithmetic signs
   COMPLEX_STRUCT value;       // CONSTANT and the two signs with a constant right operand
   int slot;                   // SLOT
