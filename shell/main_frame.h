@@ -260,7 +260,6 @@ class CMainFrame : public CFrameWnd,
   CRect PageArea() const;  // converter, macro page, number pad
   CRect TipRect() const;
   CRect BiorythmRect() const;
-  CRect ToolsPanelRect() const;
   // Sets the grid rectangles (constructor) and the formula-size buttons (and again on re-layout).
   void ComputeGeometry(BOOL landscape);
   void ComputeFormulaButtons(BOOL landscape);

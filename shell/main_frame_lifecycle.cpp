@@ -94,8 +94,6 @@ CRect CMainFrame::BiorythmRect() const {
   return client;
 }
 
-CRect CMainFrame::ToolsPanelRect() const { return CQuorvenCalToolsWnd::PanelRect(); }
-
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
   if (!CFrameWnd::PreCreateWindow(cs)) return FALSE;
   cs.lpszClass = L"TALLIX";
