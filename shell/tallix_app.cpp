@@ -51,10 +51,9 @@ BOOL RegisterMainWindowClass() {
 void RecordScreenShape() {
   g_ScreenScale = IsVGAScreen() ? 2 : 1;
   g_VgaScreen = IsVGAScreen();
-  g_LandscapeScreen = FALSE;
-  g_SquareScreen = FALSE;
   g_LandscapeScreen = IsLandscapeScreen();
-  if (!g_LandscapeScreen) g_SquareScreen = IsSquareScreen();
+  // A landscape screen is never taken for a square one.
+  g_SquareScreen = !g_LandscapeScreen && IsSquareScreen();
 }
 
 CTallixApp::CTallixApp() : CWinApp(nullptr) {}
