@@ -9,64 +9,59 @@
 
 namespace {
 
-// Blocks of the frame's focus word.
-constexpr int kBlockFunction = 0;
-constexpr int kBlockPad = 1;
-constexpr int kBlockDisplay = 2;
-
 constexpr int F(int r, int c) { return FunctionCellId(r, c); }
 constexpr int P(int r, int c) { return PadCellId(r, c); }
 constexpr int D(int c) { return DisplayCellId(c); }
 constexpr int K(int c) { return PageControlId(0, c); }
 
 // Left, up, right, down from one cell.
-struct FocusRow {
+struct FocusMoves {
   int id;
   int left, up, right, down;
 };
 
 // The display line: left and right never reach a map (they move the line's cursor).
-constexpr FocusRow kLineRows[] = {
+constexpr FocusMoves kLineRows[] = {
     {D(0), 0, D(1), 0, F(0, 1)},
 };
 // The calculator's indicator cycle: line number, angle unit, number format, memory, formula button.
-constexpr FocusRow kCalculatorIndicatorRows[] = {
+constexpr FocusMoves kCalculatorIndicatorRows[] = {
     {D(1), D(7), D(0), D(3), D(0)}, {D(3), D(1), D(0), D(4), D(0)}, {D(4), D(3), D(0), D(6), D(0)},
     {D(6), D(4), D(0), D(7), D(0)}, {D(7), D(6), D(0), D(1), D(0)},
 };
 // Base conversion: line number, base, word size, memory.
-constexpr FocusRow kBaseIndicatorRows[] = {
+constexpr FocusMoves kBaseIndicatorRows[] = {
     {D(1), D(6), D(0), D(2), D(0)},
     {D(2), D(1), D(0), D(5), D(0)},
     {D(5), D(2), D(0), D(6), D(0)},
     {D(6), D(5), D(0), D(1), D(0)},
 };
 // Tip page: its tools key and its three value boxes.
-constexpr FocusRow kTipRows[] = {
+constexpr FocusMoves kTipRows[] = {
     {K(0), K(1), P(3, 0), K(1), P(0, 0)},
     {K(1), K(0), P(3, 0), K(2), P(0, 0)},
     {K(2), K(1), K(1), K(3), P(0, 0)},
     {K(3), K(2), K(2), P(0, 0), P(0, 0)},
 };
-constexpr FocusRow kUnitConverterRows[] = {
+constexpr FocusMoves kUnitConverterRows[] = {
     {K(0), K(1), P(3, 0), K(1), K(3)}, {K(1), K(0), P(3, 4), K(0), K(2)},
     {K(2), K(3), K(1), K(3), K(4)},    {K(3), K(2), K(0), K(2), P(0, 0)},
     {K(4), K(5), K(2), K(5), P(0, 0)}, {K(5), K(4), K(3), K(4), P(0, 0)},
 };
-constexpr FocusRow kCurrencyConverterRows[] = {
+constexpr FocusMoves kCurrencyConverterRows[] = {
     {K(0), K(2), P(3, 0), K(1), K(3)}, {K(1), K(0), P(2, 0), K(2), K(3)},
     {K(2), K(1), P(3, 4), K(0), K(4)}, {K(3), K(4), K(0), K(4), P(0, 0)},
     {K(4), K(3), K(2), K(3), K(6)},    {K(5), K(6), K(3), K(6), P(0, 0)},
     {K(6), K(5), K(4), K(5), P(0, 0)},
 };
 // Constants: the converter's controls sit on the first cells of the function grid.
-constexpr FocusRow kConstantsListRows[] = {
+constexpr FocusMoves kConstantsListRows[] = {
     {D(0), D(0), D(1), D(0), F(0, 0)},          {F(0, 0), F(0, 1), D(0), F(0, 1), F(0, 2)},
     {F(0, 1), F(0, 0), D(0), F(0, 0), F(0, 2)}, {F(0, 2), F(0, 0), F(0, 1), F(0, 3), F(0, 3)},
     {F(0, 3), F(0, 2), F(0, 2), P(0, 0), P(0, 0)},
 };
 // Sub-groups add a fifth control between the group and the constant.
-constexpr FocusRow kConstantsSubgroupRows[] = {
+constexpr FocusMoves kConstantsSubgroupRows[] = {
     {F(0, 0), F(0, 1), D(0), F(0, 1), F(0, 4)},
     {F(0, 2), F(0, 4), F(0, 1), F(0, 4), F(0, 3)},
     {F(0, 4), F(0, 2), F(0, 0), F(0, 2), F(0, 3)},
@@ -85,7 +80,7 @@ constexpr PadEdges kCurrencyConverterPad = {{K(5), K(5), K(5), K(6), K(6)}, {K(0
 constexpr PadEdges kConstantsPad = {{F(0, 3), F(0, 3), F(0, 3), F(0, 3), F(0, 3)}, {D(0), D(0), D(0), D(0), D(0)}};
 
 struct FocusMap {
-  std::span<const FocusRow> lists[3];
+  std::span<const FocusMoves> lists[3];
   PadEdges pad;
   bool functionGrid;  // the 3 x 6 grid moves by the calculator's rule
   int fallback;       // any other identifier or key
@@ -127,7 +122,7 @@ int FunctionGridMove(int index, UINT key) {
 int Next(const FocusMap& map, int id, UINT key) {
   if (!IsArrow(key)) return map.fallback;
   for (const auto& list : map.lists)
-    for (const FocusRow& row : list)
+    for (const FocusMoves& row : list)
       if (row.id == id) {
         switch (key) {
           case VK_LEFT: return row.left;
@@ -144,8 +139,8 @@ int Next(const FocusMap& map, int id, UINT key) {
 // The frame's grid maps (modes 0, 1, 2, 9): the function grid, the pad and the display row.
 int FrameCellId(int block, int row, int column) {
   switch (block) {
-    case kBlockFunction: return F(row, column);
-    case kBlockPad: return P(row, column);
+    case FOCUS_BLOCK_FUNCTION: return F(row, column);
+    case FOCUS_BLOCK_PAD: return P(row, column);
     default: return row * 8 + D(column);
   }
 }
@@ -156,17 +151,17 @@ void DecodeFrameId(int id, int block, int row, int column, int* outBlock, int* o
     *outBlock = block, *outRow = row, *outColumn = column;
   } else if (id > 0xFFFF) {
     int index = id / 65536 - 1;
-    *outBlock = kBlockPad, *outRow = index / 5, *outColumn = index % 5;
+    *outBlock = FOCUS_BLOCK_PAD, *outRow = index / 5, *outColumn = index % 5;
   } else if (id < F(0, 0)) {
-    *outBlock = kBlockDisplay, *outRow = (id - 1) / 8, *outColumn = (id - 1) % 8;
+    *outBlock = FOCUS_BLOCK_DISPLAY, *outRow = (id - 1) / 8, *outColumn = (id - 1) % 8;
   } else {
-    *outBlock = kBlockFunction, *outRow = (id - F(0, 0)) / 6, *outColumn = (id - F(0, 0)) % 6;
+    *outBlock = FOCUS_BLOCK_FUNCTION, *outRow = (id - F(0, 0)) / 6, *outColumn = (id - F(0, 0)) % 6;
   }
 }
 
 // The page maps (modes 6, 7, 8): the page's controls and the pad.
 int PageCellId(int block, int row, int column) {
-  return block == kBlockPad ? P(row, column) : PageControlId(row, column);
+  return block == FOCUS_BLOCK_PAD ? P(row, column) : PageControlId(row, column);
 }
 
 void DecodePageId(int id, int block, int row, int column, int* outBlock, int* outRow, int* outColumn) {
@@ -174,9 +169,9 @@ void DecodePageId(int id, int block, int row, int column, int* outBlock, int* ou
     *outBlock = block, *outRow = row, *outColumn = column;
   } else if (id > 0xFFFF) {
     int index = id / 65536 - 1;
-    *outBlock = kBlockPad, *outRow = index / 5, *outColumn = index % 5;
+    *outBlock = FOCUS_BLOCK_PAD, *outRow = index / 5, *outColumn = index % 5;
   } else {
-    *outBlock = kBlockFunction, *outRow = (id - 1) / 8, *outColumn = (id - 1) % 8;
+    *outBlock = FOCUS_BLOCK_FUNCTION, *outRow = (id - 1) / 8, *outColumn = (id - 1) % 8;
   }
 }
 
@@ -249,8 +244,6 @@ NavigateFocusFn FocusNavigatorOfMode(int mode, int constantsMode) {
 DWORD MoveFocus(NavigateFocusFn navigate, DWORD focus, UINT key) {
   if (!navigate) return focus;
   int block = 0, row = 0, column = 0;
-  navigate(static_cast<int>(focus & 0xFFFF), static_cast<int>((focus >> 16) & 0xFF),
-           static_cast<int>((focus >> 24) & 0xFF), key, &block, &row, &column);
-  return (static_cast<DWORD>(block) & 0xFFFF) | ((static_cast<DWORD>(row) & 0xFF) << 16) |
-         ((static_cast<DWORD>(column) & 0xFF) << 24);
+  navigate(FocusBlock(focus), FocusRow(focus), FocusColumn(focus), key, &block, &row, &column);
+  return MakeFocus(block, row, column);
 }

@@ -8,8 +8,17 @@
 
 #include "platform/core/types.h"
 
-// The focus word itself (blocks FOCUS_BLOCK_*, MakeFocus, FocusBlock/Row/Column, FOCUS_CLEAR_KEY)
-// is declared with the frame in shell/main_frame.h; the maps here work on plain numbers.
+// The focus word (the frame's m_dwFocus): block in bits 0..15, row 16..23, column 24..31.
+enum { FOCUS_BLOCK_FUNCTION = 0, FOCUS_BLOCK_PAD = 1, FOCUS_BLOCK_DISPLAY = 2 };
+constexpr DWORD MakeFocus(int block, int row, int column) {
+  return static_cast<DWORD>(block & 0xFFFF) | (static_cast<DWORD>(row & 0xFF) << 16) |
+         (static_cast<DWORD>(column & 0xFF) << 24);
+}
+constexpr int FocusBlock(DWORD focus) { return static_cast<int>(focus & 0xFFFF); }
+constexpr int FocusRow(DWORD focus) { return static_cast<int>((focus >> 16) & 0xFF); }
+constexpr int FocusColumn(DWORD focus) { return static_cast<int>((focus >> 24) & 0xFF); }
+// The number pad's "C" key: the focus at start and on entering modes 0, 1, 2, 6, 7, 8 and 9.
+constexpr DWORD FOCUS_CLEAR_KEY = 0x4000001;
 
 // Navigation identifiers: the form in which the maps see a cell.
 constexpr int FunctionCellId(int row, int column) { return row * 6 + column + 9; }      // 9..26

@@ -34,6 +34,7 @@
 #include "pages/math/equations_solver_wnd.h"
 #include "pages/math/graph_wnd.h"
 #include "shell/expr_render.h"
+#include "shell/frame_focus.h"
 #include "shell/macro_wnd.h"
 #include "pages/finance/converter_wnd.h"
 #include "pages/datetime/biorythm_wnd.h"
@@ -82,18 +83,6 @@ constexpr UINT TIMER_SHORTCUT_KEY = 39321;   // a held phone key runs its key ac
 constexpr UINT PENDING_BUTTON_DELAY_MS = 5;
 constexpr UINT FULLSCREEN_DELAY_MS = 200;
 constexpr UINT SHORTCUT_KEY_DELAY_MS = 400;
-
-// ---- Keypad focus word m_dwFocus: block in bits 0..15, row 16..23, column 24..31 ----
-enum { FOCUS_BLOCK_FUNCTION = 0, FOCUS_BLOCK_PAD = 1, FOCUS_BLOCK_DISPLAY = 2 };
-constexpr DWORD MakeFocus(int block, int row, int column) {
-  return static_cast<DWORD>(block & 0xFFFF) | (static_cast<DWORD>(row & 0xFF) << 16) |
-         (static_cast<DWORD>(column & 0xFF) << 24);
-}
-constexpr int FocusBlock(DWORD focus) { return static_cast<int>(focus & 0xFFFF); }
-constexpr int FocusRow(DWORD focus) { return static_cast<int>((focus >> 16) & 0xFF); }
-constexpr int FocusColumn(DWORD focus) { return static_cast<int>((focus >> 24) & 0xFF); }
-// The number pad's "C" key: the focus at start and on entering modes 0, 1, 2, 6, 7, 8 and 9.
-constexpr DWORD FOCUS_CLEAR_KEY = 0x4000001;
 
 // ---- Control ids of the frame's popup list (the list's context) ----
 // LIST_PERSONS (1013) and LIST_SOLVER_MODES (1014) come with the pages that open them.
@@ -399,7 +388,7 @@ class CMainFrame : public CFrameWnd,
   // ---- Scalar state ----
   BYTE m_nMode = MODE_ARITHMETIC;
   HWND m_hToolKeyTarget = nullptr;
-  DWORD m_dwFocus = FOCUS_CLEAR_KEY;
+  DWORD m_dwFocus = FOCUS_CLEAR_KEY;  // the keypad focus word (shell/frame_focus.h)
   BOOL m_bSuppressFullScreen = TRUE;
   BOOL m_bCellPressed = FALSE;
   BOOL m_bCellReleased = TRUE;
