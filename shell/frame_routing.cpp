@@ -152,10 +152,8 @@ BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
   // 9. Arrows and Enter on the converter's own controls go to the converter, then to the frame.
   if (plainKey && (IsArrow(key) || key == VK_RETURN) && !m_pPopupList && !panelOpen) {
     const int block = FocusBlock(m_dwFocus);
-    const bool converterFocus =
-        ((m_nMode == MODE_UNIT_CONVERTER || m_nMode == MODE_CURRENCY_CONVERTER || m_nMode == MODE_CONSTANTS) &&
-         block == FOCUS_BLOCK_FUNCTION) ||
-        (m_nMode == MODE_CURRENCY_CONVERTER && m_wndNumberKeyboard.m_hWnd);
+    const bool converterFocus = (IsConverterMode(m_nMode) && block == FOCUS_BLOCK_FUNCTION) ||
+                                (m_nMode == MODE_CURRENCY_CONVERTER && m_wndNumberKeyboard.m_hWnd);
     if (converterFocus) {
       if (HasWindow(ConverterPage())) ConverterPage()->SendMessage(message, msg->wParam, msg->lParam);
       SendMessage(message, msg->wParam, msg->lParam);
