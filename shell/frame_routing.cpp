@@ -26,6 +26,18 @@ void ClickSound() {
   if (g_EnableSound) PlayClickSound();
 }
 
+// The display marks the focus when it sits on its line (column 0) or an indicator, and nothing
+// when it is elsewhere.
+void ShowFocusOnDisplay(CLEDCtrl& display, int block, int column) {
+  if (block == FOCUS_BLOCK_DISPLAY) {
+    display.SetIndicatorFocus(column == 0);
+    display.SetFocusedIndicator(column);
+  } else {
+    display.SetFocusedIndicator(-1);
+    display.SetIndicatorFocus(FALSE);
+  }
+}
+
 }  // namespace
 
 BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
@@ -346,14 +358,8 @@ void CMainFrame::MoveKeypadFocus(UINT key) {
                                               : (units ? converter->m_editUnitTo : converter->m_editCurrencyTo);
         if (box.m_hWnd) box.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELONG(1, 1));
       }
-    } else if (m_nMode == MODE_CONSTANTS) {
-      if (newBlock == FOCUS_BLOCK_FUNCTION) {
-        m_wndLED.SetFocusedIndicator(-1);
-        m_wndLED.SetIndicatorFocus(FALSE);
-      } else if (newBlock == FOCUS_BLOCK_DISPLAY) {
-        m_wndLED.SetIndicatorFocus(newColumn == 0);
-        m_wndLED.SetFocusedIndicator(newColumn);
-      }
+    } else if (m_nMode == MODE_CONSTANTS && newBlock != FOCUS_BLOCK_PAD) {
+      ShowFocusOnDisplay(m_wndLED, newBlock, newColumn);
     }
   }
   m_dwFocus = newFocus;
@@ -371,15 +377,7 @@ void CMainFrame::MoveKeypadFocus(UINT key) {
     }
     if (oldBlock == FOCUS_BLOCK_PAD || newBlock == FOCUS_BLOCK_PAD) Invalidate(TRUE);
   } else if (m_nMode != MODE_BIORYTHM) {
-    if (m_wndLED.m_hWnd) {
-      if (newBlock == FOCUS_BLOCK_DISPLAY) {
-        m_wndLED.SetIndicatorFocus(newColumn == 0);
-        m_wndLED.SetFocusedIndicator(newColumn);
-      } else {
-        m_wndLED.SetFocusedIndicator(-1);
-        m_wndLED.SetIndicatorFocus(FALSE);
-      }
-    }
+    if (m_wndLED.m_hWnd) ShowFocusOnDisplay(m_wndLED, newBlock, newColumn);
     Invalidate(TRUE);
   }
 }
