@@ -5,18 +5,9 @@
 #include "common/app_environment.h"
 #include "common/settings.h"
 #include "shell/frame_buttons_tables.h"
+#include "shell/frame_helpers.h"
 #include "shell/frame_routing_tables.h"
 #include "shell/main_frame.h"
-
-namespace {
-
-void ClickSound() {
-  if (g_EnableSound) PlayClickSound();
-}
-
-bool HasWindow(const CWnd* wnd) { return wnd && wnd->m_hWnd; }
-
-}  // namespace
 
 void CMainFrame::StartPendingButton(int code) {
   m_nPendingButton = code;

@@ -13,15 +13,8 @@
 #include "pages/math/statistic_data_dlg.h"
 #include "shell/frame_buttons_tables.h"
 #include "shell/frame_commands_tables.h"
+#include "shell/frame_helpers.h"
 #include "shell/main_frame.h"
-
-namespace {
-
-void ClickSound() {
-  if (g_EnableSound) PlayClickSound();
-}
-
-}  // namespace
 
 CQuorvenListBox* CMainFrame::OpenPopupList(UINT id, const CRect& rect) {
   auto* list = new CQuorvenButtonListBox();

@@ -9,13 +9,8 @@
 #include "pages/math/list_matrix_dlg.h"
 #include "pages/math/statistic_data_dlg.h"
 #include "shell/frame_commands_tables.h"
+#include "shell/frame_helpers.h"
 #include "shell/main_frame.h"
-
-namespace {
-
-bool HasWindow(const CWnd* wnd) { return wnd && wnd->m_hWnd; }
-
-}  // namespace
 
 LRESULT CMainFrame::OnListSelect(WPARAM wParam, LPARAM lParam) {
   if (!m_pPopupList || !m_pPopupList->m_hWnd) return 0;

@@ -7,6 +7,7 @@
 #include "common/settings.h"
 #include "shell/frame_buttons_tables.h"
 #include "shell/frame_focus.h"
+#include "shell/frame_helpers.h"
 #include "shell/frame_routing_tables.h"
 #include "platform/shell/shell.h"
 #include "shell/main_frame.h"
@@ -19,12 +20,7 @@ bool IsConverterMode(int mode) {
   return mode == MODE_UNIT_CONVERTER || mode == MODE_CURRENCY_CONVERTER || mode == MODE_CONSTANTS;
 }
 
-bool HasWindow(CWnd* wnd) { return wnd && wnd->m_hWnd; }
 bool HasVisibleWindow(CWnd* wnd) { return wnd && wnd->m_hWnd && wnd->IsWindowVisible(); }
-
-void ClickSound() {
-  if (g_EnableSound) PlayClickSound();
-}
 
 // The display marks the focus when it sits on its line (column 0) or an indicator, and nothing
 // when it is elsewhere.
