@@ -87,7 +87,7 @@ void CMainFrame::PressFocusedButton() {
     // On the tip page block 0 names the page's value boxes, which the focus itself activates;
     // Enter there must not reach the hidden calculator's keys (its shift would stay latched).
     if (m_nMode == MODE_TIP) return;
-    if (m_nMode == MODE_UNIT_CONVERTER || m_nMode == MODE_CURRENCY_CONVERTER || m_nMode == MODE_CONSTANTS) {
+    if (IsConverterMode(m_nMode)) {
       // The converter's own controls take Enter themselves; only a shortcut reaches the tools key.
       if (m_bShortcutFired) ToggleToolsPanel();
       m_bKeyDownSeen = FALSE;

@@ -16,9 +16,6 @@ namespace {
 
 bool IsKeyUp(UINT message) { return message == WM_KEYUP || message == WM_SYSKEYUP; }
 bool IsArrow(UINT key) { return key >= VK_LEFT && key <= VK_DOWN; }
-bool IsConverterMode(int mode) {
-  return mode == MODE_UNIT_CONVERTER || mode == MODE_CURRENCY_CONVERTER || mode == MODE_CONSTANTS;
-}
 
 bool HasVisibleWindow(CWnd* wnd) { return wnd && wnd->m_hWnd && wnd->IsWindowVisible(); }
 

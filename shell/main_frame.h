@@ -73,6 +73,8 @@ enum {
   MODE_DATE_TIME = 14,
 };
 constexpr int MODE_COUNT = 15;
+// The modes that show the converter page (units, currencies, constants).
+constexpr bool IsConverterMode(int mode) { return mode >= MODE_UNIT_CONVERTER && mode <= MODE_CONSTANTS; }
 
 // ---- Timers of the frame ----
 constexpr UINT TIMER_PENDING_BUTTON = 1112;  // hands m_nPendingButton to the display 5 ms later

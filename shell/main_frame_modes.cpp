@@ -125,7 +125,7 @@ void CMainFrame::OpenMatrixPage() {
 
 void CMainFrame::CloseOtherPages(int nMode) {
   if (nMode != MODE_BIORYTHM && m_wndBiorythm.m_hWnd) m_wndBiorythm.SendMessage(WM_CLOSE);
-  if ((nMode < MODE_UNIT_CONVERTER || nMode > MODE_CONSTANTS) && m_wndConverter.m_hWnd)
+  if (!IsConverterMode(nMode) && m_wndConverter.m_hWnd)
     m_wndConverter.SendMessage(WM_CLOSE);
   if (nMode != MODE_TIP && m_wndTip.m_hWnd) m_wndTip.SendMessage(WM_CLOSE);
   if (nMode != MODE_MACROS && m_wndMacro.m_hWnd) {
