@@ -8,6 +8,7 @@
 #include "pages/finance/currency_data_dlg.h"
 #include "pages/math/list_matrix_dlg.h"
 #include "pages/math/statistic_data_dlg.h"
+#include "shell/display_text.h"
 #include "shell/frame_commands_tables.h"
 #include "shell/frame_helpers.h"
 #include "shell/main_frame.h"
@@ -169,7 +170,7 @@ void CMainFrame::ChooseConverterRow(UINT listId, int row, const CString& text, c
     case LIST_CONSTANTS: {
       page->m_nConstantRow = rowByte;
       CString grouped = value;
-      GroupByOutputMode(grouped);
+      GroupDigits(grouped);
       page->m_editValue.SetText(empty, grouped);
       CQuorvenCalEdit& nameBox =
           page->GetMode() == CONVERTER_MODE_CONSTANTS ? page->m_editConstant : page->m_editSubGroupConstant;

@@ -1,16 +1,8 @@
 // Texts and conversions of the frame's popup-list commands.
 #include "shell/frame_commands_tables.h"
 
-#include <cmath>
-#include <cstdlib>
-
-#include "common/app_environment.h"
 #include "common/settings.h"
-#include "platform/core/format.h"
-
-namespace {
-constexpr wchar_t kCedilla = 0x00B8;  // the group separator or decimal mark that stands for ","
-}
+#include "pages/finance/converter_numbers.h"
 
 const wchar_t* const kFunctionsListRows[FUNCTIONS_LIST_FIXED_ROWS] = {
     L"Differentiation", L"Integration", L"Evaluation", L"Root", L"Product", L"Summation", L"Fibonaci",
@@ -89,44 +81,11 @@ CString UnitNameOfRow(const CString& text, const CString& value) {
   return text;
 }
 
-double ReadConvertedNumber(const CString& text) {
-  CString number = text;
-  if (g_OutputMode == L"European") {
-    number.Remove(L'.');
-  } else if (g_OutputMode == L"United States") {
-    number.Remove(kCedilla);
-  }
-  number.Replace(kCedilla, L'.');
-  // The number as 8-bit text, at most 64 characters; anything but plain ASCII cannot be part of
-  // a number and stops the reading.
-  char narrow[65] = {};
-  int length = number.GetLength() < 64 ? number.GetLength() : 64;
-  for (int i = 0; i < length; ++i) {
-    wchar_t c = number[i];
-    narrow[i] = c > 0 && c < 0x80 ? static_cast<char>(c) : '\0';
-    if (!narrow[i]) break;
-  }
-  return std::atof(narrow);
-}
-
-void GroupByOutputMode(CString& text) {
-  if (g_OutputMode == L"European") {
-    ApplyDigitGrouping(text, kCedilla, L'.');
-  } else if (g_OutputMode == L"United States") {
-    ApplyDigitGrouping(text, L'.', kCedilla);
-  }
-}
+double ReadConvertedNumber(const CString& text) { return ReadShownNumber(text, g_OutputMode); }
 
 CString FormatConvertedValue(double r) {
-  if (r == 0) r = 0;  // no "-0"
-  double magnitude = std::fabs(r);
-  if (magnitude > 1e12 || (magnitude > 0 && magnitude < 1e-8)) return CString(FormatWide(L"%.8e", r).c_str());
-  CString text(FormatWide(L"%.8lf", r).c_str());
-  if (text.Find(L'.') >= 0) {
-    text.TrimRight(L'0');
-    text.TrimRight(L'.');
-  }
-  GroupByOutputMode(text);
+  CString text;
+  FormatConversionResult(text, r == 0 ? 0.0 : r, g_OutputMode);  // no "-0"
   return text;
 }
 

@@ -65,13 +65,9 @@ CString MacroNameOfRow(const CString& rowText);
 // The unit name of a chosen row: the text without a leading value + " - " (only when the text is
 // longer than that prefix).
 CString UnitNameOfRow(const CString& text, const CString& value);
-// Reads the partner box's number as the output convention g_OutputMode writes it ("European": "."
-// groups, U+00B8 the decimal mark; "United States": U+00B8 groups). At most 64 characters are read.
+// The partner box's number and a converted value's text, in the output convention g_OutputMode,
+// as the converter page itself reads and writes them (a zero result is never shown as "-0").
 double ReadConvertedNumber(const CString& text);
-// Digit grouping by the output convention; other conventions leave the text alone.
-void GroupByOutputMode(CString& text);
-// The text of a converted value: "%.8e" when |r| > 1e12 or 0 < |r| < 1e-8, else "%.8lf" with
-// trailing zeros and a trailing point removed, grouped by the output convention.
 CString FormatConvertedValue(double r);
 
 // ---- Places of the number pad's lists (P the portrait function grid, L the landscape one) ----

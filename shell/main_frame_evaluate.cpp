@@ -11,6 +11,7 @@
 #include "common/app_environment.h"
 #include "common/settings.h"
 #include "engine/engine.h"
+#include "shell/display_text.h"
 #include "shell/macro_expansion.h"
 #include "shell/main_frame.h"
 
@@ -32,15 +33,6 @@ bool InScientificRange(double x) {
   return (magnitude > 0 && magnitude < 0.0001) || magnitude > 1e11;
 }
 
-// Digit grouping by the output convention; U+00B8 is the display's comma mark.
-void GroupByOutputMode(CString& text) {
-  if (g_OutputMode == L"European") {
-    ApplyDigitGrouping(text, 0x00B8, L'.');
-  } else if (g_OutputMode == L"United States") {
-    ApplyDigitGrouping(text, L'.', 0x00B8);
-  }
-}
-
 CString Formatted(double value, int digits, int notation) {
   wchar_t buffer[kWorkBufferSize];
   FormatResult(value, digits, notation, buffer, 0);
@@ -50,7 +42,7 @@ CString Formatted(double value, int digits, int notation) {
 CString DecimalText(double value) {
   CString text;
   DoubleToString(text, value);
-  GroupByOutputMode(text);
+  GroupDigits(text);
   return text;
 }
 
@@ -219,7 +211,7 @@ void CMainFrame::FormatDecimalResult(const CALC_VALUE_STRUCT& value, CString& te
       text = Formatted(value.re, kSciDigits, kNotationScientific);
       m_wndLED.OnButton(BTN_SCI);
     }
-    GroupByOutputMode(text);
+    GroupDigits(text);
   } else if (format == BTN_NORM) {
     text = DecimalText(value.re);
   } else {
