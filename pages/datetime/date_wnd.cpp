@@ -69,8 +69,8 @@ void CDateWnd::SetButtonIcons(int* icons) {
 
 void CDateWnd::ShowCalendarIcons() {
   if (!m_pIconTable) return;
-  m_pIconTable[DATE_BUTTON_FROM_CALENDAR] = m_bFromLunar ? DATE_ICON_LUNAR : DATE_ICON_SOLAR;
-  m_pIconTable[DATE_BUTTON_TO_CALENDAR] = m_bToLunar ? DATE_ICON_LUNAR : DATE_ICON_SOLAR;
+  m_pIconTable[DATE_BUTTON_FROM_CALENDAR] = IsFromLunar() ? DATE_ICON_LUNAR : DATE_ICON_SOLAR;
+  m_pIconTable[DATE_BUTTON_TO_CALENDAR] = IsToLunar() ? DATE_ICON_LUNAR : DATE_ICON_SOLAR;
 }
 
 void CDateWnd::RecalcLayout() {
@@ -88,10 +88,7 @@ BOOL CDateWnd::CreateFields() {
                             DATE_INTERVAL_FIELD_ID) ||
       !m_wndTo.Create(nullptr, L"DateCtrl", style, FieldRect(KEYPAD_FIELD_TO, Inset()), this, DATE_TO_FIELD_ID))
     return FALSE;
-  // The field objects outlive the window and keep the calendar they showed last; the page
-  // follows them so that its calendar keys and computations agree with what is shown.
-  m_bFromLunar = !m_wndFrom.IsSolar();
-  m_bToLunar = !m_wndTo.IsSolar();
+  // The field objects outlive the window and keep the calendar they showed last.
   ShowCalendarIcons();
   m_wndFrom.SetActive(true);
   m_nActiveField = -1;
@@ -170,40 +167,38 @@ BOOL CDateWnd::RunPageAction(int button) {
   return FALSE;
 }
 
-void CDateWnd::SetFromToNow() { m_wndFrom.SetToday(!m_bFromLunar); }
+void CDateWnd::SetFromToNow() { m_wndFrom.SetToday(m_wndFrom.IsSolar()); }
 
-void CDateWnd::SetToToNow() { m_wndTo.SetToday(!m_bToLunar); }
+void CDateWnd::SetToToNow() { m_wndTo.SetToday(m_wndTo.IsSolar()); }
 
 void CDateWnd::CycleIntervalMode() { m_wndInterval.CycleDisplayMode(); }
 
 void CDateWnd::ToggleFromCalendar() {
-  m_bFromLunar = !m_bFromLunar;
-  ShowCalendarIcons();
   m_wndFrom.ToggleCalendar();
+  ShowCalendarIcons();
   if (m_hWnd) InvalidateRect(ButtonRect(DATE_BUTTON_FROM_CALENDAR), TRUE);
 }
 
 void CDateWnd::ToggleToCalendar() {
-  m_bToLunar = !m_bToLunar;
-  ShowCalendarIcons();
   m_wndTo.ToggleCalendar();
+  ShowCalendarIcons();
   if (m_hWnd) InvalidateRect(ButtonRect(DATE_BUTTON_TO_CALENDAR), TRUE);
 }
 
-CMyDate CDateWnd::ReadSolar(CDateCtrl& field, bool lunar) {
-  return lunar ? CMyDateConvert::LunarToSolar(field.GetLunarDate()) : field.GetSolarDate();
+CMyDate CDateWnd::ReadSolar(CDateCtrl& field) {
+  return field.IsSolar() ? field.GetSolarDate() : CMyDateConvert::LunarToSolar(field.GetLunarDate());
 }
 
-void CDateWnd::WriteSolar(CDateCtrl& field, bool lunar, const CMyDate& date) {
-  if (lunar)
-    field.SetLunarDate(CMyDateConvert::SolarToLunar(date));
-  else
+void CDateWnd::WriteSolar(CDateCtrl& field, const CMyDate& date) {
+  if (field.IsSolar())
     field.SetSolarDate(date);
+  else
+    field.SetLunarDate(CMyDateConvert::SolarToLunar(date));
 }
 
 void CDateWnd::ComputeInterval() {
-  const CMyDate from = ReadSolar(m_wndFrom, m_bFromLunar);
-  const CMyDate to = ReadSolar(m_wndTo, m_bToLunar);
+  const CMyDate from = ReadSolar(m_wndFrom);
+  const CMyDate to = ReadSolar(m_wndTo);
   CTimeType interval;
   if (to > from) {
     // Whole calendar days plus the difference of the times of day; a later time of day in From
@@ -218,13 +213,13 @@ void CDateWnd::ComputeInterval() {
 }
 
 void CDateWnd::ComputeTo() {
-  CMyDate date = ReadSolar(m_wndFrom, m_bFromLunar);
-  if (MoveDate(date, m_wndInterval.GetValue().GetTotalSeconds())) WriteSolar(m_wndTo, m_bToLunar, date);
+  CMyDate date = ReadSolar(m_wndFrom);
+  if (MoveDate(date, m_wndInterval.GetValue().GetTotalSeconds())) WriteSolar(m_wndTo, date);
 }
 
 void CDateWnd::ComputeFrom() {
-  CMyDate date = ReadSolar(m_wndTo, m_bToLunar);
-  if (MoveDate(date, -m_wndInterval.GetValue().GetTotalSeconds())) WriteSolar(m_wndFrom, m_bFromLunar, date);
+  CMyDate date = ReadSolar(m_wndTo);
+  if (MoveDate(date, -m_wndInterval.GetValue().GetTotalSeconds())) WriteSolar(m_wndFrom, date);
 }
 
 BOOL CDateWnd::MoveDate(CMyDate& date, LONGLONG seconds) {

@@ -50,12 +50,13 @@ class CDateWnd : public CKeypadPageWnd {
   void ClearActiveCell() override;
 
   // A field's value as a Gregorian date (a lunar field is converted).
-  CMyDate ReadSolar(CDateCtrl& field, bool lunar);
+  CMyDate ReadSolar(CDateCtrl& field);
   // Shows a Gregorian result in the field's own calendar.
-  void WriteSolar(CDateCtrl& field, bool lunar, const CMyDate& date);
+  void WriteSolar(CDateCtrl& field, const CMyDate& date);
 
-  bool IsFromLunar() const { return m_bFromLunar; }
-  bool IsToLunar() const { return m_bToLunar; }
+  // Each field keeps the calendar it shows; the page asks it rather than keep a copy.
+  bool IsFromLunar() const { return !m_wndFrom.IsSolar(); }
+  bool IsToLunar() const { return !m_wndTo.IsSolar(); }
 
   CTimeCtrl m_wndInterval;
   CDateCtrl m_wndFrom;
@@ -81,7 +82,4 @@ class CDateWnd : public CKeypadPageWnd {
   void SetToToNow();
   void CycleIntervalMode();
   void OnDateFormatChanged();
-
-  bool m_bFromLunar = false;
-  bool m_bToLunar = false;
 };
