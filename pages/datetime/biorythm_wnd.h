@@ -33,6 +33,8 @@ constexpr UINT BIORYTHM_DEFERRED_START_MS = 100;
 
 constexpr wchar_t BIORYTHM_NEW_PERSON_ROW[] = L"New person...";
 constexpr wchar_t BIORYTHM_NEW_PERSON_NAME[] = L"No name";
+constexpr wchar_t BIORYTHM_BIRTH_CAPTION[] = L"Date of birth";
+constexpr wchar_t BIORYTHM_VIEW_CAPTION[] = L"Date to view";
 
 // Keypad focus items.
 enum BiorythmItem {
@@ -59,6 +61,10 @@ enum BiorythmButton {
   BIO_BUTTON_GOOD_BAD_DAYS = 4,
   BIO_BUTTON_COUNT = 5,
 };
+
+// The keypad focus item of each button (BiorythmButton order).
+constexpr int BIO_BUTTON_ITEMS[BIO_BUTTON_COUNT] = {BIO_ITEM_TOOLS, BIO_ITEM_PERSONS, BIO_ITEM_BIRTH_DATE,
+                                                    BIO_ITEM_VIEW_DATE, BIO_ITEM_GOOD_BAD_DAYS};
 
 class CBiorythmWnd : public CWnd {
  public:

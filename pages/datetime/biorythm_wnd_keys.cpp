@@ -45,12 +45,6 @@ bool IsNameFieldKey(UINT key) {
          key == VK_F2;
 }
 
-// The focus item of each button (BiorythmButton order).
-constexpr int kButtonItems[BIO_BUTTON_COUNT] = {BIO_ITEM_TOOLS, BIO_ITEM_PERSONS, BIO_ITEM_BIRTH_DATE,
-                                                BIO_ITEM_VIEW_DATE, BIO_ITEM_GOOD_BAD_DAYS};
-
-constexpr wchar_t kBirthCaption[] = L"Date of birth";
-
 }  // namespace
 
 int NavigateBiorythmKeys(int item, UINT key, int* next) {
@@ -184,7 +178,7 @@ void CBiorythmWnd::RunBirthDatePicker() {
   if (!GetSafeHwnd()) return;
 
   g_BirthDate = m_BirthDate;
-  m_editBirthDate.SetText(DateFieldText(m_BirthDate, m_bMonthFirst), kBirthCaption);
+  m_editBirthDate.SetText(DateFieldText(m_BirthDate, m_bMonthFirst), BIORYTHM_BIRTH_CAPTION);
   RedrawChartNow();
   ShowReport();
   if (m_nCurrentPerson >= 0 && m_nCurrentPerson < GetPersonCount())
@@ -261,7 +255,7 @@ void CBiorythmWnd::OnLButtonUp(UINT, CPoint point) {
     InvalidateButton(button);
     return;
   }
-  m_nFocusItem = static_cast<BYTE>(kButtonItems[button]);
+  m_nFocusItem = static_cast<BYTE>(BIO_BUTTON_ITEMS[button]);
   m_bReportKeys = 0;
   InvalidateBelowChart();
   ActivateFocusedItem();
