@@ -18,8 +18,6 @@ constexpr COLORREF kFieldActiveBack = RGB(245, 245, 239);
 constexpr UINT kNameTopFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr UINT kCaptionFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 constexpr UINT kDateFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
-constexpr wchar_t kBirthCaption[] = L"Date of birth";
-constexpr wchar_t kViewCaption[] = L"Date to view";
 
 // Rectangles in units of the screen scale: buttons as left, top, right, bottom; fields as x, y,
 // width, height. Buttons in the order of BiorythmButton.
@@ -43,14 +41,8 @@ constexpr BiorythmLayout kLandscape = {
     {160, 79, 117, 26},
     107};
 
-// The focus item of each button and the face row its image is copied from.
-struct ButtonFace {
-  int item;
-  int row;
-};
-constexpr ButtonFace kButtonFaces[BIO_BUTTON_COUNT] = {
-    {BIO_ITEM_TOOLS, 3}, {BIO_ITEM_PERSONS, 2}, {BIO_ITEM_BIRTH_DATE, 2}, {BIO_ITEM_VIEW_DATE, 2},
-    {BIO_ITEM_GOOD_BAD_DAYS, 1}};
+// The face row of the "SmallButtons" image each button is copied from (BiorythmButton order).
+constexpr int kButtonFaceRows[BIO_BUTTON_COUNT] = {3, 2, 2, 2, 1};
 
 void MoveField(CWnd& field, const int (&r)[4], int s) {
   if (field.GetSafeHwnd()) field.MoveWindow(r[0] * s, r[1] * s, r[2] * s, r[3] * s, FALSE);
@@ -98,7 +90,8 @@ int CBiorythmWnd::OnCreate(LPCREATESTRUCT cs) {
   if (m_nCurrentPerson >= 0) {
     const BIORYTHM_USER_STRUCT& person = m_arrPersons[m_nCurrentPerson];
     m_editPersonName.SetText(L"", person.strName);
-    m_editBirthDate.SetText(m_bMonthFirst ? person.strBirthDate : ToDayMonthYear(person.strBirthDate), kBirthCaption);
+    m_editBirthDate.SetText(m_bMonthFirst ? person.strBirthDate : ToDayMonthYear(person.strBirthDate),
+                            BIORYTHM_BIRTH_CAPTION);
     // The chart is that of the person the fields show.
     m_BirthDate = ParseBirthText(person.strBirthDate);
   }
@@ -136,8 +129,8 @@ BOOL CBiorythmWnd::CreateChildren() {
   CString bottom, name;
   m_editPersonName.GetText(bottom, name);
   m_editPersonName.SetText(L"", name);
-  m_editBirthDate.SetText(DateFieldText(m_BirthDate, m_bMonthFirst), kBirthCaption);
-  m_editViewDate.SetText(DateFieldText(m_ViewDate, m_bMonthFirst), kViewCaption);
+  m_editBirthDate.SetText(DateFieldText(m_BirthDate, m_bMonthFirst), BIORYTHM_BIRTH_CAPTION);
+  m_editViewDate.SetText(DateFieldText(m_ViewDate, m_bMonthFirst), BIORYTHM_VIEW_CAPTION);
   m_editViewDate.SetFocus();
   return TRUE;
 }
@@ -211,12 +204,12 @@ void CBiorythmWnd::OnPaint() {
   int e = g_LandscapeScreen ? s : 0;
   for (int b = 0; b < BIO_BUTTON_COUNT && source; ++b) {
     int column = 0;
-    if (kButtonFaces[b].item == m_nFocusItem) {
+    if (BIO_BUTTON_ITEMS[b] == m_nFocusItem) {
       if (b == BIO_BUTTON_TOOLS) column = g_ToolsPanelOpen ? 1 : 2;
       else column = m_bPressed ? 1 : 2;
     }
     const CRect& place = m_rcButtons[b];
-    ::BitBlt(memory.GetSafeHdc(), place.left, place.top, w, h, source, column * w, kButtonFaces[b].row * (h + e) + e,
+    ::BitBlt(memory.GetSafeHdc(), place.left, place.top, w, h, source, column * w, kButtonFaceRows[b] * (h + e) + e,
              SRCCOPY);
   }
 
@@ -257,7 +250,7 @@ void CBiorythmWnd::RedrawChartNow() {
 
 void CBiorythmWnd::SetViewDate(CMyDate date) {
   m_ViewDate = date;
-  m_editViewDate.SetText(DateFieldText(m_ViewDate, m_bMonthFirst), kViewCaption);
+  m_editViewDate.SetText(DateFieldText(m_ViewDate, m_bMonthFirst), BIORYTHM_VIEW_CAPTION);
   RedrawChartNow();
   if (GetSafeHwnd()) ShowReport();
 }
