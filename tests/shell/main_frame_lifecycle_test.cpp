@@ -161,19 +161,7 @@ TEST_F(FrameTest, MacrosAreListedInTheSyntaxTip) {
   EXPECT_EQ(signatures.back(), CString(L"Ma(x, y)"));
 }
 
-}  // namespace
-
-namespace {
-
-using frame_test::MainFrameFixture;
-
-class FramePagesTest : public ::testing::Test, public MainFrameFixture {
- protected:
-  void SetUp() override { StartScreen(240, 320); }
-  void TearDown() override { Stop(); }
-};
-
-TEST_F(FramePagesTest, TheSolverOpensAtStartWhenItWasTheLastMode) {
+TEST_F(FrameTest, TheSolverOpensAtStartWhenItWasTheLastMode) {
   g_LastPage = MODE_EQUATION_SOLVER;
   SaveSettings();
   ASSERT_TRUE(StartApp());
@@ -182,7 +170,7 @@ TEST_F(FramePagesTest, TheSolverOpensAtStartWhenItWasTheLastMode) {
   EXPECT_FALSE(Frame()->m_wndLED.IsWindowVisible());
 }
 
-TEST_F(FramePagesTest, EachModeShowsItsPageAndLeavingItClosesThePage) {
+TEST_F(FrameTest, EachModeShowsItsPageAndLeavingItClosesThePage) {
   ASSERT_TRUE(StartApp());
   CMainFrame* frame = Frame();
   struct Row {
@@ -232,7 +220,7 @@ TEST_F(FramePagesTest, EachModeShowsItsPageAndLeavingItClosesThePage) {
   EXPECT_EQ(frame->m_hToolKeyTarget, nullptr);
 }
 
-TEST_F(FramePagesTest, ClosingInTheMatrixModeClosesTheMatrixPage) {
+TEST_F(FrameTest, ClosingInTheMatrixModeClosesTheMatrixPage) {
   ASSERT_TRUE(StartApp());
   Frame()->SetMode(MODE_MATRIX);
   ASSERT_NE(Frame()->m_pListMatrixDlg, nullptr);
@@ -244,17 +232,7 @@ TEST_F(FramePagesTest, ClosingInTheMatrixModeClosesTheMatrixPage) {
   EXPECT_EQ(g_LastPage, MODE_MATRIX);
 }
 
-}  // namespace
-
-namespace {
-
-class FrameRotationTest : public ::testing::Test, public frame_test::MainFrameFixture {
- protected:
-  void SetUp() override { StartScreen(240, 320); }
-  void TearDown() override { Stop(); }
-};
-
-TEST_F(FrameRotationTest, ATurnToLandscapeLaysTheFrameOutAsALandscapeStartDoes) {
+TEST_F(FrameTest, ATurnToLandscapeLaysTheFrameOutAsALandscapeStartDoes) {
   ASSERT_TRUE(StartApp());
   CMainFrame* frame = Frame();
   frame->SetMode(MODE_TIP);
@@ -277,17 +255,7 @@ TEST_F(FrameRotationTest, ATurnToLandscapeLaysTheFrameOutAsALandscapeStartDoes) 
   EXPECT_EQ(frame->m_rcFormulaSizeUp, CRect(316 - 3 - 14, 25 + 27 + 3, 316 - 3, 25 + 27 + 3 + 14));
 }
 
-}  // namespace
-
-namespace {
-
-class FrameToolsTest : public ::testing::Test, public frame_test::MainFrameFixture {
- protected:
-  void SetUp() override { StartScreen(240, 320); }
-  void TearDown() override { Stop(); }
-};
-
-TEST_F(FrameToolsTest, TheToolsKeyOpensThePanelAndASecondPressClosesIt) {
+TEST_F(FrameTest, TheToolsKeyOpensThePanelAndASecondPressClosesIt) {
   ASSERT_TRUE(StartApp());
   CMainFrame* frame = Frame();
   frame->ToggleToolsPanel();
@@ -304,11 +272,7 @@ TEST_F(FrameToolsTest, TheToolsKeyOpensThePanelAndASecondPressClosesIt) {
   EXPECT_EQ(frame->m_wndToolsPanel.m_hWnd, nullptr);
 }
 
-}  // namespace
-
-namespace {
-
-TEST_F(FrameToolsTest, TheKeyboardsLetGoOfTheFramesButtonImageWhenTheFrameGoes) {
+TEST_F(FrameTest, TheKeyboardsLetGoOfTheFramesButtonImageWhenTheFrameGoes) {
   ASSERT_TRUE(StartApp());
   EXPECT_EQ(GetKeyboardFaceImage(), &Frame()->m_bufSmallButtons);
   Frame()->DestroyWindow();
@@ -316,11 +280,7 @@ TEST_F(FrameToolsTest, TheKeyboardsLetGoOfTheFramesButtonImageWhenTheFrameGoes) 
   EXPECT_EQ(GetKeyboardFaceImage(), nullptr);
 }
 
-}  // namespace
-
-namespace {
-
-TEST_F(FrameToolsTest, AQuickSecondTapOnTheDisplayIsATapToo) {
+TEST_F(FrameTest, AQuickSecondTapOnTheDisplayIsATapToo) {
   ASSERT_TRUE(StartApp());
   CLEDCtrl& display = Frame()->m_wndLED;
   const CRect format = display.m_rcIndicators[LED_RECT_FORMAT];
