@@ -3,6 +3,7 @@
 #include "pages/datetime/biorythm_wnd.h"
 
 #include "common/app_environment.h"
+#include "common/buffered_paint.h"
 #include "common/private_messages.h"
 #include "common/quorven_list_box.h"
 #include "common/settings.h"
@@ -173,49 +174,42 @@ void CBiorythmWnd::RecalcLayout() {
 CSTScreenBuffer* CBiorythmWnd::SmallButtons() { return page_frame::SmallButtonsOr(m_OwnSmallButtons); }
 
 void CBiorythmWnd::OnPaint() {
-  CPaintDC dc(this);
   CSTScreenBuffer* buttons = SmallButtons();
-  if (!buttons) return;
-  int s = g_ScreenScale;
-  CRect client;
-  GetClientRect(&client);
-
-  CDC memory;
-  memory.CreateCompatibleDC(&dc);
-  CBitmap bitmap;
-  bitmap.CreateCompatibleBitmap(&dc, client.Width(), client.Height());
-  CBitmap* oldBitmap = memory.SelectObject(&bitmap);
-
-  CRect r = client;
-  memory.FillSolidRect(&r, g_BorderColors[0]);
-  r.DeflateRect(1, 1);
-  memory.FillSolidRect(&r, g_BorderColors[1]);
-  r.DeflateRect(1, 1);
-  memory.FillSolidRect(&r, buttons->GetKeyColor());
-  for (int grow = 3; grow >= 1; --grow) {
-    CRect around = m_rcChart;
-    around.InflateRect(grow, grow);
-    memory.FillSolidRect(&around, g_BorderColors[5 - grow]);
+  if (!buttons) {
+    CPaintDC dc(this);  // nothing can be drawn without the button faces
+    return;
   }
-
-  HDC source = buttons->GetDC();
-  int w = m_rcButtons[BIO_BUTTON_TOOLS].Width();
-  int h = m_rcButtons[BIO_BUTTON_TOOLS].Height();
-  int e = g_LandscapeScreen ? s : 0;
-  for (int b = 0; b < BIO_BUTTON_COUNT && source; ++b) {
-    int column = 0;
-    if (BIO_BUTTON_ITEMS[b] == m_nFocusItem) {
-      if (b == BIO_BUTTON_TOOLS) column = g_ToolsPanelOpen ? 1 : 2;
-      else column = m_bPressed ? 1 : 2;
+  PaintBuffered(this, [this, buttons](CDC* memory) {
+    int s = g_ScreenScale;
+    CRect r;
+    GetClientRect(&r);
+    memory->FillSolidRect(&r, g_BorderColors[0]);
+    r.DeflateRect(1, 1);
+    memory->FillSolidRect(&r, g_BorderColors[1]);
+    r.DeflateRect(1, 1);
+    memory->FillSolidRect(&r, buttons->GetKeyColor());
+    for (int grow = 3; grow >= 1; --grow) {
+      CRect around = m_rcChart;
+      around.InflateRect(grow, grow);
+      memory->FillSolidRect(&around, g_BorderColors[5 - grow]);
     }
-    const CRect& place = m_rcButtons[b];
-    ::BitBlt(memory.GetSafeHdc(), place.left, place.top, w, h, source, column * w, kButtonFaceRows[b] * (h + e) + e,
-             SRCCOPY);
-  }
 
-  dc.BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
-  memory.SelectObject(oldBitmap);
-  m_Chart.Draw(&dc, m_BirthDate, m_ViewDate);
+    HDC source = buttons->GetDC();
+    int w = m_rcButtons[BIO_BUTTON_TOOLS].Width();
+    int h = m_rcButtons[BIO_BUTTON_TOOLS].Height();
+    int e = g_LandscapeScreen ? s : 0;
+    for (int b = 0; b < BIO_BUTTON_COUNT && source; ++b) {
+      int column = 0;
+      if (BIO_BUTTON_ITEMS[b] == m_nFocusItem) {
+        if (b == BIO_BUTTON_TOOLS) column = g_ToolsPanelOpen ? 1 : 2;
+        else column = m_bPressed ? 1 : 2;
+      }
+      const CRect& place = m_rcButtons[b];
+      ::BitBlt(memory->GetSafeHdc(), place.left, place.top, w, h, source, column * w,
+               kButtonFaceRows[b] * (h + e) + e, SRCCOPY);
+    }
+    m_Chart.Draw(memory, m_BirthDate, m_ViewDate);
+  });
   m_bBusy = FALSE;
 }
 
