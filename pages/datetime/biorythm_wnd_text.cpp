@@ -44,12 +44,6 @@ CMyDate ParseBirthText(const CString& text) {
   return CMyDate(year, month, day, 0, 0, 0);
 }
 
-CString BirthTextOf(const CMyDate& date) {
-  CString text;
-  text.Format(L"%d/%d/%d", date.GetMonth(), date.GetDay(), date.GetYear());
-  return text;
-}
-
 CString DateFieldText(const CMyDate& date, BOOL monthFirst) {
   CString text;
   if (monthFirst)
@@ -58,5 +52,7 @@ CString DateFieldText(const CMyDate& date, BOOL monthFirst) {
     text.Format(L"%d/%d/%d", date.GetDay(), date.GetMonth(), date.GetYear());
   return text;
 }
+
+CString BirthTextOf(const CMyDate& date) { return DateFieldText(date, TRUE); }
 
 BOOL IsMonthFirst(const CString& outputMode) { return outputMode == L"European" ? FALSE : TRUE; }
