@@ -335,10 +335,6 @@ TEST_F(FrameCommandsTest, StatisticsChartAndPad) {
   EXPECT_FALSE(f->m_bChartShown);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(FrameCommandsTest, ConverterKeysReachTheUnitConverter) {
   f->SetMode(MODE_UNIT_CONVERTER);
   CQuorvenCalConverterWnd& page = f->m_wndConverter;
@@ -366,10 +362,6 @@ TEST_F(FrameCommandsTest, ConverterKeysReachTheUnitConverter) {
   active.GetText(number, label);
   EXPECT_EQ(number, CString(L""));
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(FrameCommandsTest, MatrixListNamesTheMatricesAndItsButtonsDeleteThem) {
   f->SetMode(MODE_MATRIX);
@@ -416,10 +408,6 @@ TEST_F(FrameCommandsTest, MatrixListNamesTheMatricesAndItsButtonsDeleteThem) {
   f->ClosePopupList();
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(FrameCommandsTest, CurrencyEditorSoftKeysSaveWithoutThePadAndGoBack) {
   f->SetMode(MODE_CURRENCY_CONVERTER);
   CQuorvenCalConverterWnd& page = f->m_wndConverter;
@@ -438,10 +426,6 @@ TEST_F(FrameCommandsTest, CurrencyEditorSoftKeysSaveWithoutThePadAndGoBack) {
   EXPECT_EQ(f->m_pCurrencyDataDlg, nullptr);
   EXPECT_TRUE(page.IsWindowVisible());
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(FrameCommandsTest, ConstantListsFillTheConverterFields) {
   f->SetMode(MODE_CONSTANTS);
@@ -482,10 +466,6 @@ TEST_F(FrameCommandsTest, ConstantListsFillTheConverterFields) {
   EXPECT_EQ(top, CString(L"Planck"));
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(FrameCommandsTest, FinanceKeysRunTheFinanceDialogsModally) {
   f->SetMode(MODE_FINANCE);
   struct Case {
@@ -506,10 +486,6 @@ TEST_F(FrameCommandsTest, FinanceKeysRunTheFinanceDialogsModally) {
     EXPECT_EQ(f->m_nPendingButton, -1) << c.name;
   }
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(FrameCommandsTest, AlphabetKeyboardKeysTypeABlankAndClose) {
   f->SetMode(MODE_MACROS);

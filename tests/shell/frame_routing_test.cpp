@@ -470,10 +470,6 @@ TEST_F(FrameRoutingTest, SoftKeysStepThroughTheEnabledCategories) {
   EXPECT_EQ(f->m_nMode, 0);
 }
 
-}  // namespace
-
-namespace {
-
 class FrameLandscapeTest : public ::testing::Test, public RoutingFixture {
  protected:
   void SetUp() override { Start(320, 240); }

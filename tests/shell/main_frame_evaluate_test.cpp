@@ -2,6 +2,7 @@
 // answer, or the error's text, comes back on the result line.
 #include <gtest/gtest.h>
 
+#include "pages/math/list_matrix_dlg.h"
 #include "tests/shell/main_frame_test_support.h"
 
 namespace {
@@ -165,12 +166,6 @@ TEST(FrameBaseDigits, NegativeValuesWrapLikeARegister) {
     EXPECT_EQ(FormatBaseResult(r.value, r.radix, r.bits), CString(r.expected));
   }
 }
-
-}  // namespace
-
-#include "pages/math/list_matrix_dlg.h"
-
-namespace {
 
 TEST_F(FrameEvaluateTest, AMatrixResultGoesToTheMatrixPageAsVre) {
   frame->SetMode(MODE_MATRIX);
