@@ -1,26 +1,20 @@
 #include "pages/finance/tip_calc.h"
 
-#include <cstdlib>
 #include <cwctype>
 
-#include "common/app_environment.h"
 #include "common/settings.h"
+#include "pages/finance/converter_numbers.h"
 #include "platform/core/format.h"
 
 namespace {
 
 constexpr wchar_t kQwertyDigits[] = L"?WERSDFZXC";
-constexpr int kReadBytes = 64;  // a value is read from at most this many bytes of text
 
 struct FieldLook {
   const wchar_t* suffix;
   int limit;
 };
 constexpr FieldLook kFields[TIP_FIELD_COUNT] = {{L"P", 9}, {L"%", 9}, {L"$", 16}};
-
-bool IsEuropean() { return g_OutputMode == L"European"; }
-wchar_t DecimalMark() { return IsEuropean() ? TIP_COMMA_GLYPH : L'.'; }
-wchar_t GroupSeparator() { return IsEuropean() ? L'.' : TIP_COMMA_GLYPH; }
 
 int ValidField(int field) { return field >= 0 && field < TIP_FIELD_COUNT ? field : TIP_FIELD_PEOPLE; }
 
@@ -53,34 +47,26 @@ BOOL TipEditLine(CString& line, int field, UINT key) {
   if (!backspace && !point && !digit) return FALSE;
   if (!backspace && line.GetLength() >= TipLineLimit(field)) return FALSE;
 
+  const CONVERTER_MARKS marks = GetConverterMarks(g_OutputMode);
   CString typed = WithoutSuffix(line, field);
   if (backspace) {
     if (typed.IsEmpty()) return FALSE;
     typed.Delete(typed.GetLength() - 1);
   } else if (point) {
     // A number has one decimal mark; a second one would make the value unreadable.
-    if (typed.Find(DecimalMark()) >= 0) return FALSE;
-    typed += DecimalMark();
+    if (typed.Find(marks.decimalMark) >= 0) return FALSE;
+    typed += marks.decimalMark;
   } else {
     typed += static_cast<wchar_t>(key);
   }
-  typed.Remove(GroupSeparator());
-  ApplyDigitGrouping(typed, DecimalMark(), GroupSeparator());
+  if (marks.groupSeparator != 0) typed.Remove(marks.groupSeparator);
+  PutConventionMarks(typed, g_OutputMode);
   line = typed + TipSuffix(field);
   return TRUE;
 }
 
 double TipReadValue(const CString& line, int field) {
-  CString typed = WithoutSuffix(line, field);
-  typed.Remove(GroupSeparator());
-  typed.Replace(TIP_COMMA_GLYPH, L'.');
-  char bytes[kReadBytes + 1] = {};
-  int n = 0;
-  for (int i = 0; i < typed.GetLength() && n < kReadBytes; ++i) {
-    wchar_t c = typed[i];
-    bytes[n++] = c < 0x80 ? static_cast<char>(c) : '?';
-  }
-  return std::strtod(bytes, nullptr);
+  return ReadShownNumber(WithoutSuffix(line, field), g_OutputMode);
 }
 
 BOOL TipCompute(double people, double percent, double bill, TipResult& result) {
@@ -92,6 +78,6 @@ BOOL TipCompute(double people, double percent, double bill, TipResult& result) {
 
 CString TipFormatAmount(double value) {
   CString text(FormatWide(L"%.9g", value).c_str());
-  ApplyDigitGrouping(text, DecimalMark(), GroupSeparator());
+  PutConventionMarks(text, g_OutputMode);
   return text;
 }

@@ -2,9 +2,9 @@
 // the three value boxes (people, percent, bill), how a box's text is read back as a number and
 // how the results are written for the result box.
 //
-// A value box's text is the digits typed, grouped by the output convention (g_OutputMode:
-// "European" writes the comma glyph as decimal mark and "." between groups, "United States" the
-// reverse), followed by the box's suffix ("P", "%" or "$").
+// A value box's text is the digits typed, with the marks of the output convention as the
+// converter's value fields write them (GetConverterMarks), followed by the box's suffix ("P", "%"
+// or "$").
 #pragma once
 
 #include "platform/core/cstring.h"
@@ -14,8 +14,6 @@ enum TipField { TIP_FIELD_PEOPLE = 0, TIP_FIELD_PERCENT = 1, TIP_FIELD_BILL = 2,
 
 constexpr wchar_t TIP_TIP_CAPTION[] = L"Tip Amount  = ";
 constexpr wchar_t TIP_PER_PERSON_CAPTION[] = L"Total/Person = ";
-// The program's comma glyph, the decimal mark of the "European" convention.
-constexpr wchar_t TIP_COMMA_GLYPH = 0xB8;
 
 // "P", "%" or "$".
 const wchar_t* TipSuffix(int field);
