@@ -41,20 +41,11 @@ constexpr int kFocusColumns[4][7] = {
 
 }  // namespace
 
-int ConverterHotSpotForColumn(int mode, int column) {
-  if (mode < 0 || mode > 3 || column < 0 || column > 6) return -1;
-  return kFocusColumns[mode][column];
-}
-
 int ConverterHotSpotForFocus(int mode, DWORD focus) {
   if ((focus & 0xFFFF) != 0) return -1;
-  return ConverterHotSpotForColumn(mode, static_cast<int>(focus >> 24));
-}
-
-int ConverterColumnForHotSpot(int mode, int hotSpot) {
-  for (int column = 0; column < 7; ++column)
-    if (hotSpot >= 0 && ConverterHotSpotForColumn(mode, column) == hotSpot) return column;
-  return -1;
+  const DWORD column = focus >> 24;
+  if (mode < 0 || mode > 3 || column > 6) return -1;
+  return kFocusColumns[mode][column];
 }
 
 CRect ConverterFaceSource(int state, int row, int w, int h, int d) {

@@ -15,12 +15,9 @@ ConverterShape CurrentConverterShape();
 // One layout serves portrait and square screens, the other the landscape screen.
 void GetConverterHotSpotRects(int clientWidth, int scale, BOOL landscape, CRect out[6]);
 
-// The hot spot that keypad focus column `column` names in a CONVERTER_MODE_*, or -1.
-int ConverterHotSpotForColumn(int mode, int column);
-// The same from the frame's focus word (block 0 only), or -1.
+// The hot spot that the frame's keypad focus word names in a CONVERTER_MODE_* (block 0 only, the
+// column in bits 24-31), or -1.
 int ConverterHotSpotForFocus(int mode, DWORD focus);
-// The focus column that names a hot spot in a mode, or -1.
-int ConverterColumnForHotSpot(int mode, int hotSpot);
 
 // Face states of a hot spot.
 constexpr int CONVERTER_FACE_NORMAL = 0;
