@@ -47,23 +47,18 @@ void CQuorvenCalConverterWnd::OnMouseMove(UINT flags, CPoint point) {
 }
 
 void CQuorvenCalConverterWnd::OnLButtonUp(UINT flags, CPoint point) {
-  if (m_bPressed) {
-    m_bPressed = FALSE;
-    m_bReleasePending = TRUE;
+  const BOOL wasPressed = m_bPressed;
+  // Every release, also one that hit nothing, holds further presses until the next painting.
+  m_bPressed = FALSE;
+  m_bReleasePending = TRUE;
+  if (wasPressed) {
     if (g_EnableSound) PlayClickSound();
-    if (!GetHost()->GetFrameWnd()) {
-      CWnd::OnLButtonUp(flags, point);
-      return;
-    }
-    const int index = HotSpotFromPoint(point);
+    const int index = GetHost()->GetFrameWnd() ? HotSpotFromPoint(point) : -1;
     if (index >= 0) {
       InvalidateRect(&m_rcHotSpots[index], FALSE);
       ActOnHotSpot(index);
     }
   }
-  // Every release, also one that hit nothing, holds further presses until the next painting.
-  m_bPressed = FALSE;
-  m_bReleasePending = TRUE;
   if (m_hWnd) CWnd::OnLButtonUp(flags, point);
 }
 
