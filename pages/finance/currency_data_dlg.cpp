@@ -34,6 +34,15 @@ constexpr DialogPlace kOpenPortrait = {3, 45, 238, 291};
 constexpr DialogPlace kLaidOutLandscape = {3, 106, 318, 214};
 constexpr DialogPlace kLaidOutPortrait = {3, 139, 238, 291};
 
+// The place in screen pixels, as m_rcDialog keeps it.
+void StorePlace(int (&rect)[4], const DialogPlace& place) {
+  const int s = g_ScreenScale;
+  rect[0] = place.left * s;
+  rect[1] = place.top * s;
+  rect[2] = place.right * s;
+  rect[3] = place.bottom * s;
+}
+
 struct Column {
   int width;  // times the screen scale
   int format;
@@ -67,11 +76,7 @@ void CQuorvenCalCurrencyDataDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CQuorvenCalCurrencyDataDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   const int s = g_ScreenScale;
-  const DialogPlace& place = g_SquareScreen ? kOpenSquare : g_LandscapeScreen ? kOpenLandscape : kOpenPortrait;
-  m_rcDialog[0] = place.left * s;
-  m_rcDialog[1] = place.top * s;
-  m_rcDialog[2] = place.right * s;
-  m_rcDialog[3] = place.bottom * s;
+  StorePlace(m_rcDialog, g_SquareScreen ? kOpenSquare : g_LandscapeScreen ? kOpenLandscape : kOpenPortrait);
   MoveWindow(m_rcDialog[0], m_rcDialog[1], m_rcDialog[2] - m_rcDialog[0], m_rcDialog[3] - m_rcDialog[1]);
 
   // Back and Save as the dialog's soft keys.
@@ -126,22 +131,14 @@ void CQuorvenCalCurrencyDataDlg::FillRows() {
 
 void CQuorvenCalCurrencyDataDlg::RecalcLayout() {
   if (!m_hWnd) return;
-  const int s = g_ScreenScale;
   if (g_SquareScreen) {
-    m_rcDialog[0] = kOpenSquare.left * s;
-    m_rcDialog[1] = kOpenSquare.top * s;
-    m_rcDialog[2] = kOpenSquare.right * s;
-    m_rcDialog[3] = kOpenSquare.bottom * s;
+    StorePlace(m_rcDialog, kOpenSquare);
     return;
   }
-  const DialogPlace& place = g_LandscapeScreen ? kLaidOutLandscape : kLaidOutPortrait;
-  m_rcDialog[0] = place.left * s;
-  m_rcDialog[1] = place.top * s;
-  m_rcDialog[2] = place.right * s;
-  m_rcDialog[3] = place.bottom * s;
+  StorePlace(m_rcDialog, g_LandscapeScreen ? kLaidOutLandscape : kLaidOutPortrait);
   MoveWindow(m_rcDialog[0], m_rcDialog[1], m_rcDialog[2] - m_rcDialog[0], m_rcDialog[3] - m_rcDialog[1]);
   if (m_wndMenuBar.GetSafeHwnd()) PlaceSoftKeyBar(m_wndMenuBar.GetSafeHwnd());
-  PlaceList(3, 50 * s);
+  PlaceList(3, 50 * g_ScreenScale);
 }
 
 BOOL CQuorvenCalCurrencyDataDlg::SaveRates(const wchar_t* path) {
