@@ -9,6 +9,7 @@
 //   main_frame_modes.cpp      the mode switch, page opening and closing, re-layout, rotation
 //   main_frame_evaluate.cpp   "=", macro expansion, re-formatting and the base cycle
 //   main_frame_paint.cpp      skin loading, painting of the keypads, skin changes
+//   main_frame_formula.cpp    the formula view over the function grid
 //   main_frame_tables.cpp     the button tables shared with routing, painting and the macro page
 // Key and stylus routing, keypad focus, button actions and popup commands are further members
 // declared in the marked section below and defined in their own files.
