@@ -19,36 +19,31 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
+#include "common/private_messages.h"
 #include "common/quorven_keyboard.h"
 #include "common/screen_buffer.h"
-#include "platform/mfc/afxwin.h"
-#include "platform/mfc/command_bar.h"
-#include "platform/mfc/frame.h"
-#include "shell/led_ctrl.h"
-#include "common/private_messages.h"
+#include "pages/datetime/biorythm_wnd.h"
 #include "pages/datetime/date_wnd.h"
 #include "pages/datetime/keypad_tables.h"
 #include "pages/datetime/time_wnd.h"
+#include "pages/finance/converter_wnd.h"
 #include "pages/finance/tip_wnd.h"
 #include "pages/math/equations_solver_wnd.h"
 #include "pages/math/graph_wnd.h"
+#include "platform/mfc/afxwin.h"
+#include "platform/mfc/command_bar.h"
+#include "platform/mfc/frame.h"
 #include "shell/expr_render.h"
 #include "shell/frame_focus.h"
-#include "shell/macro_wnd.h"
-#include "pages/finance/converter_wnd.h"
-#include "pages/datetime/biorythm_wnd.h"
+#include "shell/led_ctrl.h"
 #include "shell/macro_store.h"
+#include "shell/macro_wnd.h"
 #include "shell/preferences_host.h"
 #include "shell/tools_panel.h"
 
+// Held or passed by pointer only.
 class CQuorvenListBox;
-class CQuorvenCalConverterWnd;
-class CQuorvenCalTipWnd;
-class CBiorythmWnd;
-class CQuorvenCalMacroWnd;
-class CEquationsSolverWnd;
 class CListMatrixDlg;
 class CQuorvenCalStatisticDataDlg;
 class CChartWnd;
