@@ -55,7 +55,6 @@ CString CQuorvenCalConverterWnd::StatePath() { return ProgramFile(CONVERTER_STAT
 
 int CQuorvenCalConverterWnd::OnCreate(LPCREATESTRUCT cs) {
   if (CWnd::OnCreate(cs) == -1) return -1;
-  SetHotSpots();
   CreateEdits();
   RecalcLayout();
   LoadState(StatePath());
@@ -70,8 +69,6 @@ void CQuorvenCalConverterWnd::OnDestroy() {
   m_pPressedHotSpot = nullptr;
   SaveState(StatePath());
 }
-
-void CQuorvenCalConverterWnd::OnClose() { CWnd::OnClose(); }
 
 // ---- Modes ----
 

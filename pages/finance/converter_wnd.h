@@ -160,18 +160,11 @@ class CQuorvenCalConverterWnd : public CWnd {
   BYTE m_bCurrencyToActive = 0;
   CUnitConvert m_UnitConvert;
 
-  // ---- Window building (also used by tests) ----
-  void SetHotSpots();
-  BOOL CreateEdits();
-  void DrawHotSpots(HDC dc, HBITMAP bitmap);
-  void DrawIcons(HDC dc, HBITMAP bitmap, COLORREF keyColor);
-
  protected:
   DECLARE_MESSAGE_MAP()
 
   int OnCreate(LPCREATESTRUCT cs) override;
   void OnDestroy() override;
-  void OnClose() override;
   void OnPaint() override;
   BOOL OnEraseBkgnd(CDC* dc) override;
   void OnTimer(UINT_PTR id) override;
@@ -182,6 +175,11 @@ class CQuorvenCalConverterWnd : public CWnd {
   void OnKeyUp(UINT key, UINT repeat, UINT flags) override;
 
  private:
+  // Creates the eleven value fields (placed by RecalcLayout).
+  BOOL CreateEdits();
+  // Paints the shown hot spots' faces from the button image, and the currency mode's two icons.
+  void DrawHotSpots(HDC dc, HBITMAP bitmap);
+  void DrawIcons(HDC dc, HBITMAP bitmap, COLORREF keyColor);
   // Copies each shown hot spot's face from the context holding the button image.
   void DrawHotSpotFaces(HDC dc, HDC source);
   // What the release of a hot spot does in the current mode.

@@ -63,10 +63,6 @@ int ClientWidth(const CWnd& wnd) {
 
 }  // namespace
 
-void CQuorvenCalConverterWnd::SetHotSpots() {
-  GetConverterHotSpotRects(ClientWidth(*this), g_ScreenScale, FALSE, m_rcHotSpots);
-}
-
 BOOL CQuorvenCalConverterWnd::CreateEdits() {
   const int s = g_ScreenScale;
   LPCTSTR className =
