@@ -209,34 +209,12 @@ bool NextArgumentA(const std::string& text, std::string& out, size_t& position) 
 
 int FindVariableNameA(const std::string& text, size_t& position) {
   // A reference is the whole bracketed name: "[VLRE]" is slot VLRE, never VL followed by "RE".
-  int found = -1;
-  size_t best = std::string::npos;
   for (int slot = 0; slot < VARIABLE_COUNT; ++slot) {
     const std::string reference = "[" + Narrow(g_VariableNames[slot]) + "]";
     const size_t at = text.find(reference, position);
-    if (at != std::string::npos && found < 0) {
-      found = slot;
-      best = at;
-    }
-  }
-  if (found >= 0) position = best;
-  return found;
-}
-
-int FindSpecialFunctionA(const std::string& text, size_t& position) {
-  for (int index = 0; index < SPECIAL_FUNCTION_COUNT; ++index) {
-    const wchar_t* name = g_SpecialFunctionNames[index];
-    if (IsNeverConverted(name)) continue;
-    const std::string narrow = Narrow(name);
-    size_t at = text.find(narrow, position);
-    while (at != std::string::npos) {
-      const bool afterBackslash = at > 0 && text[at - 1] == '\\';
-      const bool convertedSum = narrow == "sum" && at + 3 < text.size() && text[at + 3] == '_';
-      if (!afterBackslash && !convertedSum) {
-        position = at;
-        return index;
-      }
-      at = text.find(narrow, at + 1);
+    if (at != std::string::npos) {
+      position = at;
+      return slot;
     }
   }
   return -1;
@@ -244,26 +222,31 @@ int FindSpecialFunctionA(const std::string& text, size_t& position) {
 
 namespace {
 
-// FindSpecialFunctionA from the start, passing over the calls at the `skipped` positions.
-int FindUnskippedFunction(const std::string& text, const std::vector<size_t>& skipped, size_t& position) {
-  int found = -1;
-  for (int index = 0; index < SPECIAL_FUNCTION_COUNT && found < 0; ++index) {
-    if (IsNeverConverted(g_SpecialFunctionNames[index])) continue;
-    const std::string name = Narrow(g_SpecialFunctionNames[index]);
-    for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
-      const bool valid = !(at > 0 && text[at - 1] == '\\') &&
-                         !(name == "sum" && at + 3 < text.size() && text[at + 3] == '_');
-      if (!valid) continue;
+// The first special-function name, in table order, that stands at or after `from` as a call the
+// converter still has to handle, passing over the calls at the `skipped` positions. A name right
+// after a backslash is TeX the converter wrote, and "sum_" its own statistics sum.
+int FindFunctionFrom(const std::string& text, size_t from, const std::vector<size_t>& skipped, size_t& position) {
+  for (int index = 0; index < SPECIAL_FUNCTION_COUNT; ++index) {
+    const wchar_t* name = g_SpecialFunctionNames[index];
+    if (IsNeverConverted(name)) continue;
+    const std::string narrow = Narrow(name);
+    for (size_t at = text.find(narrow, from); at != std::string::npos; at = text.find(narrow, at + 1)) {
+      const bool afterBackslash = at > 0 && text[at - 1] == '\\';
+      const bool convertedSum = narrow == "sum" && at + 3 < text.size() && text[at + 3] == '_';
+      if (afterBackslash || convertedSum) continue;
       if (std::find(skipped.begin(), skipped.end(), at) != skipped.end()) continue;
-      found = index;
       position = at;
-      break;
+      return index;
     }
   }
-  return found;
+  return -1;
 }
 
 }  // namespace
+
+int FindSpecialFunctionA(const std::string& text, size_t& position) {
+  return FindFunctionFrom(text, position, {}, position);
+}
 
 // ---- Rewriting steps ----
 
@@ -401,7 +384,7 @@ bool ExpressionToTex(std::string& text) {
   for (int rewrites = 0;; ++rewrites) {
     if (rewrites >= MAX_REWRITES) return false;
     size_t at = 0;
-    const int index = FindUnskippedFunction(work, skipped, at);
+    const int index = FindFunctionFrom(work, 0, skipped, at);
     if (index < 0) break;
     size_t after = at;
     std::string arguments;
