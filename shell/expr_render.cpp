@@ -15,10 +15,7 @@ constexpr COLORREF FORMULA_INK = 0x000000;
 
 CExprRender::CExprRender() = default;
 
-CExprRender::~CExprRender() {
-  m_pRaster.reset();
-  m_pImage.reset();
-}
+CExprRender::~CExprRender() = default;
 
 BOOL CExprRender::Create(int top, int left, int width, int height, CWnd* parent) {
   if (parent == nullptr || parent->GetSafeHwnd() == nullptr) return FALSE;
@@ -29,15 +26,15 @@ BOOL CExprRender::Create(int top, int left, int width, int height, CWnd* parent)
   return TRUE;
 }
 
-BOOL CExprRender::Render(const std::string& tex, const char* sizeWord) {
+BOOL CExprRender::Render(const std::string& tex, int sizeIndex) {
   m_nImageWidth = 0;
   m_nImageHeight = 0;
   try {
-    std::string input = sizeWord != nullptr ? std::string(sizeWord) + " " + tex : tex;
+    std::string input;
     auto raster = std::make_unique<FORMULA_RASTER_STRUCT>();
     // The parentheses grow to "\left( ... \right)"; a text that would then outgrow the renderer's
     // buffer is not rendered at all rather than cut.
-    if (!TexWrapParentheses(input) || m_renderer.Render(input, *raster) != FORMULA_RENDERED) {
+    if (!BuildRendererInput(tex, sizeIndex, input) || m_renderer.Render(input, *raster) != FORMULA_RENDERED) {
       // No new image: what the view showed stays.
       if (m_pImage) {
         m_nImageWidth = m_pImage->GetWidth();

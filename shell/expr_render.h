@@ -40,9 +40,10 @@ class CExprRender : public CWnd {
   // Creates the view as a hidden child of parent over (left, top) with that size.
   BOOL Create(int top, int left, int width, int height, CWnd* parent);
 
-  // Renders the TeX text with the size word in front and builds the image. The image size is 0
-  // until a render succeeds. FALSE when no new image was made (renderer missing or failed).
-  BOOL Render(const std::string& tex, const char* sizeWord);
+  // Renders the TeX text at size index 0..7 (the renderer's input of BuildRendererInput) and builds
+  // the image. The image size is 0 until a render succeeds. FALSE when no new image was made
+  // (renderer missing or failed, or the input would not fit).
+  BOOL Render(const std::string& tex, int sizeIndex);
   // Builds the image from the last raster (none: the image is dropped) and lets the raster go.
   void BuildImage();
   // Centres the image, raises the view over its siblings, shows and repaints it.

@@ -37,7 +37,7 @@ BOOL PrepareFormulaTex(CLEDModel& display, std::string& tex) {
 BOOL CExprRender::ShowExpression(CLEDModel& display, int sizeIndex) {
   std::string tex;
   if (!PrepareFormulaTex(display, tex)) return FALSE;
-  Render(tex, FormulaSizeWord(sizeIndex));
+  Render(tex, sizeIndex);
   Recenter();
   return TRUE;
 }

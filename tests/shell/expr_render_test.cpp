@@ -193,7 +193,7 @@ TEST_F(FormulaViewTest, ImageIsBuiltCentredAndDrawn) {
   std::string pbm = "P1 12 4\n";
   for (int y = 0; y < 4; ++y) pbm += "1 0 0 0 0 0 0 0 0 0 0 1\n";
   view.Renderer().SetProgram(FakeRenderer(pbm));
-  ASSERT_TRUE(view.Render("x", FormulaSizeWord(4)));
+  ASSERT_TRUE(view.Render("x", 4));
   EXPECT_EQ(view.GetImageWidth(), 12);
   EXPECT_EQ(view.GetImageHeight(), 4);
   view.Recenter();
@@ -223,7 +223,7 @@ TEST_F(FormulaViewTest, TheRendererGetsTheSizeWordAndWrappedParenthesesAsOneArgu
   std::filesystem::permissions(script, std::filesystem::perms::owner_all);
   view.Renderer().SetProgram(script);
 
-  ASSERT_TRUE(view.Render("\\frac{1}{(x+1)}", FormulaSizeWord(4)));
+  ASSERT_TRUE(view.Render("\\frac{1}{(x+1)}", 4));
   FILE* in = std::fopen(seen.c_str(), "rb");
   ASSERT_NE(in, nullptr);
   char buffer[256] = {};
@@ -238,7 +238,7 @@ TEST_F(FormulaViewTest, ArrowsAndDragKeepTheImageOverTheCentre) {
   std::string pbm = "P1 20 10\n";
   for (int i = 0; i < 200; ++i) pbm += "0 ";
   view.Renderer().SetProgram(FakeRenderer(pbm));
-  ASSERT_TRUE(view.Render("x", FormulaSizeWord(4)));
+  ASSERT_TRUE(view.Render("x", 4));
   view.Recenter();
   const int centreX = (214 - 20) / 2;
   EXPECT_EQ(view.GetOffsetX(), centreX);
@@ -268,15 +268,15 @@ TEST_F(FormulaViewTest, ArrowsAndDragKeepTheImageOverTheCentre) {
 TEST_F(FormulaViewTest, AFailedRenderKeepsThePreviousImage) {
   std::string pbm = "P1 8 2\n1 1 1 1 1 1 1 1\n0 0 0 0 0 0 0 0\n";
   view.Renderer().SetProgram(FakeRenderer(pbm));
-  ASSERT_TRUE(view.Render("x", FormulaSizeWord(4)));
+  ASSERT_TRUE(view.Render("x", 4));
   view.Renderer().SetProgram("/no/such/renderer");
-  EXPECT_FALSE(view.Render("y", FormulaSizeWord(4)));
+  EXPECT_FALSE(view.Render("y", 4));
   ASSERT_NE(view.GetImage(), nullptr);
   EXPECT_EQ(view.GetImageWidth(), 8);
 
   // A renderer that writes something unreadable: no new image either.
   view.Renderer().SetProgram(FakeRenderer("GIF89a"));
-  EXPECT_FALSE(view.Render("z", FormulaSizeWord(4)));
+  EXPECT_FALSE(view.Render("z", 4));
   EXPECT_EQ(view.GetImageWidth(), 8);
   view.Recenter();
   headless::Pump();
