@@ -57,23 +57,15 @@ void CQuorvenCalMacroWnd::ShowMacro(const CString& name) {
   m_strCurrentName = name;
   if (display != nullptr) display->SetResult(CString());
 
+  // A name with nothing stored shows a new, empty macro.
   const int index = store != nullptr ? store->FindNoCase(name) : -1;
-  if (index >= 0) {
-    const MACRO_STRUCT& macro = store->GetAt(index);
-    m_strParameters = macro.strParameters;
-    m_nParameters = macro.nParameters;
-    m_editMacro.SetText(CString(), name);
-    m_editFormula.SetText(CString(), MacroCallForm(name, m_strParameters));
-    m_editName.SetText(CString(), macro.strTitle);
-    if (display != nullptr) display->SetLineAndTokens(macro.strFormula, macro.strFormulaTokens);
-  } else {
-    m_strParameters.Empty();
-    m_nParameters = 0;
-    m_editMacro.SetText(CString(), name);
-    m_editFormula.SetText(CString(), MacroCallForm(name, CString()));
-    m_editName.SetText(CString(), CString());
-    if (display != nullptr) display->SetLineAndTokens(CString(), CString());
-  }
+  const MACRO_STRUCT macro = index >= 0 ? store->GetAt(index) : MACRO_STRUCT();
+  m_strParameters = macro.strParameters;
+  m_nParameters = macro.nParameters;
+  m_editMacro.SetText(CString(), name);
+  m_editFormula.SetText(CString(), MacroCallForm(name, m_strParameters));
+  m_editName.SetText(CString(), macro.strTitle);
+  if (display != nullptr) display->SetLineAndTokens(macro.strFormula, macro.strFormulaTokens);
   if (host != nullptr) host->RepaintDisplay();
 }
 
@@ -292,7 +284,6 @@ BOOL CQuorvenCalMacroWnd::CreateEdits() {
 
 int CQuorvenCalMacroWnd::OnCreate(LPCREATESTRUCT cs) {
   if (CWnd::OnCreate(cs) == -1) return -1;
-  SetButtonRects();
   CreateEdits();
   RecalcLayout();
   CString name = m_strCurrentName;

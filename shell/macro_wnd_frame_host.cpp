@@ -28,6 +28,16 @@ const MACRO_PAD_KEY_STRUCT g_MacroPadKeysLandscape[] = {
     {2, 6, 21, 15, true},
 };
 
+// Gives one pad's changing keys their editing or their usual labels and faces.
+template <size_t KeyCount, size_t Rows, size_t Columns>
+void SetPadKeys(const MACRO_PAD_KEY_STRUCT (&keys)[KeyCount], BYTE (&labels)[Rows][Columns],
+                BYTE (&faces)[Rows][Columns], BOOL editing) {
+  for (const MACRO_PAD_KEY_STRUCT& key : keys) {
+    labels[key.row][key.column] = editing ? key.editingLabel : key.normalLabel;
+    if (key.changesFace) faces[key.row][key.column] = editing ? FACE_MACRO_KEY : FACE_OPERATOR_KEY;
+  }
+}
+
 class CFrameMacroPageHost : public IMacroPageHost {
  public:
   CWnd* GetFrameWnd() override { return GetMainFrame(); }
@@ -73,18 +83,8 @@ class CFrameMacroPageHost : public IMacroPageHost {
     if (frame != nullptr) frame->ToggleToolsPanel();
   }
   void SetMacroEditingKeys(BOOL editing) override {
-    for (const MACRO_PAD_KEY_STRUCT& key : g_MacroPadKeysPortrait) {
-      g_NumberKeyLabelsPortrait[key.row][key.column] = editing ? key.editingLabel : key.normalLabel;
-      if (key.changesFace) {
-        g_NumberKeyFacesPortrait[key.row][key.column] = editing ? FACE_MACRO_KEY : FACE_OPERATOR_KEY;
-      }
-    }
-    for (const MACRO_PAD_KEY_STRUCT& key : g_MacroPadKeysLandscape) {
-      g_NumberKeyLabelsLandscape[key.row][key.column] = editing ? key.editingLabel : key.normalLabel;
-      if (key.changesFace) {
-        g_NumberKeyFacesLandscape[key.row][key.column] = editing ? FACE_MACRO_KEY : FACE_OPERATOR_KEY;
-      }
-    }
+    SetPadKeys(g_MacroPadKeysPortrait, g_NumberKeyLabelsPortrait, g_NumberKeyFacesPortrait, editing);
+    SetPadKeys(g_MacroPadKeysLandscape, g_NumberKeyLabelsLandscape, g_NumberKeyFacesLandscape, editing);
   }
   void RepaintFrame() override {
     CMainFrame* frame = GetMainFrame();
