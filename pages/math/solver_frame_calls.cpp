@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr COLORREF kListFill1 = 0xC29276;
-constexpr COLORREF kListFill2 = 0xC5957A;
-constexpr COLORREF kListText = 0xFFFFFF;
-
 CMainFrame* Frame() {
   CMainFrame* frame = GetMainFrame();
   return frame && frame->GetSafeHwnd() ? frame : nullptr;
@@ -43,17 +39,10 @@ CQuorvenListBox* PageOpenPopupList(CWnd* page, UINT listId, const CRect& pageRec
   if (!frame || !page || !page->GetSafeHwnd()) return nullptr;
   // The frame holds one popup list at a time: one still held goes first.
   if (frame->m_pPopupList) PageClosePopupList();
-  auto* list = new CQuorvenButtonListBox;
-  if (g_EnableTransparency) list->SetTransparency(g_TransparencyLevel);
-  list->SetColors(g_BorderColors[6], kListFill1, kListFill2, kListText, kListText);
   CRect rect = pageRect;
   page->MapWindowPoints(frame, &rect);
-  if (!list->Create(nullptr, L"QuorvenListBox", WS_CHILD | WS_VISIBLE, rect, frame, listId)) {
-    delete list;
-    return nullptr;
-  }
-  frame->m_pPopupList = list;
-  list->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  auto* list = static_cast<CQuorvenButtonListBox*>(frame->OpenPopupList(listId, rect));
+  if (!list) return nullptr;
   for (int i = 0; i < rowCount; ++i) list->InsertItem(i, rows[i], CString(), -1, -1, FALSE);
   list->FitHeight();
   list->SetCurSel(selected);
