@@ -20,7 +20,8 @@ constexpr int kLastRepeatedKey = 14;
 constexpr int kModeListWidth = 160;
 constexpr int kModeListHeight = 100;
 
-// The fields each mode shows (see the field map in the header).
+// The fields each mode shows: fields 0..11 are three equations of four fields (three coefficients
+// and the right side), fields 12..14 the results.
 constexpr bool kFieldShown[SOLVER_MODE_COUNT][SOLVER_FIELD_COUNT] = {
     {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0},
     {1, 1, 0, 1, 1, 1, 0, 1, 0, 0, 0, 0, 1, 1, 0},
@@ -194,27 +195,14 @@ void CEquationsSolverWnd::Solve() {
     outcome = SolveQuadratic(a, b, c);
   } else {
     const int n = m_nMode == SOLVER_MODE_TWO_LINEAR ? 2 : 3;
-    // Coefficients row by row; the right sides are fields 3, 7 and 11.
-    double coefficients[9] = {};
-    double rightSides[3] = {};
-    if (n == 2) {
-      // Read in field order, as the user sees them: 0, 1, 3, 4, 5, 7.
-      coefficients[0] = std::wcstod(ReadField(0), nullptr);
-      coefficients[1] = std::wcstod(ReadField(1), nullptr);
-      rightSides[0] = std::wcstod(ReadField(3), nullptr);
-      coefficients[2] = std::wcstod(ReadField(4), nullptr);
-      coefficients[3] = std::wcstod(ReadField(5), nullptr);
-      rightSides[1] = std::wcstod(ReadField(7), nullptr);
-    } else {
-      int a = 0, r = 0;
-      for (int field = 0; field < 12; ++field) {
-        const double value = std::wcstod(ReadField(field), nullptr);
-        if (field % 4 == 3) {
-          rightSides[r++] = value;
-        } else {
-          coefficients[a++] = value;
-        }
-      }
+    // Equation `row` has its coefficients in fields row * 4 + column and its right side in field
+    // row * 4 + 3; they are read in field order, as the user sees them.
+    double coefficients[SOLVER_MAX_UNKNOWNS * SOLVER_MAX_UNKNOWNS] = {};
+    double rightSides[SOLVER_MAX_UNKNOWNS] = {};
+    int a = 0;
+    for (int row = 0; row < n; ++row) {
+      for (int column = 0; column < n; ++column) coefficients[a++] = std::wcstod(ReadField(row * 4 + column), nullptr);
+      rightSides[row] = std::wcstod(ReadField(row * 4 + 3), nullptr);
     }
     outcome = SolveLinearSystem(n, coefficients, rightSides);
   }

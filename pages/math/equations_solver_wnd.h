@@ -82,6 +82,8 @@ class CEquationsSolverWnd : public CMathPageWnd {
  private:
   void ReleaseImages();
   void DeleteFonts();
+  // Grid cell (row 0..3, column 0..6) among the captions.
+  const CRect& GridCell(int row, int col) const { return m_arrCaptions[4 + row * 7 + col].rect; }
   CRect FieldRect(int field) const;
   void LayoutFields();
   // The normalised text of a coefficient field, written back when normalising changed it.

@@ -99,7 +99,7 @@ CRect CEquationsSolverWnd::FieldRect(int field) const {
     row = 3;
     col = (field - 12) * 2;
   }
-  CRect cell = m_arrCaptions[4 + row * 7 + col].rect;
+  CRect cell = GridCell(row, col);
   cell.DeflateRect(1, 1);
   return cell;
 }

@@ -52,7 +52,7 @@ void CEquationsSolverWnd::PaintPage(HDC dc) {
   }
   for (const SOLVER_CAPTION_TEXT_STRUCT& caption : kCaptionTexts) {
     if (caption.mode != m_nMode) continue;
-    CRect cell = m_arrCaptions[4 + caption.row * 7 + caption.col].rect;
+    CRect cell = GridCell(caption.row, caption.col);
     DrawText(dc, caption.text, -1, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
 
@@ -65,9 +65,9 @@ void CEquationsSolverWnd::PaintPage(HDC dc) {
   if (oldFont) SelectObject(dc, oldFont);
 
   // A white rule between the equations and the results.
-  const CRect& rowTwoFirst = m_arrCaptions[4 + 2 * 7].rect;
-  const CRect& rowTwoLast = m_arrCaptions[4 + 2 * 7 + 6].rect;
-  const int ruleY = (rowTwoFirst.bottom + m_arrCaptions[4 + 3 * 7].rect.top) / 2;
+  const CRect& rowTwoFirst = GridCell(2, 0);
+  const CRect& rowTwoLast = GridCell(2, 6);
+  const int ruleY = (rowTwoFirst.bottom + GridCell(3, 0).top) / 2;
   HPEN white = CreatePen(PS_SOLID, 1, 0xFFFFFF);
   HGDIOBJ oldPen = SelectObject(dc, white);
   MoveToEx(dc, rowTwoFirst.left, ruleY, nullptr);

@@ -11,7 +11,8 @@
 namespace {
 
 constexpr wchar_t kNoRoot[] = L"NaN";
-constexpr wchar_t kDivisionError[] = L"Division error";
+// The engine's error code of a division by zero ("Division error").
+constexpr int kDivisionByZero = -5;
 
 CString Parenthesised(const CString& text) { return CString(L"(") + text + L")"; }
 
@@ -27,7 +28,7 @@ CString ErrorMessage(int code) {
   return CString();
 }
 
-bool IsDivisionError(int code) { return code != 0 && ErrorMessage(code).CompareNoCase(kDivisionError) == 0; }
+bool IsDivisionError(int code) { return code == kDivisionByZero; }
 
 // Evaluates an engine text in scalar mode and radix 10 after clearing the error; *error receives
 // the engine's code afterwards.
