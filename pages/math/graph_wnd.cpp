@@ -25,7 +25,6 @@ CGraphWnd::CGraphWnd() : m_nLabelFontHeight(18 * g_ScreenScale) {
     m_arrGlyphs[i] = m_arrGlyphImages[i] = m_arrFaces[i] = m_arrEntries[i] = -1;
     m_arrRoles[i] = GRAPH_ROLE_NONE;
   }
-  for (int& code : m_arrCodes) code = -1;
   for (int mode = 0; mode < GRAPH_MODE_COUNT; ++mode) m_arrViewKeys[mode] = -1;
 }
 
@@ -224,18 +223,15 @@ void CGraphWnd::OnLButtonDown(UINT, CPoint point) {
 }
 
 void CGraphWnd::OnTimer(UINT_PTR id) {
-  if (id == GRAPH_TIMER_KEY_HOLD) {
-    KillTimer(GRAPH_TIMER_KEY_HOLD);
-    m_bHeld = TRUE;
-    const int code = HoldCode(m_nPressedButton);
-    if (code >= 0) m_arrRows[m_nCurrentRow].OnButton(code);
-  } else if (id == GRAPH_TIMER_TAP_AND_HOLD) {
-    m_bHeld = TRUE;
-    const int code = HoldCode(m_nPressedButton);
-    if (code >= 0) m_arrRows[m_nCurrentRow].OnButton(code);
-  } else {
+  if (id != GRAPH_TIMER_KEY_HOLD && id != GRAPH_TIMER_TAP_AND_HOLD) {
     CWnd::OnTimer(id);
+    return;
   }
+  // A held operator or function key acts once; a held digit or editing key repeats.
+  if (id == GRAPH_TIMER_KEY_HOLD) KillTimer(GRAPH_TIMER_KEY_HOLD);
+  m_bHeld = TRUE;
+  const int code = HoldCode(m_nPressedButton);
+  if (code >= 0) m_arrRows[m_nCurrentRow].OnButton(code);
 }
 
 void CGraphWnd::OnLButtonUp(UINT, CPoint) {
@@ -270,11 +266,8 @@ void CGraphWnd::OnLButtonUp(UINT, CPoint) {
   } else if (role == GRAPH_ROLE_SHIFT) {
     m_bShift = !m_bShift;
   } else if (m_arrEntries[button] >= 0) {
-    if (m_bHeld) {
-      m_bHeld = FALSE;
-    } else {
-      m_arrRows[m_nCurrentRow].OnButton(TapCode(button));
-    }
+    // A held key has already sent its code.
+    if (!m_bHeld) m_arrRows[m_nCurrentRow].OnButton(TapCode(button));
     codeKeyOrPlot = true;
   }
   m_bHeld = FALSE;

@@ -6,7 +6,7 @@
 //
 // The page object lives as long as the main frame; its window exists while the grapher mode is
 // shown. The engine's angle unit is radians while the window exists; the user's unit comes back
-// when it is destroyed. The key tables and layout are in graph_wnd_layout.h.
+// when it is destroyed. The key tables and layout are in graph_wnd_layout.cpp.
 #pragma once
 
 #include "common/screen_buffer.h"
@@ -122,7 +122,6 @@ class CGraphWnd : public CMathPageWnd {
   CRect m_rcCanvas;
   CGraphicWnd m_wndCanvas;
   CLEDGraphCtrl m_arrRows[GRAPH_ROW_COUNT];
-  int m_arrCodes[GRAPH_CODE_COUNT];
   int m_nCurrentRow = 0;
   BOOL m_bShift = FALSE;
   COLORREF m_arrCurveColors[GRAPH_ROW_COUNT] = {0x0000FF, 0x00FF00, 0xFF0000};

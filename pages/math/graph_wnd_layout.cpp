@@ -96,7 +96,6 @@ void CGraphWnd::RecalcLayout() {
     m_arrRoles[i] = GRAPH_ROLE_NONE;
     m_arrEntries[i] = -1;
   }
-  std::copy(std::begin(kCodes), std::end(kCodes), m_arrCodes);
 
   if (shape == kPortrait) m_arrButtonRects[0] = CRect(0, s, 239 * s, 47 * s);
   if (landscape) {
@@ -175,7 +174,7 @@ int CGraphWnd::TapCode(int button) const {
     if (m_arrRoles[button] == GRAPH_ROLE_OPERATOR) entry += kOperatorShift;
     if (m_arrRoles[button] == GRAPH_ROLE_FUNCTION) entry += kFunctionShift;
   }
-  return m_arrCodes[entry];
+  return kCodes[entry];
 }
 
 int CGraphWnd::HoldCode(int button) const {
@@ -184,11 +183,11 @@ int CGraphWnd::HoldCode(int button) const {
   switch (m_arrRoles[button]) {
     case GRAPH_ROLE_OPERATOR:
       // Portrait and square: "x", minus, plus whatever the shift; landscape: as a tap would.
-      return GetScreenOrientation() == kLandscape ? TapCode(button) : m_arrCodes[entry + kOperatorShift];
+      return GetScreenOrientation() == kLandscape ? TapCode(button) : kCodes[entry + kOperatorShift];
     case GRAPH_ROLE_FUNCTION:
-      return m_arrCodes[entry + kFunctionShift];
+      return kCodes[entry + kFunctionShift];
     case GRAPH_ROLE_REPEAT:
-      return m_arrCodes[entry];
+      return kCodes[entry];
     default:
       return -1;
   }
