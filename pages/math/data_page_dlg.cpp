@@ -25,3 +25,18 @@ void CDataPageDlg::OnPaint() { PaintDataPageFrame(*this); }
 void CDataPageDlg::TellFrame(UINT message) {
   if (CWnd* frame = GetParent(); frame && frame->m_hWnd) frame->SendMessage(message, 0, 0);
 }
+
+BEGIN_MESSAGE_MAP(CDataPageSubDlg, CDialog)
+  ON_MESSAGE(WM_SETTINGCHANGE, OnSettingChangeMessage)
+END_MESSAGE_MAP()
+
+BOOL CDataPageSubDlg::CreateOverPage() {
+  if (!CDialog::Create(m_nIDHelp, m_pParentWnd)) return FALSE;
+  SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+  return TRUE;
+}
+
+LRESULT CDataPageSubDlg::OnSettingChangeMessage(WPARAM wParam, LPARAM) {
+  if (wParam == SPI_SETSIPINFO) return 0;  // the input panel coming and going moves nothing
+  return Default();
+}

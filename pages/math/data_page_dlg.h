@@ -54,3 +54,18 @@ class CDataPageDlg : public CDialog {
   CFont m_Font;
   CRect m_rcPage;
 };
+
+// What the data pages' small modeless dialogs (New Matrix, Copy to, New Data) share: made over
+// the page they were given, and left in place when the input panel comes and goes.
+class CDataPageSubDlg : public CDialog {
+ public:
+  // Creates the dialog modeless over the page, raises and shows it where its template puts it.
+  BOOL CreateOverPage();
+
+ protected:
+  CDataPageSubDlg(UINT templateId, CWnd* page) : CDialog(templateId, page) {}
+
+  LRESULT OnSettingChangeMessage(WPARAM wParam, LPARAM lParam);
+
+  DECLARE_MESSAGE_MAP()
+};

@@ -49,18 +49,8 @@ void WriteField(CWnd* dialog, int id, int value) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CMatrixNameDlg, CDialog)
-  ON_MESSAGE(WM_SETTINGCHANGE, OnSettingChangeMessage)
-END_MESSAGE_MAP()
-
 CMatrixNameDlg::CMatrixNameDlg(UINT templateId, int nameId, UINT closedMessage, CListMatrixDlg* page)
-    : CDialog(templateId, page), m_pPage(page), m_nNameId(nameId), m_nClosedMessage(closedMessage) {}
-
-BOOL CMatrixNameDlg::CreateOverPage() {
-  if (!CDialog::Create(m_nIDHelp, m_pPage)) return FALSE;
-  SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-  return TRUE;
-}
+    : CDataPageSubDlg(templateId, page), m_pPage(page), m_nNameId(nameId), m_nClosedMessage(closedMessage) {}
 
 void CMatrixNameDlg::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, m_nNameId, m_NameList);
@@ -84,12 +74,7 @@ void CMatrixNameDlg::Finish() {
   if (m_pPage && m_pPage->m_hWnd) m_pPage->SendMessage(m_nClosedMessage, 0, 0);
 }
 
-LRESULT CMatrixNameDlg::OnSettingChangeMessage(WPARAM wParam, LPARAM) {
-  if (wParam == SPI_SETSIPINFO) return 0;  // the input panel coming and going moves nothing
-  return Default();
-}
-
-BEGIN_MESSAGE_MAP(CNewMatrixDlg, CMatrixNameDlg)
+BEGIN_MESSAGE_MAP(CNewMatrixDlg, CDataPageSubDlg)
   ON_NOTIFY(UDN_DELTAPOS, IDC_NEW_MATRIX_ROWS_SPIN, OnRowsSpin)
   ON_NOTIFY(UDN_DELTAPOS, IDC_NEW_MATRIX_COLUMNS_SPIN, OnColumnsSpin)
   ON_EN_CHANGE(IDC_NEW_MATRIX_ROWS, OnRowsChange)

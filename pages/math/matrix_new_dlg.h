@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "pages/math/data_page_dlg.h"
 #include "platform/mfc/afxcmn.h"
 
 class CListMatrixDlg;
@@ -30,11 +31,8 @@ int ReadMatrixDimensionField(const CWnd* dialog, int id);
 
 // What New Matrix and Copy to share: made modeless over the page, a drop-down of the free names,
 // and the page told (with the dialog's own message) when it ends.
-class CMatrixNameDlg : public CDialog {
+class CMatrixNameDlg : public CDataPageSubDlg {
  public:
-  // Creates the dialog modeless over the page, raises and shows it where its template puts it.
-  BOOL CreateOverPage();
-
   CString m_strName;
   CComboBox m_NameList;
 
@@ -44,15 +42,12 @@ class CMatrixNameDlg : public CDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnCancel() override { Finish(); }
-  LRESULT OnSettingChangeMessage(WPARAM wParam, LPARAM lParam);
 
   // The chosen name into m_strName (empty when none is chosen); its slot, -1 when none.
   int TakeChosenSlot();
   // Tells the page that the dialog has ended; the page destroys and deletes it while handling
   // that, so nothing may follow a call.
   void Finish();
-
-  DECLARE_MESSAGE_MAP()
 
   CListMatrixDlg* m_pPage;
 

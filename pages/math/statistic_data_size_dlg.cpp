@@ -21,19 +21,12 @@ int ReadStatisticSizeField(const CString& text) {
   return static_cast<int>(value);
 }
 
-BEGIN_MESSAGE_MAP(CQuorvenCalStatisticDataSizeDlg, CDialog)
+BEGIN_MESSAGE_MAP(CQuorvenCalStatisticDataSizeDlg, CDataPageSubDlg)
   ON_EN_CHANGE(IDC_STATISTIC_SIZE, OnSizeChange)
-  ON_MESSAGE(WM_SETTINGCHANGE, OnSettingChangeMessage)
 END_MESSAGE_MAP()
 
 CQuorvenCalStatisticDataSizeDlg::CQuorvenCalStatisticDataSizeDlg(CWnd* page)
-    : CDialog(IDD_STATISTIC_SIZE, page), m_pPage(page) {}
-
-BOOL CQuorvenCalStatisticDataSizeDlg::CreateOverPage() {
-  if (!CDialog::Create(IDD_STATISTIC_SIZE, m_pPage)) return FALSE;
-  SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-  return TRUE;
-}
+    : CDataPageSubDlg(IDD_STATISTIC_SIZE, page), m_pPage(page) {}
 
 BOOL CQuorvenCalStatisticDataSizeDlg::OnInitDialog() {
   CDialog::OnInitDialog();
@@ -71,9 +64,4 @@ void CQuorvenCalStatisticDataSizeDlg::OnCancel() { Finish(kStatisticSizeCancelle
 
 void CQuorvenCalStatisticDataSizeDlg::Finish(LPARAM how) {
   if (m_pPage && m_pPage->m_hWnd) m_pPage->SendMessage(WM_CHILD_DIALOG_CLOSED, 0, how);
-}
-
-LRESULT CQuorvenCalStatisticDataSizeDlg::OnSettingChangeMessage(WPARAM wParam, LPARAM) {
-  if (wParam == SPI_SETSIPINFO) return 0;  // the input panel coming and going moves nothing
-  return Default();
 }

@@ -4,6 +4,7 @@
 // and deletes it.
 #pragma once
 
+#include "pages/math/data_page_dlg.h"
 #include "platform/mfc/afxcmn.h"
 
 constexpr UINT IDD_STATISTIC_SIZE = 156;
@@ -16,12 +17,9 @@ constexpr LPARAM kStatisticSizeCancelled = 2;
 // Values beyond the int range are held at its ends.
 int ReadStatisticSizeField(const CString& text);
 
-class CQuorvenCalStatisticDataSizeDlg : public CDialog {
+class CQuorvenCalStatisticDataSizeDlg : public CDataPageSubDlg {
  public:
   explicit CQuorvenCalStatisticDataSizeDlg(CWnd* page);
-
-  // Creates the dialog modeless over the page, raises and shows it where its template puts it.
-  BOOL CreateOverPage();
 
   int m_nSize = 0;
 
@@ -30,7 +28,6 @@ class CQuorvenCalStatisticDataSizeDlg : public CDialog {
   void OnOK() override;
   void OnCancel() override;
   void OnSizeChange();
-  LRESULT OnSettingChangeMessage(WPARAM wParam, LPARAM lParam);
 
   DECLARE_MESSAGE_MAP()
 
