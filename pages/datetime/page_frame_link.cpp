@@ -11,18 +11,6 @@ namespace {
 
 CMainFrame* MainFrame() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
 
-// The frame's category scrolling, for a frame that offers it.
-template <typename Frame>
-BOOL CallScrollCategory(Frame* frame, UINT key) {
-  if constexpr (requires { frame->ScrollCategory(key); }) {
-    return frame->ScrollCategory(key) ? TRUE : FALSE;
-  } else {
-    (void)frame;
-    (void)key;
-    return FALSE;
-  }
-}
-
 }  // namespace
 
 CWnd* Frame() {
@@ -83,7 +71,7 @@ CWnd* Keyboard() {
 
 BOOL ScrollCategory(UINT key) {
   CMainFrame* frame = MainFrame();
-  return frame ? CallScrollCategory(frame, key) : FALSE;
+  return frame && frame->ScrollCategory(key) ? TRUE : FALSE;
 }
 
 }  // namespace page_frame
