@@ -1,9 +1,7 @@
 // The pages' calls into the main frame, each a no-op without a frame.
 #include "pages/math/solver_frame_calls.h"
 
-#include "common/app_environment.h"
 #include "common/quorven_list_box.h"
-#include "common/settings.h"
 #include "shell/main_frame.h"
 #include "shell/tools_panel.h"
 
