@@ -96,19 +96,16 @@ void CQuorvenCalConverterWnd::SetMode(BYTE mode) {
   for (const FieldShown& f : fields)
     if (f.field->GetSafeHwnd()) f.field->ShowWindow(f.shown[mode] ? SW_SHOW : SW_HIDE);
 
-  const int s = g_ScreenScale;
   switch (mode) {
     case CONVERTER_MODE_CONSTANTS: {
       CString number, label;
       m_editGroup.GetText(number, label);
       if (label.IsEmpty()) ApplyConstantsDefault();
-      if (g_LandscapeScreen) m_editGroup.MoveWindow(39 * s, 0, 234 * s, 26 * s, FALSE);
-      else m_editGroup.MoveWindow(39 * s, 1 * s, 156 * s, 26 * s, FALSE);
+      PlaceGroupField();
       break;
     }
     case CONVERTER_MODE_SUBGROUPS:
-      if (g_LandscapeScreen) m_editGroup.MoveWindow(156 * s, 0, 117 * s, 26 * s, FALSE);
-      else m_editGroup.MoveWindow(39 * s, 1 * s, 156 * s, 26 * s, FALSE);
+      PlaceGroupField();
       break;
     case CONVERTER_MODE_UNITS: {
       LoadModeTable(m_UnitConvert, m_strUnitsPath);

@@ -193,6 +193,8 @@ class CQuorvenCalConverterWnd : public CWnd {
   void ApplyCurrencyDefault();
   void ApplyConstantsDefault();
   void ShowStatusLine();
+  // Places the group field, whose place in the landscape sub-group mode differs.
+  void PlaceGroupField();
   // Empties every field but the status line, the names, the rows; constants mode 2.
   void ResetState();
 

@@ -55,6 +55,17 @@ const FieldPlace kPlaces[] = {
     {&CQuorvenCalConverterWnd::m_editSubGroupConstant, {117, 29, 78, 26}, {0, 27, 117, 26}},
 };
 
+// In the landscape sub-group mode the group field sits right of the sub-group field.
+constexpr int kLandscapeSubGroupsGroupPlace[4] = {156, 0, 117, 26};
+
+void PlaceField(CQuorvenCalConverterWnd& wnd, const FieldPlace& place, BOOL landscape, BYTE mode) {
+  const int* p = landscape ? place.landscape : place.portrait;
+  if (landscape && place.field == &CQuorvenCalConverterWnd::m_editGroup && mode == CONVERTER_MODE_SUBGROUPS)
+    p = kLandscapeSubGroupsGroupPlace;
+  const int s = g_ScreenScale;
+  (wnd.*place.field).MoveWindow(p[0] * s, p[1] * s, p[2] * s, p[3] * s, FALSE);
+}
+
 int ClientWidth(const CWnd& wnd) {
   CRect client;
   wnd.GetClientRect(&client);
@@ -96,16 +107,13 @@ void CQuorvenCalConverterWnd::RecalcLayout() {
   const int s = g_ScreenScale;
   const BOOL landscape = g_LandscapeScreen;
   GetConverterHotSpotRects(ClientWidth(*this), s, landscape, m_rcHotSpots);
-  for (const FieldPlace& place : kPlaces) {
-    const int* p = landscape ? place.landscape : place.portrait;
-    int x = p[0], y = p[1], w = p[2], h = p[3];
-    if (landscape && place.field == &CQuorvenCalConverterWnd::m_editGroup && m_nMode == CONVERTER_MODE_SUBGROUPS) {
-      x = 156;
-      w = 117;
-    }
-    (this->*place.field).MoveWindow(x * s, y * s, w * s, h * s, FALSE);
-  }
+  for (const FieldPlace& place : kPlaces) PlaceField(*this, place, landscape, m_nMode);
   const UINT format = landscape ? 0x24 : 0x26;
   m_editConstant.SetTopLineFormat(format);
   m_editValue.SetTopLineFormat(format);
+}
+
+void CQuorvenCalConverterWnd::PlaceGroupField() {
+  for (const FieldPlace& place : kPlaces)
+    if (place.field == &CQuorvenCalConverterWnd::m_editGroup) PlaceField(*this, place, g_LandscapeScreen, m_nMode);
 }
