@@ -426,6 +426,11 @@ class CMainFrame : public CFrameWnd,
   // Hands a date or time page its keypad tables for the screen orientation in force.
   static void GiveKeypadTables(CKeypadPageWnd& page, bool datePage);
   BOOL OpenKeypadPage(CKeypadPageWnd& page, bool datePage);
+  // The skin's background and frame colours for a date, time, solver or grapher page, on opening
+  // and on a skin change.
+  void GivePageColors(CKeypadPageWnd& page) const;
+  void GivePageColors(CEquationsSolverWnd& page) const;
+  void GivePageColors(CGraphWnd& page) const;
   // Loads a page's skin images; TRUE only when all of them decode.
   BOOL LoadSolverImages();
   BOOL LoadGraphImages();

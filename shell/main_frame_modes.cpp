@@ -323,10 +323,25 @@ BOOL CMainFrame::OpenKeypadPage(CKeypadPageWnd& page, bool datePage) {
   // A page whose images do not load is not made; its mode then shows no page.
   if (!LoadKeypadPageImages(page)) return TRUE;
   GiveKeypadTables(page, datePage);
+  GivePageColors(page);
+  return page.Create(this);
+}
+
+void CMainFrame::GivePageColors(CKeypadPageWnd& page) const {
   page.SetBackColor(m_crBackground);
   page.SetFrameColor(g_BorderColors[0]);
   page.SetInnerFrameColor(g_BorderColors[1]);
-  return page.Create(this);
+}
+
+void CMainFrame::GivePageColors(CEquationsSolverWnd& page) const {
+  page.SetBkColor(m_crBackground);
+  page.SetPanelColor(g_BorderColors[0]);
+}
+
+void CMainFrame::GivePageColors(CGraphWnd& page) const {
+  page.SetBkColor(m_crBackground);
+  page.SetPanelColor(g_BorderColors[0]);
+  page.SetBorderColor(g_BorderColors[1]);
 }
 
 BOOL CMainFrame::OpenTimePage() { return OpenKeypadPage(m_wndTime, false); }
@@ -346,8 +361,7 @@ BOOL CMainFrame::LoadSolverImages() {
 BOOL CMainFrame::OpenSolverPage() {
   if (!LoadSolverImages()) return TRUE;
   m_wndSolver.RecalcLayout();
-  m_wndSolver.SetBkColor(m_crBackground);
-  m_wndSolver.SetPanelColor(g_BorderColors[0]);
+  GivePageColors(m_wndSolver);
   return m_wndSolver.Create(this);
 }
 
@@ -366,9 +380,7 @@ BOOL CMainFrame::LoadGraphImages() {
 BOOL CMainFrame::OpenGraphPage() {
   if (!LoadGraphImages()) return TRUE;
   m_wndGraph.RecalcLayout();
-  m_wndGraph.SetBkColor(m_crBackground);
-  m_wndGraph.SetPanelColor(g_BorderColors[0]);
-  m_wndGraph.SetBorderColor(g_BorderColors[1]);
+  GivePageColors(m_wndGraph);
   return m_wndGraph.Create(this);
 }
 

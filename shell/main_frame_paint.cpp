@@ -602,20 +602,15 @@ void CMainFrame::ForwardSkinChange() {
 
   for (CKeypadPageWnd* page : {static_cast<CKeypadPageWnd*>(&m_wndDate), static_cast<CKeypadPageWnd*>(&m_wndTime)}) {
     if (!page->m_hWnd) continue;
-    page->SetBackColor(m_crBackground);
-    page->SetFrameColor(g_BorderColors[0]);
-    page->SetInnerFrameColor(g_BorderColors[1]);
+    GivePageColors(*page);
     if (LoadKeypadPageImages(*page)) page->Invalidate(TRUE);
   }
   if (m_wndSolver.m_hWnd) {
-    m_wndSolver.SetBkColor(m_crBackground);
-    m_wndSolver.SetPanelColor(g_BorderColors[0]);
+    GivePageColors(m_wndSolver);
     if (LoadSolverImages()) m_wndSolver.Invalidate(TRUE);
   }
   if (m_wndGraph.m_hWnd) {
-    m_wndGraph.SetBkColor(m_crBackground);
-    m_wndGraph.SetPanelColor(g_BorderColors[0]);
-    m_wndGraph.SetBorderColor(g_BorderColors[1]);
+    GivePageColors(m_wndGraph);
     if (LoadGraphImages()) m_wndGraph.Invalidate(TRUE);
   }
 }
