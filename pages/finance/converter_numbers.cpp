@@ -1,6 +1,7 @@
 #include "pages/finance/converter_numbers.h"
 
 #include <cmath>
+#include <cwctype>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -34,6 +35,16 @@ void TrimTrailingZerosAndPoint(std::string& text) {
 }
 
 }  // namespace
+
+UINT MapQwertyDigitKey(UINT key) {
+  constexpr wchar_t kQwertyDigits[] = L"?WERSDFZXC";
+  for (int digit = 0; digit < 10; ++digit) {
+    const wchar_t letter = kQwertyDigits[digit];
+    if (key == static_cast<UINT>(letter) || key == static_cast<UINT>(std::towlower(letter)))
+      return static_cast<UINT>(L'0' + digit);
+  }
+  return key;
+}
 
 CONVERTER_MARKS GetConverterMarks(const CString& outputMode) {
   if (outputMode.Compare(L"United States") == 0) return {L'.', CONVERTER_COMMA_GLYPH};

@@ -24,6 +24,10 @@ struct CONVERTER_MARKS {
 };
 CONVERTER_MARKS GetConverterMarks(const CString& outputMode);
 
+// A phone key as the converter and tip pages read it: the letter keys that carry the digits on a
+// QWERTY phone keyboard ("?WERSDFZXC" in either case) become '0'..'9'; any other key keeps its code.
+UINT MapQwertyDigitKey(UINT key);
+
 // Puts the convention's marks into a plain number text (only under the two named conventions).
 void PutConventionMarks(CString& text, const CString& outputMode);
 // Reads a shown number: group separators out, U+00B8 as the point, the first 64 bytes parsed as

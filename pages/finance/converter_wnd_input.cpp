@@ -1,6 +1,5 @@
 // The converter page's input: stylus presses on the hot spots and what each does per mode, the
 // Enter key on a focused hot spot, and the keys the frame forwards as WM_TOOL_KEY.
-#include <cwctype>
 
 #include "common/app_environment.h"
 #include "common/private_messages.h"
@@ -139,23 +138,8 @@ void CQuorvenCalConverterWnd::OnKeyUp(UINT key, UINT repeat, UINT flags) {
 
 // ---- WM_TOOL_KEY ----
 
-namespace {
-
-// Letters of the phone keypad's digit positions: "?" is 0, "W" 1, ... "C" 9.
-constexpr wchar_t kDigitMap[] = L"?WERSDFZXC";
-
-WPARAM MapDigitKey(WPARAM code) {
-  for (int i = 0; kDigitMap[i]; ++i) {
-    const wchar_t c = kDigitMap[i];
-    if (code == static_cast<WPARAM>(c) || code == static_cast<WPARAM>(std::towlower(c))) return L'0' + i;
-  }
-  return code;
-}
-
-}  // namespace
-
 LRESULT CQuorvenCalConverterWnd::OnToolKey(WPARAM wParam, LPARAM) {
-  const WPARAM code = MapDigitKey(wParam);
+  const WPARAM code = MapQwertyDigitKey(static_cast<UINT>(wParam));
   const bool valueModes = m_nMode == CONVERTER_MODE_UNITS || m_nMode == CONVERTER_MODE_CURRENCY;
   if (!valueModes) {
     if (code != 9) return 0;

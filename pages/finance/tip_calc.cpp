@@ -1,14 +1,10 @@
 #include "pages/finance/tip_calc.h"
 
-#include <cwctype>
-
 #include "common/settings.h"
 #include "pages/finance/converter_numbers.h"
 #include "platform/core/format.h"
 
 namespace {
-
-constexpr wchar_t kQwertyDigits[] = L"?WERSDFZXC";
 
 struct FieldLook {
   const wchar_t* suffix;
@@ -30,15 +26,6 @@ CString WithoutSuffix(const CString& line, int field) {
 
 const wchar_t* TipSuffix(int field) { return kFields[ValidField(field)].suffix; }
 int TipLineLimit(int field) { return kFields[ValidField(field)].limit; }
-
-UINT TipMapKey(UINT key) {
-  for (int digit = 0; digit < 10; ++digit) {
-    wchar_t letter = kQwertyDigits[digit];
-    if (key == static_cast<UINT>(letter) || key == static_cast<UINT>(std::towlower(letter)))
-      return static_cast<UINT>(L'0' + digit);
-  }
-  return key;
-}
 
 BOOL TipEditLine(CString& line, int field, UINT key) {
   bool backspace = key == 8;

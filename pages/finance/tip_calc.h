@@ -20,10 +20,6 @@ const wchar_t* TipSuffix(int field);
 // The longest text (suffix and group separators included) a box takes further characters at.
 int TipLineLimit(int field);
 
-// A phone key as the tip page reads it: the letter keys that carry the digits on a QWERTY phone
-// keyboard ("?WERSDFZXC" in either case) become '0'..'9'; any other key keeps its code.
-UINT TipMapKey(UINT key);
-
 // Edits a box's text with a digit, '.' (the decimal mark) or Backspace (8). FALSE when the key
 // changes nothing: another key, a full box, a second decimal mark, Backspace on an empty box.
 BOOL TipEditLine(CString& line, int field, UINT key);

@@ -4,6 +4,7 @@
 #include "common/private_messages.h"
 #include "common/settings.h"
 #include "pages/datetime/page_frame_link.h"
+#include "pages/finance/converter_numbers.h"
 #include "shell/tools_panel.h"
 
 namespace {
@@ -223,7 +224,7 @@ LRESULT CQuorvenCalTipWnd::OnToolKey(WPARAM wParam, LPARAM) {
     ShowBareCaptions();
     return FALSE;
   }
-  key = TipMapKey(key);
+  key = MapQwertyDigitKey(key);
   if ((key >= '0' && key <= '9') || key == '.' || key == VK_BACK) {
     CString bottom, top;
     box.GetText(bottom, top);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/settings.h"
+#include "pages/finance/converter_numbers.h"
 #include "pages/finance/tip_calc.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(TipCalc, QwertyLettersTypeDigits) {
   };
   const Case cases[] = {{'?', '0'}, {'W', '1'}, {'w', '1'}, {'E', '2'}, {'S', '4'},
                         {'x', '8'}, {'C', '9'}, {'c', '9'}, {'G', 'G'}, {'7', '7'}};
-  for (const Case& c : cases) EXPECT_EQ(TipMapKey(c.key), c.mapped) << static_cast<char>(c.key);
+  for (const Case& c : cases) EXPECT_EQ(MapQwertyDigitKey(c.key), c.mapped) << static_cast<char>(c.key);
 }
 
 TEST_F(TipCalc, BoxesReadBackAsNumbers) {
