@@ -76,11 +76,8 @@ void CMainFrame::ShowStatisticsPad(KeypadEntry entry) {
     m_wndNumberKeyboard.m_FunctionIcons[0] = 0;
     m_wndNumberKeyboard.m_FunctionIcons[1] = 3;
     m_wndNumberKeyboard.m_FunctionIcons[2] = 2;
-    CRect rect = m_rcFunctionKeys;
-    if (entry == ENTRY_LANDSCAPE) {
-      rect = m_rcFunctionKeysLandscape;
-      rect.top += 27 * g_ScreenScale;
-    }
+    // A stylus on a landscape screen puts the pad in the page area under the landscape grid.
+    const CRect rect = entry == ENTRY_LANDSCAPE ? PageArea() : m_rcFunctionKeys;
     if (!m_wndNumberKeyboard.Create(nullptr, L"QuorvenCalNumberKeyboardWnd", WS_CHILD | WS_VISIBLE, rect, this,
                                     STATISTICS_NUMBER_PAD_ID))
       MessageBox(L"Error Create Keyboard", L"");
