@@ -132,6 +132,12 @@ BOOL ReadBorderColors(const wchar_t* path) {
              : FALSE;
 }
 
+void ReadSkinBorderColors() {
+  CString path;
+  GetSkinImagePath(&path, L"BoderColores");
+  if (!path.IsEmpty()) ReadBorderColors(path);
+}
+
 BOOL IsVGAScreen() {
   int width, height;
   ScreenSize(&width, &height);

@@ -26,6 +26,9 @@ CString* GetSkinImagePath(CString* out, const wchar_t* key, const wchar_t* skinF
 // Reads key=R,G,B lines into g_BorderColors (each part masked to 8 bits; a line missing a part
 // changes nothing). FALSE, colours unchanged, when the file cannot be opened.
 BOOL ReadBorderColors(const wchar_t* path);
+// The current skin's border colours: ReadBorderColors of the colour file the skin names (its
+// "BoderColores" line); nothing changes when the skin names none or the file cannot be read.
+void ReadSkinBorderColors();
 
 BOOL IsVGAScreen();
 BOOL IsLandscapeScreen();

@@ -243,9 +243,7 @@ LRESULT CQuorvenCalMacroWnd::OnEditBoxClicked(WPARAM wParam, LPARAM /*lParam*/) 
 }
 
 LRESULT CQuorvenCalMacroWnd::OnSkinChanged(WPARAM /*wParam*/, LPARAM /*lParam*/) {
-  CString path;
-  GetSkinImagePath(&path, L"BoderColores");
-  if (!path.IsEmpty()) ReadBorderColors(path);
+  ReadSkinBorderColors();
   m_editMacro.SetBorderColor(g_BorderColors[5]);
   m_editName.SetBorderColor(g_BorderColors[5]);
   m_editFormula.SetBorderColor(g_BorderColors[5]);

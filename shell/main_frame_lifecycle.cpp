@@ -108,9 +108,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   // The display's class takes no double clicks: a quick second tap on it is a tap like the first.
   if (!CreatePageWindow(m_wndLED, L"LED", DisplayRect(), this, LED_CONTROL_ID)) return -1;
 
-  CString borderColors;
-  GetSkinImagePath(&borderColors, L"BoderColores");
-  if (!borderColors.IsEmpty()) ReadBorderColors(borderColors);
+  ReadSkinBorderColors();
   ApplySkinBitmaps();
 
   HOTKEY_GRABBER_STRUCT grabber;

@@ -256,9 +256,7 @@ void CMainFrame::ApplySkinBitmaps() {
 
 LRESULT CMainFrame::OnSkinChanged(WPARAM /*wParam*/, LPARAM /*lParam*/) {
   LoadSkin();
-  CString borderColors;
-  GetSkinImagePath(&borderColors, L"BoderColores");
-  if (!borderColors.IsEmpty()) ReadBorderColors(borderColors);
+  ReadSkinBorderColors();
   ApplySkinBitmaps();
   ForwardSkinChange();
   Invalidate(FALSE);

@@ -362,9 +362,7 @@ LRESULT CBiorythmWnd::OnEditBoxClicked(WPARAM wParam, LPARAM) {
 }
 
 LRESULT CBiorythmWnd::OnSkinChanged(WPARAM, LPARAM) {
-  CString path;
-  GetSkinImagePath(&path, L"BoderColores");
-  if (!path.IsEmpty()) ReadBorderColors(path);
+  ReadSkinBorderColors();
   CQuorvenCalEdit* fields[] = {&m_editPersonName, &m_editBirthDate, &m_editViewDate};
   for (CQuorvenCalEdit* field : fields) {
     field->SetBorderColor(g_BorderColors[5]);

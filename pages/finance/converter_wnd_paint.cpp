@@ -102,9 +102,7 @@ BOOL CQuorvenCalConverterWnd::OnEraseBkgnd(CDC*) {
 }
 
 LRESULT CQuorvenCalConverterWnd::OnSkinChanged(WPARAM, LPARAM) {
-  CString path;
-  GetSkinImagePath(&path, L"BoderColores");
-  if (!path.IsEmpty()) ReadBorderColors(path);
+  ReadSkinBorderColors();
   CQuorvenCalEdit* fields[] = {&m_editStatus,   &m_editCurrencyFrom, &m_editCurrencyTo,       &m_editCategory,
                                &m_editUnitFrom, &m_editUnitTo,       &m_editGroup,            &m_editConstant,
                                &m_editSubGroup, &m_editSubGroupConstant, &m_editValue};

@@ -253,9 +253,7 @@ void CQuorvenCalTipWnd::Compute() {
 }
 
 LRESULT CQuorvenCalTipWnd::OnSkinChanged(WPARAM, LPARAM) {
-  CString path;
-  GetSkinImagePath(&path, L"BoderColores");
-  if (!path.IsEmpty()) ReadBorderColors(path);
+  ReadSkinBorderColors();
   for (int field = 0; field < TIP_FIELD_COUNT; ++field) {
     ValueBox(field).SetBorderColor(g_BorderColors[5]);
     ValueBox(field).Invalidate(FALSE);
