@@ -1,8 +1,5 @@
 // Handlers of the arithmetic signs, percent, powers and roots, exponential and logarithms.
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
 
 #include "engine/complex.h"
 #include "engine/scalar.h"
@@ -12,8 +9,6 @@ namespace {
 
 constexpr int kComplexNotSupported = -54;
 constexpr int kOutOfRange = -7;
-
-
 
 // radicand to the power 1/degree. A real radicand, degree and power take the runtime's real pow,
 // so 3 root 8 is exactly 2; `testDegree` makes the degree's imaginary part stand in for the
@@ -43,16 +38,11 @@ bool RealPowerOfReciprocal(COMPLEX_STRUCT a, double power, COMPLEX_STRUCT degree
   if (exponent.im != 0.0 || !std::isfinite(exponent.re)) return false;
   const double product = exponent.re * logAbsA;
   const bool finitePower = std::isfinite(product) && product < 709.0;  // exp(709) is finite
-  if (a.re > 0.0) {
-    if (!finitePower) return false;
-    *result = {std::pow(a.re, exponent.re), 0.0};
+  if (finitePower && (a.re > 0.0 || IsWhole(power))) {
+    *result = {SignedRealPower(a.re, exponent.re, power), 0.0};
     return true;
   }
-  if (finitePower && IsWhole(power)) {
-    const double magnitude = std::pow(p, exponent.re);
-    *result = {IsOdd(power) ? -magnitude : magnitude, 0.0};
-    return true;
-  }
+  if (a.re > 0.0) return false;
   // atan2(+-0, negative) is +-pi, the double nearest pi.
   COMPLEX_STRUCT r = ComplexPowFromPolar(logAbsA, std::copysign(COMPLEX_PI, a.im), exponent);
   if (r.im == 0.0) r = {std::pow(a.re, exponent.re), 0.0};

@@ -16,6 +16,14 @@ inline bool IsComplexZero(COMPLEX_STRUCT z) { return z.re == 0.0 && z.im == 0.0;
 inline bool IsWhole(double x) { return std::trunc(x) == x; }  // false for infinities and not-a-number
 inline bool IsOdd(double whole) { return std::fmod(whole, 2.0) != 0.0; }
 
+// The real power of a real base: the runtime's pow for a positive base; for a negative base, whose
+// exponent is the whole number `whole` (as typed; `exponent` is what pow is given), |base| to that
+// power with the sign of (-1)^whole.
+inline double SignedRealPower(double base, double exponent, double whole) {
+  const double magnitude = std::pow(std::fabs(base), exponent);
+  return base < 0.0 && IsOdd(whole) ? -magnitude : magnitude;
+}
+
 // a ^ b for a nonzero real a and a real b of moderate size, without the logarithm of the overflow
 // test (`exponent` is b twice reciprocated, the exponent every real power goes by): with
 // |a| = f x 2^e (f in [0.5, 1)), |ln|a|| <= (|e| + 1) ln 2, so |b| (|e| + 1) <= 400 keeps |b| ln|a|
@@ -27,14 +35,12 @@ inline bool IsOdd(double whole) { return std::fmod(whole, 2.0) != 0.0; }
 // 0.6i.) The ranges keep a^2, b^2 and the reciprocals normal and finite. False where not shown.
 inline bool ModerateRealPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b, COMPLEX_STRUCT exponent, COMPLEX_STRUCT* result) {
   if (a.im != 0.0 || b.im != 0.0 || !(a.re != 0.0)) return false;
-  const bool negative = a.re < 0.0;
-  if (negative && !IsWhole(b.re)) return false;
+  if (a.re < 0.0 && !IsWhole(b.re)) return false;
   // e as frexp gives it, from the biased exponent; subnormals and infinities fall outside the range.
   const int e = static_cast<int>((std::bit_cast<std::uint64_t>(a.re) >> 52) & 0x7FF) - 1022;
   const double magnitude = std::fabs(b.re);
   if (e < -500 || e > 500 || !(magnitude >= 0x1p-500) || !(magnitude * (std::abs(e) + 1) <= 400.0)) return false;
-  const double power = std::pow(std::fabs(a.re), exponent.re);
-  *result = {negative && IsOdd(b.re) ? -power : power, 0.0};
+  *result = {SignedRealPower(a.re, exponent.re, b.re), 0.0};
   return true;
 }
 
