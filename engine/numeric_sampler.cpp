@@ -169,6 +169,15 @@ bool IsCompiled(const wchar_t* text, const wchar_t* boundName) {
   return SameText(boundName != nullptr ? boundName : L"", g_Compiled.boundName.c_str());
 }
 
+// A binary sign whose two operands a run has shown to be there: the handler's value and last
+// operand, without its checks.
+template <COMPLEX_STRUCT (*Sign)(COMPLEX_STRUCT, COMPLEX_STRUCT)>
+void ApplyToKnownOperands(COMPLEX_STRUCT* stack, int& count) {
+  --count;
+  stack[count - 1] = Sign(stack[count - 1], stack[count]);
+  g_LastOperand = stack[count].re;
+}
+
 // Runs the steps with the variable at x: 0, or the error code that stopped them (g_ErrorCode is
 // then set by a handler, or is to be set to the code returned). *lastOperator is the last
 // operator applied. kFlat runs the flat steps in their recorded frames; otherwise the steps keep
@@ -203,16 +212,12 @@ int Execute(double x, COMPLEX_STRUCT* value, const OPERATOR_STRUCT** lastOperato
       }
       case Step::SUBTRACT:
         *lastOperator = step.op;
-        --count;
-        stack[count - 1] = ComplexSub(stack[count - 1], stack[count]);
-        g_LastOperand = stack[count].re;
+        ApplyToKnownOperands<ComplexSub>(stack, count);
         continue;
       case Step::ADD:
         *lastOperator = step.op;
         if constexpr (kFlat) {
-          --count;
-          stack[count - 1] = ComplexAdd(stack[count - 1], stack[count]);
-          g_LastOperand = stack[count].re;
+          ApplyToKnownOperands<ComplexAdd>(stack, count);
           continue;
         }
         AddOnStack(stack, &count, frameBase);
@@ -221,9 +226,7 @@ int Execute(double x, COMPLEX_STRUCT* value, const OPERATOR_STRUCT** lastOperato
       case Step::MULTIPLY:
         *lastOperator = step.op;
         if constexpr (kFlat) {
-          --count;
-          stack[count - 1] = ComplexMul(stack[count - 1], stack[count]);
-          g_LastOperand = stack[count].re;
+          ApplyToKnownOperands<ComplexMul>(stack, count);
           continue;
         }
         MultiplyOnStack(stack, &count, frameBase);
