@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/sampler_real.h"
+#include "engine/sampler_steps.h"
 #include "engine/scalar.h"
 #include "engine/scalar_arithmetic_inline.h"
 
@@ -17,25 +19,7 @@ namespace {
 constexpr int kSyntax = -1;
 constexpr int kOutOfRange = -7;
 
-struct Step {
-  enum Kind : unsigned char {
-    OPERATOR,
-    // The arithmetic signs, run inline; NEGATE and SUBTRACT are a minus sign once the flat steps
-    // know which it is.
-    ADD, MINUS, NEGATE, SUBTRACT, MULTIPLY, DIVIDE,
-    DIVIDE_BY_CONSTANT, POWER_OF_CONSTANT,  // a constant and the sign that takes it at once
-    CONSTANT, NAN_CONSTANT, VARIABLE, SLOT, UNKNOWN_NAME,
-    OPEN, CLOSE  // parenthesis markers, which open and close a frame
-  } kind;
-  const OPERATOR_STRUCT* op;  // OPERATOR and the arithmetic signs
-  COMPLEX_STRUCT value;       // CONSTANT and the two signs with a constant right operand
-  int slot;                   // SLOT
-  COMPLEX_STRUCT derived;     // 1 / value for DIVIDE_BY_CONSTANT, value twice reciprocated for POWER_OF_CONSTANT
-  // Recorded by the first run that succeeded: the frame the step ran in and the number of values
-  // on the stack before it.
-  int frameBase;
-  int depth;
-};
+using Step = SamplerStep;
 
 // A constant that is the right operand of the sign after it is pushed and popped at once: the pair
 // becomes one step that keeps what every sample would compute of the constant alone. The steps
@@ -77,6 +61,8 @@ struct CompiledFormula {
   // known to be a negation (one value in its frame) or a subtraction.
   std::vector<Step> flat;
   bool flatReady = false;
+  // The flat steps over real numbers, where the formula has that form.
+  RealSampler real;
 };
 
 CompiledFormula g_Compiled;
@@ -91,7 +77,7 @@ bool SameIgnoringCase(const wchar_t* token, const wchar_t* name) {
 Step Resolve(const wchar_t* token, const wchar_t* boundName) {
   Step step{Step::CONSTANT, nullptr, {0.0, 0.0}, -1, {0.0, 0.0}, 0, 0};
   double number = 0.0;
-  if (const OPERATOR_STRUCT* op = FindScalarOperator(token)) {
+  if (const OPERATOR_STRUCT* op = LookupScalarOperator(token, std::wcslen(token))) {
     step.op = op;
     // The arithmetic signs run inline, with the handlers' own steps.
     if (op->handler == HandleAdd) step.kind = Step::ADD;
@@ -154,6 +140,7 @@ bool Compile(const wchar_t* text, const wchar_t* boundName) {
   g_Compiled.steps.swap(steps);
   g_Compiled.flat.clear();
   g_Compiled.flatReady = false;
+  g_Compiled.real.Clear();
   g_Compiled.valid = true;
   g_BoundExpression = text;
   return true;
@@ -300,8 +287,26 @@ int Execute(double x, COMPLEX_STRUCT* value, const OPERATOR_STRUCT** lastOperato
   return 0;
 }
 
+// Records the last operator a walk applied, as the scalar evaluator's walk does. Samples of one
+// formula name the same one over and over: a name already recorded stays.
+void RecordLastOperatorName(const OPERATOR_STRUCT* lastOperator) {
+  if (lastOperator != nullptr && std::wcsncmp(g_LastOperatorName, lastOperator->name, OPERATOR_NAME_SIZE) != 0) {
+    std::wcsncpy(g_LastOperatorName, lastOperator->name, OPERATOR_NAME_SIZE - 1);
+    g_LastOperatorName[OPERATOR_NAME_SIZE - 1] = L'\0';
+  }
+}
+
 // Runs the steps with the variable at x; false with g_ErrorCode set on failure.
 bool Run(double x, COMPLEX_STRUCT* value) {
+  const RealSampler& real = g_Compiled.real;
+  double re;
+  double lastOperand;
+  if (real.Ready() && real.Run(x, &re, &lastOperand)) {
+    if (real.RecordsLastOperand()) g_LastOperand = lastOperand;
+    RecordLastOperatorName(real.LastOperator());
+    *value = {re, 0.0};
+    return true;
+  }
   const OPERATOR_STRUCT* lastOperator = nullptr;
   int error;
   if (g_Compiled.flatReady) {
@@ -315,14 +320,10 @@ bool Run(double x, COMPLEX_STRUCT* value) {
         g_Compiled.flat.push_back(step);
       }
       g_Compiled.flatReady = true;
+      g_Compiled.real.Build(g_Compiled.flat);
     }
   }
-  // The walk names each operator it applies; the last one stays recorded for the key evaluators.
-  // Samples of one formula name the same one over and over: a name already recorded stays.
-  if (lastOperator != nullptr && std::wcsncmp(g_LastOperatorName, lastOperator->name, OPERATOR_NAME_SIZE) != 0) {
-    std::wcsncpy(g_LastOperatorName, lastOperator->name, OPERATOR_NAME_SIZE - 1);
-    g_LastOperatorName[OPERATOR_NAME_SIZE - 1] = L'\0';
-  }
+  RecordLastOperatorName(lastOperator);
   if (error != 0 && g_ErrorCode == 0) g_ErrorCode = error;
   return error == 0;
 }

@@ -67,6 +67,13 @@ void HandleCsc(COMPLEX_STRUCT* stack, int* count, int frameBase);
 void HandleAsec(COMPLEX_STRUCT* stack, int* count, int frameBase);
 void HandleAcsc(COMPLEX_STRUCT* stack, int* count, int frameBase);
 
+// What HandleSin, HandleCos and HandleTan push for a real argument (one whose imaginary part is
+// zero) in the unit g_AngleMode: the real part, the imaginary part being zero; not a number where
+// the handler sets its error.
+double RealSin(double x);
+double RealCos(double x);
+double RealTan(double x);
+
 // Hyperbolic functions and their inverses (scalar_hyperbolic.cpp).
 void HandleSinh(COMPLEX_STRUCT* stack, int* count, int frameBase);
 void HandleAsinh(COMPLEX_STRUCT* stack, int* count, int frameBase);

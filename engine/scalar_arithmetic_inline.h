@@ -14,7 +14,9 @@
 inline bool IsComplexZero(COMPLEX_STRUCT z) { return z.re == 0.0 && z.im == 0.0; }
 
 inline bool IsWhole(double x) { return std::trunc(x) == x; }  // false for infinities and not-a-number
-inline bool IsOdd(double whole) { return std::fmod(whole, 2.0) != 0.0; }
+// Half of a whole number is exact (from 2^53 on every double is even, and its half whole), and
+// has a fraction exactly when the number is odd.
+inline bool IsOdd(double whole) { return std::trunc(whole * 0.5) != whole * 0.5; }
 
 // The real power of a real base: the runtime's pow for a positive base; for a negative base, whose
 // exponent is the whole number `whole` (as typed; `exponent` is what pow is given), |base| to that

@@ -61,7 +61,8 @@ double RoundToDecimalPlaces(double v, int places) {
   unsigned __int128 whole = scaled >> shift;
   const unsigned __int128 rest = scaled - (whole << shift);
   const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-  if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+  // Without branches: the remainder's side of the half is as good as random.
+  whole += static_cast<unsigned>((rest > half) | ((rest == half) & ((whole & 1) != 0)));
   if (whole > (static_cast<unsigned __int128>(1) << 53)) return RoundByText(v, places);
   const double magnitude = static_cast<double>(static_cast<std::uint64_t>(whole)) / kPowersOfTen[places];
   return std::signbit(v) ? -magnitude : magnitude;

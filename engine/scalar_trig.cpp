@@ -35,12 +35,18 @@ bool IsPole(double t, Pole pole) {
   return pole == Pole::kPi || k % 2 != 0;
 }
 
+// An angle in the unit g_AngleMode, in radians.
+double ToRadians(double angle) {
+  if (g_AngleMode == ANGLE_DEG) return angle * kRadiansPerDegree;
+  if (g_AngleMode == ANGLE_GRAD) return angle * kRadiansPerGrad;
+  return angle;
+}
+
 void ApplyAngleFunction(COMPLEX_STRUCT* stack, int* count, int frameBase, const AngleFunction& fn) {
   if (!HasOperands(count, frameBase, 1)) return;
   COMPLEX_STRUCT z = PopOperand(stack, count);
   if (z.im != 0.0) g_AngleMode = ANGLE_RAD;
-  if (g_AngleMode == ANGLE_DEG) z.re *= kRadiansPerDegree;
-  if (g_AngleMode == ANGLE_GRAD) z.re *= kRadiansPerGrad;
+  z.re = ToRadians(z.re);
   if (fn.pole != Pole::kNone && z.im == 0.0 && IsPole(z.re, fn.pole)) {
     g_ErrorCode = fn.errorCode;
     return;
@@ -109,4 +115,17 @@ void HandleAsec(COMPLEX_STRUCT* stack, int* count, int frameBase) {
 }
 void HandleAcsc(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   ApplyInverseFunction(stack, count, frameBase, ComplexAcsc, -32, true);
+}
+
+// A real argument takes the complex functions' real branch (ComplexSin and ComplexCos of a real z
+// are the runtime's sin and cos), so these are the handlers' values without the stack.
+double RealSin(double x) { return RoundTo12Decimals(std::sin(ToRadians(x))); }
+double RealCos(double x) { return RoundTo12Decimals(std::cos(ToRadians(x))); }
+
+double RealTan(double x) {
+  const double t = ToRadians(x);
+  if (IsPole(t, Pole::kOddHalfPi)) return std::nan("");
+  const COMPLEX_STRUCT r = ComplexTan({t, 0.0});
+  if (std::isnan(r.re) || std::isnan(r.im)) return std::nan("");
+  return RoundTo12Decimals(r.re);
 }

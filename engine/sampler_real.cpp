@@ -1,0 +1,249 @@
+// The real form of a compiled formula. Why its values are the complex steps' values: every value
+// it holds is the real part of the value the complex steps hold at that point, bit for bit, and
+// their imaginary part is a zero (of either sign). Inputs start so (x, real constants, slots with
+// a zero imaginary part), and each step keeps it:
+// - + and - act on real and imaginary parts apart; the negation is exact in both.
+// - In a product the imaginary parts contribute a zero to the real part, which leaves a nonzero
+//   real product alone; a finite nonzero product also has finite operands, which keeps the
+//   imaginary part a zero. A quotient is the product with the reciprocal, whose real part is
+//   b / (b x b) computed as 1 / (0 + b x b) x b. Zero and infinite results are left to the
+//   complex steps, where the sign of a zero or a not-a-number part can differ.
+// - A power takes the short route the handler takes first (ModerateRealPower), or is 1 for a zero
+//   exponent; anything else is left to the handler.
+// - The square root, exponential and logarithms of a positive real number are the runtime's, as
+//   the complex functions' steps reduce to them; the trigonometric functions are the handlers' own
+//   real values (RealSin, RealCos, RealTan).
+// The checks fold into one flag tested at the end: a sample that fails it is run again by the
+// complex steps, so the checks cost no branch on the way.
+#include "engine/sampler_real.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/complex.h"
+#include "engine/scalar_arithmetic_inline.h"
+
+namespace {
+
+// Nonzero and finite: the doubling drops the sign bit, so zero becomes 0 and the infinities and
+// not-a-number values come at and above the doubled exponent field of all ones.
+inline bool IsFiniteNonzero(double v) {
+  return (std::bit_cast<std::uint64_t>(v) << 1) - 1 < (std::uint64_t{0x7FF} << 53) - 1;
+}
+
+inline double Add(double a, double b, bool&) { return a + b; }
+inline double Subtract(double a, double b, bool&) { return a - b; }
+
+inline double Multiply(double a, double b, bool& ok) {
+  const double r = a * b;
+  ok &= IsFiniteNonzero(r);
+  return r;
+}
+
+// The real part of ComplexReciprocal of a real b: its imaginary part squared is +0, which leaves
+// the sum of the squares b x b.
+inline double Reciprocal(double b) { return 1.0 / (b * b) * b; }
+
+inline double Divide(double a, double b, bool& ok) { return Multiply(a, Reciprocal(b), ok); }
+
+// a ^ b where `exponent` is b twice reciprocated, as HandlePower has it.
+inline double PowerWithExponent(double a, double b, double exponent, bool& ok) {
+  if (b == 0.0) return 1.0;
+  COMPLEX_STRUCT r;
+  if (ModerateRealPower({a, 0.0}, {b, 0.0}, {exponent, 0.0}, &r)) return r.re;
+  ok = false;
+  return 0.0;
+}
+
+inline double Power(double a, double b, bool& ok) { return PowerWithExponent(a, b, Reciprocal(Reciprocal(b)), ok); }
+
+inline bool IsPositiveFinite(double v) { return v > 0.0 && v <= std::numeric_limits<double>::max(); }
+
+}  // namespace
+
+bool RealSampler::Build(const std::vector<SamplerStep>& flat) {
+  code_.clear();
+  recordsLastOperand_ = false;
+  lastOperator_ = nullptr;
+  int depth = 0;
+  for (const SamplerStep& step : flat) {
+    if (step.depth > depth) depth = step.depth;
+    if (step.op != nullptr) lastOperator_ = step.op;
+  }
+  if (depth >= kMaxDepth || !Translate(flat)) {
+    code_.clear();
+    return false;
+  }
+  return true;
+}
+
+bool RealSampler::Translate(const std::vector<SamplerStep>& flat) {
+  for (std::size_t i = 0; i < flat.size(); ++i) {
+    const SamplerStep& step = flat[i];
+    Instruction in{PUSH_CONSTANT, -1, step.value.re, step.derived.re};
+    // The kind of a binary sign that takes x or a constant as its right operand, given the kind
+    // that takes it from the stack; the pushing step and the sign become one instruction.
+    auto fuseWithNext = [&](Op pushed, int offset) {
+      if (i + 1 >= flat.size()) return pushed;
+      const SamplerStep& next = flat[i + 1];
+      Op binary;
+      switch (next.kind) {
+        case SamplerStep::ADD: binary = ADD; break;
+        case SamplerStep::SUBTRACT: binary = SUBTRACT; break;
+        case SamplerStep::MULTIPLY: binary = MULTIPLY; break;
+        case SamplerStep::DIVIDE: binary = DIVIDE; break;
+        default:
+          if (next.kind == SamplerStep::OPERATOR && next.op->handler == HandlePower) binary = POWER;
+          else return pushed;
+      }
+      ++i;
+      return static_cast<Op>(binary + offset);
+    };
+    switch (step.kind) {
+      case SamplerStep::CONSTANT:
+        if (step.value.im != 0.0 || !std::isfinite(step.value.re)) return false;
+        in.op = fuseWithNext(PUSH_CONSTANT, 2);
+        if (in.op == POWER_CONSTANT) in.derived = ComplexReciprocal(ComplexReciprocal(step.value)).re;
+        break;
+      case SamplerStep::VARIABLE:
+        in.op = fuseWithNext(PUSH_X, 1);
+        break;
+      case SamplerStep::SLOT:
+        in.op = PUSH_SLOT;
+        in.slot = step.slot;
+        break;
+      case SamplerStep::ADD: in.op = ADD; break;
+      case SamplerStep::SUBTRACT: in.op = SUBTRACT; break;
+      case SamplerStep::MULTIPLY: in.op = MULTIPLY; break;
+      case SamplerStep::DIVIDE: in.op = DIVIDE; break;
+      case SamplerStep::NEGATE: in.op = NEGATE; break;
+      case SamplerStep::DIVIDE_BY_CONSTANT:
+        // A zero divisor is the division error, which the complex steps report.
+        if (step.value.im != 0.0 || !IsFiniteNonzero(step.value.re)) return false;
+        in.op = MULTIPLY_BY_RECIPROCAL;
+        break;
+      case SamplerStep::POWER_OF_CONSTANT:
+        if (step.value.im != 0.0 || !std::isfinite(step.value.re)) return false;
+        in.op = POWER_CONSTANT;
+        break;
+      case SamplerStep::OPERATOR: {
+        const ScalarOperatorHandler h = step.op->handler;
+        if (h == HandlePower) in.op = POWER;
+        else if (h == HandlePercent) in.op = PERCENT;
+        else if (h == HandleSqrt) in.op = SQRT;
+        else if (h == HandleExp) in.op = EXP;
+        else if (h == HandleLn) in.op = LN;
+        else if (h == HandleLog) in.op = LOG;
+        else if (h == HandleSin) in.op = SIN;
+        else if (h == HandleCos) in.op = COS;
+        else if (h == HandleTan) in.op = TAN;
+        else return false;
+        break;
+      }
+      default:
+        return false;
+    }
+    if (in.op >= ADD && in.op <= MULTIPLY_BY_RECIPROCAL) recordsLastOperand_ = true;
+    code_.push_back(in);
+  }
+  return true;
+}
+
+bool RealSampler::Run(double x, double* value, double* lastOperand) const {
+  if (std::isnan(x)) return false;
+  double stack[kMaxDepth];
+  double* below = stack;  // the values under the top one
+  double top = 0.0;
+  double last = 0.0;
+  bool ok = true;
+  // A binary sign over the top value and its right operand b.
+#define TALLIX_BINARY(NAME, FUNCTION)                    \
+  case NAME: {                                           \
+    const double b = top;                                \
+    top = FUNCTION(*--below, b, ok);                     \
+    last = b;                                            \
+    break;                                               \
+  }                                                      \
+  case NAME##_X:                                         \
+    top = FUNCTION(top, x, ok);                          \
+    last = x;                                            \
+    break;                                               \
+  case NAME##_CONSTANT:                                  \
+    top = FUNCTION(top, in.constant, ok);                \
+    last = in.constant;                                  \
+    break;
+  for (const Instruction& in : code_) {
+    switch (in.op) {
+      case PUSH_X:
+        *below++ = top;
+        top = x;
+        break;
+      case PUSH_CONSTANT:
+        *below++ = top;
+        top = in.constant;
+        break;
+      case PUSH_SLOT: {
+        const CALC_VALUE_STRUCT& slot = g_Variables[in.slot];
+        ok &= slot.type != VALUE_MATRIX && slot.im == 0.0 && !std::isnan(slot.re);
+        *below++ = top;
+        top = slot.re;
+        break;
+      }
+      TALLIX_BINARY(ADD, Add)
+      TALLIX_BINARY(SUBTRACT, Subtract)
+      TALLIX_BINARY(MULTIPLY, Multiply)
+      TALLIX_BINARY(DIVIDE, Divide)
+      case POWER: {
+        const double b = top;
+        top = Power(*--below, b, ok);
+        last = b;
+        break;
+      }
+      case POWER_X:
+        top = Power(top, x, ok);
+        last = x;
+        break;
+      case POWER_CONSTANT:
+        top = PowerWithExponent(top, in.constant, in.derived, ok);
+        last = in.constant;
+        break;
+      case MULTIPLY_BY_RECIPROCAL:
+        top = Multiply(top, in.derived, ok);
+        last = in.constant;
+        break;
+      case NEGATE:
+        top = -top;
+        break;
+      case PERCENT:
+        top *= 0.01;
+        break;
+      case SQRT:
+        ok &= top > 0.0;
+        top = std::sqrt(top);
+        break;
+      case EXP:
+        // exp(a) times cos 0 and sin 0: a finite value keeps the imaginary part a zero.
+        top = std::exp(top);
+        ok &= std::isfinite(top);
+        break;
+      case LN:
+      case LOG:
+        if (!IsPositiveFinite(top)) return false;
+        top = RoundTo12Decimals(in.op == LN ? std::log(top) : ComplexLog10({top, 0.0}).re);
+        break;
+      case SIN:
+      case COS:
+      case TAN:
+        top = in.op == SIN ? RealSin(top) : in.op == COS ? RealCos(top) : RealTan(top);
+        ok &= !std::isnan(top);
+        break;
+    }
+  }
+#undef TALLIX_BINARY
+  if (!ok) return false;
+  *value = top;
+  *lastOperand = last;
+  return true;
+}
