@@ -149,11 +149,19 @@ bool Compile(const wchar_t* text, const wchar_t* boundName) {
 // Texts equal to the end: the same buffer is equal to itself without reading it.
 bool SameText(const wchar_t* a, const wchar_t* b) { return a == b || std::wcscmp(a, b) == 0; }
 
+// The same for the short names compared at every sample, without a library call.
+bool SameName(const wchar_t* a, const wchar_t* b) {
+  for (; *a == *b; ++a, ++b) {
+    if (*a == L'\0') return true;
+  }
+  return false;
+}
+
 bool IsCompiled(const wchar_t* text, const wchar_t* boundName) {
   if (!g_Compiled.valid || g_BoundExpression == nullptr || !SameText(text, g_BoundExpression)) return false;
   // The buffer may have been rewritten in place since it was compiled.
   if (std::wcscmp(text, g_Compiled.source.c_str()) != 0) return false;
-  return SameText(boundName != nullptr ? boundName : L"", g_Compiled.boundName.c_str());
+  return SameName(boundName != nullptr ? boundName : L"", g_Compiled.boundName.c_str());
 }
 
 // A binary sign whose two operands a run has shown to be there: the handler's value and last
@@ -290,7 +298,7 @@ int Execute(double x, COMPLEX_STRUCT* value, const OPERATOR_STRUCT** lastOperato
 // Records the last operator a walk applied, as the scalar evaluator's walk does. Samples of one
 // formula name the same one over and over: a name already recorded stays.
 void RecordLastOperatorName(const OPERATOR_STRUCT* lastOperator) {
-  if (lastOperator != nullptr && std::wcsncmp(g_LastOperatorName, lastOperator->name, OPERATOR_NAME_SIZE) != 0) {
+  if (lastOperator != nullptr && !SameName(g_LastOperatorName, lastOperator->name)) {
     std::wcsncpy(g_LastOperatorName, lastOperator->name, OPERATOR_NAME_SIZE - 1);
     g_LastOperatorName[OPERATOR_NAME_SIZE - 1] = L'\0';
   }

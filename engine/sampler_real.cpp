@@ -76,6 +76,7 @@ bool RealSampler::Build(const std::vector<SamplerStep>& flat) {
     code_.clear();
     return false;
   }
+  code_.push_back({END, -1, 0.0, 0.0});
   return true;
 }
 
@@ -158,90 +159,108 @@ bool RealSampler::Run(double x, double* value, double* lastOperand) const {
   double top = 0.0;
   double last = 0.0;
   bool ok = true;
-  // A binary sign over the top value and its right operand b.
-#define TALLIX_BINARY(NAME, FUNCTION)                    \
-  case NAME: {                                           \
-    const double b = top;                                \
-    top = FUNCTION(*--below, b, ok);                     \
-    last = b;                                            \
-    break;                                               \
-  }                                                      \
-  case NAME##_X:                                         \
-    top = FUNCTION(top, x, ok);                          \
-    last = x;                                            \
-    break;                                               \
-  case NAME##_CONSTANT:                                  \
-    top = FUNCTION(top, in.constant, ok);                \
-    last = in.constant;                                  \
-    break;
-  for (const Instruction& in : code_) {
-    switch (in.op) {
-      case PUSH_X:
-        *below++ = top;
-        top = x;
-        break;
-      case PUSH_CONSTANT:
-        *below++ = top;
-        top = in.constant;
-        break;
-      case PUSH_SLOT: {
-        const CALC_VALUE_STRUCT& slot = g_Variables[in.slot];
-        ok &= slot.type != VALUE_MATRIX && slot.im == 0.0 && !std::isnan(slot.re);
-        *below++ = top;
-        top = slot.re;
-        break;
-      }
-      TALLIX_BINARY(ADD, Add)
-      TALLIX_BINARY(SUBTRACT, Subtract)
-      TALLIX_BINARY(MULTIPLY, Multiply)
-      TALLIX_BINARY(DIVIDE, Divide)
-      case POWER: {
-        const double b = top;
-        top = Power(*--below, b, ok);
-        last = b;
-        break;
-      }
-      case POWER_X:
-        top = Power(top, x, ok);
-        last = x;
-        break;
-      case POWER_CONSTANT:
-        top = PowerWithExponent(top, in.constant, in.derived, ok);
-        last = in.constant;
-        break;
-      case MULTIPLY_BY_RECIPROCAL:
-        top = Multiply(top, in.derived, ok);
-        last = in.constant;
-        break;
-      case NEGATE:
-        top = -top;
-        break;
-      case PERCENT:
-        top *= 0.01;
-        break;
-      case SQRT:
-        ok &= top > 0.0;
-        top = std::sqrt(top);
-        break;
-      case EXP:
-        // exp(a) times cos 0 and sin 0: a finite value keeps the imaginary part a zero.
-        top = std::exp(top);
-        ok &= std::isfinite(top);
-        break;
-      case LN:
-      case LOG:
-        if (!IsPositiveFinite(top)) return false;
-        top = RoundTo12Decimals(in.op == LN ? std::log(top) : ComplexLog10({top, 0.0}).re);
-        break;
-      case SIN:
-      case COS:
-      case TAN:
-        top = in.op == SIN ? RealSin(top) : in.op == COS ? RealCos(top) : RealTan(top);
-        ok &= !std::isnan(top);
-        break;
-    }
-  }
+  // Threaded: each instruction jumps to the next one's code itself. One shared jump, as a switch
+  // in a loop makes, is hard to predict and cost a third of a sample. In the order of Op.
+  static const void* const kCode[] = {
+      &&push_x, &&push_constant, &&push_slot,
+      &&add, &&add_x, &&add_constant,
+      &&subtract, &&subtract_x, &&subtract_constant,
+      &&multiply, &&multiply_x, &&multiply_constant,
+      &&divide, &&divide_x, &&divide_constant,
+      &&power, &&power_x, &&power_constant,
+      &&multiply_by_reciprocal, &&negate, &&percent, &&square_root, &&exponential, &&logarithm, &&logarithm,
+      &&sine, &&cosine, &&tangent, &&end};
+  static_assert(sizeof kCode / sizeof kCode[0] == END + 1);
+  const Instruction* in = code_.data();
+#define TALLIX_NEXT() goto* kCode[(++in)->op]
+  // A binary sign over the top value and its right operand: the stack's next value, x or a constant.
+#define TALLIX_BINARY(LABEL, FUNCTION)         \
+  LABEL : {                                     \
+    const double b = top;                       \
+    top = FUNCTION(*--below, b, ok);            \
+    last = b;                                   \
+    TALLIX_NEXT();                              \
+  }                                             \
+  LABEL##_x:                                    \
+    top = FUNCTION(top, x, ok);                 \
+    last = x;                                   \
+    TALLIX_NEXT();                              \
+  LABEL##_constant:                             \
+    top = FUNCTION(top, in->constant, ok);      \
+    last = in->constant;                        \
+    TALLIX_NEXT();
+  goto* kCode[in->op];
+push_x:
+  *below++ = top;
+  top = x;
+  TALLIX_NEXT();
+push_constant:
+  *below++ = top;
+  top = in->constant;
+  TALLIX_NEXT();
+push_slot: {
+  const CALC_VALUE_STRUCT& slot = g_Variables[in->slot];
+  ok &= slot.type != VALUE_MATRIX && slot.im == 0.0 && !std::isnan(slot.re);
+  *below++ = top;
+  top = slot.re;
+  TALLIX_NEXT();
+}
+  TALLIX_BINARY(add, Add)
+  TALLIX_BINARY(subtract, Subtract)
+  TALLIX_BINARY(multiply, Multiply)
+  TALLIX_BINARY(divide, Divide)
+power: {
+  const double b = top;
+  top = Power(*--below, b, ok);
+  last = b;
+  TALLIX_NEXT();
+}
+power_x:
+  top = Power(top, x, ok);
+  last = x;
+  TALLIX_NEXT();
+power_constant:
+  top = PowerWithExponent(top, in->constant, in->derived, ok);
+  last = in->constant;
+  TALLIX_NEXT();
+multiply_by_reciprocal:
+  top = Multiply(top, in->derived, ok);
+  last = in->constant;
+  TALLIX_NEXT();
+negate:
+  top = -top;
+  TALLIX_NEXT();
+percent:
+  top *= 0.01;
+  TALLIX_NEXT();
+square_root:
+  ok &= top > 0.0;
+  top = std::sqrt(top);
+  TALLIX_NEXT();
+exponential:
+  // exp(a) times cos 0 and sin 0: a finite value keeps the imaginary part a zero.
+  top = std::exp(top);
+  ok &= std::isfinite(top);
+  TALLIX_NEXT();
+logarithm:
+  if (!IsPositiveFinite(top)) return false;
+  top = RoundTo12Decimals(in->op == LN ? std::log(top) : ComplexLog10({top, 0.0}).re);
+  TALLIX_NEXT();
+sine:
+  top = RealSin(top);
+  ok &= !std::isnan(top);
+  TALLIX_NEXT();
+cosine:
+  top = RealCos(top);
+  ok &= !std::isnan(top);
+  TALLIX_NEXT();
+tangent:
+  top = RealTan(top);
+  ok &= !std::isnan(top);
+  TALLIX_NEXT();
 #undef TALLIX_BINARY
+#undef TALLIX_NEXT
+end:
   if (!ok) return false;
   *value = top;
   *lastOperand = last;

@@ -39,7 +39,8 @@ class RealSampler {
     DIVIDE, DIVIDE_X, DIVIDE_CONSTANT,
     POWER, POWER_X, POWER_CONSTANT,
     MULTIPLY_BY_RECIPROCAL,  // a division by a constant: its reciprocal is `derived`
-    NEGATE, PERCENT, SQRT, EXP, LN, LOG, SIN, COS, TAN
+    NEGATE, PERCENT, SQRT, EXP, LN, LOG, SIN, COS, TAN,
+    END  // the last instruction of every form
   };
   struct Instruction {
     Op op;
