@@ -1,8 +1,9 @@
 // The compiled form behind EvaluateAtX: a grapher samples one formula at hundreds of points, so
 // the formula is tokenized, put in postfix order and resolved (operators to their handlers, number
 // texts to values) once, and every sample only runs the resolved steps over the scalar handlers
-// (after a first clean run, as flat steps; see CompiledFormula). The steps give the same values
-// and errors as the scalar evaluator's walk over the same text.
+// (after a first clean run, as flat steps; see CompiledFormula; and a sample that stays real, over
+// plain doubles: sampler_real.h). The steps give the same values and errors as the scalar
+// evaluator's walk over the same text.
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
