@@ -48,16 +48,15 @@ inline double Reciprocal(double b) { return 1.0 / (b * b) * b; }
 
 inline double Divide(double a, double b, bool& ok) { return Multiply(a, Reciprocal(b), ok); }
 
-// a ^ b where `exponent` is b twice reciprocated, as HandlePower has it.
-inline double PowerWithExponent(double a, double b, double exponent, bool& ok) {
+// a ^ b as HandlePower takes it first: 1 for a zero b, else the short route with b twice
+// reciprocated as the exponent.
+inline double Power(double a, double b, bool& ok) {
   if (b == 0.0) return 1.0;
   COMPLEX_STRUCT r;
-  if (ModerateRealPower({a, 0.0}, {b, 0.0}, {exponent, 0.0}, &r)) return r.re;
+  if (ModerateRealPower({a, 0.0}, {b, 0.0}, {Reciprocal(Reciprocal(b)), 0.0}, &r)) return r.re;
   ok = false;
   return 0.0;
 }
-
-inline double Power(double a, double b, bool& ok) { return PowerWithExponent(a, b, Reciprocal(Reciprocal(b)), ok); }
 
 inline bool IsPositiveFinite(double v) { return v > 0.0 && v <= std::numeric_limits<double>::max(); }
 
@@ -76,14 +75,14 @@ bool RealSampler::Build(const std::vector<SamplerStep>& flat) {
     code_.clear();
     return false;
   }
-  code_.push_back({END, -1, 0.0, 0.0});
+  code_.push_back({END, -1, 0.0, 0.0, {}});
   return true;
 }
 
 bool RealSampler::Translate(const std::vector<SamplerStep>& flat) {
   for (std::size_t i = 0; i < flat.size(); ++i) {
     const SamplerStep& step = flat[i];
-    Instruction in{PUSH_CONSTANT, -1, step.value.re, step.derived.re};
+    Instruction in{PUSH_CONSTANT, -1, step.value.re, step.derived.re, {}};
     // The kind of a binary sign that takes x or a constant as its right operand, given the kind
     // that takes it from the stack; the pushing step and the sign become one instruction.
     auto fuseWithNext = [&](Op pushed, int offset) {
@@ -106,7 +105,7 @@ bool RealSampler::Translate(const std::vector<SamplerStep>& flat) {
       case SamplerStep::CONSTANT:
         if (step.value.im != 0.0 || !std::isfinite(step.value.re)) return false;
         in.op = fuseWithNext(PUSH_CONSTANT, 2);
-        if (in.op == POWER_CONSTANT) in.derived = ComplexReciprocal(ComplexReciprocal(step.value)).re;
+        if (in.op == POWER_CONSTANT) in.power = KnowExponent(step.value.re, ComplexReciprocal(ComplexReciprocal(step.value)).re);
         break;
       case SamplerStep::VARIABLE:
         in.op = fuseWithNext(PUSH_X, 1);
@@ -128,6 +127,7 @@ bool RealSampler::Translate(const std::vector<SamplerStep>& flat) {
       case SamplerStep::POWER_OF_CONSTANT:
         if (step.value.im != 0.0 || !std::isfinite(step.value.re)) return false;
         in.op = POWER_CONSTANT;
+        in.power = KnowExponent(step.value.re, step.derived.re);
         break;
       case SamplerStep::OPERATOR: {
         const ScalarOperatorHandler h = step.op->handler;
@@ -220,11 +220,15 @@ power_x:
   last = x;
   TALLIX_NEXT();
 power_constant:
-  top = PowerWithExponent(top, in->constant, in->derived, ok);
+  if (in->constant == 0.0) {
+    top = 1.0;
+  } else {
+    ok &= ModerateRealPowerOfKnown(top, in->power, &top);
+  }
   last = in->constant;
   TALLIX_NEXT();
 multiply_by_reciprocal:
-  top = Multiply(top, in->derived, ok);
+  top = Multiply(top, in->reciprocal, ok);
   last = in->constant;
   TALLIX_NEXT();
 negate:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/sampler_steps.h"
+#include "engine/scalar_arithmetic_inline.h"
 
 class RealSampler {
  public:
@@ -38,15 +39,16 @@ class RealSampler {
     MULTIPLY, MULTIPLY_X, MULTIPLY_CONSTANT,
     DIVIDE, DIVIDE_X, DIVIDE_CONSTANT,
     POWER, POWER_X, POWER_CONSTANT,
-    MULTIPLY_BY_RECIPROCAL,  // a division by a constant: its reciprocal is `derived`
+    MULTIPLY_BY_RECIPROCAL,  // a division by a constant, by its reciprocal
     NEGATE, PERCENT, SQRT, EXP, LN, LOG, SIN, COS, TAN,
     END  // the last instruction of every form
   };
   struct Instruction {
     Op op;
-    int slot;         // PUSH_SLOT
-    double constant;  // the constant pushed or taken as right operand
-    double derived;   // the constant's reciprocal (MULTIPLY_BY_RECIPROCAL), or twice reciprocated (POWER_CONSTANT)
+    int slot;             // PUSH_SLOT
+    double constant;      // the constant pushed or taken as right operand
+    double reciprocal;    // MULTIPLY_BY_RECIPROCAL: the constant's reciprocal
+    KnownExponent power;  // POWER_CONSTANT: the constant as an exponent
   };
   static constexpr int kMaxDepth = 64;
 

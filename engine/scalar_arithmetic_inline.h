@@ -46,6 +46,38 @@ inline bool ModerateRealPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b, COMPLEX_STRUCT
   return true;
 }
 
+// What ModerateRealPower needs to know of a real exponent b that is known ahead (a constant of a
+// compiled formula), worked out once.
+struct KnownExponent {
+  double exponent = 0.0;  // b twice reciprocated
+  bool whole = false;     // IsWhole(b)
+  bool odd = false;       // IsOdd(b), of a whole b
+  // The largest |e| + 1 (at most 501, so |e| <= 500) with |b| (|e| + 1) <= 400 as computed, 0 when
+  // |b| is below 2^-500: the product grows with |e|, so the bases taken are those up to it.
+  int largestScale = 0;
+};
+
+inline KnownExponent KnowExponent(double b, double exponent) {
+  KnownExponent known;
+  known.exponent = exponent;
+  known.whole = IsWhole(b);
+  known.odd = known.whole && IsOdd(b);
+  const double magnitude = std::fabs(b);
+  if (!(magnitude >= 0x1p-500)) return known;
+  while (known.largestScale < 501 && magnitude * (known.largestScale + 1) <= 400.0) ++known.largestScale;
+  return known;
+}
+
+// ModerateRealPower({a, 0}, {b, 0}, {known.exponent, 0}) for the b that `known` describes.
+inline bool ModerateRealPowerOfKnown(double a, const KnownExponent& known, double* result) {
+  if (!(a != 0.0) || (a < 0.0 && !known.whole)) return false;
+  const int e = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7FF) - 1022;
+  if (std::abs(e) + 1 > known.largestScale) return false;
+  const double magnitude = std::pow(std::fabs(a), known.exponent);
+  *result = a < 0.0 && known.odd ? -magnitude : magnitude;
+  return true;
+}
+
 // Pops b (top) and a; false with -1 when the frame holds fewer than two values.
 inline bool PopTwo(COMPLEX_STRUCT* stack, int* count, int frameBase, COMPLEX_STRUCT* a, COMPLEX_STRUCT* b) {
   if (!HasOperands(count, frameBase, 2)) return false;

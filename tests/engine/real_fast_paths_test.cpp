@@ -12,6 +12,7 @@
 
 #include "engine/complex.h"
 #include "engine/scalar.h"
+#include "engine/scalar_arithmetic_inline.h"
 
 namespace {
 
@@ -85,6 +86,34 @@ TEST(RealFastPathsTest, PowerOfRealOperandsMatchesTheComplexRoute) {
                                    {{2.0, 0.0}, {0.0, 1.0}},         {{-2.0, 0.0}, {0.5, -0.0}},
                                    {{2.0, -0.0}, {3.0, 0.0}},        {{0.5, 0.0}, {-2000.0, 0.0}}};
   for (const auto& pair : odd) EXPECT_EQ(PowerByHandler(pair[0], pair[1]), PowerByComplexRoute(pair[0], pair[1]));
+}
+
+TEST(RealFastPathsTest, KnownExponentTakesTheSameShortRouteAsAnyExponent) {
+  // The bases at the edges of each size the short route knows (powers of two and just below),
+  // both signs, and the values outside it.
+  std::vector<double> bases = {0.0, -0.0, 4.9e-324, DBL_MIN, DBL_MAX, INFINITY, -INFINITY, NAN, 3.0, 1.5, 0.1};
+  for (int k = -1030; k <= 1030; k += 1) {
+    bases.push_back(std::ldexp(1.0, k));
+    bases.push_back(std::ldexp(0.75, k));
+    bases.push_back(-std::ldexp(1.0, k));
+  }
+  const double exponents[] = {1.0, 2.0, 3.0, -3.0, 0.5, 1.0 / 3.0, -2.0, 0.8, 400.0, 400.00000000000006, 300.0,
+                              399.99999999999994, 133.0, 1e-200, 0x1p-500, 0x1p-501, -0x1p-500, 1e300, 7.0, 2.5};
+  int failures = 0;
+  for (double b : exponents) {
+    const double exponent = ComplexReciprocal(ComplexReciprocal({b, 0.0})).re;
+    const KnownExponent known = KnowExponent(b, exponent);
+    for (double a : bases) {
+      COMPLEX_STRUCT general{0, 0};
+      double byKnown = 0;
+      const bool takenByGeneral = ModerateRealPower({a, 0.0}, {b, 0.0}, {exponent, 0.0}, &general);
+      const bool takenByKnown = ModerateRealPowerOfKnown(a, known, &byKnown);
+      const bool same = takenByGeneral == takenByKnown &&
+                        (!takenByGeneral || std::bit_cast<std::uint64_t>(general.re) == std::bit_cast<std::uint64_t>(byKnown));
+      if (!same && ++failures <= 5) ADD_FAILURE() << std::hexfloat << a << " ^ " << b;
+    }
+  }
+  EXPECT_EQ(failures, 0);
 }
 
 TEST(RealFastPathsTest, ArgumentOfANegativeRealIsPi) {
