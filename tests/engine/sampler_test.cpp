@@ -55,8 +55,15 @@ Sample BySampling(const wchar_t* text, double x, int angleMode) {
   return s;
 }
 
+// x+(x+(...(x+x)...)): n values on the stack at once.
+std::wstring NestedSum(int n) {
+  std::wstring text = L"x";
+  for (int k = 1; k < n; ++k) text = L"x+(" + text + L")";
+  return text;
+}
+
 TEST(Sampler, EverySampleIsTheFullEvaluationBitForBit) {
-  const wchar_t* const formulas[] = {
+  std::vector<std::wstring> formulas = {
       L"x^3-2*x^2+x/(x*x+1)-sqrt(x*x+10)/3-1.125", L"x^3-2*x^2+sin(x)*cos(x)+sqrt(x*x+10)/3-1",
       // functions at and beyond the ends of their real domains, and poles
       L"sqrt(x)-sqrt(0-x)", L"ln(x)+log(x)", L"ln(x-1)*log(1-x)", L"exp(x)-x%", L"exp(x*100)", L"sqrt(exp(x*100))",
@@ -68,6 +75,8 @@ TEST(Sampler, EverySampleIsTheFullEvaluationBitForBit) {
       L"x*x*x*x*x*x*x*x", L"(x+1)*(x-1)/(x*x-1)",
       // slots: real, complex, and deep nesting
       L"[VA]*x+[VB]", L"[VRE]*x", L"[VRE]+x", L"((((((x+1)*2)+3)*4)+5)*6)", L"sqrt(ln(x))", L"x!", L"pi*x+e"};
+  // stacks around the deepest the real form takes
+  for (int n : {63, 64, 65, 66}) formulas.push_back(NestedSum(n));
   std::vector<double> xs = {-1e300, -kInf, -180, -90, -2.5, -1, -0.0, 0.0, 4.9e-324, 1e-310, 0.5, 1,
                             2, 3, 45, 90, 180, 270, 1e10, 1e300, kInf, std::nan("")};
   std::mt19937_64 random(12345);
@@ -77,10 +86,12 @@ TEST(Sampler, EverySampleIsTheFullEvaluationBitForBit) {
   SetRealVariable(3, -0.0);
   g_Variables[1] = CALC_VALUE_STRUCT{VALUE_COMPLEX, 0, 1e-3, 0, 0, nullptr};
   g_BoundVariable = L"x";
-  for (int angleMode : {ANGLE_DEG, ANGLE_RAD, ANGLE_GRAD}) {
-    for (const wchar_t* f : formulas) {
-      g_BoundExpression = nullptr;
-      for (double x : xs) {
+  // One compiled form serves every angle unit: the unit is read at each sample.
+  for (const std::wstring& text : formulas) {
+    const wchar_t* f = text.c_str();
+    g_BoundExpression = nullptr;
+    for (double x : xs) {
+      for (int angleMode : {ANGLE_DEG, ANGLE_RAD, ANGLE_GRAD}) {
         SCOPED_TRACE(::testing::Message() << "mode " << angleMode << ", x = " << x << ", " << f);
         const Sample expected = ByFullEvaluation(f, x, angleMode);
         const Sample sampled = BySampling(f, x, angleMode);
