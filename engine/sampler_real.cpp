@@ -13,8 +13,8 @@
 // - The square root, exponential and logarithms of a positive real number are the runtime's, as
 //   the complex functions' steps reduce to them; the trigonometric functions are the handlers' own
 //   real values (RealSin, RealCos, RealTan).
-// The checks fold into one flag tested at the end: a sample that fails it is run again by the
-// complex steps, so the checks cost no branch on the way.
+// The checks fold into one flag tested at the end (only a logarithm's stops the run at once): a
+// sample that fails it is run again by the complex steps.
 #include "engine/sampler_real.h"
 
 #include <bit>
@@ -82,7 +82,7 @@ bool RealSampler::Build(const std::vector<SamplerStep>& flat) {
 bool RealSampler::Translate(const std::vector<SamplerStep>& flat) {
   for (std::size_t i = 0; i < flat.size(); ++i) {
     const SamplerStep& step = flat[i];
-    Instruction in{PUSH_CONSTANT, -1, step.value.re, step.derived.re, {}};
+    Instruction in{PUSH_CONSTANT, -1, step.value.re, 0.0, {}};
     // The kind of a binary sign that takes x or a constant as its right operand, given the kind
     // that takes it from the stack; the pushing step and the sign become one instruction.
     auto fuseWithNext = [&](Op pushed, int offset) {
@@ -105,7 +105,9 @@ bool RealSampler::Translate(const std::vector<SamplerStep>& flat) {
       case SamplerStep::CONSTANT:
         if (step.value.im != 0.0 || !std::isfinite(step.value.re)) return false;
         in.op = fuseWithNext(PUSH_CONSTANT, 2);
-        if (in.op == POWER_CONSTANT) in.power = KnowExponent(step.value.re, ComplexReciprocal(ComplexReciprocal(step.value)).re);
+        if (in.op == POWER_CONSTANT) {
+          in.power = KnowExponent(step.value.re, ComplexReciprocal(ComplexReciprocal(step.value)).re);
+        }
         break;
       case SamplerStep::VARIABLE:
         in.op = fuseWithNext(PUSH_X, 1);
@@ -123,6 +125,7 @@ bool RealSampler::Translate(const std::vector<SamplerStep>& flat) {
         // A zero divisor is the division error, which the complex steps report.
         if (step.value.im != 0.0 || !IsFiniteNonzero(step.value.re)) return false;
         in.op = MULTIPLY_BY_RECIPROCAL;
+        in.reciprocal = step.derived.re;
         break;
       case SamplerStep::POWER_OF_CONSTANT:
         if (step.value.im != 0.0 || !std::isfinite(step.value.re)) return false;

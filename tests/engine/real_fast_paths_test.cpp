@@ -108,8 +108,8 @@ TEST(RealFastPathsTest, KnownExponentTakesTheSameShortRouteAsAnyExponent) {
       double byKnown = 0;
       const bool takenByGeneral = ModerateRealPower({a, 0.0}, {b, 0.0}, {exponent, 0.0}, &general);
       const bool takenByKnown = ModerateRealPowerOfKnown(a, known, &byKnown);
-      const bool same = takenByGeneral == takenByKnown &&
-                        (!takenByGeneral || std::bit_cast<std::uint64_t>(general.re) == std::bit_cast<std::uint64_t>(byKnown));
+      const bool sameValue = std::bit_cast<std::uint64_t>(general.re) == std::bit_cast<std::uint64_t>(byKnown);
+      const bool same = takenByGeneral == takenByKnown && (!takenByGeneral || sameValue);
       if (!same && ++failures <= 5) ADD_FAILURE() << std::hexfloat << a << " ^ " << b;
     }
   }
