@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/numeric_work.h"
 #include "engine/special.h"
 #include "platform/core/format.h"
 
@@ -81,6 +82,7 @@ bool ExpandSpecialFunctions(wchar_t* text, int radix) {
   if (std::wcslen(text) > static_cast<std::size_t>(kMaxTextLength)) return FailWith(TEXT_TOO_LONG_ERROR);
   int first = 0;
   if (FindSpecialFunction(text, first) < 0) return true;  // most lines call none
+  NumericWorkScope numericWork;
   std::wstring work(text);
   std::vector<wchar_t> contents(EXPRESSION_BUFFER_SIZE, L'\0');
   for (int splice = 0;; ++splice) {

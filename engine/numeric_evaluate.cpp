@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/numeric_work.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ double EvaluateBoundAt(double x) {
     g_ErrorCode = -1;
     return 0.0;
   }
+  if (!SpendNumericEvaluations(1)) return 0.0;
   COMPLEX_STRUCT value{0.0, 0.0};
   int done = 0;
   EvaluateComplex(&value, g_BoundExpression, &done, g_BoundVariable, x, 10);

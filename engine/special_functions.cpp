@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/numeric_work.h"
 #include "engine/scalar.h"
 #include "engine/special.h"
 
@@ -292,11 +293,14 @@ constexpr int kProductIndex = 11;
 
 double CallSpecialFunction(int index, const wchar_t* arguments, int radix) {
   if (g_ErrorCode != 0) return 0.0;
+  NumericWorkScope numericWork;
+  double v = 0.0;
   if (index == kSumIndex || index == kProductIndex) {
-    return SumOrProduct(arguments, index == kProductIndex);
+    v = SumOrProduct(arguments, index == kProductIndex);
+  } else if (index >= 1 && index < SPECIAL_FUNCTION_COUNT && kHandlers[index] != nullptr) {
+    ArgumentReader args(arguments);
+    v = kHandlers[index](index, args, radix);
   }
-  if (index < 1 || index >= SPECIAL_FUNCTION_COUNT || kHandlers[index] == nullptr) return 0.0;
-  ArgumentReader args(arguments);
-  const double v = kHandlers[index](index, args, radix);
+  if (NumericWorkExhausted()) g_ErrorCode = NUMERIC_WORK_ERROR;
   return g_ErrorCode != 0 ? 0.0 : v;
 }

@@ -4,6 +4,7 @@
 #include <cwctype>
 #include <vector>
 
+#include "engine/numeric_work.h"
 #include "engine/special.h"
 #include "platform/core/format.h"
 
@@ -58,6 +59,10 @@ double SumOrProduct(const wchar_t* arguments, bool product) {
     g_ErrorCode = kStepError;
     return 0.0;
   }
+  // The terms are counted before the first is evaluated, so that a sum nested in another one's
+  // terms is refused as soon as the line's work runs out, not after it has run.
+  const long terms = d == 0 ? 1 : static_cast<long>(std::fabs(d / step)) + 1;
+  if (!SpendNumericEvaluations(terms)) return 0.0;
 
   double result = product ? 1.0 : 0.0;
   std::vector<wchar_t> term(EXPRESSION_BUFFER_SIZE, L'\0');
