@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/sampler.h"
 #include "engine/sampler_real.h"
 #include "engine/sampler_steps.h"
 #include "engine/scalar.h"
@@ -339,15 +340,20 @@ bool Run(double x, COMPLEX_STRUCT* value) {
 
 }  // namespace
 
-double EvaluateAtX(double x, const wchar_t* text) {
-  if (g_ErrorCode != 0) return 0.0;
+bool EvaluateCompiledAt(double x, const wchar_t* text, COMPLEX_STRUCT* value) {
+  *value = {0.0, 0.0};
+  if (g_ErrorCode != 0) return false;
   if (text == nullptr) {
     g_ErrorCode = kSyntax;
-    return 0.0;
+    return false;
   }
-  if (!IsCompiled(text, g_BoundVariable) && !Compile(text, g_BoundVariable)) return 0.0;
+  if (!IsCompiled(text, g_BoundVariable) && !Compile(text, g_BoundVariable)) return false;
+  return Run(x, value);
+}
+
+double EvaluateAtX(double x, const wchar_t* text) {
   COMPLEX_STRUCT value{0.0, 0.0};
-  if (!Run(x, &value)) return 0.0;
+  if (!EvaluateCompiledAt(x, text, &value)) return 0.0;
   // A sample with an imaginary part is no point of a real curve.
   if (std::fabs(value.im) > 1e-8) {
     g_ErrorCode = -54;

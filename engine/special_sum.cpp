@@ -1,10 +1,13 @@
-// "fnSum" and "fnProduct": the expression is rebuilt as text for every term, with the running
-// value written in place of the variable.
+// "fnSum" and "fnProduct": each term is the expression's text with the running value written in
+// place of the variable, as "(%.16lf)". Where the expression allows it, the terms are instead
+// evaluated over one compiled form of that text, with the same values and errors.
 #include <cmath>
+#include <cwchar>
 #include <cwctype>
 #include <vector>
 
 #include "engine/numeric_work.h"
+#include "engine/sampler.h"
 #include "engine/special.h"
 #include "platform/core/format.h"
 
@@ -40,6 +43,107 @@ bool ReplaceWholeName(std::wstring& text, const std::wstring& name, const std::w
   return true;
 }
 
+namespace {
+
+// The text of the term at c, with its special functions expanded; false with the error set.
+bool TermText(const std::wstring& expression, const std::wstring& variable, double c, std::vector<wchar_t>& term) {
+  std::wstring text = expression;
+  if (!ReplaceWholeName(text, variable, FormatWide(L"(%.16lf)", c))) {
+    g_ErrorCode = TEXT_TOO_LONG_ERROR;
+    return false;
+  }
+  text.copy(term.data(), EXPRESSION_BUFFER_SIZE - 1);
+  term[text.size()] = L'\0';
+  return ExpandSpecialFunctions(term.data(), 10);
+}
+
+// Whether a term text compiles; it changes nothing.
+bool Compiles(const std::wstring& text, const wchar_t* boundName) {
+  if (text.size() >= static_cast<std::size_t>(EXPRESSION_BUFFER_SIZE)) return false;
+  std::vector<wchar_t> buffer(EXPRESSION_BUFFER_SIZE, L'\0');
+  text.copy(buffer.data(), text.size());
+  return TokenizeExpression(buffer.data(), 10, boundName) && InfixToPostfix(buffer.data());
+}
+
+// The terms of one sum over a compiled form. The term text at c differs from the expression only
+// where the variable stood, as "(" value ")" for a c without a sign and "(-" value ")" for one
+// with it, value being the digits "%.16lf" gives of |c|. So the expression is compiled twice, with
+// a name in place of the digits that occurs nowhere else in it: the tokens, the order of the steps
+// and every operand but that one are the term text's, and the name is bound to the number the
+// digits read back as. The compiled form gives what a full evaluation of its text gives, so each
+// term is what the text of the term gives, bit for bit, with the same errors, angle unit changes
+// and last operator and operand. Not ready where that is not shown: special functions in the
+// expression (they are expanded again for every term), bounds that are not finite, or a longest
+// term text that does not compile (its error belongs to the text of the term where it happens).
+class CompiledTerms {
+ public:
+  CompiledTerms(const std::wstring& expression, const std::wstring& variable, double from, double to) {
+    int position = 0;
+    if (FindSpecialFunction(expression.c_str(), position) >= 0) return;
+    if (!std::isfinite(from) || !std::isfinite(to)) return;
+    // The longest term text, that of the largest magnitude with its sign.
+    std::wstring longest = expression;
+    const double largest = std::fmax(std::fabs(from), std::fabs(to));
+    if (!ReplaceWholeName(longest, variable, FormatWide(L"(%.16lf)", -largest)) || !Compiles(longest, nullptr)) return;
+    name_ = UnusedName(expression);
+    unsigned_ = expression;
+    signed_ = expression;
+    if (!ReplaceWholeName(unsigned_, variable, L"(" + name_ + L")") ||
+        !ReplaceWholeName(signed_, variable, L"(-" + name_ + L")") || !Compiles(unsigned_, name_.c_str()) ||
+        !Compiles(signed_, name_.c_str())) {
+      return;
+    }
+    savedExpression_ = g_BoundExpression;
+    savedVariable_ = g_BoundVariable;
+    g_BoundExpression = nullptr;
+    g_BoundVariable = name_.c_str();
+    ready_ = true;
+  }
+  ~CompiledTerms() {
+    if (!ready_) return;
+    g_BoundExpression = savedExpression_;
+    g_BoundVariable = savedVariable_;
+  }
+  CompiledTerms(const CompiledTerms&) = delete;
+  CompiledTerms& operator=(const CompiledTerms&) = delete;
+
+  bool Ready() const { return ready_; }
+
+  // The term at c; false with the error set.
+  bool Evaluate(double c, COMPLEX_STRUCT* z) const {
+    const std::wstring& text = std::signbit(c) ? signed_ : unsigned_;
+    return EvaluateCompiledAt(DigitsValue(std::fabs(c)), text.c_str(), z);
+  }
+
+ private:
+  // A run of Z one longer than any in the expression: no other name of it can be this one.
+  static std::wstring UnusedName(const std::wstring& expression) {
+    std::size_t longest = 0;
+    std::size_t run = 0;
+    for (wchar_t c : expression) {
+      run = (c == L'Z' || c == L'z') ? run + 1 : 0;
+      if (run > longest) longest = run;
+    }
+    return std::wstring(longest + 1, L'Z');
+  }
+
+  // What the digits "%.16lf" writes for m >= 0 read back as: m itself when it is whole (its digits
+  // are exact), else m rounded to 16 decimals.
+  static double DigitsValue(double m) {
+    if (std::trunc(m) == m) return m;
+    return std::wcstod(FormatWide(L"%.16lf", m).c_str(), nullptr);
+  }
+
+  bool ready_ = false;
+  std::wstring name_;
+  std::wstring unsigned_;
+  std::wstring signed_;
+  const wchar_t* savedExpression_ = nullptr;
+  const wchar_t* savedVariable_ = nullptr;
+};
+
+}  // namespace
+
 double SumOrProduct(const wchar_t* arguments, bool product) {
   ArgumentReader args(arguments);
   std::wstring expression, variable;
@@ -64,21 +168,18 @@ double SumOrProduct(const wchar_t* arguments, bool product) {
   const long terms = d == 0 ? 1 : static_cast<long>(std::fabs(d / step)) + 1;
   if (!SpendNumericEvaluations(terms)) return 0.0;
 
+  const CompiledTerms compiled(expression, variable, from, to);
   double result = product ? 1.0 : 0.0;
   std::vector<wchar_t> term(EXPRESSION_BUFFER_SIZE, L'\0');
   double c = from;
   for (;;) {
-    std::wstring text = expression;
-    if (!ReplaceWholeName(text, variable, FormatWide(L"(%.16lf)", c))) {
-      g_ErrorCode = TEXT_TOO_LONG_ERROR;
-      return 0.0;
-    }
-    text.copy(term.data(), EXPRESSION_BUFFER_SIZE - 1);
-    term[text.size()] = L'\0';
-    if (!ExpandSpecialFunctions(term.data(), 10)) return 0.0;
     COMPLEX_STRUCT z{0.0, 0.0};
-    int done = 0;
-    EvaluateComplex(&z, term.data(), &done, nullptr, 0.0, 10);
+    if (compiled.Ready()) {
+      compiled.Evaluate(c, &z);
+    } else if (TermText(expression, variable, c, term)) {
+      int done = 0;
+      EvaluateComplex(&z, term.data(), &done, nullptr, 0.0, 10);
+    }
     if (g_ErrorCode == 0 && z.im != 0) g_ErrorCode = -54;
     if (g_ErrorCode != 0) return 0.0;
     if (product) {
