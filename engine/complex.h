@@ -80,3 +80,20 @@ COMPLEX_STRUCT ComplexAsec(COMPLEX_STRUCT z);
 COMPLEX_STRUCT ComplexAcsc(COMPLEX_STRUCT z);
 COMPLEX_STRUCT ComplexAsech(COMPLEX_STRUCT z);
 COMPLEX_STRUCT ComplexAcsch(COMPLEX_STRUCT z);
+
+// The same functions at a real argument x (complex_inverse_real.cpp): real in the real domain,
+// the principal complex value outside it, not-a-number parts where the function has no value.
+// Used by the functions above for every real argument that none of their large-argument cases
+// takes.
+COMPLEX_STRUCT RealAxisAsin(double x);
+COMPLEX_STRUCT RealAxisAcos(double x);
+COMPLEX_STRUCT RealAxisAtan(double x);
+COMPLEX_STRUCT RealAxisAcot(double x);
+COMPLEX_STRUCT RealAxisAsec(double x);
+COMPLEX_STRUCT RealAxisAcsc(double x);
+COMPLEX_STRUCT RealAxisAsinh(double x);
+COMPLEX_STRUCT RealAxisAcosh(double x);
+COMPLEX_STRUCT RealAxisAtanh(double x);
+COMPLEX_STRUCT RealAxisAcoth(double x);
+COMPLEX_STRUCT RealAxisAsech(double x);
+COMPLEX_STRUCT RealAxisAcsch(double x);

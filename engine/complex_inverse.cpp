@@ -1,6 +1,7 @@
 // Inverse trigonometric and hyperbolic functions by their logarithm formulas. Near infinity and
 // beyond 6e7 the square under the root swamps the 1 beside it, so those arguments take the
-// asymptotic value directly instead of cancelling or overflowing.
+// asymptotic value directly instead of cancelling or overflowing. Any other real argument takes
+// the real-axis forms (complex_inverse_real.cpp), which keep real values real and do not cancel.
 #include <cmath>
 
 #include "engine/complex.h"
@@ -43,6 +44,7 @@ COMPLEX_STRUCT ComplexAsin(COMPLEX_STRUCT z) {
     if (y > kLarge) return {0.0, std::log(2.0 * y)};
     if (y < -kLarge) return {0.0, -std::log(2.0 * std::fabs(y))};
   }
+  if (y == 0.0) return RealAxisAsin(x);
   const COMPLEX_STRUCT root = RootOf(ComplexSub(kOne, Square(z)));
   return SnapTinyParts(ComplexMul(kMinusI, ComplexLog(ComplexAdd(ComplexMul(kI, z), root))));
 }
@@ -59,6 +61,7 @@ COMPLEX_STRUCT ComplexAcos(COMPLEX_STRUCT z) {
     if (y > kLarge) return {COMPLEX_HALF_PI, -std::log(2.0 * y)};
     if (y < -kLarge) return {COMPLEX_HALF_PI, std::log(2.0 * std::fabs(y))};
   }
+  if (y == 0.0) return RealAxisAcos(x);
   const COMPLEX_STRUCT root = RootOf(ComplexSub(kOne, Square(z)));
   return SnapTinyParts(ComplexMul(kMinusI, ComplexLog(ComplexAdd(z, ComplexMul(kI, root)))));
 }
@@ -69,11 +72,14 @@ COMPLEX_STRUCT ComplexAtan(COMPLEX_STRUCT z) {
   if (IsSmall(y) && InfinitySign(x) == -1) return SnapTinyParts({-COMPLEX_HALF_PI, -0.0});
   if (IsSmall(x) && InfinitySign(y) == 1) return SnapTinyParts({-COMPLEX_HALF_PI, -0.0});
   if (IsSmall(x) && InfinitySign(y) == -1) return SnapTinyParts({COMPLEX_HALF_PI, 0.0});
+  if (y == 0.0) return RealAxisAtan(x);
   const COMPLEX_STRUCT ratio = ComplexDiv(ComplexAdd(kI, z), ComplexSub(kI, z));
   return SnapTinyParts(ComplexMul(kHalfI, ComplexLog(ratio)));
 }
 
-COMPLEX_STRUCT ComplexAcot(COMPLEX_STRUCT z) { return ComplexAtan(ComplexReciprocal(z)); }
+COMPLEX_STRUCT ComplexAcot(COMPLEX_STRUCT z) {
+  return z.im == 0.0 ? RealAxisAcot(z.re) : ComplexAtan(ComplexReciprocal(z));
+}
 
 COMPLEX_STRUCT ComplexAsinh(COMPLEX_STRUCT z) {
   const double x = z.re, y = z.im;
@@ -81,6 +87,7 @@ COMPLEX_STRUCT ComplexAsinh(COMPLEX_STRUCT z) {
   if (IsSmall(x) && InfinitySign(y) == 1) return {y, COMPLEX_HALF_PI};
   if (IsSmall(x) && InfinitySign(y) == -1) return {-y, -COMPLEX_HALF_PI};
   if (IsSmall(y) && x < -kLarge) return {-std::log(2.0 * std::fabs(x)), 0.0};
+  if (y == 0.0) return RealAxisAsinh(x);
   const COMPLEX_STRUCT root = RootOf(ComplexAdd(Square(z), kOne));
   return SnapTinyParts(ComplexLog(ComplexAdd(z, root)));
 }
@@ -90,7 +97,9 @@ COMPLEX_STRUCT ComplexAcosh(COMPLEX_STRUCT z) {
   if (IsSmall(y) && InfinitySign(x) == 1) return {x, 0.0};
   if (IsSmall(y) && InfinitySign(x) == -1) return {x, COMPLEX_PI};
   if (IsSmall(x) && InfinitySign(y) != 0) return {y, COMPLEX_HALF_PI};
-  if (IsSmall(y) && x < -kLarge) return {-std::log(2.0 * std::fabs(x)), COMPLEX_PI};
+  // The principal value, acosh|x| + pi i, as at every other negative real argument.
+  if (IsSmall(y) && x < -kLarge) return {std::log(2.0 * std::fabs(x)), COMPLEX_PI};
+  if (y == 0.0) return RealAxisAcosh(x);
   const COMPLEX_STRUCT root = RootOf(ComplexSub(Square(z), kOne));
   return SnapTinyParts(ComplexLog(ComplexAdd(z, root)));
 }
@@ -101,12 +110,24 @@ COMPLEX_STRUCT ComplexAtanh(COMPLEX_STRUCT z) {
   if (IsSmall(y) && InfinitySign(x) == -1) return SnapTinyParts({-0.0, COMPLEX_HALF_PI});
   if (IsSmall(x) && InfinitySign(y) == 1) return SnapTinyParts({-0.0, COMPLEX_HALF_PI});
   if (IsSmall(x) && InfinitySign(y) == -1) return SnapTinyParts({0.0, -COMPLEX_HALF_PI});
+  if (y == 0.0) return RealAxisAtanh(x);
   const COMPLEX_STRUCT l = ComplexLog(ComplexDiv(ComplexAdd(kOne, z), ComplexSub(kOne, z)));
   return SnapTinyParts({0.5 * l.re, 0.5 * l.im});
 }
 
-COMPLEX_STRUCT ComplexAcoth(COMPLEX_STRUCT z) { return ComplexAtanh(ComplexReciprocal(z)); }
-COMPLEX_STRUCT ComplexAsec(COMPLEX_STRUCT z) { return ComplexAcos(ComplexReciprocal(z)); }
-COMPLEX_STRUCT ComplexAcsc(COMPLEX_STRUCT z) { return ComplexAsin(ComplexReciprocal(z)); }
-COMPLEX_STRUCT ComplexAsech(COMPLEX_STRUCT z) { return ComplexAcosh(ComplexReciprocal(z)); }
-COMPLEX_STRUCT ComplexAcsch(COMPLEX_STRUCT z) { return ComplexAsinh(ComplexReciprocal(z)); }
+// The reciprocal forms: a real argument is not inverted first, so that 1/x is not rounded.
+COMPLEX_STRUCT ComplexAcoth(COMPLEX_STRUCT z) {
+  return z.im == 0.0 ? RealAxisAcoth(z.re) : ComplexAtanh(ComplexReciprocal(z));
+}
+COMPLEX_STRUCT ComplexAsec(COMPLEX_STRUCT z) {
+  return z.im == 0.0 ? RealAxisAsec(z.re) : ComplexAcos(ComplexReciprocal(z));
+}
+COMPLEX_STRUCT ComplexAcsc(COMPLEX_STRUCT z) {
+  return z.im == 0.0 ? RealAxisAcsc(z.re) : ComplexAsin(ComplexReciprocal(z));
+}
+COMPLEX_STRUCT ComplexAsech(COMPLEX_STRUCT z) {
+  return z.im == 0.0 ? RealAxisAsech(z.re) : ComplexAcosh(ComplexReciprocal(z));
+}
+COMPLEX_STRUCT ComplexAcsch(COMPLEX_STRUCT z) {
+  return z.im == 0.0 ? RealAxisAcsch(z.re) : ComplexAsinh(ComplexReciprocal(z));
+}

@@ -60,20 +60,51 @@ void ApplyAngleFunction(COMPLEX_STRUCT* stack, int* count, int frameBase, const 
   PushResult(stack, count, r);
 }
 
-// switchOnResult: the unit changes when the result is complex (asin, asec, acsc); otherwise when
-// the argument is (acos, atan, acot).
-void ApplyInverseFunction(COMPLEX_STRUCT* stack, int* count, int frameBase, COMPLEX_STRUCT (*f)(COMPLEX_STRUCT),
-                          int errorCode, bool switchOnResult) {
+// Real arguments whose inverse is a whole number of degrees that its value in radians, times
+// degrees per radian, misses by a unit (0, 45, 90 and 180 come out exact). No other real argument
+// has a rational inverse in degrees: the only rational sines and cosines of rational angles are
+// 0, +-1/2 and +-1, and the only rational tangents 0 and +-1.
+struct WholeDegrees {
+  double argument;
+  double degrees;
+};
+constexpr WholeDegrees kArcsinDegrees[] = {{0.5, 30}, {-0.5, -30}};
+constexpr WholeDegrees kArccosDegrees[] = {{0.5, 60}, {-0.5, 120}};
+constexpr WholeDegrees kArcsecDegrees[] = {{2, 60}, {-2, 120}};
+constexpr WholeDegrees kArccscDegrees[] = {{2, 30}, {-2, -30}};
+
+struct InverseFunction {
+  COMPLEX_STRUCT (*f)(COMPLEX_STRUCT);
+  int errorCode;
+  // The unit changes when the result is complex (asin, asec, acsc); otherwise when the argument
+  // is (acos, atan, acot).
+  bool switchOnResult;
+  const WholeDegrees* whole;  // two entries, or null
+};
+
+// A real part in radians, in the unit g_AngleMode; `whole` (two entries, or null) gives the
+// arguments whose value is a whole number of degrees.
+double InverseInUnit(double radians, double argument, const WholeDegrees* whole) {
+  if (g_AngleMode != ANGLE_DEG && g_AngleMode != ANGLE_GRAD) return radians;
+  for (int k = 0; whole != nullptr && k < 2; ++k) {
+    if (argument != whole[k].argument) continue;
+    // A grad is 9/10 of a degree; ten times a whole number of degrees is exact.
+    return g_AngleMode == ANGLE_DEG ? whole[k].degrees : whole[k].degrees * 10.0 / 9.0;
+  }
+  return radians * (g_AngleMode == ANGLE_DEG ? kDegreesPerRadian : kGradsPerRadian);
+}
+
+void ApplyInverseFunction(COMPLEX_STRUCT* stack, int* count, int frameBase, const InverseFunction& fn) {
   if (!HasOperands(count, frameBase, 1)) return;
   const COMPLEX_STRUCT z = PopOperand(stack, count);
-  COMPLEX_STRUCT r = f(z);
+  COMPLEX_STRUCT r = fn.f(z);
   if (std::isnan(r.re) || std::isnan(r.im)) {
-    g_ErrorCode = errorCode;
+    g_ErrorCode = fn.errorCode;
     return;
   }
-  if ((switchOnResult ? r.im : z.im) != 0.0) g_AngleMode = ANGLE_RAD;
-  if (g_AngleMode == ANGLE_DEG) r.re *= kDegreesPerRadian;
-  if (g_AngleMode == ANGLE_GRAD) r.re *= kGradsPerRadian;
+  if ((fn.switchOnResult ? r.im : z.im) != 0.0) g_AngleMode = ANGLE_RAD;
+  const bool real = z.im == 0.0 && r.im == 0.0;
+  r.re = InverseInUnit(r.re, z.re, real ? fn.whole : nullptr);
   PushResult(stack, count, r);
 }
 
@@ -99,22 +130,22 @@ void HandleCsc(COMPLEX_STRUCT* stack, int* count, int frameBase) {
 }
 
 void HandleAsin(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  ApplyInverseFunction(stack, count, frameBase, ComplexAsin, -3, true);
+  ApplyInverseFunction(stack, count, frameBase, {ComplexAsin, -3, true, kArcsinDegrees});
 }
 void HandleAcos(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  ApplyInverseFunction(stack, count, frameBase, ComplexAcos, -2, false);
+  ApplyInverseFunction(stack, count, frameBase, {ComplexAcos, -2, false, kArccosDegrees});
 }
 void HandleAtan(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  ApplyInverseFunction(stack, count, frameBase, ComplexAtan, -17, false);
+  ApplyInverseFunction(stack, count, frameBase, {ComplexAtan, -17, false, nullptr});
 }
 void HandleAcot(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  ApplyInverseFunction(stack, count, frameBase, ComplexAcot, -18, false);
+  ApplyInverseFunction(stack, count, frameBase, {ComplexAcot, -18, false, nullptr});
 }
 void HandleAsec(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  ApplyInverseFunction(stack, count, frameBase, ComplexAsec, -31, true);
+  ApplyInverseFunction(stack, count, frameBase, {ComplexAsec, -31, true, kArcsecDegrees});
 }
 void HandleAcsc(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  ApplyInverseFunction(stack, count, frameBase, ComplexAcsc, -32, true);
+  ApplyInverseFunction(stack, count, frameBase, {ComplexAcsc, -32, true, kArccscDegrees});
 }
 
 // A real argument takes the complex functions' real branch (ComplexSin and ComplexCos of a real z

@@ -31,10 +31,6 @@ TEST(ComplexFunctions, ExactValuesAndBranches) {
       {"sqrt of -3-4i takes the lower root", ComplexSqrt, {-3, -4}, {1, -2}},
       {"sqrt of 0", ComplexSqrt, {0, 0}, {0, 0}},
       {"asin 1 is exactly pi/2", ComplexAsin, {1, 0}, {kHalfPi, 0}},
-      {"asin 2 leaves pi/2 downwards", ComplexAsin, {2, 0}, {1.5707963267948966, -1.3169578969248168}},
-      {"acos 2 leaves 0 upwards", ComplexAcos, {2, 0}, {0, 1.3169578969248172}},
-      {"acosh -2 keeps the rounding residue's branch", ComplexAcosh, {-2, 0},
-       {-1.3169578969248172, -3.1415926535897922}},
       {"asin beyond 6e7", ComplexAsin, {1e8, 0}, {kHalfPi, -ln2e8}},
       {"asin below -6e7", ComplexAsin, {-1e8, 0}, {-kHalfPi, ln2e8}},
       {"asin far up the imaginary axis", ComplexAsin, {0, 1e8}, {0, ln2e8}},
@@ -50,7 +46,7 @@ TEST(ComplexFunctions, ExactValuesAndBranches) {
       {"asinh below -6e7", ComplexAsinh, {-1e8, 0}, {-ln2e8, 0}},
       {"acosh of -infinity", ComplexAcosh, {-kInf, 0}, {-kInf, kPi}},
       {"acosh of -infinity i", ComplexAcosh, {0, -kInf}, {-kInf, kHalfPi}},
-      {"acosh below -6e7 takes +pi", ComplexAcosh, {-1e8, 0}, {-ln2e8, kPi}},
+      {"acosh below -6e7 takes the same branch", ComplexAcosh, {-1e8, 0}, {ln2e8, kPi}},
       {"atanh of +infinity", ComplexAtanh, {kInf, 0}, {0, -kHalfPi}},
       {"atanh of -infinity i", ComplexAtanh, {0, -kInf}, {0, -kHalfPi}},
       {"tanh beyond 700 is 1 without overflow", ComplexTanh, {800, 0}, {1, 0}},
@@ -97,6 +93,10 @@ TEST(ComplexFunctions, AgreeWithHighPrecisionReference) {
       {"asech 0.5", ComplexAsech, {0.5, 0.0}, {1.3169578969248167, 0.0}},
       {"asec 2", ComplexAsec, {2.0, 0.0}, {1.0471975511965977, 0.0}},
       {"acsc 2", ComplexAcsc, {2.0, 0.0}, {0.52359877559829887, 0.0}},
+      // Real arguments outside the real domain: the branches of the principal value.
+      {"asin 2 leaves pi/2 downwards", ComplexAsin, {2.0, 0.0}, {1.5707963267948966, -1.3169578969248167}},
+      {"acos 2 leaves 0 upwards", ComplexAcos, {2.0, 0.0}, {0.0, 1.3169578969248167}},
+      {"acosh -2 is the principal value", ComplexAcosh, {-2.0, 0.0}, {1.3169578969248167, 3.1415926535897932}},
   };
   for (const Case& c : cases) {
     const COMPLEX_STRUCT r = c.f(c.z);

@@ -50,7 +50,7 @@ TEST(ScalarTrig, PolesInEveryUnit) {
 
 TEST(ScalarTrig, InversesConvertTheirResult) {
   ExpectCases({
-      Value("asin 0.5 in degrees", L"asin(0.5)", 29.999999999999996, 0, DEG),
+      Value("asin 0.5 is 30 degrees exactly", L"asin(0.5)", 30, 0, DEG),
       Near("asin 0.5 in radians", L"asin(0.5)", 0.52359877559829887308, 0, RAD),
       Near("asin 0.5 in grads", L"asin(0.5)", 33.333333333333333333, 0, GRAD),
       Value("asin 1 is exactly 90 degrees", L"asin(1)", 90, 0, DEG),
