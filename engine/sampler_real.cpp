@@ -251,7 +251,7 @@ exponential:
   TALLIX_NEXT();
 logarithm:
   if (!IsPositiveFinite(top)) return false;
-  top = RoundTo12Decimals(in->op == LN ? std::log(top) : ComplexLog10({top, 0.0}).re);
+  top = in->op == LN ? std::log(top) : std::log10(top);
   TALLIX_NEXT();
 sine:
   top = RealSin(top);

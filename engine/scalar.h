@@ -67,12 +67,17 @@ void HandleCsc(COMPLEX_STRUCT* stack, int* count, int frameBase);
 void HandleAsec(COMPLEX_STRUCT* stack, int* count, int frameBase);
 void HandleAcsc(COMPLEX_STRUCT* stack, int* count, int frameBase);
 
-// What HandleSin, HandleCos and HandleTan push for a real argument (one whose imaginary part is
-// zero) in the unit g_AngleMode: the real part, the imaginary part being zero; not a number where
-// the handler sets its error.
+// Values of a real angle x in the unit g_AngleMode (real_trig.cpp): what HandleSin, HandleCos,
+// HandleTan, HandleSec and HandleCsc push as the real part for a real argument; not a number at a
+// pole, where the handler sets its error. Degrees and grads are reduced to an eighth of a turn
+// exactly, and a value that is 0, +-1/2 or +-1 within the rounding of x is exactly that.
 double RealSin(double x);
 double RealCos(double x);
 double RealTan(double x);
+double RealSec(double x);
+double RealCsc(double x);
+// An angle in the unit g_AngleMode, in radians.
+double AngleInRadians(double angle);
 
 // Hyperbolic functions and their inverses (scalar_hyperbolic.cpp).
 void HandleSinh(COMPLEX_STRUCT* stack, int* count, int frameBase);
@@ -125,8 +130,6 @@ void ApplyComplexFunction(COMPLEX_STRUCT* stack, int* count, int frameBase, COMP
 // what wcstod reads when it reads the entire token; false for any other token, such as "inf" or
 // "nan", which stay names.
 bool ReadNumberToken(const wchar_t* token, double* value);
-// v rounded to 12 decimal places, exactly (sin 180 in degrees becomes exactly 0).
-double RoundTo12Decimals(double v);
 // v rounded to `places` decimals exactly as printing it with "%.*f" and reading the text back
 // does (halves to even), without the text for 0 to 15 places.
 double RoundToDecimalPlaces(double v, int places);

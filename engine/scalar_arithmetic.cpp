@@ -75,15 +75,16 @@ void HandleSqrt(COMPLEX_STRUCT* stack, int* count, int frameBase) {
 // The logarithms report nothing: ln 0 pushes its not-a-number value for the result formatting.
 void HandleLn(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   if (!HasOperands(count, frameBase, 1)) return;
-  COMPLEX_STRUCT r = ComplexLog(PopOperand(stack, count));
-  r.re = RoundTo12Decimals(r.re);
-  PushResult(stack, count, r);
+  PushResult(stack, count, ComplexLog(PopOperand(stack, count)));
 }
 
+// The real part of a real argument's logarithm is the runtime's log10, exact at the powers of ten
+// (ln 1000 / ln 10 is one unit below 3).
 void HandleLog(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   if (!HasOperands(count, frameBase, 1)) return;
-  COMPLEX_STRUCT r = ComplexLog10(PopOperand(stack, count));
-  r.re = RoundTo12Decimals(r.re);
+  const COMPLEX_STRUCT z = PopOperand(stack, count);
+  COMPLEX_STRUCT r = ComplexLog10(z);
+  if (z.im == 0.0 && z.re != 0.0 && std::isfinite(z.re)) r.re = std::log10(std::fabs(z.re));
   PushResult(stack, count, r);
 }
 

@@ -1,5 +1,5 @@
 // Steps every scalar handler shares: operand checks, stack moves, the not-a-number test and the
-// 12-decimal rounding.
+// decimal rounding of the pole test.
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -67,8 +67,6 @@ double RoundToDecimalPlaces(double v, int places) {
   const double magnitude = static_cast<double>(static_cast<std::uint64_t>(whole)) / kPowersOfTen[places];
   return std::signbit(v) ? -magnitude : magnitude;
 }
-
-double RoundTo12Decimals(double v) { return RoundToDecimalPlaces(v, 12); }
 
 namespace {
 

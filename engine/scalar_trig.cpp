@@ -8,55 +8,55 @@
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr double kRadiansPerGrad = 0.015707963267948967;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kGradsPerRadian = 63.66197723675814;
-constexpr double kTwoOverPi = 0.6366197723675814;
-constexpr double kOneOverPi = 0.3183098861837907;
 
-enum class Pole { kNone, kOddHalfPi, kPi };
+// Which factor of the real part of a complex value is the sine or cosine of the real part of the
+// argument: where that factor is 0 within the argument's rounding, the real part is 0 (cos(pi/2 + i)
+// is -1.1752011936438014i).
+enum class RealFactor { kNone, kSin, kCos, kSinOrCos };
 
 struct AngleFunction {
-  COMPLEX_STRUCT (*f)(COMPLEX_STRUCT);
+  COMPLEX_STRUCT (*f)(COMPLEX_STRUCT);  // of a complex argument, in radians
+  // Of a real argument in the unit g_AngleMode, not a number at a pole; null: f of the argument
+  // in radians, as for a complex one.
+  double (*real)(double);
   int errorCode;
-  Pole pole;
-  bool rounded;  // real part rounded to 12 decimals, so sin 180 in degrees is exactly 0
+  RealFactor factor;
+  // The imaginary part pushed with a real value: the reciprocal forms give a complex
+  // reciprocal's -0, which later decides the side of a branch cut (ln(sec 180) is -pi i).
+  double realImaginaryPart;
 };
 
-// Whether |t| (radians) is a multiple of pi/2 (odd ones only) or of pi, to 13 decimals of the
-// quotient. Quotients beyond the 32-bit range are never poles.
-bool IsPole(double t, Pole pole) {
-  const double q = std::fabs(t) * (pole == Pole::kPi ? kOneOverPi : kTwoOverPi);
-  const double nearest = RoundToDecimalPlaces(q, 0);
-  if (!(nearest >= -2147483648.0 && nearest <= 2147483647.0)) return false;
-  const std::int32_t k = static_cast<std::int32_t>(nearest);
-  if (RoundToDecimalPlaces(q, 13) != static_cast<double>(k)) return false;
-  return pole == Pole::kPi || k % 2 != 0;
-}
-
-// An angle in the unit g_AngleMode, in radians.
-double ToRadians(double angle) {
-  if (g_AngleMode == ANGLE_DEG) return angle * kRadiansPerDegree;
-  if (g_AngleMode == ANGLE_GRAD) return angle * kRadiansPerGrad;
-  return angle;
+bool FactorVanishes(RealFactor factor, double x) {
+  switch (factor) {
+    case RealFactor::kSin: return RealSin(x) == 0.0;
+    case RealFactor::kCos: return RealCos(x) == 0.0;
+    case RealFactor::kSinOrCos: return RealSin(x) == 0.0 || RealCos(x) == 0.0;
+    default: return false;
+  }
 }
 
 void ApplyAngleFunction(COMPLEX_STRUCT* stack, int* count, int frameBase, const AngleFunction& fn) {
   if (!HasOperands(count, frameBase, 1)) return;
   COMPLEX_STRUCT z = PopOperand(stack, count);
-  if (z.im != 0.0) g_AngleMode = ANGLE_RAD;
-  z.re = ToRadians(z.re);
-  if (fn.pole != Pole::kNone && z.im == 0.0 && IsPole(z.re, fn.pole)) {
-    g_ErrorCode = fn.errorCode;
+  if (z.im == 0.0 && fn.real != nullptr) {
+    const double v = fn.real(z.re);
+    if (std::isnan(v)) {
+      g_ErrorCode = fn.errorCode;
+      return;
+    }
+    PushResult(stack, count, {v, fn.realImaginaryPart});
     return;
   }
+  if (z.im != 0.0) g_AngleMode = ANGLE_RAD;
+  z.re = AngleInRadians(z.re);
   COMPLEX_STRUCT r = fn.f(z);
   if (std::isnan(r.re) || std::isnan(r.im)) {
     g_ErrorCode = fn.errorCode;
     return;
   }
-  if (fn.rounded) r.re = RoundTo12Decimals(r.re);
+  if (FactorVanishes(fn.factor, z.re)) r.re = 0.0;
   PushResult(stack, count, r);
 }
 
@@ -111,22 +111,22 @@ void ApplyInverseFunction(COMPLEX_STRUCT* stack, int* count, int frameBase, cons
 }  // namespace
 
 void HandleSin(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  ApplyAngleFunction(stack, count, frameBase, {ComplexSin, -19, Pole::kNone, true});
+  ApplyAngleFunction(stack, count, frameBase, {ComplexSin, RealSin, -19, RealFactor::kSin, 0.0});
 }
 void HandleCos(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  ApplyAngleFunction(stack, count, frameBase, {ComplexCos, -20, Pole::kNone, true});
+  ApplyAngleFunction(stack, count, frameBase, {ComplexCos, RealCos, -20, RealFactor::kCos, 0.0});
 }
 void HandleTan(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  ApplyAngleFunction(stack, count, frameBase, {ComplexTan, -21, Pole::kOddHalfPi, true});
+  ApplyAngleFunction(stack, count, frameBase, {ComplexTan, RealTan, -21, RealFactor::kSinOrCos, 0.0});
 }
 void HandleCtan(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  ApplyAngleFunction(stack, count, frameBase, {ComplexCot, -22, Pole::kNone, false});
+  ApplyAngleFunction(stack, count, frameBase, {ComplexCot, nullptr, -22, RealFactor::kNone, 0.0});
 }
 void HandleSec(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  ApplyAngleFunction(stack, count, frameBase, {ComplexSec, -27, Pole::kOddHalfPi, true});
+  ApplyAngleFunction(stack, count, frameBase, {ComplexSec, RealSec, -27, RealFactor::kCos, -0.0});
 }
 void HandleCsc(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  ApplyAngleFunction(stack, count, frameBase, {ComplexCsc, -28, Pole::kPi, true});
+  ApplyAngleFunction(stack, count, frameBase, {ComplexCsc, RealCsc, -28, RealFactor::kSin, -0.0});
 }
 
 void HandleAsin(COMPLEX_STRUCT* stack, int* count, int frameBase) {
@@ -146,17 +146,4 @@ void HandleAsec(COMPLEX_STRUCT* stack, int* count, int frameBase) {
 }
 void HandleAcsc(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   ApplyInverseFunction(stack, count, frameBase, {ComplexAcsc, -32, true, kArccscDegrees});
-}
-
-// A real argument takes the complex functions' real branch (ComplexSin and ComplexCos of a real z
-// are the runtime's sin and cos), so these are the handlers' values without the stack.
-double RealSin(double x) { return RoundTo12Decimals(std::sin(ToRadians(x))); }
-double RealCos(double x) { return RoundTo12Decimals(std::cos(ToRadians(x))); }
-
-double RealTan(double x) {
-  const double t = ToRadians(x);
-  if (IsPole(t, Pole::kOddHalfPi)) return std::nan("");
-  const COMPLEX_STRUCT r = ComplexTan({t, 0.0});
-  if (std::isnan(r.re) || std::isnan(r.im)) return std::nan("");
-  return RoundTo12Decimals(r.re);
 }

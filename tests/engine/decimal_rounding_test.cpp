@@ -1,6 +1,6 @@
-// The decimal rounding of trigonometric and logarithm results (12 places) and of the pole test (0
-// and 13 places) is computed in integers; it must give, bit for bit, what printing with "%.*f"
-// and reading the text back gives.
+// The decimal rounding of the pole test (0 and 13 places; 12 places as an ordinary case) is
+// computed in integers; it must give, bit for bit, what printing with "%.*f" and reading the text
+// back gives.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -28,7 +28,7 @@ void ExpectSameBits(const std::vector<double>& values, const char* what, int pla
   int failures = 0;
   for (double v : values) {
     const auto expected = std::bit_cast<std::uint64_t>(RoundedByText(v, places));
-    const auto actual = std::bit_cast<std::uint64_t>(places == 12 ? RoundTo12Decimals(v) : RoundToDecimalPlaces(v, places));
+    const auto actual = std::bit_cast<std::uint64_t>(places == 12 ? RoundToDecimalPlaces(v, 12) : RoundToDecimalPlaces(v, places));
     if (expected != actual && ++failures <= 5)
       ADD_FAILURE() << what << ", " << places << " places: " << std::hexfloat << v << " gives " << std::bit_cast<double>(actual)
                     << ", the text gives " << std::bit_cast<double>(expected);

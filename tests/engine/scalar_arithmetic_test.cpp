@@ -53,13 +53,18 @@ TEST(ScalarArithmetic, PowersAndRoots) {
 TEST(ScalarArithmetic, ExponentialAndLogarithms) {
   ExpectCases({
       Value("exp 0", L"exp(0)", 1),
-      Value("ln e is rounded to 1", L"ln(e)", 1),
-      Value("log 1000 is rounded to 3", L"log(1000)", 3),
+      Value("ln e is 1", L"ln(e)", 1),
+      Value("log 1000 is exactly 3", L"log(1000)", 3),
+      Value("log 0.001 is exactly -3", L"log(0.001)", -3),
+      Near("log of a negative number", L"log(0-1000)", 3, 1.3643763538418414, DEG, 1e-15),
       Value("ln of -1 is +pi i", L"ln(-1)", 0, 3.141592653589793),
       Value("ln of a negative difference", L"ln(0-1)", 0, 3.141592653589793),
       Value("ln 0 is pushed as not a number, without an error", L"ln(0)", kNaN, 0),
-      Value("ln 2 to twelve decimals", L"ln(2)", 0.69314718056),
-      Value("log 2 to twelve decimals", L"log(2)", 0.301029995664),
+      // reference values: mpmath, 50 digits
+      Value("ln 2", L"ln(2)", 0.6931471805599453),
+      Value("log 2", L"log(2)", 0.3010299956639812),
+      Near("ln keeps the digits of a small result", L"ln(1.0000001)", 9.999999505838704e-08, 0, DEG, 1e-15),
+      Near("log keeps the digits of a small result", L"log(1.0000001)", 4.3429446044209946e-08, 0, DEG, 1e-15),
   });
 }
 

@@ -1,5 +1,10 @@
 // Trigonometric functions and their inverses in degrees, radians and grads: exact values at the
-// usual angles (12-decimal rounding), poles, the switch to radians, and reference values.
+// usual angles, poles, the switch to radians, and reference values at small, large and ordinary
+// angles.
+#include <cmath>
+#include <random>
+#include <string>
+
 #include "tests/engine/scalar_test_support.h"
 
 namespace {
@@ -27,7 +32,96 @@ TEST(ScalarTrig, ExactValuesInEveryUnit) {
       Value("csc 30 degrees", L"csc(30)", 2, 0, DEG),
       Value("csc pi/6", L"csc(pi/6)", 2, 0, RAD),
       Value("sin squared: functions bind tighter than the power", L"sin 30^2", 0.25, 0, DEG),
+      Value("cos pi/2 is exactly 0", L"cos(pi/2)", 0, 0, RAD),
+      Value("cos 3pi/2 is exactly 0", L"cos(3*pi/2)", 0, 0, RAD),
+      Value("sin 1000 pi is 0 within the rounding of pi", L"sin(1000*pi)", 0, 0, RAD),
+      Value("sin -180 degrees", L"sin(-180)", 0, 0, DEG),
+      Value("sin 390 degrees", L"sin(390)", 0.5, 0, DEG),
+      Value("cos -300 degrees", L"cos(-300)", 0.5, 0, DEG),
+      Value("tan 225 degrees", L"tan(225)", 1, 0, DEG),
+      Value("tan -45 degrees", L"tan(-45)", -1, 0, DEG),
+      Value("sec 180 degrees", L"sec(180)", -1, 0, DEG),
+      Value("csc 270 degrees", L"csc(270)", -1, 0, DEG),
+      Value("a whole number of half turns at any size", L"tan(1e20)", 0, 0, GRAD),
   });
+}
+
+// Values near 0, 1/2 and 1 that are not those values within the argument's rounding keep every
+// digit. Reference values: mpmath, 50 digits, rounded to the nearest double.
+TEST(ScalarTrig, SmallAndLargeAnglesKeepTheirDigits) {
+  ExpectCases({
+      Near("sin of a thousandth of a degree", L"sin(0.001)", 1.74532925190572e-05, 0, DEG, 1e-15),
+      Near("sin of a small angle in radians", L"sin(0.000000005)", 5e-09, 0, RAD, 1e-15),
+      Near("cos near a right angle", L"cos(89.999)", 1.7453292519140536e-05, 0, DEG, 1e-15),
+      Near("tan of a small angle in grads", L"tan(0.0001)", 1.5707963267961886e-06, 0, GRAD, 1e-15),
+      Near("sin of a million degrees", L"sin(1000000)", -0.984807753012208, 0, DEG, 1e-15),
+      Near("sin of 1e20 degrees, 280 degrees beyond whole turns", L"sin(1e20)", -0.984807753012208, 0, DEG, 1e-15),
+      Near("near 30 degrees but not within its rounding", L"sin(30.000000000001)", 0.5000000000000151, 0, DEG, 1e-15),
+      Near("near pi but not within its rounding", L"sin(pi+0.0000001)", -9.999999971387727e-08, 0, RAD, 1e-15),
+      Near("near 180 degrees", L"sin(180.0000001)", -1.7453291483773152e-09, 0, DEG, 1e-15),
+      Near("near 270 degrees", L"cos(270.00001)", 1.745329247587788e-07, 0, DEG, 1e-15),
+      Near("tan near its pole", L"tan(89.9999)", 572957.7951112213, 0, DEG, 1e-15),
+      Near("sec near its pole", L"sec(89.9)", 572.9580860191678, 0, DEG, 1e-15),
+      Near("csc near its pole", L"csc(0.01)", 6366.197749855753, 0, GRAD, 1e-15),
+  });
+}
+
+// The real part of a complex value is 0 where its factor sin x or cos x is 0 within the rounding
+// of x. Reference values: mpmath, 50 digits.
+TEST(ScalarTrig, ComplexValuesWithAVanishingRealFactor) {
+  const struct {
+    const char* text;
+    double im;
+  } cases[] = {
+      {"cos(pi/2+i)", -1.1752011936438014},
+      {"sin(pi+i)", -1.1752011936438014},
+      {"tan(pi/2+i)", 1.3130352854993313},
+      {"csc(pi+i)", 0.85091812823932154},
+  };
+  for (const auto& c : cases) {
+    const std::wstring text(c.text, c.text + std::char_traits<char>::length(c.text));
+    ClearCalcError();
+    g_AngleMode = ANGLE_RAD;
+    COMPLEX_STRUCT r{};
+    int done = 0;
+    EvaluateComplex(&r, text.c_str(), &done, nullptr, 0, 10);
+    EXPECT_EQ(g_ErrorCode, 0) << c.text;
+    EXPECT_EQ(r.re, 0.0) << c.text;
+    EXPECT_NEAR(r.im, c.im, 1e-15 * std::fabs(c.im)) << c.text;
+  }
+}
+
+// Sines, cosines and tangents of a few thousand angles against the C library's long double
+// functions of the angle reduced in long double: each keeps its relative accuracy, at small and
+// large angles alike.
+TEST(ScalarTrig, GeneratedAnglesKeepTheirRelativeAccuracy) {
+  constexpr long double kPiL = 3.141592653589793238462643383279502884L;
+  std::mt19937_64 random(77);
+  std::uniform_real_distribution<double> exponent(-8.0, 8.0);
+  std::uniform_real_distribution<double> turns(-720.0, 720.0);
+  const wchar_t* names[] = {L"sin", L"cos", L"tan"};
+  double worst = 0;
+  for (const int angle : {DEG, RAD, GRAD}) {
+    const long double turn = angle == DEG ? 360.0L : angle == GRAD ? 400.0L : 2 * kPiL;
+    for (int k = 0; k < 400; ++k) {
+      const double x = k % 2 ? turns(random) : (k % 4 < 2 ? 1 : -1) * std::pow(10.0, exponent(random));
+      // Radians go to the library whole: its own reduction is exact.
+      const long double t = angle == RAD ? static_cast<long double>(x) : std::fmod(static_cast<long double>(x), turn) * (2 * kPiL / turn);
+      const long double references[] = {std::sin(t), std::cos(t), std::tan(t)};
+      for (int f = 0; f < 3; ++f) {
+        g_AngleMode = angle;
+        const Applied r = ApplyOperator(names[f], {{x, 0.0}});
+        ASSERT_EQ(r.error, 0) << x;
+        const double reference = static_cast<double>(references[f]);
+        const double error = std::fabs(r.top.re - reference) / std::fabs(reference);
+        EXPECT_LE(error, 1e-15) << std::string(names[f], names[f] + 3) << "(" << x << ") in unit " << angle;
+        worst = std::fmax(worst, error);
+      }
+    }
+  }
+  char worstText[32];
+  std::snprintf(worstText, sizeof worstText, "%.3g", worst);
+  RecordProperty("worst_relative_error", worstText);
 }
 
 TEST(ScalarTrig, PolesInEveryUnit) {
@@ -76,14 +170,14 @@ TEST(ScalarTrig, ComplexValuesSwitchToRadians) {
     double re, im;
     int angleAfter;
   } cases[] = {
-      // sin(1)cosh(1) and cos(1)sinh(1) from mpmath; only the real part is rounded.
-      {"sin of 1+i takes 1 as radians", L"sin(1+i)", DEG, 1.298457581416, 0.63496391478473610826, ANGLE_RAD},
-      {"from grads too", L"sin(1+i)", GRAD, 1.298457581416, 0.63496391478473610826, ANGLE_RAD},
+      // sin(1)cosh(1) and cos(1)sinh(1) from mpmath.
+      {"sin of 1+i takes 1 as radians", L"sin(1+i)", DEG, 1.2984575814159773, 0.63496391478473610826, ANGLE_RAD},
+      {"from grads too", L"sin(1+i)", GRAD, 1.2984575814159773, 0.63496391478473610826, ANGLE_RAD},
       {"asin 2 is left in radians", L"asin(2)", DEG, 1.5707963267948966, -1.3169578969248168, ANGLE_RAD},
       {"acos 2 converts its real part and keeps degrees", L"acos(2)", DEG, 0, 1.3169578969248172, ANGLE_DEG},
       {"acos of a complex argument", L"acos(1+i)", GRAD, 0.90455689430238136413, -1.0612750619050356520, ANGLE_RAD},
       {"asin of a complex argument", L"asin(1+i)", DEG, 0.66623943249251525510, 1.0612750619050356520, ANGLE_RAD},
-      {"a real sine keeps the unit", L"sin(30)", GRAD, 0.453990499740, 0, ANGLE_GRAD},
+      {"a real sine keeps the unit", L"sin(30)", GRAD, 0.4539904997395468, 0, ANGLE_GRAD},
   };
   for (const auto& c : cases) {
     ClearCalcError();
@@ -98,16 +192,16 @@ TEST(ScalarTrig, ComplexValuesSwitchToRadians) {
   }
 }
 
-// Twelve-decimal values of the reference (mpmath): the rounding makes them exact.
+// Reference values: mpmath, 50 digits, rounded to the nearest double.
 TEST(ScalarTrig, AgreeWithHighPrecisionReference) {
   ExpectCases({
-      Value("sin 1", L"sin(1)", 0.841470984808, 0, RAD),
-      Value("cos 2", L"cos(2)", -0.416146836547, 0, RAD),
-      Value("tan 1", L"tan(1)", 1.557407724655, 0, RAD),
-      Value("sin 0.3", L"sin(0.3)", 0.295520206661, 0, RAD),
-      Value("sin 10 degrees", L"sin(10)", 0.173648177667, 0, DEG),
-      Value("cos 50 grads", L"cos(50)", 0.707106781187, 0, GRAD),
-      Near("cot 1 is not rounded", L"ctan(1)", 0.64209261593433070301, 0, RAD),
+      Near("sin 1", L"sin(1)", 0.8414709848078965, 0, RAD, 1e-15),
+      Near("cos 2", L"cos(2)", -0.4161468365471424, 0, RAD, 1e-15),
+      Near("tan 1", L"tan(1)", 1.5574077246549023, 0, RAD, 1e-15),
+      Near("sin 0.3", L"sin(0.3)", 0.29552020666133955, 0, RAD, 1e-15),
+      Near("sin 10 degrees", L"sin(10)", 0.17364817766693036, 0, DEG, 1e-15),
+      Near("cos 50 grads", L"cos(50)", 0.7071067811865476, 0, GRAD, 1e-15),
+      Near("cot 1", L"ctan(1)", 0.64209261593433070301, 0, RAD),
   });
 }
 

@@ -1,0 +1,159 @@
+// Trigonometric values of a real angle in the unit g_AngleMode: what the handlers push for a real
+// argument, and what the compiled form of a sampled formula computes.
+//
+// Degrees and grads are reduced exactly to at most an eighth of a turn: the remainder by a whole
+// turn is exact, and so is the subtraction of the nearest multiple of a quarter turn, the two
+// numbers lying within a factor of two of each other (Sterbenz). So sin 180 and cos 90 are exactly
+// 0 at any size, and the value at a small angle keeps its relative accuracy; the product of a large
+// angle with pi/180 would lose both.
+//
+// A value that equals 0, 1/2 or 1 (or their negatives) within the rounding of its argument is made
+// exactly that: in radians sin(pi) is the sine of the double nearest pi, 1.2e-16, nonzero only
+// through that rounding, and sin 30 degrees is the sine of 30 x pi/180 rounded, one unit below 1/2.
+// The rounding allowed is two units in the last place of the argument (a value a few operations
+// have made), carried into radians, plus two units of the reduced angle for the conversion; it is
+// scaled by the slope of the function at the exact value, and one unit of the value is added for
+// the library's own rounding. A value is never moved by more than 5e-13. Every other value is the
+// library's, unrounded.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/scalar.h"
+
+namespace {
+
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr double kRadiansPerGrad = 0.015707963267948967;
+constexpr double kTwoOverPi = 0.6366197723675814;
+constexpr double kOneOverPi = 0.3183098861837907;
+constexpr double kLargestSnap = 5e-13;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+double RadiansPerUnit() {
+  if (g_AngleMode == ANGLE_DEG) return kRadiansPerDegree;
+  if (g_AngleMode == ANGLE_GRAD) return kRadiansPerGrad;
+  return 1.0;
+}
+
+// The angle as t + quadrant x pi/2, t in radians.
+struct ReducedAngle {
+  double t;
+  int quadrant;
+};
+
+ReducedAngle Reduce(double x) {
+  if (g_AngleMode != ANGLE_DEG && g_AngleMode != ANGLE_GRAD) return {x, 0};
+  if (!std::isfinite(x)) return {kNaN, 0};
+  const double quarter = g_AngleMode == ANGLE_DEG ? 90.0 : 100.0;
+  const double r = std::fmod(x, 4.0 * quarter);
+  const double k = std::round(r / quarter);  // -4 to 4
+  // Nothing subtracted keeps the sign of a zero angle: sin(-0) is -0.
+  const double reduced = k == 0.0 ? r : r - k * quarter;
+  // k & 3 is k modulo 4 for the negative k too.
+  return {reduced * RadiansPerUnit(), static_cast<int>(k) & 3};
+}
+
+double Ulp(double v) {
+  const double a = std::fabs(v);
+  return std::nextafter(a, std::numeric_limits<double>::infinity()) - a;
+}
+
+// How far, in radians, the angle x (reduced to t) may lie from the one it stands for.
+double ArgumentRounding(double x, double t) {
+  const double unit = RadiansPerUnit();
+  if (unit == 1.0) return 2.0 * Ulp(x);
+  return 2.0 * (Ulp(x) * unit + Ulp(t));
+}
+
+// f, the value of sin or cos (of tan when `tangent`) at x, made exactly 0, 1/2 or 1 with its sign
+// where it is that within the rounding of x. A zero value of a nonzero argument is +0.
+double Snap(double f, double x, double t, bool tangent) {
+  const double a = std::fabs(f);
+  double exact;
+  if (a <= kLargestSnap) {
+    exact = 0.0;
+  } else if (!tangent && std::fabs(a - 0.5) <= kLargestSnap) {
+    exact = 0.5;
+  } else if (std::fabs(a - 1.0) <= kLargestSnap) {
+    exact = 1.0;
+  } else {
+    return f;  // not a number too
+  }
+  if (a != exact) {
+    const double slope = tangent ? 1.0 + exact * exact : std::sqrt(1.0 - exact * exact);
+    const double own = exact == 0.0 ? 0.0 : Ulp(a);
+    const double allowed = std::fmin(slope * ArgumentRounding(x, t) + own, kLargestSnap);
+    if (!(std::fabs(a - exact) <= allowed)) return f;
+  }
+  if (exact == 0.0) return x == 0.0 ? f : 0.0;
+  return std::copysign(exact, f);
+}
+
+double SinOfReduced(ReducedAngle a) {
+  switch (a.quadrant) {
+    case 0: return std::sin(a.t);
+    case 1: return std::cos(a.t);
+    case 2: return -std::sin(a.t);
+    default: return -std::cos(a.t);
+  }
+}
+
+double CosOfReduced(ReducedAngle a) {
+  switch (a.quadrant) {
+    case 0: return std::cos(a.t);
+    case 1: return -std::sin(a.t);
+    case 2: return -std::cos(a.t);
+    default: return std::sin(a.t);
+  }
+}
+
+enum class Pole { kOddHalfPi, kPi };
+
+// Whether |t| (radians) is a multiple of pi/2 (odd ones only) or of pi, to 13 decimals of the
+// quotient. Quotients beyond the 32-bit range are never poles.
+bool IsPole(double t, Pole pole) {
+  const double q = std::fabs(t) * (pole == Pole::kPi ? kOneOverPi : kTwoOverPi);
+  const double nearest = RoundToDecimalPlaces(q, 0);
+  if (!(nearest >= -2147483648.0 && nearest <= 2147483647.0)) return false;
+  const std::int32_t k = static_cast<std::int32_t>(nearest);
+  if (RoundToDecimalPlaces(q, 13) != static_cast<double>(k)) return false;
+  return pole == Pole::kPi || k % 2 != 0;
+}
+
+}  // namespace
+
+double AngleInRadians(double angle) { return angle * RadiansPerUnit(); }
+
+double RealSin(double x) {
+  const ReducedAngle a = Reduce(x);
+  return Snap(SinOfReduced(a), x, a.t, false);
+}
+
+double RealCos(double x) {
+  const ReducedAngle a = Reduce(x);
+  return Snap(CosOfReduced(a), x, a.t, false);
+}
+
+double RealTan(double x) {
+  if (IsPole(AngleInRadians(x), Pole::kOddHalfPi)) return kNaN;
+  const ReducedAngle a = Reduce(x);
+  double f = std::tan(a.t);
+  if (a.quadrant % 2 != 0) {
+    if (f == 0.0) return kNaN;  // an odd multiple of a right angle, exactly
+    f = -1.0 / f;
+  }
+  return Snap(f, x, a.t, true);
+}
+
+double RealSec(double x) {
+  if (IsPole(AngleInRadians(x), Pole::kOddHalfPi)) return kNaN;
+  const double c = RealCos(x);
+  return c == 0.0 ? kNaN : 1.0 / c;
+}
+
+double RealCsc(double x) {
+  if (IsPole(AngleInRadians(x), Pole::kPi)) return kNaN;
+  const double s = RealSin(x);
+  return s == 0.0 ? kNaN : 1.0 / s;
+}
