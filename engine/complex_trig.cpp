@@ -8,6 +8,13 @@ namespace {
 constexpr COMPLEX_STRUCT kI = {0.0, 1.0};
 constexpr COMPLEX_STRUCT kMinusI = {0.0, -1.0};
 
+// 1/w for w, the cosh or sinh of z. Beyond 710 those of a real z overflow, and the reciprocal of
+// an infinity comes out not a number (0 x infinity), while the true value is 0 to double precision.
+COMPLEX_STRUCT ReciprocalOfHyperbolic(COMPLEX_STRUCT z, COMPLEX_STRUCT w) {
+  if (z.im == 0.0 && std::isinf(w.re)) return {std::copysign(0.0, w.re), -0.0};
+  return ComplexReciprocal(w);
+}
+
 }  // namespace
 
 COMPLEX_STRUCT ComplexSin(COMPLEX_STRUCT z) {
@@ -57,5 +64,5 @@ COMPLEX_STRUCT ComplexTanh(COMPLEX_STRUCT z) {
 }
 
 COMPLEX_STRUCT ComplexCoth(COMPLEX_STRUCT z) { return ComplexReciprocal(ComplexTanh(z)); }
-COMPLEX_STRUCT ComplexSech(COMPLEX_STRUCT z) { return ComplexReciprocal(ComplexCosh(z)); }
-COMPLEX_STRUCT ComplexCsch(COMPLEX_STRUCT z) { return ComplexReciprocal(ComplexSinh(z)); }
+COMPLEX_STRUCT ComplexSech(COMPLEX_STRUCT z) { return ReciprocalOfHyperbolic(z, ComplexCosh(z)); }
+COMPLEX_STRUCT ComplexCsch(COMPLEX_STRUCT z) { return ReciprocalOfHyperbolic(z, ComplexSinh(z)); }

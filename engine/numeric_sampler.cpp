@@ -167,12 +167,15 @@ bool IsCompiled(const wchar_t* text, const wchar_t* boundName) {
 }
 
 // A binary sign whose two operands a run has shown to be there: the handler's value and last
-// operand, without its checks.
+// operand, without its operand checks; false for an overflow, which the handler refuses.
 template <COMPLEX_STRUCT (*Sign)(COMPLEX_STRUCT, COMPLEX_STRUCT)>
-void ApplyToKnownOperands(COMPLEX_STRUCT* stack, int& count) {
+bool ApplyToKnownOperands(COMPLEX_STRUCT* stack, int& count) {
+  const COMPLEX_STRUCT r = Sign(stack[count - 2], stack[count - 1]);
+  if (HasInfinitePart(r)) return false;
   --count;
-  stack[count - 1] = Sign(stack[count - 1], stack[count]);
+  stack[count - 1] = r;
   g_LastOperand = stack[count].re;
+  return true;
 }
 
 // Runs the steps with the variable at x: 0, or the error code that stopped them (g_ErrorCode is
@@ -204,17 +207,18 @@ int Execute(double x, COMPLEX_STRUCT* value, const OPERATOR_STRUCT** lastOperato
       case Step::NEGATE: {
         *lastOperator = step.op;
         COMPLEX_STRUCT& z = stack[count - 1];
+        if (HasInfinitePart(z)) return kOutOfRange;
         z = {-z.re, z.im == 0.0 ? 0.0 : -z.im};
         continue;
       }
       case Step::SUBTRACT:
         *lastOperator = step.op;
-        ApplyToKnownOperands<ComplexSub>(stack, count);
+        if (!ApplyToKnownOperands<ComplexSub>(stack, count)) return kOutOfRange;
         continue;
       case Step::ADD:
         *lastOperator = step.op;
         if constexpr (kFlat) {
-          ApplyToKnownOperands<ComplexAdd>(stack, count);
+          if (!ApplyToKnownOperands<ComplexAdd>(stack, count)) return kOutOfRange;
           continue;
         }
         AddOnStack(stack, &count, frameBase);
@@ -223,7 +227,7 @@ int Execute(double x, COMPLEX_STRUCT* value, const OPERATOR_STRUCT** lastOperato
       case Step::MULTIPLY:
         *lastOperator = step.op;
         if constexpr (kFlat) {
-          ApplyToKnownOperands<ComplexMul>(stack, count);
+          if (!ApplyToKnownOperands<ComplexMul>(stack, count)) return kOutOfRange;
           continue;
         }
         MultiplyOnStack(stack, &count, frameBase);
@@ -244,7 +248,9 @@ int Execute(double x, COMPLEX_STRUCT* value, const OPERATOR_STRUCT** lastOperato
         if (count - frameBase >= 1) {
           COMPLEX_STRUCT& a = stack[count - 1];
           if (step.kind == Step::DIVIDE_BY_CONSTANT && !IsComplexZero(step.value)) {
-            a = ComplexMul(a, step.derived);
+            const COMPLEX_STRUCT quotient = ComplexMul(a, step.derived);
+            if (HasInfinitePart(quotient)) return kOutOfRange;
+            a = quotient;
             g_LastOperand = step.value.re;
             continue;
           }

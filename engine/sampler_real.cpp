@@ -1,8 +1,9 @@
 // The real form of a compiled formula. Why its values are the complex steps' values: every value
 // it holds is the real part of the value the complex steps hold at that point, bit for bit, and
 // their imaginary part is a zero (of either sign). Inputs start so (x, real constants, slots with
-// a zero imaginary part), and each step keeps it:
-// - + and - act on real and imaginary parts apart; the negation is exact in both.
+// a zero imaginary part, all finite), and each step keeps it:
+// - + and - act on real and imaginary parts apart; the negation is exact in both. A sum that
+//   overflows is left to the complex steps, whose handlers refuse every infinite result.
 // - In a product the imaginary parts contribute a zero to the real part, which leaves a nonzero
 //   real product alone; a finite nonzero product also has finite operands, which keeps the
 //   imaginary part a zero. A quotient is the product with the reciprocal, whose real part is
@@ -33,8 +34,17 @@ inline bool IsFiniteNonzero(double v) {
   return (std::bit_cast<std::uint64_t>(v) << 1) - 1 < (std::uint64_t{0x7FF} << 53) - 1;
 }
 
-inline double Add(double a, double b, bool&) { return a + b; }
-inline double Subtract(double a, double b, bool&) { return a - b; }
+// A sum or difference of finite values that overflows is the handlers' overflow error.
+inline double Add(double a, double b, bool& ok) {
+  const double r = a + b;
+  ok &= std::isfinite(r);
+  return r;
+}
+inline double Subtract(double a, double b, bool& ok) {
+  const double r = a - b;
+  ok &= std::isfinite(r);
+  return r;
+}
 
 inline double Multiply(double a, double b, bool& ok) {
   const double r = a * b;
@@ -156,7 +166,7 @@ bool RealSampler::Translate(const std::vector<SamplerStep>& flat) {
 }
 
 bool RealSampler::Run(double x, double* value, double* lastOperand) const {
-  if (std::isnan(x)) return false;
+  if (!std::isfinite(x)) return false;
   double stack[kMaxDepth];
   double* below = stack;  // the values under the top one
   double top = 0.0;
@@ -203,7 +213,7 @@ push_constant:
   TALLIX_NEXT();
 push_slot: {
   const CALC_VALUE_STRUCT& slot = g_Variables[in->slot];
-  ok &= slot.type != VALUE_MATRIX && slot.im == 0.0 && !std::isnan(slot.re);
+  ok &= slot.type != VALUE_MATRIX && slot.im == 0.0 && std::isfinite(slot.re);
   *below++ = top;
   top = slot.re;
   TALLIX_NEXT();

@@ -20,9 +20,9 @@ class RealSampler {
 
   // The value at x, true where it is the complex steps' value (whose imaginary part is then zero)
   // and *lastOperand the right operand they record last. False, changing nothing, where that is
-  // not shown: x not a number, a slot that is not a real number, a square root or logarithm of
-  // a number that is not positive, a power outside the short route, a product or quotient that is
-  // zero or not finite, a function value that is not a number.
+  // not shown: x not finite, a slot that is not a finite real number, a sum that overflows, a
+  // square root or logarithm of a number that is not positive, a power outside the short route, a
+  // product or quotient that is zero or not finite, a function value that is not a number.
   bool Run(double x, double* value, double* lastOperand) const;
 
   // Whether a run records a right operand (a formula without a binary sign records none), and the

@@ -3,6 +3,7 @@
 // use EvaluateComplex and EvaluateComplexCached of engine/engine.h.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -122,7 +123,18 @@ inline bool HasOperands(const int* count, int frameBase, int needed) {
   return false;
 }
 inline COMPLEX_STRUCT PopOperand(COMPLEX_STRUCT* stack, int* count) { return stack[--*count]; }
-inline void PushResult(COMPLEX_STRUCT* stack, int* count, COMPLEX_STRUCT value) { stack[(*count)++] = value; }
+inline bool HasInfinitePart(COMPLEX_STRUCT v) { return std::isinf(v.re) || std::isinf(v.im); }
+// Pushes a handler's result; an infinite part is an overflow, refused with -7 ("Out of range
+// error") like every other result out of range, instead of an infinity pushed with no error. True
+// when pushed.
+inline bool PushResult(COMPLEX_STRUCT* stack, int* count, COMPLEX_STRUCT value) {
+  if (HasInfinitePart(value)) {
+    g_ErrorCode = -7;
+    return false;
+  }
+  stack[(*count)++] = value;
+  return true;
+}
 // Pushes f(z) of the top entry, or sets `errorCode` when a part of the result is not a number.
 void ApplyComplexFunction(COMPLEX_STRUCT* stack, int* count, int frameBase, COMPLEX_STRUCT (*f)(COMPLEX_STRUCT),
                           int errorCode);

@@ -103,8 +103,7 @@ void HandlePower(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   }
   COMPLEX_STRUCT r;
   if (ModerateRealPower(a, b, ComplexReciprocal(ComplexReciprocal(b)), &r)) {
-    PushResult(stack, count, r);
-    g_LastOperand = b.re;
+    if (PushResult(stack, count, r)) g_LastOperand = b.re;
     return;
   }
   // Refuses results near or beyond the overflow (and tiny ones alike) before computing them.
@@ -118,27 +117,30 @@ void HandlePower(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   // a ^ b is the (1/b)-th root of a, which gives real powers of real numbers the runtime's pow.
   const COMPLEX_STRUCT degree = ComplexReciprocal(b);
   if (!RealPowerOfReciprocal(a, b.re, degree, absA, logAbsA, &r)) r = PowerOfReciprocal(a, degree, false);
-  PushResult(stack, count, r);
-  g_LastOperand = b.re;
+  if (PushResult(stack, count, r)) g_LastOperand = b.re;
 }
 
 void HandleRoot(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   COMPLEX_STRUCT a, b;
   if (!PopTwo(stack, count, frameBase, &a, &b)) return;
-  PushResult(stack, count, PowerOfReciprocal(b, a, false));
-  g_LastOperand = a.re;
+  if (PushResult(stack, count, PowerOfReciprocal(b, a, false))) g_LastOperand = a.re;
 }
 
 void HandleIroot(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   COMPLEX_STRUCT a, b;
   if (!PopTwo(stack, count, frameBase, &a, &b)) return;
-  PushResult(stack, count, PowerOfReciprocal(a, b, true));
-  g_LastOperand = b.re;
+  if (PushResult(stack, count, PowerOfReciprocal(a, b, true))) g_LastOperand = b.re;
 }
 
 void HandleIexp(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   COMPLEX_STRUCT a, b;
   if (!PopTwo(stack, count, frameBase, &a, &b)) return;
-  PushResult(stack, count, ComplexMul(a, ComplexPow({10.0, 0.0}, b)));
-  g_LastOperand = b.re;
+  // A power of ten that overflows leaves no infinity in the product (infinity times 0 is not a
+  // number): the overflow is caught on the power.
+  const COMPLEX_STRUCT power = ComplexPow({10.0, 0.0}, b);
+  if (HasInfinitePart(power)) {
+    g_ErrorCode = kOutOfRange;
+    return;
+  }
+  if (PushResult(stack, count, ComplexMul(a, power))) g_LastOperand = b.re;
 }

@@ -89,15 +89,13 @@ inline bool PopTwo(COMPLEX_STRUCT* stack, int* count, int frameBase, COMPLEX_STR
 inline void AddOnStack(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   COMPLEX_STRUCT a, b;
   if (!PopTwo(stack, count, frameBase, &a, &b)) return;
-  PushResult(stack, count, ComplexAdd(a, b));
-  g_LastOperand = b.re;
+  if (PushResult(stack, count, ComplexAdd(a, b))) g_LastOperand = b.re;
 }
 
 inline void MultiplyOnStack(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   COMPLEX_STRUCT a, b;
   if (!PopTwo(stack, count, frameBase, &a, &b)) return;
-  PushResult(stack, count, ComplexMul(a, b));
-  g_LastOperand = b.re;
+  if (PushResult(stack, count, ComplexMul(a, b))) g_LastOperand = b.re;
 }
 
 inline void MinusOnStack(COMPLEX_STRUCT* stack, int* count, int frameBase) {
@@ -111,8 +109,7 @@ inline void MinusOnStack(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   }
   COMPLEX_STRUCT a, b;
   if (!PopTwo(stack, count, frameBase, &a, &b)) return;
-  PushResult(stack, count, ComplexSub(a, b));
-  g_LastOperand = b.re;
+  if (PushResult(stack, count, ComplexSub(a, b))) g_LastOperand = b.re;
 }
 
 inline void DivideOnStack(COMPLEX_STRUCT* stack, int* count, int frameBase) {
@@ -122,6 +119,5 @@ inline void DivideOnStack(COMPLEX_STRUCT* stack, int* count, int frameBase) {
     g_ErrorCode = -5;  // division by zero
     return;
   }
-  PushResult(stack, count, ComplexDiv(a, b));
-  g_LastOperand = b.re;
+  if (PushResult(stack, count, ComplexDiv(a, b))) g_LastOperand = b.re;
 }

@@ -23,6 +23,12 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
+// What a handler pushes: the value, or the overflow error for an infinite part.
+Outcome Pushed(COMPLEX_STRUCT r) {
+  if (std::isinf(r.re) || std::isinf(r.im)) return {0, 0, -7};
+  return {std::bit_cast<std::uint64_t>(r.re), std::bit_cast<std::uint64_t>(r.im), 0};
+}
+
 // a ^ b by the complex route alone: the overflow test, then the (1/b)-th root of a by the principal
 // logarithm, with the runtime's pow for a real result of real operands; a whole power of a
 // negative number is real.
@@ -38,13 +44,12 @@ Outcome PowerByComplexRoute(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
   if (realOperands && a.re < 0.0 && std::isfinite(a.re) && std::trunc(b.re) == b.re && std::isfinite(product) &&
       product < 709.0) {
     const double magnitude = std::pow(-a.re, exponent.re);
-    const double r = std::fmod(b.re, 2.0) != 0.0 ? -magnitude : magnitude;
-    return {std::bit_cast<std::uint64_t>(r), 0, 0};
+    return Pushed({std::fmod(b.re, 2.0) != 0.0 ? -magnitude : magnitude, 0.0});
   }
   COMPLEX_STRUCT r = ComplexPow(a, exponent);
   if (r.im == 0.0 && a.im == 0.0 && exponent.im == 0.0) r = {std::pow(a.re, exponent.re), 0.0};
   if (std::fabs(r.im) < 1e-12) r.im = 0.0;
-  return {std::bit_cast<std::uint64_t>(r.re), std::bit_cast<std::uint64_t>(r.im), 0};
+  return Pushed(r);
 }
 
 Outcome PowerByHandler(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {

@@ -70,6 +70,8 @@ TEST(Sampler, EverySampleIsTheFullEvaluationBitForBit) {
       L"tan(x)/x", L"sin(x)^2+cos(x)^2", L"1/sin(x)", L"sin(x)+cos(x)-tan(x)",
       // exact values at whole and half multiples of 30 and 45 degrees, logarithms of powers of ten
       L"sin(x*30)+cos(x*60)", L"tan(x*45)", L"sin(x*pi)", L"log(x*1000)-ln(x)",
+      // overflows, which every handler refuses, and the inverse functions' real arguments
+      L"x*1e308+1e308", L"1e308-x*1e308", L"cosh(x*100)", L"asin(x/10)+acosh(x)",
       // powers: constant, variable and computed exponents, negative bases, zero and huge results
       L"x^0.5+x^(1/3)", L"(0-x)^3", L"x^(0-2)", L"2^x", L"x^x", L"x^0", L"(x-x)^x", L"x^400", L"0.5^x",
       // products and quotients that vanish or overflow, signs of zero, right operands

@@ -32,7 +32,7 @@ TEST(ScalarArithmetic, PowersAndRoots) {
       Value("any number to the power 0", L"(3+4*i)^0", 1, 0),
       Value("square root as a power", L"2^0.5", 1.4142135623730951),
       Value("the exponent passes two reciprocals", L"2^49", 562949953421309.25),
-      Value("0 to a negative power is infinite", L"0^(-1)", kInf),
+      Error("0 to a negative power is infinite: an overflow", L"0^(-1)", -7),
       Value("a negative base to a whole power is exact", L"(-3)^3", -27, 0),
       Value("a large odd power of a negative base stays real", L"(-1000)^5", -1e15, 0),
       Value("a negative base takes the exponent the positive one takes", L"(-2)^49", -562949953421309.25, 0),
