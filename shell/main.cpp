@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/user/user.h"
@@ -33,11 +34,14 @@ void CheckRaiseRequest(HWND, UINT, UINT_PTR, DWORD) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   CSingleInstance instance;
   if (instance.Acquire(CSingleInstance::DefaultLockPath()) == CSingleInstance::ALREADY_RUNNING) return 0;
 
   sdl::Options options;
+  // Used by the start-up benchmark (bench/startup): quit once the first frame is on the display.
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--exit-after-first-frame") == 0) options.exitAfterFirstFrame = true;
   if (!sdl::ScreenShapeFromEnvironment(&options.width, &options.height))
     std::fprintf(stderr, "tallix: TALLIX_SCREEN names no phone screen; using 240x320\n");
   if (!sdl::Start(options)) {

@@ -35,6 +35,7 @@ SDL_Texture* g_texture = nullptr;
 int g_zoom = 1;
 int g_requestedZoom = 0;
 bool g_mouseDown = false;
+bool g_exitAfterFirstFrame = false;
 
 // The largest zoom at which the screen fits the desktop with room for window decorations.
 int FittingZoom(int width, int height) {
@@ -116,6 +117,14 @@ class SdlBackend : public platform::Backend {
   bool Wait(std::optional<ULONGLONG> deadline, HWND) override {
     RefreshStatusStrip();
     Present();
+    if (g_exitAfterFirstFrame && GetActiveWindow()) {
+      // Everything the start painted is on the display: the first complete frame.
+      g_exitAfterFirstFrame = false;
+      std::printf("tallix: first frame shown\n");
+      std::fflush(stdout);
+      PostQuitMessage(0);
+      return true;
+    }
     // Wake at least once a second so the status strip's clock keeps up.
     ULONGLONG wait = kLongestWaitMs;
     if (deadline) {
@@ -172,6 +181,7 @@ bool Start(const Options& options) {
     return false;
   }
   g_requestedZoom = options.zoom;
+  g_exitAfterFirstFrame = options.exitAfterFirstFrame;
   if (g_requestedZoom <= 0) {
     // TALLIX_ZOOM (1 to 8) overrides the fitting zoom, e.g. for a small laptop screen.
     const char* zoom = std::getenv("TALLIX_ZOOM");

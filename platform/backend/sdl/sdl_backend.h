@@ -20,6 +20,9 @@ struct Options {
   int zoom = 0;      // 0 = TALLIX_ZOOM (1..8) when set, else the largest that fits the desktop
   bool statusStrip = true;
   const char* title = "Tallix";
+  // For the start-up benchmark: once everything the start painted is on the display, print
+  // "tallix: first frame shown" on standard output and quit the message loop.
+  bool exitAfterFirstFrame = false;
 };
 
 // The screen shape named by the environment variable TALLIX_SCREEN ("240x320", "320x240",
