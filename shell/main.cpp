@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--exit-after-first-frame") == 0) options.exitAfterFirstFrame = true;
   if (!sdl::ScreenShapeFromEnvironment(&options.width, &options.height))
-    std::fprintf(stderr, "tallix: TALLIX_SCREEN names no phone screen; using 240x320\n");
+    std::fprintf(stderr, "tallix: TALLIX_SCREEN names no phone screen; using the default one\n");
   if (!sdl::Start(options)) {
     std::fprintf(stderr, "tallix: no window could be opened (%s)\n", SDL_GetError());
     return 1;

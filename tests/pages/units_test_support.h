@@ -15,6 +15,7 @@
 
 #include "platform/core/cstring.h"
 #include "platform/files/paths.h"
+#include "tests/platform/support/saved_variable.h"
 
 class DataFolderTest : public ::testing::Test {
  protected:
@@ -56,23 +57,3 @@ class DataFolderTest : public ::testing::Test {
 inline CString ShippedDataPath(const char* name) {
   return FromHostPath(std::string(TALLIX_SOURCE_DIR) + "/data/" + name);
 }
-
-// Keeps an environment variable as it was before the test.
-class SavedVariable {
- public:
-  explicit SavedVariable(const char* name) : name_(name) {
-    if (const char* value = getenv(name)) old_ = value;
-  }
-  ~SavedVariable() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-  SavedVariable(const SavedVariable&) = delete;
-  SavedVariable& operator=(const SavedVariable&) = delete;
-  void Set(const std::string& value) { setenv(name_, value.c_str(), 1); }
-  void Clear() { unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};

@@ -11,6 +11,7 @@
 #include "platform/backend/sdl/key_map.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/gdi/gdi.h"
+#include "platform/user/screen_surface.h"
 #include "platform/user/user.h"
 
 namespace {
@@ -47,6 +48,8 @@ TEST(BackendSdl, SmallWindowShowsThroughTheRealWindow) {
   if (!std::getenv("TALLIX_SDL_TEST")) GTEST_SKIP() << "runs as the platform_sdl test under Xvfb";
   ResetWindowManager();
   sdl::Options options;
+  options.width = 240;
+  options.height = 320;
   options.zoom = 2;
   ASSERT_TRUE(sdl::Start(options));
   WNDCLASS wc{};
@@ -94,6 +97,92 @@ TEST(BackendSdl, SmallWindowShowsThroughTheRealWindow) {
   sdl::Stop();
   ResetWindowManager();
   UnregisterClass(L"SdlSmallWindow", nullptr);
+}
+
+SDL_Window* TheWindow() {
+  for (Uint32 id = 1; id < 64; ++id)
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+  return nullptr;
+}
+
+void PaintPattern() {
+  gdi::Surface& screen = ScreenSurface();
+  for (int y = 0; y < screen.Height(); ++y)
+    for (int x = 0; x < screen.Width(); ++x) screen.Pixels().Put(x, y, RGB(x & 0xFF, y & 0xFF, (x * 7 + y) & 0xFF));
+}
+
+void NoOpTimer(HWND, UINT, UINT_PTR, DWORD) {}
+
+// Lets the window's events arrive (through the backend's wait, as in the program's loop) until it
+// has kept the size wanted for a while: a resize answers with events for the sizes on its way.
+void SettleAt(SDL_Window* window, int width, int height) {
+  // The timer keeps each wait short.
+  const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, NoOpTimer);
+  for (int i = 0, steady = 0; i < 50 && steady < 5; ++i) {
+    WaitMessage();
+    while (PumpMessage(false)) {
+    }
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    steady = (w == width && h == height) ? steady + 1 : 0;
+  }
+  ::KillTimer(nullptr, timer);
+}
+
+// The window shows the whole screen at `zoom` and nothing else: no band around the picture.
+void ExpectWindowShowsScreen(int zoom, const char* after) {
+  std::vector<std::uint32_t> pixels;
+  int w = 0, h = 0;
+  ASSERT_TRUE(sdl::CaptureWindow(&pixels, &w, &h)) << after;
+  const gdi::Surface& screen = ScreenSurface();
+  EXPECT_EQ(sdl::Zoom(), zoom) << after;
+  ASSERT_EQ(w, screen.Width() * zoom) << after;
+  ASSERT_EQ(h, screen.Height() * zoom) << after;
+  int wrong = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (pixels[static_cast<size_t>(y * w + x)] != AsRgb(screen.Pixel(x / zoom, y / zoom)) && ++wrong <= 3)
+        ADD_FAILURE() << after << ": window pixel " << x << "," << y;
+}
+
+TEST(BackendSdl, WindowKeepsTheScreenShapeAtWholeZooms) {
+  if (!std::getenv("TALLIX_SDL_TEST")) GTEST_SKIP() << "runs as the platform_sdl test under Xvfb";
+  ResetWindowManager();
+  ASSERT_TRUE(sdl::Start(sdl::Options{}));  // the default shape; the virtual display is 1024x768
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 480);
+  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 640);
+  SDL_Window* window = TheWindow();
+  ASSERT_NE(window, nullptr);
+  PaintPattern();
+  ExpectWindowShowsScreen(1, "start");
+
+  struct Step {
+    const char* shows;
+    int resizeWidth, resizeHeight;  // 0 = turn the screen instead
+    int width, height, zoom;       // the window that results
+  };
+  const Step steps[] = {
+      {"grown past zoom 2", 1000, 1300, 960, 1280, 2},
+      {"turned: zoom 2 would not fit the desktop", 0, 0, 640, 480, 1},
+      {"grown a little", 700, 500, 640, 480, 1},
+      {"shrunk below the screen", 300, 300, 640, 480, 1},
+      {"turned back", 0, 0, 480, 640, 1},
+  };
+  for (const Step& step : steps) {
+    if (step.resizeWidth)
+      SDL_SetWindowSize(window, step.resizeWidth, step.resizeHeight);
+    else
+      RotateScreen();
+    PaintPattern();
+    SettleAt(window, step.width, step.height);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    EXPECT_EQ(w, step.width) << step.shows;
+    EXPECT_EQ(h, step.height) << step.shows;
+    ExpectWindowShowsScreen(step.zoom, step.shows);
+  }
+  sdl::Stop();
+  ResetWindowManager();
 }
 
 TEST(BackendSdlKeys, PcKeysBecomePhoneKeys) {

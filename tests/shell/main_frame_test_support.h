@@ -35,6 +35,11 @@ class MainFrameFixture {
     options.width = width;
     options.height = height;
     headless::Start(options);
+    StartProgramFolder();
+  }
+
+  // The program folder and the settings, for a screen another backend already started.
+  void StartProgramFolder() {
     folder_ = std::filesystem::temp_directory_path() /
               ("tallix_frame_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
                "_" + std::to_string(getpid()));
@@ -60,11 +65,21 @@ class MainFrameFixture {
   CMainFrame* Frame() { return GetMainFrame(); }
 
   void Stop() {
+    StopApp();
+    headless::Stop();
+    StopProgramFolder();
+  }
+
+  // Closes the main frame, if any.
+  void StopApp() {
     if (CWnd* main = AfxGetMainWnd()) {
       if (main->m_hWnd) main->DestroyWindow();
     }
     app_.m_pMainWnd = nullptr;
-    headless::Stop();
+  }
+
+  // Removes the program folder and resets the settings; the screen's backend is the caller's.
+  void StopProgramFolder() {
     SetProgramFolder(nullptr);
     std::filesystem::remove_all(folder_);
     ResetGlobals();

@@ -12,6 +12,8 @@
 #include "platform/backend/sdl/key_map.h"
 #include "platform/controls/message_box.h"
 #include "platform/backend/sdl/sdl_audio.h"
+#include "platform/backend/sdl/window_fit.h"
+#include "platform/backend/sdl/window_picture.h"
 #include "platform/core/utf.h"
 #include "platform/files/paths.h"
 #include "platform/user/screen_surface.h"
@@ -28,47 +30,138 @@ constexpr Shape kShapes[] = {{"240x320", 240, 320}, {"320x240", 320, 240}, {"240
 
 constexpr SDL_Keycode kRotateKey = SDLK_F12;
 constexpr ULONGLONG kLongestWaitMs = 1000;
+// Room left around the picture on the desktop for the window's title bar and borders.
+constexpr int kDecorationWidth = 16;
+constexpr int kDecorationHeight = 48;
+// Shown around the picture only while the window cannot take a whole zoom of the screen (a
+// maximised window, or a window manager that keeps its own size).
+constexpr Uint8 kSurroundGrey = 48;
 
 SDL_Window* g_window = nullptr;
-SDL_Renderer* g_renderer = nullptr;
-SDL_Texture* g_texture = nullptr;
-int g_zoom = 1;
-int g_requestedZoom = 0;
+int g_zoom = 1;  // the zoom the window was last sized for
+bool g_zoomRequested = false;
 bool g_mouseDown = false;
 bool g_exitAfterFirstFrame = false;
+bool g_shownOnce = false;
 
-// The largest zoom at which the screen fits the desktop with room for window decorations.
-int FittingZoom(int width, int height) {
-  SDL_DisplayMode mode;
-  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 1;
-  const int zx = (mode.w - 40) / width, zy = (mode.h - 100) / height;
-  return std::max(1, std::min(zx, zy));
+// Where the picture sits in the window's surface: the largest whole zoom that fits it, centred.
+struct Placement {
+  int zoom = 1;
+  POINT origin{0, 0};
+  bool operator==(const Placement& o) const { return zoom == o.zoom && origin.x == o.origin.x && origin.y == o.origin.y; }
+};
+Placement g_placement;
+ShownScreen g_shown;
+bool g_redrawAll = true;  // the window's surface holds nothing known
+bool g_exposed = false;   // the display lost what was sent: send it all again
+Size g_unsnappedSize;     // a window size not made a whole zoom once already (no second try)
+
+Size ScreenSize() { return Size{ScreenSurface().Width(), ScreenSurface().Height()}; }
+
+// The desktop's room for the picture: the usable part of the first display less decorations.
+Size Room() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return Size{};
+    usable = SDL_Rect{0, 0, mode.w, mode.h};
+  }
+  return Size{usable.w - kDecorationWidth, usable.h - kDecorationHeight};
 }
 
-bool MakeTexture(int width, int height) {
-  if (g_texture) SDL_DestroyTexture(g_texture);
-  g_texture = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_BGR24, SDL_TEXTUREACCESS_STREAMING, width, height);
-  return g_texture != nullptr;
+Placement PlacementIn(Size window, Size screen) {
+  Placement p;
+  p.zoom = ZoomForWindow(window, screen);
+  p.origin.x = std::max(0, (window.width - screen.width * p.zoom) / 2);
+  p.origin.y = std::max(0, (window.height - screen.height * p.zoom) / 2);
+  return p;
 }
 
-void FitWindow(int width, int height) {
-  g_zoom = g_requestedZoom > 0 ? g_requestedZoom : FittingZoom(width, height);
-  SDL_SetWindowSize(g_window, width * g_zoom, height * g_zoom);
-  MakeTexture(width, height);
+void SizeWindow(Size screen, int zoom) {
+  g_zoom = zoom;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(g_window, &w, &h);
+  if (w != screen.width * zoom || h != screen.height * zoom) SDL_SetWindowSize(g_window, screen.width * zoom, screen.height * zoom);
 }
 
-void Draw() {
+// The user gave the window another size: it takes the largest whole zoom of the screen that fits,
+// unless it is maximised or full screen, or the window manager already refused that once.
+void WindowResized(Size window) {
+  g_redrawAll = true;
+  const Size screen = ScreenSize();
+  const int zoom = ZoomForWindow(window, screen);
+  if (window == Size{screen.width * zoom, screen.height * zoom}) {
+    g_zoom = zoom;
+    return;
+  }
+  if (SDL_GetWindowFlags(g_window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+  if (window == g_unsnappedSize) return;
+  g_unsnappedSize = window;
+  SizeWindow(screen, zoom);
+}
+
+void FillSurround(SDL_Surface* target, const Placement& place, Size screen) {
+  const int w = screen.width * place.zoom, h = screen.height * place.zoom;
+  if (place.origin.x == 0 && place.origin.y == 0 && w >= target->w && h >= target->h) return;
+  const Uint32 grey = SDL_MapRGB(target->format, kSurroundGrey, kSurroundGrey, kSurroundGrey);
+  const SDL_Rect bands[] = {{0, 0, target->w, place.origin.y},
+                            {0, place.origin.y + h, target->w, target->h - place.origin.y - h},
+                            {0, place.origin.y, place.origin.x, h},
+                            {place.origin.x + w, place.origin.y, target->w - place.origin.x - w, h}};
+  for (const SDL_Rect& band : bands)
+    if (band.w > 0 && band.h > 0) SDL_FillRect(target, &band, grey);
+}
+
+// Sends the screen's changes to the window: all of it after the surface was made anew, else only
+// the changed parts.
+void Show() {
   const gdi::Surface& screen = ScreenSurface();
-  if (!g_texture || screen.Width() == 0) return;
-  // Surface rows are stored top-down, blue-green-red, padded to 4 bytes: the texture's format.
-  SDL_UpdateTexture(g_texture, nullptr, screen.Row(0), screen.RowBytes());
-  SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
-  SDL_RenderClear(g_renderer);
-  SDL_Rect target{0, 0, screen.Width() * g_zoom, screen.Height() * g_zoom};
-  SDL_RenderCopy(g_renderer, g_texture, nullptr, &target);
+  if (!g_window || screen.Width() == 0) return;
+  if (!g_shownOnce) {
+    // The window appears with its first picture, not as an empty frame before it.
+    SDL_ShowWindow(g_window);
+    g_shownOnce = true;
+  }
+  SDL_Surface* target = SDL_GetWindowSurface(g_window);
+  if (!target) return;
+  const Size screenSize = ScreenSize();
+  const Placement place = PlacementIn(Size{target->w, target->h}, screenSize);
+  if (g_redrawAll || !(place == g_placement)) {
+    g_placement = place;
+    FillSurround(target, place, screenSize);
+    CopyZoomed(screen, RECT{0, 0, screenSize.width, screenSize.height}, target, place.origin, place.zoom);
+    g_shown.Forget();
+    g_shown.TakeChanges(screen);
+    SDL_UpdateWindowSurface(g_window);
+    g_redrawAll = g_exposed = false;
+    return;
+  }
+  std::vector<SDL_Rect> sent;
+  for (const RECT& part : g_shown.TakeChanges(screen)) {
+    CopyZoomed(screen, part, target, place.origin, place.zoom);
+    const SDL_Rect zoomed{place.origin.x + part.left * place.zoom, place.origin.y + part.top * place.zoom,
+                          (part.right - part.left) * place.zoom, (part.bottom - part.top) * place.zoom};
+    const SDL_Rect whole{0, 0, target->w, target->h};
+    SDL_Rect visible;
+    if (SDL_IntersectRect(&zoomed, &whole, &visible)) sent.push_back(visible);
+  }
+  if (g_exposed) {
+    SDL_UpdateWindowSurface(g_window);
+    g_exposed = false;
+  } else if (!sent.empty()) {
+    SDL_UpdateWindowSurfaceRects(g_window, sent.data(), static_cast<int>(sent.size()));
+  }
 }
 
-POINT ScreenPointOf(int x, int y) { return POINT{x / g_zoom, y / g_zoom}; }
+// The screen point under a window point; FALSE when the point is off the picture.
+bool ScreenPointOf(int x, int y, POINT* point) {
+  const Size screen = ScreenSize();
+  const int dx = x - g_placement.origin.x, dy = y - g_placement.origin.y;
+  const int zoom = g_placement.zoom;
+  const bool inside = dx >= 0 && dy >= 0 && dx < screen.width * zoom && dy < screen.height * zoom;
+  *point = POINT{std::clamp(dx, 0, screen.width * zoom - 1) / zoom, std::clamp(dy, 0, screen.height * zoom - 1) / zoom};
+  return inside;
+}
 
 // The window's close button closes the program's active window (its frame), as the phone would.
 void CloseRequested() {
@@ -93,20 +186,33 @@ void Handle(const SDL_Event& e) {
       if (vk) InputKey(vk, down);
       break;
     }
-    case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT) {
+    case SDL_MOUSEBUTTONDOWN: {
+      POINT p;
+      // A press on the surround of the picture is no tap; a drag may leave the picture.
+      if (e.button.button == SDL_BUTTON_LEFT && ScreenPointOf(e.button.x, e.button.y, &p)) {
         g_mouseDown = true;
-        InputStylus(StylusAction::Down, ScreenPointOf(e.button.x, e.button.y));
+        InputStylus(StylusAction::Down, p);
       }
       break;
+    }
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT && g_mouseDown) {
         g_mouseDown = false;
-        InputStylus(StylusAction::Up, ScreenPointOf(e.button.x, e.button.y));
+        POINT p;
+        ScreenPointOf(e.button.x, e.button.y, &p);
+        InputStylus(StylusAction::Up, p);
       }
       break;
     case SDL_MOUSEMOTION:
-      if (g_mouseDown) InputStylus(StylusAction::Move, ScreenPointOf(e.motion.x, e.motion.y));
+      if (g_mouseDown) {
+        POINT p;
+        ScreenPointOf(e.motion.x, e.motion.y, &p);
+        InputStylus(StylusAction::Move, p);
+      }
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) WindowResized(Size{e.window.data1, e.window.data2});
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) g_exposed = true;
       break;
     default: break;
   }
@@ -116,7 +222,7 @@ class SdlBackend : public platform::Backend {
  public:
   bool Wait(std::optional<ULONGLONG> deadline, HWND) override {
     RefreshStatusStrip();
-    Present();
+    Show();
     if (g_exitAfterFirstFrame && GetActiveWindow()) {
       // Everything the start painted is on the display: the first complete frame.
       g_exitAfterFirstFrame = false;
@@ -140,8 +246,13 @@ class SdlBackend : public platform::Backend {
     return true;
   }
 
+  // A turn of the screen: the window takes the turned shape at the zoom it had when that still
+  // fits the desktop.
   void ScreenResized(int width, int height) override {
-    if (g_window) FitWindow(width, height);
+    if (!g_window) return;
+    const Size screen{width, height};
+    g_unsnappedSize = Size{};
+    SizeWindow(screen, ZoomAfterTurn(screen, g_zoom, g_zoomRequested, Room()));
   }
 
   // The phone's own box, drawn on the phone screen: other windows keep painting and timing out
@@ -162,8 +273,8 @@ SdlBackend g_backend;
 }  // namespace
 
 bool ScreenShapeFromEnvironment(int* width, int* height) {
-  *width = 240;
-  *height = 320;
+  *width = 0;
+  *height = 0;
   const char* value = std::getenv("TALLIX_SCREEN");
   if (!value || !*value) return true;
   for (const Shape& s : kShapes)
@@ -176,29 +287,42 @@ bool ScreenShapeFromEnvironment(int* width, int* height) {
 }
 
 bool Start(const Options& options) {
+  // The window shows frames through its own surface; without this SDL would back that surface
+  // with a 3D renderer, which loads the whole OpenGL stack into the process.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "sdl: cannot start video: %s\n", SDL_GetError());
     return false;
   }
-  g_requestedZoom = options.zoom;
-  g_exitAfterFirstFrame = options.exitAfterFirstFrame;
-  if (g_requestedZoom <= 0) {
+  int requested = options.zoom;
+  if (requested <= 0) {
     // TALLIX_ZOOM (1 to 8) overrides the fitting zoom, e.g. for a small laptop screen.
     const char* zoom = std::getenv("TALLIX_ZOOM");
     const int z = zoom ? std::atoi(zoom) : 0;
-    if (z >= 1 && z <= 8) g_requestedZoom = z;
+    if (z >= 1 && z <= 8) requested = z;
   }
-  g_zoom = g_requestedZoom > 0 ? g_requestedZoom : FittingZoom(options.width, options.height);
-  g_window = SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width * g_zoom,
-                              options.height * g_zoom, 0);
-  if (g_window) g_renderer = SDL_CreateRenderer(g_window, -1, 0);
-  if (!g_window || !g_renderer || !MakeTexture(options.width, options.height)) {
+  const WindowFit fit = StartFit(Size{options.width, options.height}, requested, Room());
+  g_zoomRequested = requested > 0;
+  g_zoom = fit.zoom;
+  g_exitAfterFirstFrame = options.exitAfterFirstFrame;
+  g_shownOnce = false;
+  g_redrawAll = true;
+  g_exposed = false;
+  g_unsnappedSize = Size{};
+  g_shown.Forget();
+  // Hidden until the first picture is ready (Show).
+  g_window = SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fit.screen.width * fit.zoom,
+                              fit.screen.height * fit.zoom, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  if (!g_window) {
     std::fprintf(stderr, "sdl: cannot open the window: %s\n", SDL_GetError());
     Stop();
     return false;
   }
+  // Smaller than zoom 1 the window could not show the screen in either orientation.
+  const int side = std::min(fit.screen.width, fit.screen.height);
+  SDL_SetWindowMinimumSize(g_window, side, side);
   platform::SetBackend(&g_backend);
-  if (!SetScreenSize(options.width, options.height)) SetScreenSize(240, 320);
+  if (!SetScreenSize(fit.screen.width, fit.screen.height)) SetScreenSize(kPortraitScreen.width, kPortraitScreen.height);
   ScreenSurface().Fill(RGB(0, 0, 0));
   ShowStatusStrip(options.statusStrip);
   return true;
@@ -207,35 +331,30 @@ bool Start(const Options& options) {
 void Stop() {
   if (platform::GetBackend() == &g_backend) platform::SetBackend(nullptr);
   CloseAudio();
-  if (g_texture) SDL_DestroyTexture(g_texture);
-  if (g_renderer) SDL_DestroyRenderer(g_renderer);
   if (g_window) SDL_DestroyWindow(g_window);
-  g_texture = nullptr;
-  g_renderer = nullptr;
   g_window = nullptr;
   g_mouseDown = false;
+  g_shown.Forget();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   SDL_Quit();
 }
 
-void Present() {
-  if (!g_renderer) return;
-  Draw();
-  SDL_RenderPresent(g_renderer);
-}
+void Present() { Show(); }
 
 bool CaptureWindow(std::vector<std::uint32_t>* pixels, int* width, int* height) {
-  if (!g_renderer || !pixels) return false;
-  Draw();
-  int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(g_renderer, &w, &h) != 0) return false;
-  pixels->assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
-  const int read = SDL_RenderReadPixels(g_renderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels->data(), w * 4);
-  SDL_RenderPresent(g_renderer);
+  if (!g_window || !pixels) return false;
+  Show();
+  SDL_Surface* shown = SDL_GetWindowSurface(g_window);
+  if (!shown) return false;
+  pixels->assign(static_cast<size_t>(shown->w) * static_cast<size_t>(shown->h), 0);
+  if (SDL_MUSTLOCK(shown) && SDL_LockSurface(shown) != 0) return false;
+  const int read = SDL_ConvertPixels(shown->w, shown->h, shown->format->format, shown->pixels, shown->pitch,
+                                     SDL_PIXELFORMAT_RGB888, pixels->data(), shown->w * 4);
+  if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
   if (read != 0) return false;
   for (auto& p : *pixels) p &= 0x00FFFFFF;
-  *width = w;
-  *height = h;
+  *width = shown->w;
+  *height = shown->h;
   return true;
 }
 

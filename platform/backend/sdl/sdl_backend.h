@@ -1,5 +1,6 @@
-// The desktop backend: the phone screen in a real SDL window at an integer zoom that fits the
-// desktop, phone keys from the PC keyboard, the mouse as the stylus (it moves only while the button
+// The desktop backend: the phone screen in a real SDL window at a whole zoom, drawn into the
+// window's own surface (no 3D renderer, so no OpenGL in the process) and sent to the display only
+// where it changed; phone keys from the PC keyboard, the mouse as the stylus (it moves only while the button
 // is down), F12 to rotate the screen, sounds through SDL audio and message boxes as SDL dialogs.
 //
 // PC keyboard to phone keys: digits (also the number pad), F1/F2 the soft keys, * and # (also F8
@@ -15,9 +16,13 @@
 namespace sdl {
 
 struct Options {
-  int width = 240;   // one of the phone's six shapes
-  int height = 320;
-  int zoom = 0;      // 0 = TALLIX_ZOOM (1..8) when set, else the largest that fits the desktop
+  // One of the phone's six shapes; 0 x 0 = the doubled portrait screen (480x640) drawn at zoom 1
+  // where the desktop has room for it, else 240x320.
+  int width = 0;
+  int height = 0;
+  // 0 = TALLIX_ZOOM (1..8) when set, else the largest that fits the desktop (1 for the default
+  // shape).
+  int zoom = 0;
   bool statusStrip = true;
   const char* title = "Tallix";
   // For the start-up benchmark: once everything the start painted is on the display, print
@@ -26,20 +31,23 @@ struct Options {
 };
 
 // The screen shape named by the environment variable TALLIX_SCREEN ("240x320", "320x240",
-// "240x240", "480x640", "640x480" or "480x480"); 240x320 when unset. FALSE (and 240x320) when
-// the value names no phone shape.
+// "240x240", "480x640", "640x480" or "480x480"); 0 x 0 (the default shape) when unset. FALSE
+// (and 0 x 0) when the value names no phone shape.
 bool ScreenShapeFromEnvironment(int* width, int* height);
 
-// Opens the window and installs the backend. FALSE when SDL cannot open a window.
+// Opens the window (shown with its first picture) and installs the backend. FALSE when SDL
+// cannot open a window. A resized window keeps the screen's shape at the largest whole zoom that
+// fits; a turned screen keeps the zoom when the turned window fits the desktop.
 bool Start(const Options& options);
 // Closes the window and removes the backend.
 void Stop();
 
-// Draws the screen into the window now.
+// Sends what changed on the screen to the window now.
 void Present();
-// Draws the screen and reads the window's pixels back (0x00RRGGBB each, row by row), the way a
+// Sends the screen and reads the window's surface back (0x00RRGGBB each, row by row), the way a
 // test checks that the real path shows the screen. FALSE when reading back fails.
 bool CaptureWindow(std::vector<std::uint32_t>* pixels, int* width, int* height);
+// The zoom the window is sized for.
 int Zoom();
 
 }  // namespace sdl

@@ -1,0 +1,36 @@
+// The phone screen as the window shows it: pixels copied at a whole zoom into the window's own
+// surface in whatever pixel format it has, and the parts that changed since the last showing, so
+// that only those are sent to the display.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/core/types.h"
+#include "platform/gdi/surface.h"
+
+namespace sdl {
+
+// Copies `part` of the screen (screen pixels; clipped to the screen) into `target`, each screen
+// pixel a zoom x zoom square, the screen's top-left corner at `origin` (target pixels). What falls
+// outside the target is left out. FALSE when the target's pixel format cannot be written.
+bool CopyZoomed(const gdi::Surface& screen, RECT part, SDL_Surface* target, POINT origin, int zoom);
+
+// The screen as last shown, to find what changed since.
+class ShownScreen {
+ public:
+  // The parts of `screen` that differ from what was last taken, as bands of rows each as narrow
+  // as its changes (nearby bands joined), in screen pixels; `screen` is then taken as shown. The
+  // whole screen when its size changed or after Forget.
+  std::vector<RECT> TakeChanges(const gdi::Surface& screen);
+  // Nothing is known to be shown (the window's surface was made anew).
+  void Forget();
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<BYTE> rows_;  // width_ * 3 bytes a row, no padding
+};
+
+}  // namespace sdl
