@@ -47,6 +47,7 @@ struct Run {
   double firstFrameMs = 0;
   double residentMb = 0;  // at the first frame
   double peakMb = 0;      // the most the process held, its exit included
+  double cpuMs = 0;       // processor time of the whole run, its exit included
 };
 
 int Usage(const char* why) {
@@ -142,6 +143,8 @@ std::optional<Run> StartOnce(const fs::path& program) {
   rusage usage{};
   wait4(pid, &status, 0, &usage);
   run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0; };
+  run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
   run.residentMb = resident.value_or(run.peakMb);
   if (!shown || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   return run;
@@ -209,7 +212,7 @@ int main(int argc, char** argv) {
               args.screen.empty() ? "default" : args.screen.c_str());
   // A first start fills the page cache and writes the settings a returning user has; not counted.
   bool ok = StartOnce(program).has_value();
-  std::vector<double> firstFrame, resident, peak;
+  std::vector<double> firstFrame, resident, peak, cpu;
   for (int i = 0; i < args.runs && ok; ++i) {
     const std::optional<Run> run = StartOnce(program);
     if (!run) {
@@ -219,6 +222,7 @@ int main(int argc, char** argv) {
     firstFrame.push_back(run->firstFrameMs);
     resident.push_back(run->residentMb);
     peak.push_back(run->peakMb);
+    cpu.push_back(run->cpuMs);
   }
   if (server > 0) {
     kill(server, SIGTERM);
@@ -235,6 +239,8 @@ int main(int argc, char** argv) {
               *std::min_element(firstFrame.begin(), firstFrame.end()),
               *std::max_element(firstFrame.begin(), firstFrame.end()), kFirstFrameTargetMs,
               frameMs <= kFirstFrameTargetMs ? "met" : "missed");
+  // Far more time to the frame than processor time for the whole run: the machine is busy.
+  std::printf("processor time of a whole run (to exit): median %.1f ms\n", Median(cpu));
   std::printf("resident memory after start: median %.1f MB (peak %.1f MB); target %.0f MB: %s\n", residentMb,
               Median(peak), kResidentTargetMb, residentMb <= kResidentTargetMb ? "met" : "missed");
   return 0;

@@ -1,5 +1,5 @@
 // The screen copied into the window's own surface: every pixel format a desktop may give the
-// window, whole zooms, a picture off the surface's edges, and the changed parts found between
+// window, whole zooms, a picture off the surface's edges, and the changed rows found between
 // two showings.
 #include <gtest/gtest.h>
 
@@ -110,7 +110,7 @@ TEST(SdlWindowPicture, OnlyThePartIsCopiedAndWhatFallsOffTheTargetIsLeftOut) {
   }
 }
 
-TEST(SdlWindowPicture, ChangesAreFoundAsNarrowBandsOfRows) {
+TEST(SdlWindowPicture, ChangesAreFoundAsBandsOfRows) {
   struct Change {
     int x, y;
   };
@@ -121,11 +121,11 @@ TEST(SdlWindowPicture, ChangesAreFoundAsNarrowBandsOfRows) {
   };
   const Case cases[] = {
       {"nothing changed", {}, {}},
-      {"one pixel", {{3, 2}}, {{3, 2, 4, 3}}},
-      {"two pixels of a row and the pixels between them", {{4, 6}, {10, 6}}, {{4, 6, 11, 7}}},
-      {"nearby rows make one band", {{2, 1}, {12, 5}}, {{2, 1, 13, 6}}},
-      {"distant rows make two bands", {{2, 0}, {5, 20}}, {{2, 0, 3, 1}, {5, 20, 6, 21}}},
-      {"the last pixel of the last row", {{29, 29}}, {{29, 29, 30, 30}}},
+      {"one pixel", {{3, 2}}, {{0, 2, 30, 3}}},
+      {"the first pixel", {{0, 0}}, {{0, 0, 30, 1}}},
+      {"the last pixel, in the bytes after the last whole word", {{29, 29}}, {{0, 29, 30, 30}}},
+      {"nearby rows make one band", {{2, 1}, {12, 5}}, {{0, 1, 30, 6}}},
+      {"distant rows make two bands", {{2, 0}, {5, 20}}, {{0, 0, 30, 1}, {0, 20, 30, 21}}},
   };
   for (const Case& c : cases) {
     gdi::Surface screen(30, 30);

@@ -290,6 +290,11 @@ bool Start(const Options& options) {
   // The window shows frames through its own surface; without this SDL would back that surface
   // with a 3D renderer, which loads the whole OpenGL stack into the process.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // SDL opens the D-Bus session bus (for input methods and the screen saver). Where no session bus
+  // is named, D-Bus would try to launch one: a fork and a search of PATH on every start, perhaps a
+  // bus daemon left running. The calculator needs none, so it says there is none ("disabled:",
+  // an address no bus answers).
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "sdl: cannot start video: %s\n", SDL_GetError());
     return false;

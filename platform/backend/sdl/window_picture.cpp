@@ -9,6 +9,24 @@ namespace {
 // Changed rows at most this far apart are sent as one band: fewer, larger updates.
 constexpr int kBandJoinRows = 8;
 
+// A 64-bit digest of one row's bytes (multiply-rotate over 8-byte words): rows that differ get
+// the same digest with a chance of about 2^-64.
+std::uint64_t RowDigest(const BYTE* row, size_t bytes) {
+  constexpr std::uint64_t kPrime = 0x9E3779B97F4A7C15ull;
+  std::uint64_t digest = bytes;
+  size_t i = 0;
+  for (; i + 8 <= bytes; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, row + i, 8);
+    digest = (digest ^ word) * kPrime;
+    digest ^= digest >> 29;
+  }
+  std::uint64_t tail = 0;
+  std::memcpy(&tail, row + i, bytes - i);
+  digest = (digest ^ tail) * kPrime;
+  return digest ^ (digest >> 32);
+}
+
 }  // namespace
 
 bool CopyZoomed(const gdi::Surface& screen, RECT part, SDL_Surface* target, POINT origin, int zoom) {
@@ -50,32 +68,20 @@ bool CopyZoomed(const gdi::Surface& screen, RECT part, SDL_Surface* target, POIN
 std::vector<RECT> ShownScreen::TakeChanges(const gdi::Surface& screen) {
   const int width = screen.Width(), height = screen.Height();
   const size_t rowBytes = static_cast<size_t>(width) * 3;
-  if (width != width_ || height != height_) {
-    width_ = width;
-    height_ = height;
-    rows_.resize(rowBytes * static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y) std::memcpy(&rows_[rowBytes * static_cast<size_t>(y)], screen.Row(y), rowBytes);
-    if (width == 0 || height == 0) return {};
-    return {RECT{0, 0, width, height}};
-  }
+  const bool known = width == width_ && height == height_;
+  width_ = width;
+  height_ = height;
+  rowDigests_.resize(static_cast<size_t>(height));
   std::vector<RECT> parts;
   for (int y = 0; y < height; ++y) {
-    const BYTE* now = screen.Row(y);
-    BYTE* was = &rows_[rowBytes * static_cast<size_t>(y)];
-    if (std::memcmp(now, was, rowBytes) == 0) continue;
-    size_t first = 0, last = rowBytes;
-    while (now[first] == was[first]) ++first;
-    while (now[last - 1] == was[last - 1]) --last;
-    std::memcpy(was + first, now + first, last - first);
-    const LONG left = static_cast<LONG>(first / 3), right = static_cast<LONG>((last + 2) / 3);
-    if (!parts.empty() && y - parts.back().bottom < kBandJoinRows) {
-      RECT& band = parts.back();
-      band.left = std::min(band.left, left);
-      band.right = std::max(band.right, right);
-      band.bottom = y + 1;
-    } else {
-      parts.push_back(RECT{left, y, right, y + 1});
-    }
+    const std::uint64_t digest = RowDigest(screen.Row(y), rowBytes);
+    std::uint64_t& was = rowDigests_[static_cast<size_t>(y)];
+    if (known && digest == was) continue;
+    was = digest;
+    if (!parts.empty() && y - parts.back().bottom < kBandJoinRows)
+      parts.back().bottom = y + 1;
+    else
+      parts.push_back(RECT{0, y, width, y + 1});
   }
   return parts;
 }

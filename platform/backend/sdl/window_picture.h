@@ -1,10 +1,11 @@
 // The phone screen as the window shows it: pixels copied at a whole zoom into the window's own
-// surface in whatever pixel format it has, and the parts that changed since the last showing, so
+// surface in whatever pixel format it has, and the rows that changed since the last showing, so
 // that only those are sent to the display.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/types.h"
@@ -17,12 +18,13 @@ namespace sdl {
 // outside the target is left out. FALSE when the target's pixel format cannot be written.
 bool CopyZoomed(const gdi::Surface& screen, RECT part, SDL_Surface* target, POINT origin, int zoom);
 
-// The screen as last shown, to find what changed since.
+// The screen as last shown, to find what changed since. It keeps a 64-bit digest of each row
+// rather than a copy of the screen: a start then touches no second screen's worth of memory.
 class ShownScreen {
  public:
-  // The parts of `screen` that differ from what was last taken, as bands of rows each as narrow
-  // as its changes (nearby bands joined), in screen pixels; `screen` is then taken as shown. The
-  // whole screen when its size changed or after Forget.
+  // The bands of rows of `screen` that differ from what was last taken (rows near each other
+  // joined into one band), in screen pixels; `screen` is then taken as shown. The whole screen
+  // when its size changed or after Forget.
   std::vector<RECT> TakeChanges(const gdi::Surface& screen);
   // Nothing is known to be shown (the window's surface was made anew).
   void Forget();
@@ -30,7 +32,7 @@ class ShownScreen {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<BYTE> rows_;  // width_ * 3 bytes a row, no padding
+  std::vector<std::uint64_t> rowDigests_;
 };
 
 }  // namespace sdl
