@@ -53,6 +53,8 @@ struct Placement {
 Placement g_placement;
 ShownScreen g_shown;
 bool g_redrawAll = true;  // the window's surface holds nothing known
+const SDL_Surface* g_surface = nullptr;  // the window surface last drawn on, and its size
+Size g_surfaceSize;
 bool g_exposed = false;   // the display lost what was sent: send it all again
 Size g_unsnappedSize;     // a window size not made a whole zoom once already (no second try)
 
@@ -124,10 +126,13 @@ void Show() {
   }
   SDL_Surface* target = SDL_GetWindowSurface(g_window);
   if (!target) return;
-  const Size screenSize = ScreenSize();
-  const Placement place = PlacementIn(Size{target->w, target->h}, screenSize);
-  if (g_redrawAll || !(place == g_placement)) {
+  const Size screenSize = ScreenSize(), targetSize{target->w, target->h};
+  const Placement place = PlacementIn(targetSize, screenSize);
+  // SDL makes a new surface when the window's size changed, before that change is reported.
+  if (g_redrawAll || target != g_surface || targetSize != g_surfaceSize || !(place == g_placement)) {
     g_placement = place;
+    g_surface = target;
+    g_surfaceSize = targetSize;
     FillSurround(target, place, screenSize);
     CopyZoomed(screen, RECT{0, 0, screenSize.width, screenSize.height}, target, place.origin, place.zoom);
     g_shown.Forget();
@@ -340,6 +345,7 @@ void Stop() {
   g_window = nullptr;
   g_mouseDown = false;
   g_shown.Forget();
+  g_surface = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   SDL_Quit();
 }
