@@ -314,6 +314,9 @@ void CMainFrame::OnPaint() {
       drawUpperPart();
     }
   } else {
+    // A paint that shows no press draws every key, whatever cleared the flag before (a key-down
+    // whose key-up changed the mode, say): the key and label painters read it.
+    m_bFullRepaint = TRUE;
     CRect area = client;
     FillSolid(hdc, area, g_BorderColors[0]);
     area.DeflateRect(1, 1);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "tests/shell/key_faces_support.h"
 #include "tests/shell/main_frame_test_support.h"
 
 namespace {
@@ -124,6 +125,24 @@ TEST_F(FramePaintTest, APressRepaintsItsKeyPressedAndTheReleaseFocused) {
   // The painting of the release is done with it.
   EXPECT_FALSE(frame->m_bCellReleased);
   EXPECT_EQ(g_NumberKeyStatesPortrait[1][1], 0);
+}
+
+TEST_F(FramePaintTest, ASoftKeyThatChangesTheCategoryRepaintsEveryKey) {
+  // The soft key's press marks the next painting as one key's; its release changes the category,
+  // and that painting must still show the whole new grid.
+  for (const auto& [width, height] : {std::pair{240, 320}, std::pair{320, 240}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Start(width, height);
+    for (UINT key : {VK_F2, VK_F1}) {
+      headless::Key(key);
+      headless::Pump();
+      EXPECT_EQ(frame->m_nMode, key == VK_F2 ? MODE_TRIGONOMETRY : MODE_ARITHMETIC);
+      EXPECT_EQ(frame_test::KeysWithoutFace(*frame, frame_test::FunctionGridPlace(*frame)),
+                std::vector<std::string>{});
+      EXPECT_EQ(frame_test::KeysWithoutFace(*frame, frame_test::NumberPadPlace(*frame)), std::vector<std::string>{});
+    }
+    Stop();
+  }
 }
 
 TEST(FrameStretchedKey, TheMiddleHalfRepeatsBetweenTheQuarters) {
