@@ -417,8 +417,6 @@ class CMainFrame : public CFrameWnd,
   void CloseOtherPages(int nMode);
   void OpenPageOfMode(int nMode);
   void LoadModeFonts(int nMode);
-  // Repaints the frame above the number pad (display and function grid).
-  void InvalidateUpperPart();
   void OpenStatisticsPage();
   void OpenMatrixPage();
   // Creates a page window with the frame's page window class ("QuorvenCalWndTip" and friends).

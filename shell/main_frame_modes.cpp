@@ -71,7 +71,6 @@ void CMainFrame::SetMode(int nMode) {
 
   if (ShowsDisplay(nMode)) {
     if (m_wndLED.m_hWnd && !m_wndLED.IsWindowVisible()) m_wndLED.ShowWindow(SW_SHOW);
-    InvalidateUpperPart();
     m_wndLED.SetFocus();
   }
   OpenPageOfMode(nMode);
@@ -85,13 +84,9 @@ void CMainFrame::SetMode(int nMode) {
     g_InputMode = kStringStandard;
   }
   m_wndLED.ValidateIndicatorFocus();
-}
-
-void CMainFrame::InvalidateUpperPart() {
-  const int s = g_ScreenScale;
-  const CRect top(0, 0, (g_LandscapeScreen ? 320 : 240) * s,
-                  g_LandscapeScreen ? m_rcFunctionKeysLandscape.bottom : m_rcFunctionKeys.bottom);
-  InvalidateRect(&top, FALSE);
+  // Everything the frame draws may change with the mode: the function grid and its labels, the
+  // corner caption's place, the converters' logo.
+  Invalidate(FALSE);
 }
 
 void CMainFrame::LoadModeFonts(int nMode) {
@@ -151,7 +146,6 @@ void CMainFrame::OpenPageOfMode(int nMode) {
     case MODE_TIP:
       if (!m_wndTip.m_hWnd && CreatePageWindow(m_wndTip, L"QuorvenCalWndTip", TipRect(), this, TIP_PAGE_ID)) {
         m_wndTip.RecalcLayout();
-        InvalidateUpperPart();
       }
       m_hToolKeyTarget = m_wndTip.m_hWnd;
       if (m_wndLED.m_hWnd) m_wndLED.ShowWindow(SW_HIDE);
@@ -286,6 +280,9 @@ void CMainFrame::OnScreenRotated() {
   }
   if (m_wndGraph.m_hWnd) m_wndGraph.Replot();
   if (m_wndSolver.m_hWnd) m_wndSolver.OnParentResize();
+  // The full-screen move repaints nothing, and the turned frame has uncovered parts that were
+  // never drawn: everything is painted anew for the new shape.
+  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void CMainFrame::ScaleButtonRects() {
