@@ -19,6 +19,13 @@ void MoveToScreenRect(CWnd& page, CWnd& wnd, CRect rect) {
   wnd.MoveWindow(&rect);
 }
 
+// The grid's right and bottom for a page at `pageRect`, in screen terms: 3 pixels inside the page's
+// right, and 23 x scale below its bottom (portrait, landscape) or 5 pixels above it (square).
+CPoint GridBottomRight(const CRect& pageRect) {
+  const bool square = GetScreenOrientation() == kSquare;
+  return CPoint(pageRect.right - 3, square ? pageRect.bottom - 5 : pageRect.bottom + 23 * g_ScreenScale);
+}
+
 }  // namespace
 
 CRect GetDataPageRect() {
@@ -34,19 +41,20 @@ void PlaceDataPageOnInit(CWnd& page, CWnd& grid, const CRect& pageRect) {
   if (!grid.m_hWnd) return;
   CRect place;
   grid.GetWindowRect(&place);
-  const int s = g_ScreenScale;
-  const bool square = GetScreenOrientation() == kSquare;
-  CRect rect(place.left + 3, place.top + 3, pageRect.right - 3, square ? pageRect.bottom - 5 : pageRect.bottom + 23 * s);
-  MoveToScreenRect(page, grid, rect);
+  const CPoint end = GridBottomRight(pageRect);
+  MoveToScreenRect(page, grid, CRect(place.left + 3, place.top + 3, end.x, end.y));
 }
 
 void PlaceDataPageOnLayout(CWnd& page, CWnd& grid, const CRect& pageRect) {
   if (GetScreenOrientation() == kSquare) return;
   page.MoveWindow(&pageRect);
   if (!grid.m_hWnd) return;
-  const int s = g_ScreenScale;
-  MoveToScreenRect(page, grid,
-                   CRect(pageRect.left + 3, pageRect.top + 50 * s, pageRect.right - 3, pageRect.bottom + 23 * s));
+  // The grid keeps the place the opening gave it under the tab row, so that a page laid out
+  // again after a turn of the screen looks as one opened in the new shape.
+  CRect place;
+  grid.GetWindowRect(&place);
+  const CPoint end = GridBottomRight(pageRect);
+  MoveToScreenRect(page, grid, CRect(place.left, place.top, end.x, end.y));
 }
 
 void PaintDataPageFrame(CWnd& page) {

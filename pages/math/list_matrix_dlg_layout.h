@@ -15,7 +15,7 @@ CRect GetDataPageRect();
 // the page's rectangle is given in the frame's terms.
 void PlaceDataPageOnInit(CWnd& page, CWnd& grid, const CRect& pageRect);
 // The layout pass (also after a rotation): nothing on a square screen; otherwise the page goes to
-// `pageRect` and the grid to (left + 3, top + 50 x scale, right - 3, bottom + 23 x scale).
+// `pageRect`, and the grid keeps its left and top in the page and ends as on the opening.
 void PlaceDataPageOnLayout(CWnd& page, CWnd& grid, const CRect& pageRect);
 
 // The page's frame: the client area in border colour 2, then one pixel further in each colour 3,

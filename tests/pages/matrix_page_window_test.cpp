@@ -127,15 +127,18 @@ TEST_F(MatrixPageWindow, TakesItsPlaceForEachScreenShape) {
     const char* what;
     int width, height;
     CRect page;  // in the frame
-    CRect grid;  // in the page
+    CRect grid;  // in the page: under the tab row as the template has it, 3 pixels inside the page
   } cases[] = {
-      {"portrait", 240, 320, CRect(3, 139, 238, 291), CRect(3, 24, 232, 149)},
-      {"landscape", 320, 240, CRect(3, 106, 318, 214), CRect(3, 24, 312, 105)},
+      {"portrait", 240, 320, CRect(3, 139, 238, 291), CRect(6, 29, 232, 149)},
+      {"landscape", 320, 240, CRect(3, 106, 318, 214), CRect(6, 29, 312, 105)},
   };
   for (const Case& c : cases) {
     Restart(c.width, c.height);
     WriteFile("matrix.dat", kTwoMatrices);
     Open();
+    EXPECT_EQ(ChildRect(*page, frame), c.page) << c.what;
+    EXPECT_EQ(ChildRect(page->m_Grid, *page), c.grid) << c.what;
+    // The layout pass (as after a turn of the screen) puts everything where the opening did.
     page->RecalcLayout();
     EXPECT_EQ(ChildRect(*page, frame), c.page) << c.what;
     EXPECT_EQ(ChildRect(page->m_Grid, *page), c.grid) << c.what;
