@@ -360,6 +360,31 @@ TEST_P(BiorythmPage, LayoutFollowsTheScreenShape) {
   g_LandscapeScreen = FALSE;
 }
 
+TEST_P(BiorythmPage, AfterARelayoutTheReportReadsTheRedrawnChart) {
+  // The report's percentages are read off the drawn chart, so they depend on its width.
+  const CMyDate day(2025, 3, 7, 0, 0, 0);
+  auto percentages = [&] {
+    const std::wstring report = Report();
+    return report.substr(0, report.find(L"Intuitional"));
+  };
+  g_LandscapeScreen = TRUE;
+  Open();
+  page->SetViewDate(day);
+  const std::wstring landscape = percentages();
+  g_LandscapeScreen = FALSE;
+  Open();
+  page->SetViewDate(day);
+  ASSERT_NE(percentages(), landscape);
+
+  // The screen turns: the chart is drawn anew for its new size, and the report follows it.
+  g_LandscapeScreen = TRUE;
+  page->RecalcLayout();
+  headless::Pump();
+  headless::AdvanceClock(150);
+  EXPECT_EQ(percentages(), landscape);
+  g_LandscapeScreen = FALSE;
+}
+
 TEST_P(BiorythmPage, AChangedDateConventionSwapsTheDateFields) {
   Open();
   page->SetViewDate(CMyDate(2025, 3, 7, 0, 0, 0));
