@@ -114,6 +114,10 @@ void CMainFrame::OpenMatrixPage() {
     m_pListMatrixDlg = nullptr;
     return;
   }
+  // The page is shown with its number pad ("Edit Matrix..." in the matrix list, a matrix result)
+  // and hidden with it. Shown from the start it would cover the calculator's pad, and the list
+  // would offer no way to the pad and its "New matrix".
+  m_pListMatrixDlg->ShowWindow(SW_HIDE);
   SetFullScreen();
   m_wndLED.SetFocus();
 }

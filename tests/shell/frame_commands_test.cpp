@@ -370,14 +370,23 @@ TEST_F(FrameCommandsTest, MatrixListNamesTheMatricesAndItsButtonsDeleteThem) {
   while (page->GetCount() > 0) page->RemoveMatrix(0);
   ASSERT_TRUE(page->AddMatrix(2, 2, 2));
   ASSERT_TRUE(page->AddMatrix(3, 1, 3));
+  EXPECT_FALSE(page->IsWindowVisible());  // the page comes with its pad, not with the mode
   TapGrid(0, 1);  // the shift key lists the matrices in this mode
   ASSERT_NE(List(), nullptr);
   EXPECT_EQ(List()->GetControlId(), static_cast<UINT>(LIST_MATRIX_NAMES));
-  ASSERT_EQ(List()->GetCount(), 2);  // the page is shown: no "Edit Matrix..." row
+  ASSERT_EQ(List()->GetCount(), 3);  // the page is hidden: "Edit Matrix..." ends the list
   CString text;
   List()->GetText(1, text);
   EXPECT_EQ(text, CString(L"Matrix ") + page->GetMatrixName(1));
+  List()->GetText(2, text);
+  EXPECT_EQ(text, CString(L"Edit Matrix..."));
   EXPECT_EQ(f->m_nPendingButton, -1);  // never BTN_SHIFT here
+  f->SendMessage(WM_LIST_SELECT, 2, LIST_MATRIX_NAMES);
+  EXPECT_TRUE(page->IsWindowVisible());
+  ASSERT_NE(f->m_wndNumberKeyboard.m_hWnd, nullptr);
+  f->ShowMatrixList();
+  ASSERT_NE(List(), nullptr);
+  ASSERT_EQ(List()->GetCount(), 2);  // the page is shown: no "Edit Matrix..." row
 
   // Cancelling the page's question changes nothing, the selection included.
   List()->SetCurSel(1);
