@@ -188,17 +188,18 @@ void CQuorvenCalToolsWnd::Select(int item, bool secondStop) {
 // ---- Stylus ----------------------------------------------------------------------------------
 
 void CQuorvenCalToolsWnd::OnLButtonDown(UINT, CPoint point) {
-  for (int item = 0; item < TOOLS_ITEM_COUNT; ++item)
-    if (ItemRect(item).PtInRect(point)) {
-      // The stylus picks what lies under it: the idle stop's icon is never the About stop, even
-      // when the keys had left the selection there.
-      Select(item, false);
-      // Only a press on an icon can act: a stray tap on the panel's background must not run
-      // whatever was selected before (which may be "end the program").
-      m_bPressed = TRUE;
-      SetCapture();
-      return;
-    }
+  for (int item = 0; item < TOOLS_ITEM_COUNT; ++item) {
+    // The stylus picks what is drawn under it: item 10's icon (About) sits at its second stop;
+    // the first stop, reached by the keys only, shows nothing to tap.
+    const bool aboutStop = item == TOOLS_ITEM_ABOUT;
+    if (!ItemRect(item, aboutStop).PtInRect(point)) continue;
+    Select(item, aboutStop);
+    // Only a press on an icon can act: a stray tap on the panel's background must not run
+    // whatever was selected before (which may be "end the program").
+    m_bPressed = TRUE;
+    SetCapture();
+    return;
+  }
 }
 
 void CQuorvenCalToolsWnd::OnMouseMove(UINT, CPoint point) {

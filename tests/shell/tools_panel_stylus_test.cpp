@@ -1,6 +1,7 @@
 // The tools panel under the stylus: taps, sliding off the pressed icon, stray taps, and its
 // picture: the chamfered outline, the translucent background and the highlight ring.
 #include "common/skin_image.h"
+#include "shell/about_dialog.h"
 #include "tests/shell/tools_panel_fixture.h"
 
 namespace {
@@ -79,20 +80,38 @@ TEST_P(ToolsPanelStylus, AStrayTapOffTheIconsRunsNothing) {
   EXPECT_EQ(panel->GetSelectedItem(), TOOLS_ITEM_END);
 }
 
-TEST_P(ToolsPanelStylus, TheIdleStopUnderTheStylusLeavesThePanelOpen) {
+TEST_P(ToolsPanelStylus, TheAboutIconIsTheStylusTargetOfItsItemAndTheEmptyStopIsNone) {
   Open();
-  // Keys leave the selection on the About stop; a tap on the idle stop's icon must not run About.
+  // The empty first stop of item 10 shows nothing: a tap there hits no icon and runs nothing, even
+  // with the keys' selection resting on it.
   KeyUp(*panel, '2');
   panel->SendMessage(WM_KEYDOWN, VK_UP, 0);
-  panel->SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
-  ASSERT_TRUE(panel->IsSecondStop());
-  const CPoint at = IconCentre(*panel, TOOLS_ITEM_ABOUT);
-  headless::Tap(at.x, at.y);
+  ASSERT_EQ(panel->GetSelectedItem(), TOOLS_ITEM_ABOUT);
+  ASSERT_FALSE(panel->IsSecondStop());
+  const CPoint empty = IconCentre(*panel, TOOLS_ITEM_ABOUT);
+  headless::Tap(empty.x, empty.y);
   headless::Pump();
   EXPECT_TRUE(frame.Take().empty());
   EXPECT_TRUE(panel->m_hWnd);
-  EXPECT_FALSE(panel->IsSecondStop());
-  EXPECT_EQ(panel->GetHighlightRect(), panel->ItemRect(TOOLS_ITEM_ABOUT));
+
+  // The drawn About icon, at the second stop, opens About once the panel has closed.
+  bool aboutShown = false;
+  bool panelWasOpen = true;
+  idle.push_back([&] {
+    HWND about = ::GetForegroundWindow();
+    aboutShown = about && about != frame.m_hWnd;
+    panelWasOpen = g_ToolsPanelOpen;
+    ::PostMessage(about, WM_COMMAND, ID_ABOUT_CLOSE, 0);
+  });
+  const CPoint icon = OnScreen(*panel, panel->ItemRect(TOOLS_ITEM_ABOUT, true).CenterPoint());
+  EXPECT_EQ(icon, OnScreen(*panel, CPoint(116 * s + 35 * s / 2, 170 * s + 30 * s / 2)));
+  headless::Tap(icon.x, icon.y);
+  headless::Pump();
+  EXPECT_TRUE(aboutShown);
+  EXPECT_FALSE(panelWasOpen);
+  EXPECT_EQ(panel->GetSelectedItem(), TOOLS_ITEM_ABOUT);
+  EXPECT_TRUE(panel->IsSecondStop());
+  EXPECT_EQ(frame.Take(), (Calls{"release tools key"}));
 }
 
 // ---- Picture ---------------------------------------------------------------------------------
