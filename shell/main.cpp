@@ -1,13 +1,16 @@
-// The program's entry: one instance per user, the phone screen in a desktop window (its shape from
-// TALLIX_SCREEN), then the application's message loop until the main window is closed.
+// The program's entry: the start option (shell/start_options.h), one instance per user, the phone
+// screen in a desktop window (its shape from TALLIX_SCREEN), then the application's message loop
+// until the main window is closed.
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/user/user.h"
 #include "shell/single_instance.h"
+#include "shell/start_options.h"
 #include "shell/tallix_app.h"
 
 CTallixApp theApp;
@@ -35,13 +38,16 @@ void CheckRaiseRequest(HWND, UINT, UINT_PTR, DWORD) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::vector<std::string> complaints;
+  const StartOptions start = ReadStartOptions(std::vector<std::string>(argv + 1, argv + argc), &complaints);
+  for (const std::string& complaint : complaints) std::fprintf(stderr, "%s\n", complaint.c_str());
+  theApp.SetStartMode(start.mode);
+
   CSingleInstance instance;
   if (instance.Acquire(CSingleInstance::DefaultLockPath()) == CSingleInstance::ALREADY_RUNNING) return 0;
 
   sdl::Options options;
-  // Used by the start-up benchmark (bench/startup): quit once the first frame is on the display.
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--exit-after-first-frame") == 0) options.exitAfterFirstFrame = true;
+  options.exitAfterFirstFrame = start.exitAfterFirstFrame;
   if (!sdl::ScreenShapeFromEnvironment(&options.width, &options.height))
     std::fprintf(stderr, "tallix: TALLIX_SCREEN names no phone screen; using the default one\n");
   if (!sdl::Start(options)) {

@@ -385,6 +385,9 @@ class CMainFrame : public CFrameWnd,
 
   // ---- Scalar state ----
   BYTE m_nMode = MODE_ARITHMETIC;
+  // The mode the program's start option names (0..14), entered in place of the stored last mode
+  // when the window is created; -1 when none was named.
+  int m_nStartMode = -1;
   HWND m_hToolKeyTarget = nullptr;
   DWORD m_dwFocus = FOCUS_CLEAR_KEY;  // the keypad focus word (shell/frame_focus.h)
   BOOL m_bSuppressFullScreen = TRUE;

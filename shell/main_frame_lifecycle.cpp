@@ -103,6 +103,7 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
 int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   if (CFrameWnd::OnCreate(cs) == -1) return -1;
   CPreferencesEngine().Load();
+  if (m_nStartMode >= 0) g_LastPage = m_nStartMode;  // the start option outranks the stored mode
   if (!LoadSkin()) return -1;
 
   // The display's class takes no double clicks: a quick second tap on it is a tap like the first.

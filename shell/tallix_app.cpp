@@ -69,6 +69,7 @@ BOOL CTallixApp::InitInstance() {
   RecordScreenShape();
 
   CMainFrame* frame = new CMainFrame;
+  frame->m_nStartMode = m_nStartMode;
   m_pMainWnd = frame;
   // A frame that cannot be created (no skin) deletes itself; there is then nothing to run.
   if (!frame->LoadFrame(FRAME_RESOURCE_ID, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {

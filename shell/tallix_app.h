@@ -15,6 +15,12 @@ class CTallixApp : public CWinApp {
   // skin): the program then ends.
   BOOL InitInstance() override;
   int ExitInstance() override;
+
+  // The mode to start in (0..14) in place of the stored last mode; -1 (the default) keeps it.
+  void SetStartMode(int mode) { m_nStartMode = mode; }
+
+ private:
+  int m_nStartMode = -1;
 };
 
 extern CTallixApp theApp;

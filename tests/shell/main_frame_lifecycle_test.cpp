@@ -73,6 +73,20 @@ TEST_F(FrameTest, TheLastModeIsRestoredWithStringInputAndTheUsersModeKeptAside) 
   EXPECT_EQ(Frame()->m_strSavedInputMode, CString(L"Basic-RPN"));
 }
 
+TEST_F(FrameTest, TheStartOptionOutranksTheStoredLastModeAndClosingKeepsTheModeLeft) {
+  g_LastPage = MODE_TIP;
+  SaveSettings();
+  g_LastPage = 0;
+  SetStartMode(MODE_FUNCTION_GRAPH);
+  ASSERT_TRUE(StartApp());
+  EXPECT_EQ(Frame()->m_nMode, MODE_FUNCTION_GRAPH);
+  EXPECT_NE(Frame()->m_wndGraph.m_hWnd, nullptr);
+  Frame()->SendMessage(WM_CLOSE);
+  g_LastPage = 0;
+  CPreferencesEngine().Load();
+  EXPECT_EQ(g_LastPage, MODE_FUNCTION_GRAPH);
+}
+
 TEST_F(FrameTest, ASkinThatCannotBeReadMakesTheCreationFail) {
   g_SkinFile = L"no such skin.inf";
   SaveSettings();

@@ -63,6 +63,8 @@ class MainFrameFixture {
   }
 
   CMainFrame* Frame() { return GetMainFrame(); }
+  // The mode the program's start option names for the next StartApp (-1: none).
+  void SetStartMode(int mode) { app_.SetStartMode(mode); }
 
   void Stop() {
     StopApp();

@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "platform/files/paths.h"
-#include "shell/main_frame.h"
 #include "shell/tallix_app.h"
 
 namespace screenshot {
@@ -24,13 +23,8 @@ bool Calculator::Start(int mode) {
   SetProgramFolder(CString(folder_.string().c_str()));
   RecordScreenShape();
   app_ = std::make_unique<CTallixApp>();
-  if (!app_->InitInstance()) return false;
-  if (mode >= 0) {
-    CMainFrame* frame = GetMainFrame();
-    if (frame == nullptr) return false;
-    frame->SetMode(mode);
-  }
-  return true;
+  app_->SetStartMode(mode);  // as the program's own --mode
+  return app_->InitInstance() != FALSE;
 }
 
 void Calculator::Stop() {

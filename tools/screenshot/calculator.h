@@ -14,8 +14,8 @@ class Calculator {
  public:
   Calculator();
   ~Calculator();
-  // Copies the data, starts the application and, for a mode of 0..14, switches to it; false when
-  // the main window could not be made.
+  // Copies the data and starts the application, in mode 0..14 when given (as the program's start
+  // option does; -1 for the stored last mode); false when the main window could not be made.
   bool Start(int mode);
   // Closes the main window (the program writes its files) and removes the folder.
   void Stop();
