@@ -10,6 +10,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/text_overflow.h"
 
 namespace gdi {
 namespace {
@@ -190,6 +191,55 @@ std::vector<TextLine> LayOut(const std::wstring& text, UINT format, FontFace& fa
   return lines;
 }
 
+TextOverflowHook& OverflowHook() {
+  static TextOverflowHook hook;
+  return hook;
+}
+
+// The rows of a glyph that carry visible ink: faint anti-aliasing rows at its edges do not count.
+// False when the glyph has none.
+bool InkRows(const Glyph& g, int* first, int* last) {
+  constexpr BYTE kVisible = 64;
+  *first = -1;
+  for (int row = 0; row < g.height; ++row) {
+    const auto begin = g.coverage.begin() + static_cast<std::ptrdiff_t>(row) * g.width;
+    if (std::any_of(begin, begin + g.width, [](BYTE c) { return c >= kVisible; })) {
+      if (*first < 0) *first = row;
+      *last = row;
+    }
+  }
+  return *first >= 0;
+}
+
+// Tells the hook about a line drawn at (x, y) that does not fit: wider than its box, with letters
+// (their ink, not the line's spacing) above or below it, or reaching sideways out of the clip
+// region the program selected (a list's cell wider than the list). A line wholly outside that
+// region is not shown at all, so it is not cut either.
+void ReportOverflow(const DeviceContext& dc, FontFace& face, const TextLine& line, int x, int y, const RECT& box,
+                    UINT format) {
+  const TextOverflowHook& hook = OverflowHook();
+  if (!hook || (format & DT_NOCLIP) || line.text.empty()) return;
+  const int baseline = y + face.Metrics().tmAscent;
+  int inkTop = baseline, inkBottom = baseline;
+  for (wchar_t ch : line.text) {
+    const Glyph& g = face.GlyphOf(ch);
+    int first = 0, last = 0;
+    if (!InkRows(g, &first, &last)) continue;
+    inkTop = std::min(inkTop, baseline - g.top + first);
+    inkBottom = std::max(inkBottom, baseline - g.top + last + 1);
+  }
+  bool cut = line.width > box.right - box.left || inkTop < box.top || inkBottom > box.bottom;
+  if (dc.clipped && inkBottom > inkTop) {
+    Region shown(RECT{x, inkTop, x + line.width, inkBottom});
+    shown.Intersect(dc.clip);
+    Region rows(RECT{box.left - 0x10000, inkTop, box.right + 0x10000, inkBottom});
+    rows.Intersect(dc.clip);
+    const RECT room = rows.Bounds();
+    if (!shown.Empty() && (x < room.left || x + line.width > room.right)) cut = true;
+  }
+  if (cut) hook(TextOverflow{line.text, box, SIZE{line.width, face.Metrics().tmHeight}, format});
+}
+
 void CopyFaceName(WCHAR (&dest)[LF_FACESIZE], LPCWSTR face) {
   std::fill(std::begin(dest), std::end(dest), L'\0');
   if (face == nullptr) return;
@@ -197,6 +247,8 @@ void CopyFaceName(WCHAR (&dest)[LF_FACESIZE], LPCWSTR face) {
 }
 
 }  // namespace
+
+void SetTextOverflowHook(TextOverflowHook hook) { OverflowHook() = std::move(hook); }
 
 std::string FontFilePath(HFONT font) {
   const auto* f = LookupAs<FontObject>(font);
@@ -286,6 +338,7 @@ int DrawText(HDC hdc, LPCWSTR text, int count, RECT* rect, UINT format) {
     if (dc->bkMode == OPAQUE)
       gdi::FillVisible(*dc, visible, RECT{x, y, x + line.width, y + lineHeight}, dc->bkColor);
     gdi::PaintLine(*dc, visible, *face, x, y, line.text, nullptr, line.underlined);
+    gdi::ReportOverflow(*dc, *face, line, x, y, box, format);
     y += lineHeight;
   }
   if ((format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)))

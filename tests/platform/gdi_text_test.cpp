@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/text_overflow.h"
 #include "tests/platform/gdi_test_canvas.h"
 
 namespace {
@@ -214,6 +216,53 @@ TEST(GdiDrawText, LinesPrefixesAndMeasuring) {
     EXPECT_EQ(h, c.height) << c.name;
   }
   SelectObject(canvas.dc(), GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+}
+
+// DrawText tells the overflow hook about each line whose letters it cuts, and about no other.
+TEST(GdiDrawText, LinesThatDoNotFitAreReported) {
+  struct Case {
+    const char* name;
+    const wchar_t* text;
+    RECT box;
+    UINT format;
+    RECT clip;  // the program's clip region; empty for none
+    const wchar_t* reported;  // null: nothing
+  };
+  const Case cases[] = {
+      {"fits", L"Hi", {0, 0, 30, 30}, DT_SINGLELINE | DT_VCENTER, {}, nullptr},
+      {"exactly as wide as its box", L"Hi", {0, 0, 21, 30}, DT_SINGLELINE, {}, nullptr},
+      {"wider than its box", L"Hello", {0, 0, 30, 30}, DT_SINGLELINE, {}, L"Hello"},
+      {"letters below a low box", L"Hi", {0, 0, 40, 12}, DT_SINGLELINE, {}, L"Hi"},
+      {"line spacing outside, letters inside", L"Hi", {0, 0, 40, 17}, DT_SINGLELINE | DT_VCENTER, {}, nullptr},
+      {"wrapped text out of height", L"Hi Hi Hi", {0, 0, 50, 30}, DT_WORDBREAK, {}, L"Hi"},
+      {"no clipping asked", L"Hello", {0, 0, 30, 30}, DT_SINGLELINE | DT_NOCLIP, {}, nullptr},
+      {"only measured", L"Hello", {0, 0, 30, 30}, DT_SINGLELINE | DT_CALCRECT, {}, nullptr},
+      {"a cell running out of the list's clip", L"Hello", {0, 0, 100, 30}, DT_SINGLELINE, {0, 0, 30, 40}, L"Hello"},
+      {"a cell wholly outside the clip is not shown", L"Hi", {50, 0, 100, 30}, DT_SINGLELINE, {0, 0, 30, 40}, nullptr},
+  };
+  HFONT font = MakeFont(L"DejaVu Sans", -20);
+  std::vector<std::wstring> reported;
+  gdi::SetTextOverflowHook([&reported](const gdi::TextOverflow& o) { reported.push_back(o.text); });
+  for (const Case& c : cases) {
+    reported.clear();
+    TestCanvas canvas(120, 60);
+    SelectObject(canvas.dc(), font);
+    if (c.clip.right > c.clip.left) {
+      HRGN clip = CreateRectRgnIndirect(&c.clip);
+      SelectClipRgn(canvas.dc(), clip);
+      DeleteObject(clip);
+    }
+    RECT r = c.box;
+    DrawText(canvas.dc(), c.text, -1, &r, c.format);
+    if (c.reported == nullptr) {
+      EXPECT_TRUE(reported.empty()) << c.name;
+    } else {
+      EXPECT_EQ(reported, std::vector<std::wstring>{c.reported}) << c.name;
+    }
+    SelectObject(canvas.dc(), GetStockObject(SYSTEM_FONT));
+  }
+  gdi::SetTextOverflowHook(nullptr);
   DeleteObject(font);
 }
 

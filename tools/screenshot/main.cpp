@@ -2,11 +2,12 @@
 // waits into its message loop, and writes the screen as PNG.
 //
 //   screenshot [--screen WxH] [--dialog ID | --app [--mode N]] [--script FILE | --steps "key 7; wait 100"]
-//              [--no-strip] [--out FILE]
+//              [--no-strip] [--text-check] [--out FILE]
 //
 // --dialog shows the program's dialog template ID on its own in place of the program's window.
 // --app starts the calculator itself on a copy of the shipped data (the program folder is a
-// temporary directory, removed afterwards), in mode N when given.
+// temporary directory, removed afterwards), in mode N when given. --text-check lists on standard
+// error every text drawn wider (or, on several lines, taller) than its box.
 //
 // The script language is described in platform/backend/headless/script.h. Exit status: 0 when the
 // PNG was written, 1 on a bad argument or script, 2 when the window or a file could not be made.
@@ -14,12 +15,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "platform/backend/headless/headless.h"
 #include "platform/backend/headless/script.h"
 #include "platform/controls/dialog_preview.h"
+#include "platform/core/utf.h"
+#include "platform/gdi/text_overflow.h"
 #include "resources/embedded_resources.h"
 #include "tools/screenshot/calculator.h"
 #include "tools/screenshot/subject_window.h"
@@ -35,12 +39,13 @@ struct Arguments {
   int dialog = 0;  // a template id to show instead of the program's window
   bool app = false;
   int mode = -1;
+  bool textCheck = false;
 };
 
 int Usage(const char* why) {
   std::fprintf(stderr,
                "screenshot: %s\nusage: screenshot [--screen WxH] [--dialog ID | --app [--mode N]] [--script FILE | --steps "
-               "TEXT] [--no-strip] [--out FILE]\n",
+               "TEXT] [--no-strip] [--text-check] [--out FILE]\n",
                why);
   return 1;
 }
@@ -77,6 +82,8 @@ int main(int argc, char** argv) {
       if (args.mode < 0 || args.mode > 14) return Usage("--mode takes 0 to 14");
     } else if (a == "--out" && hasValue) {
       args.out = argv[++i];
+    } else if (a == "--text-check") {
+      args.textCheck = true;
     } else if (a == "--no-strip") {
       args.strip = false;
     } else {
@@ -109,6 +116,17 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  std::set<std::string> overflows;  // each reported once
+  if (args.textCheck) {
+    gdi::SetTextOverflowHook([&overflows](const gdi::TextOverflow& o) {
+      char line[512];
+      std::snprintf(line, sizeof line, "text does not fit: \"%s\" needs %dx%d, box (%d,%d)-(%d,%d)",
+                    WideToUtf8(o.text).c_str(), static_cast<int>(o.needed.cx), static_cast<int>(o.needed.cy),
+                    static_cast<int>(o.box.left), static_cast<int>(o.box.top), static_cast<int>(o.box.right),
+                    static_cast<int>(o.box.bottom));
+      if (overflows.insert(line).second) std::fprintf(stderr, "%s\n", line);
+    });
+  }
   headless::ScriptPlayer player(std::move(steps));
   bool written = false;
   headless::SetIdleHook([&](HWND) {
@@ -123,6 +141,7 @@ int main(int argc, char** argv) {
     TranslateMessage(&msg);
     DispatchMessage(&msg);
   }
+  gdi::SetTextOverflowHook(nullptr);
   const int failedShots = player.FailedSnapshots();
   if (preview) DestroyWindow(preview);
   calculator.Stop();
