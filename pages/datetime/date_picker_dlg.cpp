@@ -5,9 +5,16 @@
 
 namespace {
 
-// The picker's place in the dialog, in client pixels.
+// The picker's place in the dialog and the title's, in client pixels of the 1x screens (times
+// the screen scale, like the picker's own font and cells).
 const CRect kPickerRect(2, 20, 193, 38);
 const CRect kTitleRect(2, 2, 198, 18);
+constexpr int kTitleFontHeight = 17;
+
+CRect Scaled(const CRect& r) {
+  const int s = g_ScreenScale;
+  return CRect(r.left * s, r.top * s, r.right * s, r.bottom * s);
+}
 
 const COLORREF kOuterFrame = RGB(80, 100, 128);
 const COLORREF kInnerFrame = RGB(112, 132, 168);
@@ -49,9 +56,10 @@ int CDatePickerDlg::DigitOfKey(UINT key) {
 
 BOOL CDatePickerDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  // The rectangles are kept in plain pixels on every screen: the owner gives them that way.
-  MoveWindow(m_DialogRect.left, m_DialogRect.top, m_DialogRect.Width(), m_DialogRect.Height(), TRUE);
-  m_Picker.Create(nullptr, L"DatePicker", WS_CHILD | WS_VISIBLE, kPickerRect, this, IDC_DATE_PICKER_FIELD);
+  // The owner gives the place in pixels of the 1x screens; on the doubled screens everything
+  // inside (the picker's font and cells) is twice as large, and so is the dialog.
+  MoveWindow(Scaled(m_DialogRect), TRUE);
+  m_Picker.Create(nullptr, L"DatePicker", WS_CHILD | WS_VISIBLE, Scaled(kPickerRect), this, IDC_DATE_PICKER_FIELD);
   if (g_OutputMode == L"European")
     m_Picker.SetDateOrder(DATE_ORDER_DAY_FIRST);
   else if (g_OutputMode == L"United States")
@@ -118,11 +126,11 @@ void CDatePickerDlg::DrawTitle(CDC* dc, const CRect& client) {
 
   LoadSkinFonts();
   CFont font;
-  font.CreateFont(17, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x20, L"Tahoma");
+  font.CreateFont(kTitleFontHeight * g_ScreenScale, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x20, L"Tahoma");
   CFont* oldFont = dc->SelectObject(&font);
   dc->SetTextColor(RGB(255, 255, 255));
   dc->SetBkMode(TRANSPARENT);
-  CRect titleRect = kTitleRect;
+  CRect titleRect = Scaled(kTitleRect);
   dc->DrawText(m_strTitle, &titleRect, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
   dc->SelectObject(oldFont);
   font.DeleteObject();

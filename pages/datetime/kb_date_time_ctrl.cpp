@@ -241,6 +241,7 @@ void CKBDateTimeCtrl::DrawCells(HDC hdc) {
   const int count = static_cast<int>(std::min(m_CellTexts.size(), m_CellRects.size()));
   for (int i = m_nFirstVisible; i < count; ++i) {
     CRect r = m_CellRects[i];
+    if (r.IsRectEmpty()) continue;  // a cell the field's shape leaves out (the time of a date field)
     if (m_bActive && i == m_nCurrentCell && IsEditableCell(i)) {
       HBRUSH fill = CreateSolidBrush(m_crSelFill);
       FillRect(hdc, &r, fill);

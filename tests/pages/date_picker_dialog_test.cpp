@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/settings.h"
 #include "pages/datetime/date_picker_dlg.h"
+#include "platform/gdi/text_overflow.h"
 #include "resources/embedded_resources.h"
 #include "tests/pages/page_dialog_test_support.h"
 
@@ -135,6 +137,53 @@ TEST_F(DatePickerDialog, OpensAtTheOwnersRectangleWithTheFramedBand) {
   });
   ThenKey(VK_RETURN);
   EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+// On the doubled screens the owner's rectangle, the field's place and the title are doubled with
+// the field's font and cells, so the dialog covers what it covers on the small screens and every
+// cell, the year among them, shows its digits whole while they are typed.
+class DatePickerDialogOnVga : public DatePickerDialog {
+ protected:
+  headless::Options Screen() const override {
+    headless::Options options;
+    options.width = 480;
+    options.height = 640;
+    return options;
+  }
+  void SetUp() override {
+    DatePickerDialog::SetUp();
+    g_ScreenScale = 2;
+    g_VgaScreen = TRUE;
+    gdi::SetTextOverflowHook([this](const gdi::TextOverflow& o) { cut_.push_back(o.text); });
+  }
+  void TearDown() override {
+    gdi::SetTextOverflowHook(nullptr);
+    g_ScreenScale = 1;
+    g_VgaScreen = FALSE;
+    DatePickerDialog::TearDown();
+  }
+  std::vector<std::wstring> cut_;
+};
+
+TEST_F(DatePickerDialogOnVga, EverythingIsTwiceAsLargeAndTheTypedYearFits) {
+  CDatePickerDlg dlg;
+  dlg.SetDialogRect(3, 69, 198, 109);
+  dlg.SetTitle(L"Select date of birth");
+  dlg.SetDate(CMyDate(2024, 4, 15, 0, 0, 0));
+  Then([&] {
+    CRect r, picker;
+    dlg.GetWindowRect(&r);
+    EXPECT_EQ(r, CRect(6, 138, 396, 218));
+    dlg.m_Picker.GetWindowRect(&picker);
+    dlg.ScreenToClient(&picker);
+    EXPECT_EQ(picker, CRect(4, 40, 386, 76));
+  });
+  ThenKey(VK_LEFT);
+  for (UINT key : {'1', '2', '3', '4'}) ThenKey(key);
+  Then([&] { EXPECT_EQ(Cell(dlg, DATE_CELL_YEAR), L"1234"); });
+  ThenKey(VK_RETURN);
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  for (const std::wstring& text : cut_) ADD_FAILURE() << "cut: " << std::string(text.begin(), text.end());
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ struct TemplateText {
 class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless::Start();
+    headless::Start(Screen());
     RegisterControlClasses();
     headless::SetIdleHook([this](HWND) {
       if (actions_.empty()) return false;
@@ -41,6 +41,8 @@ class DialogTest : public ::testing::Test {
     headless::Stop();
     ClearRegisteredResources();
   }
+  // The headless screen the test runs on (a portrait 240x320 unless a test asks for another).
+  virtual headless::Options Screen() const { return {}; }
   // Registers templates (the texts must outlive the test: string literals).
   void UseTemplates(std::initializer_list<TemplateText> templates) {
     table_.clear();
