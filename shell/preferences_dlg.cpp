@@ -1,7 +1,12 @@
 #include "shell/preferences_dlg.h"
 
+#include <utility>
+
 #include "common/app_environment.h"
 #include "common/private_messages.h"
+#include "platform/res/resources.h"
+#include "platform/shell/shell.h"
+#include "platform/shell/soft_key_bar.h"
 
 namespace {
 
@@ -12,19 +17,51 @@ constexpr const wchar_t* kCategoryNames[CATEGORY_COUNT] = {
     L"Currency converter", L"Constants", L"Biorythm",        L"Date - Time"};
 
 constexpr COLORREF kBandColor = RGB(0x00, 0x00, 0x9C);  // 0x9C0000: dark blue
-constexpr int kDialogWidth = 240;
-constexpr int kDialogHeight = 294;
-constexpr int kRotatedWidth = 320;
-constexpr int kRotatedHeight = 213;
 constexpr int kBackButtonCode = 4;     // "C" of the keypad row
 constexpr int kEqualsButtonCode = 19;  // "="
 
+// Where the container's parts go on each screen shape, in pixels of the 1x screens (times the
+// screen scale). The dialog covers the whole screen: the title takes the status strip's place and
+// the soft-key bar ("Tab", "Exit") the bottom 26 pixels, so nothing of the calculator shows. On
+// square screens "OK" and "Cancel" stand below the page list.
+struct PreferencesLayout {
+  SIZE screen;
+  RECT pageList;
+  RECT band;  // the page's name, above the page
+  RECT page;
+  int skinsPageBottom;  // the Skins page leaves room for its preview
+  RECT ok, cancel;      // empty: hidden
+};
+constexpr PreferencesLayout kPortraitLayout = {
+    {240, 320}, {6, 27, 55, 290}, {65, 26, 235, 45}, {65, 50, 235, 290}, 290, {}, {}};
+constexpr PreferencesLayout kLandscapeLayout = {
+    {320, 240}, {6, 27, 55, 207}, {65, 26, 315, 45}, {65, 45, 315, 207}, 207, {}, {}};
+constexpr PreferencesLayout kSquareLayout = {
+    {240, 240}, {6, 27, 55, 158}, {65, 26, 235, 45}, {65, 45, 235, 210}, 200, {6, 164, 55, 184}, {6, 188, 55, 208}};
+
+const PreferencesLayout& CurrentLayout() {
+  return g_LandscapeScreen ? kLandscapeLayout : g_SquareScreen ? kSquareLayout : kPortraitLayout;
+}
+
+CRect Scaled(const RECT& r) {
+  const int s = g_ScreenScale;
+  return CRect(r.left * s, r.top * s, r.right * s, r.bottom * s);
+}
+
+// Pages whose controls do not fit the shorter pages of landscape and square screens take another
+// arrangement there (the same controls, from another template).
+struct ShortPageTemplate {
+  int page;
+  int shortTemplate;
+};
+constexpr ShortPageTemplate kShortPageTemplates[] = {{1, 271}, {2, 272}};
+
 // The rectangle every page takes inside the container, for the screen shape.
 CRect PageRect(int index) {
-  const int s = g_ScreenScale;
-  if (g_LandscapeScreen) return CRect(65 * s, 45 * s, (65 + 250) * s, (45 + 162) * s);
-  if (g_SquareScreen) return CRect(65 * s, 45 * s, (65 + 170) * s, (45 + (index == 3 ? 155 : 187)) * s);
-  return CRect(65 * s, 50 * s, (65 + 170) * s, (50 + 240) * s);
+  const PreferencesLayout& layout = CurrentLayout();
+  CRect page = Scaled(layout.page);
+  if (index == 3) page.bottom = layout.skinsPageBottom * g_ScreenScale;
+  return page;
 }
 
 BOOL IsChecked(const CButton& box) { return box.GetCheck() == BST_CHECKED; }
@@ -53,7 +90,32 @@ CDialog* CPreferencesDlg::Page(int index) {
   return index >= 0 && index < PREFERENCES_PAGE_COUNT ? pages[index] : nullptr;
 }
 
-void CPreferencesDlg::PlaceFullScreen() { MoveWindow(0, 0, kDialogWidth, kDialogHeight); }
+void CPreferencesDlg::LayOut() {
+  const PreferencesLayout& layout = CurrentLayout();
+  const int s = g_ScreenScale;
+  MoveWindow(0, 0, layout.screen.cx * s, layout.screen.cy * s);
+  if (m_listPages.m_hWnd) m_listPages.MoveWindow(Scaled(layout.pageList));
+  const std::pair<int, RECT> buttons[] = {{IDOK, layout.ok}, {IDCANCEL, layout.cancel}};
+  for (const auto& [id, place] : buttons) {
+    CWnd* button = GetDlgItem(id);
+    if (!button) continue;
+    const BOOL shown = !IsRectEmpty(&place);
+    if (shown) button->MoveWindow(Scaled(place));
+    button->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+  }
+  const bool shortPages = g_LandscapeScreen || g_SquareScreen;
+  for (int i = 0; i < PREFERENCES_PAGE_COUNT; ++i) {
+    CDialog* page = Page(i);
+    if (!page->m_hWnd) continue;
+    for (const ShortPageTemplate& t : kShortPageTemplates)
+      if (t.page == i)
+        DRA::RelayoutDialog(nullptr, page->m_hWnd, MAKEINTRESOURCE(shortPages ? t.shortTemplate : page->GetTemplateId()));
+    page->MoveWindow(PageRect(i));
+  }
+  if (m_pageSkins.m_hWnd) m_pageSkins.PlaceList(PageRect(3).top);
+  if (m_wndMenuBar.GetSafeHwnd()) PlaceSoftKeyBar(m_wndMenuBar.GetSafeHwnd());
+  Invalidate();
+}
 
 void CPreferencesDlg::ShowTray(BOOL show) {
   if (CWnd* tray = CWnd::FindWindow(nullptr, L"Tray")) tray->ShowWindow(show ? SW_SHOW : SW_HIDE);
@@ -76,27 +138,19 @@ BOOL CPreferencesDlg::OnInitDialog() {
   for (const wchar_t* name : kPageNames) m_listPages.AddString(name);
   m_listPages.SetCurSel(0);
 
-  m_pageSkins.m_nListTop = PageRect(3).top;
   for (int i = 0; i < PREFERENCES_PAGE_COUNT; ++i) {
     CDialog* page = Page(i);
     page->Create(static_cast<UINT>(page->GetTemplateId()), this);
-    page->MoveWindow(PageRect(i));
     page->ShowWindow(i == 0 ? SW_SHOW : SW_HIDE);
-    PlaceFullScreen();
   }
 
   UpdateData(TRUE);  // the page name follows the list
   Invalidate();
   m_bInitialising = FALSE;
 
-  if (g_SquareScreen) {
-    for (int id : {IDOK, IDCANCEL})
-      if (CWnd* button = GetDlgItem(id)) button->ShowWindow(SW_SHOW);
-  }
-
   if (!m_wndMenuBar.Create(this) || !m_wndMenuBar.InsertMenuBar(200)) return FALSE;
 
-  PlaceFullScreen();
+  LayOut();
   ShowTray(FALSE);
   return TRUE;
 }
@@ -128,8 +182,10 @@ void CPreferencesDlg::OnNextPage() {
 
 LRESULT CPreferencesDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_SETTINGCHANGE && wParam == SPI_SETSIPINFO) return 0;
-  if (message == WM_SETTINGCHANGE && wParam == SETTINGCHANGE_SCREEN_ROTATED)
-    MoveWindow(0, 0, kRotatedWidth, kRotatedHeight);
+  if (message == WM_SETTINGCHANGE && wParam == SETTINGCHANGE_SCREEN_ROTATED) {
+    g_LandscapeScreen = IsLandscapeScreen();
+    LayOut();
+  }
   if (message == WM_LBUTTONDOWN) return DefWindowProc(message, wParam, lParam);
   return CDialog::WindowProc(message, wParam, lParam);
 }
@@ -137,7 +193,7 @@ LRESULT CPreferencesDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
 void CPreferencesDlg::OnActivate(UINT state, CWnd* other, BOOL minimized) {
   CDialog::OnActivate(state, other, minimized);
   if (state != WA_INACTIVE && !m_bInitialising && m_hWnd) {
-    PlaceFullScreen();
+    LayOut();
     ShowTray(FALSE);
   }
 }
@@ -162,7 +218,7 @@ void CPreferencesDlg::OnPaint() {
   r.DeflateRect(s, s);
   dc.FillSolidRect(&r, RGB(255, 255, 255));
 
-  CRect band(65 * s, 26 * s, 235 * s, 45 * s);
+  CRect band = Scaled(CurrentLayout().band);
   dc.FillSolidRect(&band, kBandColor);
   dc.SetBkMode(TRANSPARENT);
 

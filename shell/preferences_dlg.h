@@ -60,7 +60,8 @@ class CPreferencesDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void PlaceFullScreen();
+  // Places the dialog over the whole screen and its list, buttons and pages for the screen shape.
+  void LayOut();
   void ShowTray(BOOL show);
   void DestroyPages();
   IPreferencesHost* m_pHost;

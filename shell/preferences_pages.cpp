@@ -259,12 +259,6 @@ void CPreferencesSkinsDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, 1
 BOOL CPreferencesSkinsDlg::OnInitDialog() {
   CPreferencesPage::OnInitDialog();
   GetSkinImagePath(&m_strPreviewPath, L"SkinPreview");
-  // The list keeps its size and moves below the label: 26 in from the left, as far down as the
-  // page lies below the container's top.
-  CRect list;
-  m_listSkins.GetWindowRect(&list);
-  m_listSkins.MoveWindow(26 * g_ScreenScale, m_nListTop, list.Width(), list.Height());
-
   m_listSkins.AddString(L"Default");
   CString folder;
   if (GetAppPath(folder)) {
@@ -281,6 +275,12 @@ BOOL CPreferencesSkinsDlg::OnInitDialog() {
   }
   m_listSkins.SelectString(-1, CutBeforeLastDot(g_SkinFile));
   return TRUE;
+}
+
+void CPreferencesSkinsDlg::PlaceList(int top) {
+  CRect list;
+  m_listSkins.GetWindowRect(&list);
+  m_listSkins.MoveWindow(26 * g_ScreenScale, top, list.Width(), list.Height());
 }
 
 void CPreferencesSkinsDlg::OnSelChange() {

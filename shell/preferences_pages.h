@@ -88,9 +88,11 @@ class CPreferencesSkinsDlg : public CPreferencesPage {
   CPreferencesSkinsDlg() : CPreferencesPage(173) {}
   CListBox m_listSkins;     // 1015
   CString m_strPreviewPath;
-  int m_nListTop = 50;      // where the list goes, the page's top in the container (set before Create)
 
   BOOL OnInitDialog() override;
+  // Puts the list, keeping its size, 26 in from the left and `top` down: the page's own top in the
+  // container.
+  void PlaceList(int top);
   void DoDataExchange(CDataExchange* dx) override;
   void OnPaint() override;
   void OnSelChange();

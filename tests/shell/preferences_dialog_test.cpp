@@ -13,8 +13,11 @@
 #include "common/settings.h"
 #include "platform/files/paths.h"
 #include "resources/embedded_resources.h"
+#include "platform/shell/shell.h"
 #include "shell/preferences_dlg.h"
+#include "shell/tallix_app.h"
 #include "tests/platform/support/dialog_fixture.h"
+#include "tests/platform/support/window_bounds.h"
 
 namespace {
 
@@ -556,29 +559,123 @@ TEST_F(Preferences, AModeThatIsNoCategoryShowsAnEmptyRowInsteadOfFailing) {
 
 namespace {
 
-TEST_F(Preferences, PageRectangleFollowsTheScreenShape) {
-  struct Case {
-    const char* name;
-    BOOL landscape, square;
-    CRect page, skins;
-  };
-  const std::vector<Case> cases = {
-      {"landscape", TRUE, FALSE, CRect(65, 45, 315, 207), CRect(65, 45, 315, 207)},
-      {"square, the Skins page shorter", FALSE, TRUE, CRect(65, 45, 235, 232), CRect(65, 45, 235, 200)},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    g_LandscapeScreen = c.landscape;
-    g_SquareScreen = c.square;
-    CPreferencesDlg dialog(nullptr, &host_);
-    Then([&] {
-      EXPECT_EQ(RectInParent(dialog.m_pageGeneral), c.page);
-      EXPECT_EQ(RectInParent(dialog.m_pageSkins), c.skins);
-      EXPECT_EQ((dialog.GetDlgItem(IDOK)->GetStyle() & WS_VISIBLE) != 0, c.square != FALSE);
-    });
-    ThenExitWithoutSave();
-    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+// The dialog in each of the six screen shapes: it covers the whole screen (nothing of the
+// calculator shows), every page and every control of it lies inside the screen and inside its
+// parent, the soft-key bar covers none of them, and "OK" and "Cancel" stand beside the pages on
+// square screens only.
+struct Shape {
+  const char* name;
+  int width, height;
+  CRect page;  // where the pages go, 1x pixels
+};
+
+class PreferencesShapes : public Preferences, public ::testing::WithParamInterface<Shape> {
+ protected:
+  headless::Options Screen() const override {
+    headless::Options options;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    return options;
   }
+  void SetUp() override {
+    Preferences::SetUp();
+    RecordScreenShape();
+  }
+  void TearDown() override {
+    Preferences::TearDown();
+    g_ScreenScale = 1;
+    g_VgaScreen = g_LandscapeScreen = g_SquareScreen = FALSE;
+  }
+  // Checks the shown page: `page` is its index, for the messages.
+  void ExpectEverythingInPlace(CPreferencesDlg& dialog, int page) {
+    SCOPED_TRACE(std::string(GetParam().name) + ", page " + std::to_string(page));
+    CRect whole;
+    dialog.GetWindowRect(&whole);
+    EXPECT_EQ(whole, CRect(0, 0, GetParam().width, GetParam().height));
+    for (const std::string& out : window_bounds::OutOfPlace()) ADD_FAILURE() << "out of place: " << out;
+    CRect bar;
+    ::GetWindowRect(SHFindMenuBar(dialog.m_hWnd), &bar);
+    EXPECT_EQ(bar.bottom, GetParam().height);
+    CRect shown;
+    dialog.Page(page)->GetWindowRect(&shown);
+    const bool square = GetParam().width == GetParam().height;
+    for (CWnd* part : {static_cast<CWnd*>(dialog.Page(page)), static_cast<CWnd*>(&dialog.m_listPages),
+                       dialog.GetDlgItem(IDOK), dialog.GetDlgItem(IDCANCEL)}) {
+      CRect r, overlap;
+      part->GetWindowRect(&r);
+      if (part->IsWindowVisible()) {
+        EXPECT_FALSE(overlap.IntersectRect(&r, &bar)) << "under the soft keys";
+      }
+      if (part == dialog.GetDlgItem(IDOK) || part == dialog.GetDlgItem(IDCANCEL)) {
+        EXPECT_EQ(part->IsWindowVisible() != FALSE, square) << "OK and Cancel";
+        if (square) {
+          EXPECT_FALSE(overlap.IntersectRect(&r, &shown)) << "OK and Cancel beside the page";
+        }
+      }
+    }
+  }
+};
+
+TEST_P(PreferencesShapes, EveryPageFitsTheScreen) {
+  const int s = g_ScreenScale;
+  CPreferencesDlg dialog(nullptr, &host_);
+  Then([&] {
+    const CRect& p = GetParam().page;
+    EXPECT_EQ(RectInParent(dialog.m_pageGeneral), CRect(p.left * s, p.top * s, p.right * s, p.bottom * s));
+    ExpectEverythingInPlace(dialog, 0);
+  });
+  for (int page = 1; page < PREFERENCES_PAGE_COUNT; ++page) {
+    ThenKey(VK_F1);  // "Tab"
+    Then([&, page] { ExpectEverythingInPlace(dialog, page); });
+  }
+  ThenExitWithoutSave();
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllShapes, PreferencesShapes,
+    ::testing::Values(Shape{"portrait", 240, 320, {65, 50, 235, 290}}, Shape{"landscape", 320, 240, {65, 45, 315, 207}},
+                      Shape{"square", 240, 240, {65, 45, 235, 210}}, Shape{"VGA portrait", 480, 640, {65, 50, 235, 290}},
+                      Shape{"VGA landscape", 640, 480, {65, 45, 315, 207}},
+                      Shape{"VGA square", 480, 480, {65, 45, 235, 210}}),
+    [](const ::testing::TestParamInfo<Shape>& info) {
+      std::string name = info.param.name;
+      for (char& c : name)
+        if (c == ' ') c = '_';
+      return name;
+    });
+
+// Turning the screen while the dialog is open lays it out for the new shape, the Categories page
+// with its shorter arrangement, and turning back restores the first.
+TEST_F(Preferences, TurningTheScreenLaysTheDialogOutAgain) {
+  CPreferencesDlg dialog(nullptr, &host_);
+  CRect portraitList;
+  ThenKey(VK_F1);  // "Tab" to "Categories"
+  Then([&] {
+    dialog.m_pageCategories.m_listCategories.GetWindowRect(&portraitList);
+    RotateScreen();
+  });
+  Then([&] {
+    CRect whole, list, page;
+    dialog.GetWindowRect(&whole);
+    EXPECT_EQ(whole, CRect(0, 0, 320, 240));
+    EXPECT_EQ(RectInParent(dialog.m_pageCategories), CRect(65, 45, 315, 207));
+    for (const std::string& out : window_bounds::OutOfPlace()) ADD_FAILURE() << "out of place: " << out;
+    dialog.m_pageCategories.m_listCategories.GetWindowRect(&list);
+    EXPECT_LT(list.Height(), portraitList.Height());
+    RotateScreen();
+  });
+  Then([&] {
+    CRect whole, list;
+    dialog.GetWindowRect(&whole);
+    EXPECT_EQ(whole, CRect(0, 0, 240, 320));
+    dialog.m_pageCategories.m_listCategories.GetWindowRect(&list);
+    EXPECT_EQ(list.Size(), portraitList.Size());
+    for (const std::string& out : window_bounds::OutOfPlace()) ADD_FAILURE() << "out of place: " << out;
+  });
+  ThenExitWithoutSave();
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  g_LandscapeScreen = FALSE;
 }
 
 }  // namespace
