@@ -5,12 +5,25 @@
 #include "common/app_environment.h"
 #include "common/buffered_paint.h"
 #include "common/private_messages.h"
+#include "common/text_fit.h"
 
 namespace {
 
-HFONT MakeBoxFont(const CString& face, int size) {
-  return CreateFont(size * g_ScreenScale, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, CLEARTYPE_QUALITY,
-                    FF_SWISS, face);
+// The font of one line of the box: its size times the screen scale, made smaller (down to half)
+// when a one-line text would not fit the line's width, so a long name or number stays whole.
+HFONT MakeLineFont(HDC hdc, const CString& face, int size, const CString& text, UINT format, int width) {
+  LOGFONT font{};
+  font.lfHeight = size * g_ScreenScale;
+  font.lfWeight = FW_NORMAL;
+  font.lfCharSet = DEFAULT_CHARSET;
+  font.lfQuality = CLEARTYPE_QUALITY;
+  font.lfPitchAndFamily = FF_SWISS;
+  wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
+  if (!(format & DT_WORDBREAK) && !text.IsEmpty()) {
+    const TEXT_FIT_STRUCT line[] = {{text, width}};
+    font.lfHeight = FitFontHeight(hdc, font, font.lfHeight / 2, line);
+  }
+  return CreateFontIndirect(&font);
 }
 
 void FillColor(HDC hdc, const RECT& rect, COLORREF color) {
@@ -111,28 +124,28 @@ void CQuorvenCalEdit::Draw(HDC hdc, const CRect& client) {
   HGDIOBJ previousFont = nullptr;
   HFONT topFont = nullptr;
   HFONT bottomFont = nullptr;
-  if (!m_strFontFace.IsEmpty()) {
-    topFont = MakeBoxFont(m_strFontFace, m_nTopFontSize);
-    previousFont = SelectObject(hdc, topFont);
-  }
   r.left += 4 * b;
   const int t = m_nTopLineHeight;
   if (t > 0) {
     r.bottom = r.top + t;
     r.right -= 2 * b;
+    if (!m_strFontFace.IsEmpty()) {
+      topFont = MakeLineFont(hdc, m_strFontFace, m_nTopFontSize, m_strTopText, m_nTopFormat, r.Width());
+      previousFont = SelectObject(hdc, topFont);
+    }
     if (!m_strTopText.IsEmpty()) {
       SetTextColor(hdc, m_crTopText);
       DrawText(hdc, m_strTopText, -1, &r, m_nTopFormat);
     }
   }
   if (!m_strBottomText.IsEmpty() && t < client.Height() - 2 * b) {
+    r.top = r.bottom - g_ScreenScale;
+    r.bottom = client.bottom - b;
     if (!m_strFontFace.IsEmpty()) {
-      bottomFont = MakeBoxFont(m_strFontFace, m_nBottomFontSize);
+      bottomFont = MakeLineFont(hdc, m_strFontFace, m_nBottomFontSize, m_strBottomText, m_nBottomFormat, r.Width());
       HGDIOBJ old = SelectObject(hdc, bottomFont);
       if (!previousFont) previousFont = old;
     }
-    r.top = r.bottom - g_ScreenScale;
-    r.bottom = client.bottom - b;
     SetTextColor(hdc, m_crBottomText);
     DrawText(hdc, m_strBottomText, -1, &r, m_nBottomFormat);
   }

@@ -109,10 +109,12 @@ BOOL CBiorythmWnd::CreateChildren() {
     int topSize;
     UINT topFormat;
   };
+  // The dates' font and the captions' line height leave the dates' letters inside the 26-high
+  // fields (a font of 20 under a caption line of 12 cut the digits' feet).
   const FieldSetup fields[] = {
       {&m_editPersonName, IDC_BIORYTHM_NAME, 24 * s, 15, 18, kNameTopFormat},
-      {&m_editBirthDate, IDC_BIORYTHM_BIRTH, 12 * s, 20, 15, kCaptionFormat},
-      {&m_editViewDate, IDC_BIORYTHM_VIEW, 12 * s, 20, 15, kCaptionFormat},
+      {&m_editBirthDate, IDC_BIORYTHM_BIRTH, 11 * s, 16, 15, kCaptionFormat},
+      {&m_editViewDate, IDC_BIORYTHM_VIEW, 11 * s, 16, 15, kCaptionFormat},
   };
   for (const FieldSetup& f : fields) {
     if (!f.field->Create(nullptr, L"QuorvenCalEdit", WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, f.id)) {

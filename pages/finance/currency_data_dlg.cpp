@@ -2,6 +2,7 @@
 // table, the rates taken back into the table and written to "currency.dat" on Save.
 #include "pages/finance/currency_data_dlg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -44,10 +45,13 @@ void StorePlace(int (&rect)[4], const DialogPlace& place) {
 }
 
 struct Column {
-  int width;  // times the screen scale
+  int width;         // times the screen scale
+  int narrowWidth;   // on a list too narrow for the widths above (portrait and square screens); -1: the rest
   int format;
 };
-constexpr Column kColumns[] = {{0, LVCFMT_CENTER}, {55, LVCFMT_CENTER}, {100, LVCFMT_CENTER}, {150, LVCFMT_LEFT}};
+constexpr Column kColumns[] = {
+    {0, 0, LVCFMT_CENTER}, {55, 48, LVCFMT_CENTER}, {100, 90, LVCFMT_CENTER}, {150, -1, LVCFMT_LEFT}};
+constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
 
 // The leading decimal number of a cell's text, or 0 when it has none.
 double ParseRate(const CString& text) {
@@ -92,8 +96,8 @@ BOOL CQuorvenCalCurrencyDataDlg::OnInitDialog() {
   m_font.CreateFont(13 * s, 0, 0, 0, 400, FALSE, FALSE, FALSE, ANSI_CHARSET, 0, 0, 5, 0x20, L"Tahoma");
   m_listRates.SetFont(&m_font, TRUE);
   m_listRates.SetExtendedStyle(LVS_EX_GRIDLINES);
-  for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i)
-    m_listRates.InsertColumn(i, L"", kColumns[i].format, kColumns[i].width * s);
+  for (int i = 0; i < kColumnCount; ++i) m_listRates.InsertColumn(i, L"", kColumns[i].format, kColumns[i].width * s);
+  PlaceColumns();
   // Only the rates can be edited, and not the base currency's in the first row.
   m_listRates.SetFirstRowEditable(FALSE);
   m_listRates.SetColumn3Editable(FALSE);
@@ -116,6 +120,39 @@ void CQuorvenCalCurrencyDataDlg::PlaceList(int left, int top) {
     bottom = bar.top;
   }
   m_listRates.MoveWindow(left, top, client.right - 3 - left, bottom > top ? bottom - top : 0);
+  PlaceColumns();
+}
+
+void CQuorvenCalCurrencyDataDlg::PlaceColumns() {
+  if (!m_listRates.GetSafeHwnd() || m_listRates.GetColumnWidth(kColumnCount - 1) <= 0) return;
+  // The full widths hold every text of the table only on the wide landscape list; a narrower list
+  // keeps the names whole with narrower symbol and rate columns.
+  const int s = g_ScreenScale;
+  CRect list;
+  m_listRates.GetClientRect(&list);
+  int full = 0;
+  for (const Column& c : kColumns) full += c.width * s;
+  const bool narrow = full > list.Width();
+  int x = 0;
+  CRect listPlace;
+  m_listRates.GetWindowRect(&listPlace);
+  ScreenToClient(&listPlace);
+  for (int i = 0; i < kColumnCount; ++i) {
+    const Column& c = kColumns[i];
+    const int width = !narrow ? c.width * s : c.narrowWidth >= 0 ? c.narrowWidth * s : std::max(0, list.Width() - x);
+    m_listRates.SetColumnWidth(i, width);
+    // Each head text stands over its column, just above the list.
+    if (i > 0) {
+      if (CWnd* head = GetDlgItem(static_cast<int>(IDC_CURRENCY_HEAD_FIRST) + i - 1)) {
+        CRect place;
+        head->GetWindowRect(&place);
+        const int inset = 3 * s;  // the list's own cell margin
+        head->MoveWindow(listPlace.left + x + inset, listPlace.top - place.Height(), std::max(0, width - 2 * inset),
+                         place.Height());
+      }
+    }
+    x += width;
+  }
 }
 
 void CQuorvenCalCurrencyDataDlg::FillRows() {

@@ -15,6 +15,8 @@
 constexpr UINT IDD_CURRENCY_TABLE = 159;
 constexpr UINT IDR_CURRENCY_TABLE_MENU = 208;
 constexpr UINT IDC_CURRENCY_RATES = 1068;
+// The three texts over the list's columns: symbol, rate, name.
+constexpr UINT IDC_CURRENCY_HEAD_FIRST = 1160;
 constexpr UINT ID_CURRENCY_SAVE = 32793;
 constexpr UINT ID_CURRENCY_BACK = 32794;
 // The sender id of the editor's WM_SOFTKEY_COMMAND.
@@ -65,8 +67,10 @@ class CQuorvenCalCurrencyDataDlg : public CDialog {
 
  private:
   void FillRows();
-  // The list from (left, top) of the client area to its right edge less 3 and down to the soft keys.
+  // The list from (left, top) of the client area to its right edge less 3 and down to the soft keys;
+  // its columns fitted to its width and the three head texts over them.
   void PlaceList(int left, int top);
+  void PlaceColumns();
 
   CCommandBar m_wndMenuBar;
 };

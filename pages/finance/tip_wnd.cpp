@@ -3,6 +3,7 @@
 #include "common/app_environment.h"
 #include "common/private_messages.h"
 #include "common/settings.h"
+#include "common/text_fit.h"
 #include "pages/datetime/page_frame_link.h"
 #include "pages/finance/converter_numbers.h"
 #include "shell/tools_panel.h"
@@ -16,6 +17,7 @@ constexpr COLORREF kValueBack = 0xD4D4D4;
 constexpr COLORREF kValueActiveBack = 0xEFF5F5;
 constexpr UINT kLabelFormat = DT_VCENTER | DT_SINGLELINE;  // vertically centred, left-aligned
 constexpr const wchar_t* kLabels[TIP_FIELD_COUNT] = {L"No of people", L"Percent to tip", L"Bill Amount"};
+constexpr int kLabelFontHeight = 18;
 
 // One layout column: rectangles as x, y, width, height (labels as left, top, right, bottom) in
 // units of the screen scale; a right edge of -1 is the page's right edge.
@@ -28,7 +30,7 @@ struct TipLayout {
 // Half-unit widths (97.5 and 136.5) are written in tenths and truncated after scaling.
 constexpr TipLayout kPortrait = {{0, 51, 39, 28},
                                  {{390, 520, 975, 260}, {390, 800, 975, 260}, {0, 1080, 1365, 260}},
-                                 {{150, 51, -1, 79}, {150, 79, -1, 107}, {150, 107, -1, 135}},
+                                 {{139, 51, -1, 79}, {139, 79, -1, 107}, {139, 107, -1, 135}},
                                  46};
 constexpr TipLayout kLandscape = {{0, 51, 39, 27},
                                   {{390, 510, 1950, 260}, {0, 780, 780, 260}, {1560, 780, 780, 260}},
@@ -133,8 +135,19 @@ void CQuorvenCalTipWnd::OnPaint() {
 
   DrawToolsButton(&dc);
 
+  // One size for the three labels: the largest, up to 18, at which each fits its place.
+  LOGFONT look{};
+  look.lfHeight = kLabelFontHeight * s;
+  look.lfWeight = 400;
+  look.lfCharSet = 255;
+  look.lfQuality = 5;
+  look.lfPitchAndFamily = 0x20;
+  wcsncpy(look.lfFaceName, L"Tahoma", LF_FACESIZE - 1);
+  TEXT_FIT_STRUCT labels[TIP_FIELD_COUNT];
+  for (int field = 0; field < TIP_FIELD_COUNT; ++field) labels[field] = {kLabels[field], m_rcLabels[field].Width()};
+  look.lfHeight = FitFontHeight(dc.GetSafeHdc(), look, look.lfHeight / 2, labels);
   CFont font;
-  font.CreateFont(18 * s, 0, 0, 0, 400, 0, 0, 0, 255, 0, 0, 5, 0x20, L"Tahoma");
+  font.CreateFontIndirect(&look);
   CFont* oldFont = dc.SelectObject(&font);
   dc.SetTextColor(RGB(255, 255, 255));
   dc.SetBkMode(TRANSPARENT);

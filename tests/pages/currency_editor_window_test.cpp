@@ -51,6 +51,28 @@ TEST(CurrencyEditor, RateTexts) {
     EXPECT_EQ(CQuorvenCalCurrencyDataDlg::RateText(c.factor), CString(c.expected)) << c.what;
 }
 
+// The columns end inside the list, so no name runs out of it, and each head text stands over its
+// own column; only the wide landscape list has room for the full widths.
+void ExpectColumnsInsideTheListUnderTheirHeads(CQuorvenCalCurrencyDataDlg& dlg, const char* what) {
+  CRect list, outline;
+  dlg.m_listRates.GetClientRect(&list);
+  dlg.m_listRates.ClientToScreen(&list);
+  dlg.m_listRates.GetWindowRect(&outline);
+  int left = list.left;
+  for (int column = 0; column < 4; ++column) {
+    const int right = left + dlg.m_listRates.GetColumnWidth(column);
+    EXPECT_LE(right, list.right) << what << ", column " << column;
+    if (column > 0) {
+      CRect head;
+      dlg.GetDlgItem(static_cast<int>(IDC_CURRENCY_HEAD_FIRST) + column - 1)->GetWindowRect(&head);
+      EXPECT_GE(head.left, left) << what << ", head " << column;
+      EXPECT_LE(head.right, right) << what << ", head " << column;
+      EXPECT_EQ(head.bottom, outline.top) << what << ", head " << column << " sits on the list";
+    }
+    left = right;
+  }
+}
+
 class CurrencyEditorTest : public DataFolderTest {
  protected:
   void SetUp() override {
@@ -124,7 +146,6 @@ TEST_F(CurrencyEditorTest, OneRowPerCurrency) {
     for (int column = 1; column <= 3; ++column)
       EXPECT_EQ(List().GetItemText(row, column), CString(expected[row][column - 1])) << row << "," << column;
   EXPECT_EQ(List().GetColumnWidth(0), 0);
-  EXPECT_EQ(List().GetColumnWidth(2), 100);
   CRect r;
   dlg->GetWindowRect(&r);
   EXPECT_EQ(r, CRect(3, 45, 238, 291));
@@ -235,6 +256,7 @@ TEST_F(CurrencyEditorTest, RelayoutMovesTheDialog) {
   List().GetWindowRect(&list);
   EXPECT_EQ(list.top, 139 + 50);
   EXPECT_LE(list.bottom, r.bottom) << "the list's rows stay inside the dialog";
+  ExpectColumnsInsideTheListUnderTheirHeads(*dlg, "after a re-layout");
 }
 
 TEST(CurrencyEditorShapes, TheDialogOpensWhereTheScreenShapeSays) {
@@ -243,11 +265,12 @@ TEST(CurrencyEditorShapes, TheDialogOpensWhereTheScreenShapeSays) {
     int width, height;
     BOOL landscape, square;
     CRect opened;
+    int rateColumnWidth;
   };
   const Case cases[] = {
-      {"portrait", 240, 320, FALSE, FALSE, {3, 45, 238, 291}},
-      {"landscape", 320, 240, TRUE, FALSE, {3, 50, 318, 214}},
-      {"square", 240, 240, FALSE, TRUE, {3, 138, 238, 242}},
+      {"portrait", 240, 320, FALSE, FALSE, {3, 45, 238, 291}, 90},
+      {"landscape", 320, 240, TRUE, FALSE, {3, 50, 318, 214}, 100},
+      {"square", 240, 240, FALSE, TRUE, {3, 138, 238, 242}, 90},
   };
   for (const Case& c : cases) {
     headless::Options options;
@@ -268,6 +291,8 @@ TEST(CurrencyEditorShapes, TheDialogOpensWhereTheScreenShapeSays) {
       dlg.GetWindowRect(&r);
       EXPECT_EQ(r, c.opened) << c.what;
       EXPECT_EQ(dlg.m_listRates.GetItemCount(), 0) << c.what << ": no table, no rows";
+      EXPECT_EQ(dlg.m_listRates.GetColumnWidth(2), c.rateColumnWidth) << c.what;
+      ExpectColumnsInsideTheListUnderTheirHeads(dlg, c.what);
       dlg.DestroyWindow();
       frame.DestroyWindow();
     }
