@@ -7,6 +7,7 @@
 
 #include "common/quorven_cal_edit.h"
 #include "control_test_support.h"
+#include "platform/gdi/text_overflow.h"
 
 namespace {
 
@@ -39,6 +40,16 @@ class ValueBox : public ControlTest {
     for (int y = top; y < bottom; ++y)
       for (int x = 6 * s; x < 118 * s; ++x) ink += Pixel(box, x, y) != kBackground;
     return ink;
+  }
+  // Rows of a band of the box's client area that hold ink.
+  int InkRowsIn(const CWnd& box, int top, int bottom) {
+    int rows = 0;
+    for (int y = top; y < bottom; ++y) {
+      bool ink = false;
+      for (int x = 6 * s; x < 118 * s && !ink; ++x) ink = Pixel(box, x, y) != kBackground;
+      rows += ink;
+    }
+    return rows;
   }
 };
 
@@ -111,6 +122,25 @@ TEST_P(ValueBox, BorderAndActiveFillAndTheTopTextOnlyWithABand) {
   bandless.SetText(L"", L"888");
   headless::Pump();
   EXPECT_EQ(InkIn(bandless, s, 39 * s), 0) << "no band, no top text";
+}
+
+// A name or number longer than its line is drawn smaller, whole, instead of losing letters; a
+// text that fits keeps the box's size.
+TEST_P(ValueBox, ALongTextShrinksToFitItsLine) {
+  std::vector<std::wstring> cut;
+  gdi::SetTextOverflowHook([&cut](const gdi::TextOverflow& o) { cut.push_back(o.text); });
+  CQuorvenCalEdit box;
+  Make(box);
+  box.SetText(L"299792458 m s^-1 (exact by definition)", L"speed of light in vacuum");
+  headless::Pump();
+  const int shrunk = InkRowsIn(box, s, 21 * s);
+  box.SetText(L"1", L"Speed");
+  headless::Pump();
+  const int kept = InkRowsIn(box, s, 21 * s);
+  gdi::SetTextOverflowHook(nullptr);
+  EXPECT_TRUE(cut.empty()) << "a text lost letters";
+  EXPECT_GT(shrunk, 0);
+  EXPECT_LT(shrunk, kept);
 }
 
 struct TapCase {
