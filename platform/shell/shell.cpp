@@ -104,6 +104,20 @@ DWORD SHRecognizeGesture(SHRGINFO* info) {
   return result;
 }
 
+namespace {
+
+// A label, button, check box or radio button shows the template's caption (a shorter one on a
+// smaller shape); edits and lists keep what they hold, icons their image, and an empty caption
+// leaves a text set at run time.
+bool TakesCaption(const DialogControl& c) {
+  if (c.text.empty()) return false;
+  if (c.className == WC_BUTTON) return true;
+  const DWORD type = c.style & SS_TYPEMASK;
+  return c.className == WC_STATIC && type != SS_ICON && type != SS_BITMAP;
+}
+
+}  // namespace
+
 namespace DRA {
 
 BOOL RelayoutDialog(HINSTANCE, HWND dialog, LPCWSTR templateId) {
@@ -119,6 +133,7 @@ BOOL RelayoutDialog(HINSTANCE, HWND dialog, LPCWSTR templateId) {
       RECT r{c.x, c.y, c.x + c.cx, c.y + c.cy};
       MapDialogUnits(&r);
       SetWindowPos(children[i], nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+      if (TakesCaption(c)) SetWindowText(children[i], c.text.c_str());
       break;
     }
   }

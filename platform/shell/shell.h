@@ -74,7 +74,9 @@ DWORD SHRecognizeGesture(SHRGINFO* info);
 // ---- Dialog re-layout ----
 namespace DRA {
 // Moves and sizes the dialog's existing controls to where the template `templateId` puts them
-// (matched by control id; controls sharing an id are matched in order). The dialog itself, its
-// controls' texts and visibility stay. FALSE when the template is missing.
+// (matched by control id; controls sharing an id are matched in order), and gives its labels,
+// buttons, check boxes and radio buttons the template's captions (an empty caption leaves the
+// text). Edits, lists and combo boxes keep their contents; icons and visibility stay. FALSE when
+// the template is missing.
 BOOL RelayoutDialog(HINSTANCE instance, HWND dialog, LPCWSTR templateId);
 }  // namespace DRA

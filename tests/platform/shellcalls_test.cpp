@@ -22,7 +22,7 @@ LTEXT -1 "second label" 4 34 50 10
 COMBOBOX 1089 "" 4 50 60 60 ITEMS "a" "b"
 )";
 const char kLandscape[] = R"(DIALOG 250 150
-LTEXT 1081 "Name" 120 8 80 12
+LTEXT 1081 "Short" 120 8 80 12
 LTEXT -1 "x" 60 20 40 10
 LTEXT -1 "y" 60 40 40 10
 COMBOBOX 1089 "" 120 50 80 60
@@ -106,10 +106,12 @@ TEST_F(ShellCalls, RelayoutMovesTheExistingControlsToTheOtherTemplate) {
   std::vector<HWND> children = ChildrenInOrder(dialog.m_hWnd);
   GetWindowRect(children[2], &r);
   EXPECT_EQ(r.top - origin.y, 65);
-  // The text stays; the combo box keeps its one-line height.
+  // A label takes the other template's caption; the combo box keeps its items and its one-line
+  // height.
   wchar_t text[32];
   GetWindowText(name, text, 32);
-  EXPECT_STREQ(text, L"changed");
+  EXPECT_STREQ(text, L"Short");
+  EXPECT_EQ(SendDlgItemMessage(dialog.m_hWnd, 1089, CB_GETCOUNT, 0, 0), 2);
   GetWindowRect(GetDlgItem(dialog.m_hWnd, 1089), &r);
   EXPECT_EQ(r.left - origin.x, 150);
   EXPECT_LT(r.bottom - r.top, 40);
