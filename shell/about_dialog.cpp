@@ -4,6 +4,7 @@
 #include "common/buffered_paint.h"
 #include "common/screen_buffer.h"
 #include "common/skin_image.h"
+#include "pages/finance/page_dialog_placement.h"
 #include "platform/res/resources.h"
 #include "platform/shell/shell.h"
 
@@ -53,15 +54,8 @@ BOOL CQuorvenCalAboutDlg::OnInitDialog() {
 }
 
 void CQuorvenCalAboutDlg::FullScreen() {
-  if (HWND bar = SHFindMenuBar(m_hWnd)) ::ShowWindow(bar, SW_HIDE);
-  SHFullScreen(m_hWnd, SHFS_HIDESIPBUTTON);
-  const int s = g_ScreenScale;
-  if (g_SquareScreen)
-    MoveWindow(0, 0, 240 * s - 1, 240 * s, FALSE);
-  else if (g_LandscapeScreen)
-    MoveWindow(0, 26 * s, 320 * s - 1, 214 * s, TRUE);
-  else
-    MoveWindow(0, 26 * s, 240 * s - 1, 294 * s, TRUE);
+  // Square screens place it without repainting: the paint that follows the re-layout covers it.
+  PlacePageDialogFullScreen(*this, !g_SquareScreen);
 }
 
 void CQuorvenCalAboutDlg::LayoutForScreen() {

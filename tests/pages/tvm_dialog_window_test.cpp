@@ -9,6 +9,7 @@
 #include "platform/user/user.h"
 #include "resources/embedded_resources.h"
 #include "tests/pages/page_dialog_test_support.h"
+#include "tests/platform/support/window_bounds.h"
 
 namespace {
 
@@ -87,6 +88,10 @@ TEST_F(TvmDialogWindow, RotationMovesThePadToTheLandscapeStrip) {
     EXPECT_EQ(pad.Height(), 54);
     dlg.GetClientRect(&client);
     EXPECT_EQ(client.Width(), 319);
+    // The dialog and its pad stay on the screen; the radio buttons take the short captions of
+    // the landscape layout.
+    for (const std::string& out : window_bounds::OutOfPlace()) ADD_FAILURE() << "out of place: " << out;
+    EXPECT_STREQ(Text(dlg, 1037).GetString(), L"NPER");
     ClosePad(dlg);
   });
   EXPECT_EQ(dlg.DoModal(), IDOK);
