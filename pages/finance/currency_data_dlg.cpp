@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/app_environment.h"
+#include "common/list_columns.h"
 #include "common/private_messages.h"
 #include "platform/core/utf.h"
 #include "platform/shell/soft_key_bar.h"
@@ -45,12 +46,10 @@ void StorePlace(int (&rect)[4], const DialogPlace& place) {
 }
 
 struct Column {
-  int width;         // times the screen scale
-  int narrowWidth;   // on a list too narrow for the widths above (portrait and square screens); -1: the rest
+  int width;  // times the screen scale
   int format;
 };
-constexpr Column kColumns[] = {
-    {0, 0, LVCFMT_CENTER}, {55, 48, LVCFMT_CENTER}, {100, 90, LVCFMT_CENTER}, {150, -1, LVCFMT_LEFT}};
+constexpr Column kColumns[] = {{0, LVCFMT_CENTER}, {55, LVCFMT_CENTER}, {100, LVCFMT_CENTER}, {150, LVCFMT_LEFT}};
 constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
 
 // The leading decimal number of a cell's text, or 0 when it has none.
@@ -97,11 +96,11 @@ BOOL CQuorvenCalCurrencyDataDlg::OnInitDialog() {
   m_listRates.SetFont(&m_font, TRUE);
   m_listRates.SetExtendedStyle(LVS_EX_GRIDLINES);
   for (int i = 0; i < kColumnCount; ++i) m_listRates.InsertColumn(i, L"", kColumns[i].format, kColumns[i].width * s);
-  PlaceColumns();
   // Only the rates can be edited, and not the base currency's in the first row.
   m_listRates.SetFirstRowEditable(FALSE);
   m_listRates.SetColumn3Editable(FALSE);
   FillRows();
+  PlaceColumns();
   UpdateData(FALSE);
   return TRUE;
 }
@@ -125,31 +124,31 @@ void CQuorvenCalCurrencyDataDlg::PlaceList(int left, int top) {
 
 void CQuorvenCalCurrencyDataDlg::PlaceColumns() {
   if (!m_listRates.GetSafeHwnd() || m_listRates.GetColumnWidth(kColumnCount - 1) <= 0) return;
-  // The full widths hold every text of the table only on the wide landscape list; a narrower list
-  // keeps the names whole with narrower symbol and rate columns.
   const int s = g_ScreenScale;
-  CRect list;
-  m_listRates.GetClientRect(&list);
-  int full = 0;
-  for (const Column& c : kColumns) full += c.width * s;
-  const bool narrow = full > list.Width();
-  int x = 0;
-  CRect listPlace;
-  m_listRates.GetWindowRect(&listPlace);
-  ScreenToClient(&listPlace);
+  const int inset = 3 * s;  // the list's own cell margin, which the heads keep too
+  int widths[kColumnCount];
+  int heads[kColumnCount] = {};
+  CClientDC dc(this);
+  CFont* oldFont = dc.SelectObject(GetFont());
   for (int i = 0; i < kColumnCount; ++i) {
-    const Column& c = kColumns[i];
-    const int width = !narrow ? c.width * s : c.narrowWidth >= 0 ? c.narrowWidth * s : std::max(0, list.Width() - x);
-    m_listRates.SetColumnWidth(i, width);
-    // Each head text stands over its column, just above the list.
-    if (i > 0) {
-      if (CWnd* head = GetDlgItem(static_cast<int>(IDC_CURRENCY_HEAD_FIRST) + i - 1)) {
-        CRect place;
-        head->GetWindowRect(&place);
-        const int inset = 3 * s;  // the list's own cell margin
-        head->MoveWindow(listPlace.left + x + inset, listPlace.top - place.Height(), std::max(0, width - 2 * inset),
-                         place.Height());
-      }
+    widths[i] = kColumns[i].width * s;
+    CString head;
+    if (i > 0) GetDlgItemText(static_cast<int>(IDC_CURRENCY_HEAD_FIRST) + i - 1, head);
+    if (!head.IsEmpty()) heads[i] = dc.GetTextExtent(head).cx + 2 * inset + 1;
+  }
+  dc.SelectObject(oldFont);
+  FitListColumns(m_listRates, widths, heads);
+  // Each head text stands over its column, just above the list.
+  CRect list;
+  m_listRates.GetWindowRect(&list);
+  ScreenToClient(&list);
+  int x = 0;
+  for (int i = 0; i < kColumnCount; ++i) {
+    const int width = m_listRates.GetColumnWidth(i);
+    if (CWnd* head = i > 0 ? GetDlgItem(static_cast<int>(IDC_CURRENCY_HEAD_FIRST) + i - 1) : nullptr) {
+      CRect place;
+      head->GetWindowRect(&place);
+      head->MoveWindow(list.left + x + inset, list.top - place.Height(), std::max(0, width - 2 * inset), place.Height());
     }
     x += width;
   }

@@ -1,6 +1,7 @@
 #include "pages/finance/finance_dialog_result.h"
 
 #include "common/app_environment.h"
+#include "common/list_columns.h"
 #include "pages/finance/page_dialog_placement.h"
 #include "platform/shell/shell.h"
 
@@ -80,7 +81,8 @@ void CFinanceResultDialog::PlaceFullScreen() { PlacePageDialogFullScreen(*this);
 
 void CFinanceResultDialog::InsertColumns(const FINANCE_LIST_COLUMN* columns, int count) {
   for (int c = 0; c < count; ++c) {
-    m_List.InsertColumn(c, columns[c].heading, columns[c].format, columns[c].width * g_ScreenScale);
+    m_ColumnWidths.push_back(columns[c].width * g_ScreenScale);
+    m_List.InsertColumn(c, columns[c].heading, columns[c].format, m_ColumnWidths.back());
   }
 }
 
@@ -93,6 +95,7 @@ void CFinanceResultDialog::PlaceList() {
   const int bottom = (g_SquareScreen ? w.bottom : w.bottom - 26 * s) - 6;
   // Screen numbers given to the move as they are: the dialog sits at the screen's left edge.
   m_List.MoveWindow(l.left, 100 * s, w.right - 6 - l.left, bottom - 100 * s);
+  FitListColumns(m_List, m_ColumnWidths);
 }
 
 BOOL CFinanceResultDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

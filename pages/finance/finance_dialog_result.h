@@ -2,6 +2,8 @@
 // below four total lines, on the skinned frame background.
 #pragma once
 
+#include <vector>
+
 #include "common/screen_buffer.h"
 #include "pages/finance/finance_dialog_title.h"
 #include "platform/mfc/afxcmn.h"
@@ -21,7 +23,8 @@ class CFinanceResultDialog : public CDialog {
  public:
   CFinanceResultDialog(UINT templateId, CWnd* parent);
 
-  // Puts the list below the total lines, across the rest of the dialog.
+  // Puts the list below the total lines, across the rest of the dialog, its columns fitted to its
+  // width.
   void PlaceList();
 
   CListCtrl m_List;
@@ -52,4 +55,5 @@ class CFinanceResultDialog : public CDialog {
   void DrawBackImage(CDC& dc);
 
   CSTScreenBuffer m_BackImage;  // normal face left half, pressed face right half
+  std::vector<int> m_ColumnWidths;  // the columns' preferred widths, scaled
 };

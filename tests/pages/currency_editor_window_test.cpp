@@ -265,12 +265,12 @@ TEST(CurrencyEditorShapes, TheDialogOpensWhereTheScreenShapeSays) {
     int width, height;
     BOOL landscape, square;
     CRect opened;
-    int rateColumnWidth;
+    bool fullWidths;  // the list has room for the widths 55, 100 and 150
   };
   const Case cases[] = {
-      {"portrait", 240, 320, FALSE, FALSE, {3, 45, 238, 291}, 90},
-      {"landscape", 320, 240, TRUE, FALSE, {3, 50, 318, 214}, 100},
-      {"square", 240, 240, FALSE, TRUE, {3, 138, 238, 242}, 90},
+      {"portrait", 240, 320, FALSE, FALSE, {3, 45, 238, 291}, false},
+      {"landscape", 320, 240, TRUE, FALSE, {3, 50, 318, 214}, true},
+      {"square", 240, 240, FALSE, TRUE, {3, 138, 238, 242}, false},
   };
   for (const Case& c : cases) {
     headless::Options options;
@@ -291,7 +291,7 @@ TEST(CurrencyEditorShapes, TheDialogOpensWhereTheScreenShapeSays) {
       dlg.GetWindowRect(&r);
       EXPECT_EQ(r, c.opened) << c.what;
       EXPECT_EQ(dlg.m_listRates.GetItemCount(), 0) << c.what << ": no table, no rows";
-      EXPECT_EQ(dlg.m_listRates.GetColumnWidth(2), c.rateColumnWidth) << c.what;
+      EXPECT_EQ(dlg.m_listRates.GetColumnWidth(2) == 100, c.fullWidths) << c.what;
       ExpectColumnsInsideTheListUnderTheirHeads(dlg, c.what);
       dlg.DestroyWindow();
       frame.DestroyWindow();
