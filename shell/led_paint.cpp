@@ -197,8 +197,10 @@ void CLEDCtrl::DrawDisplay(CDC* dc) {
 
   // 3. Expression line: measure every token, fix the visible window, draw the visible tokens one
   //    character at a time.
+  // The line's font is as tall as its 20-row place: one row more put the feet of the brackets
+  // below it.
   CFont lineFont;
-  MakeTahoma(lineFont, 21 * s, FW_MEDIUM, CLEARTYPE_QUALITY);
+  MakeTahoma(lineFont, 20 * s, FW_MEDIUM, CLEARTYPE_QUALITY);
   dc->SelectObject(&lineFont);
   dc->SetTextColor(m_crColors[LED_COLOR_LINE_TEXT]);
   LED_LINE_STRUCT& line = Line();
