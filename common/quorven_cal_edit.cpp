@@ -12,18 +12,9 @@ namespace {
 // The font of one line of the box: its size times the screen scale, made smaller (down to half)
 // when a one-line text would not fit the line's width, so a long name or number stays whole.
 HFONT MakeLineFont(HDC hdc, const CString& face, int size, const CString& text, UINT format, int width) {
-  LOGFONT font{};
-  font.lfHeight = size * g_ScreenScale;
-  font.lfWeight = FW_NORMAL;
-  font.lfCharSet = DEFAULT_CHARSET;
-  font.lfQuality = CLEARTYPE_QUALITY;
-  font.lfPitchAndFamily = FF_SWISS;
-  wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
-  if (!(format & DT_WORDBREAK) && !text.IsEmpty()) {
-    const TEXT_FIT_STRUCT line[] = {{text, width}};
-    font.lfHeight = FitFontHeight(hdc, font, font.lfHeight / 2, line);
-  }
-  return CreateFontIndirect(&font);
+  const LOGFONT font = SansFont(face, size * g_ScreenScale, FW_NORMAL);
+  if (format & DT_WORDBREAK) return CreateFontIndirect(&font);
+  return CreateFontToFit(hdc, font, text, width);
 }
 
 void FillColor(HDC hdc, const RECT& rect, COLORREF color) {

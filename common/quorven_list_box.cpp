@@ -7,6 +7,7 @@
 #include "common/buffered_paint.h"
 #include "common/private_messages.h"
 #include "common/skin_image.h"
+#include "common/text_fit.h"
 #include "common/three_slice.h"
 
 namespace {
@@ -14,9 +15,9 @@ namespace {
 // The skin strip's unit: every element of the "ListBox" image is a multiple of it.
 int Unit() { return 5 * g_ScreenScale; }
 
-HFONT MakeRowFont(const CString& face, int height, int weight) {
-  return CreateFont(height * g_ScreenScale, 0, 0, 0, weight, 0, 0, 0, DEFAULT_CHARSET, 0, 0, CLEARTYPE_QUALITY,
-                    FF_SWISS, face);
+bool FitsWidth(HDC hdc, const CString& text, int width) {
+  SIZE size{};
+  return GetTextExtentPoint32(hdc, text, text.GetLength(), &size) && size.cx <= width;
 }
 
 }  // namespace
@@ -239,8 +240,10 @@ void CQuorvenListBox::DrawItems(HDC hdc, int topRow) {
   }
   m_nVisibleRows = std::min(inner.Height() / m_nRowHeight, GetCount() - topRow);
 
-  HFONT normal = MakeRowFont(m_strFontFace, m_nFontHeight, FW_NORMAL);
-  HFONT bold = MakeRowFont(m_strFontFace, m_nCurrentFontHeight, FW_BOLD);
+  const LOGFONT normalLook = SansFont(m_strFontFace, m_nFontHeight * g_ScreenScale, FW_NORMAL);
+  const LOGFONT boldLook = SansFont(m_strFontFace, m_nCurrentFontHeight * g_ScreenScale, FW_BOLD);
+  HFONT normal = CreateFontIndirect(&normalLook);
+  HFONT bold = CreateFontIndirect(&boldLook);
   HGDIOBJ previousFont = SelectObject(hdc, normal);
   SetBkMode(hdc, TRANSPARENT);
   const int textLeft = TextLeft(inner);
@@ -249,15 +252,25 @@ void CQuorvenListBox::DrawItems(HDC hdc, int topRow) {
     const int lineTop = inner.top + i * m_nRowHeight;
     DrawRowButton(hdc, row, lineTop, inner);
     CRect textRect(textLeft, lineTop, textRight, lineTop + m_nRowHeight);
-    if (row == m_nCurrentRow && BarOnCurrentRow()) {
+    const bool current = row == m_nCurrentRow && BarOnCurrentRow();
+    if (current) {
       DrawSelectionBar(hdc, textLeft - m_nScrollGap, textRight - m_nScrollGap, lineTop + 1);
-      SelectObject(hdc, bold);
       SetTextColor(hdc, m_crCurrentText);
     } else {
-      SelectObject(hdc, normal);
       SetTextColor(hdc, m_crText);
     }
+    SelectObject(hdc, current ? bold : normal);
+    // A row longer than the list is drawn smaller rather than lose letters.
+    HFONT fitted = nullptr;
+    if (!FitsWidth(hdc, m_arrTexts[row], textRect.Width())) {
+      fitted = CreateFontToFit(hdc, current ? boldLook : normalLook, m_arrTexts[row], textRect.Width());
+      SelectObject(hdc, fitted);
+    }
     DrawText(hdc, m_arrTexts[row], -1, &textRect, DT_VCENTER);
+    if (fitted) {
+      SelectObject(hdc, normal);
+      DeleteObject(fitted);
+    }
   }
   SelectObject(hdc, previousFont);
   DeleteObject(normal);

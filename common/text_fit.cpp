@@ -28,3 +28,22 @@ int FitFontHeight(HDC dc, LOGFONT font, int minimum, std::span<const TEXT_FIT_ST
   }
   return height;
 }
+
+LOGFONT SansFont(const wchar_t* face, int height, int weight) {
+  LOGFONT font{};
+  font.lfHeight = height;
+  font.lfWeight = weight;
+  font.lfCharSet = DEFAULT_CHARSET;
+  font.lfQuality = CLEARTYPE_QUALITY;
+  font.lfPitchAndFamily = FF_SWISS;
+  std::wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
+  return font;
+}
+
+HFONT CreateFontToFit(HDC dc, LOGFONT font, const wchar_t* text, int width) {
+  if (text != nullptr && *text != L'\0') {
+    const TEXT_FIT_STRUCT line[] = {{text, width}};
+    font.lfHeight = FitFontHeight(dc, font, font.lfHeight / 2, line);
+  }
+  return CreateFontIndirect(&font);
+}

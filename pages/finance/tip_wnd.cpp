@@ -136,13 +136,8 @@ void CQuorvenCalTipWnd::OnPaint() {
   DrawToolsButton(&dc);
 
   // One size for the three labels: the largest, up to 18, at which each fits its place.
-  LOGFONT look{};
-  look.lfHeight = kLabelFontHeight * s;
-  look.lfWeight = 400;
+  LOGFONT look = SansFont(L"Tahoma", kLabelFontHeight * s, FW_NORMAL);
   look.lfCharSet = 255;
-  look.lfQuality = 5;
-  look.lfPitchAndFamily = 0x20;
-  wcsncpy(look.lfFaceName, L"Tahoma", LF_FACESIZE - 1);
   TEXT_FIT_STRUCT labels[TIP_FIELD_COUNT];
   for (int field = 0; field < TIP_FIELD_COUNT; ++field) labels[field] = {kLabels[field], m_rcLabels[field].Width()};
   look.lfHeight = FitFontHeight(dc.GetSafeHdc(), look, look.lfHeight / 2, labels);

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/quorven_list_box.h"
 #include "control_test_support.h"
+#include "platform/gdi/text_overflow.h"
 
 namespace {
 
@@ -76,6 +79,21 @@ TEST_P(ListBox, OneRowMoreThanFitsNarrowsTheTextForTheScrollBar) {
   EXPECT_EQ(Pixel(*list, 170 * s, barY), kBar);
   EXPECT_EQ(Pixel(*list, 174 * s, barY), kBackground) << "the bar stops a gap before the scroll bar";
   EXPECT_EQ(Pixel(*list, 186 * s, 100 * s), kThumb);
+}
+
+// A row longer than the list is drawn in a smaller font, whole, the current (bold) row too.
+TEST_P(ListBox, ALongRowShrinksInsteadOfLosingLetters) {
+  std::vector<std::wstring> cut;
+  gdi::SetTextOverflowHook([&cut](const gdi::TextOverflow& o) { cut.push_back(o.text); });
+  auto list = MakeList(2, 100);
+  list->InsertItem(0, L"characteristic impedance of vacuum", L"", -1, -1, FALSE);
+  list->InsertItem(2, L"Newtonian constant of gravitation", L"", -1, -1, FALSE);
+  list->SetCurSel(0);
+  list->Redraw();
+  headless::Pump();
+  gdi::SetTextOverflowHook(nullptr);
+  EXPECT_EQ(list->GetCount(), 4);
+  EXPECT_TRUE(cut.empty()) << "a row lost letters";
 }
 
 TEST_P(ListBox, ArrowKeysMoveScrollAndStopAtBothEnds) {
