@@ -3,11 +3,14 @@
 //
 //   screenshot [--screen WxH] [--dialog ID | --app [--mode N]] [--script FILE | --steps "key 7; wait 100"]
 //              [--no-strip] [--text-check] [--out FILE]
+//   screenshot --sheet [--screen WxH] [--out FILE]
 //
 // --dialog shows the program's dialog template ID on its own in place of the program's window.
 // --app starts the calculator itself on a copy of the shipped data (the program folder is a
 // temporary directory, removed afterwards), in mode N when given. --text-check lists on standard
 // error every text drawn wider (or, on several lines, taller) than its box.
+// --sheet writes a contact sheet instead: the calculator started in each of its fifteen modes,
+// side by side with their numbers and names (tools/screenshot/contact_sheet.h).
 //
 // The script language is described in platform/backend/headless/script.h. Exit status: 0 when the
 // PNG was written, 1 on a bad argument or script, 2 when the window or a file could not be made.
@@ -26,6 +29,7 @@
 #include "platform/gdi/text_overflow.h"
 #include "resources/embedded_resources.h"
 #include "tools/screenshot/calculator.h"
+#include "tools/screenshot/contact_sheet.h"
 #include "tools/screenshot/subject_window.h"
 
 namespace {
@@ -40,12 +44,13 @@ struct Arguments {
   bool app = false;
   int mode = -1;
   bool textCheck = false;
+  bool sheet = false;
 };
 
 int Usage(const char* why) {
   std::fprintf(stderr,
                "screenshot: %s\nusage: screenshot [--screen WxH] [--dialog ID | --app [--mode N]] [--script FILE | --steps "
-               "TEXT] [--no-strip] [--text-check] [--out FILE]\n",
+               "TEXT] [--no-strip] [--text-check] [--out FILE]\n       screenshot --sheet [--screen WxH] [--out FILE]\n",
                why);
   return 1;
 }
@@ -84,6 +89,8 @@ int main(int argc, char** argv) {
       args.out = argv[++i];
     } else if (a == "--text-check") {
       args.textCheck = true;
+    } else if (a == "--sheet") {
+      args.sheet = true;
     } else if (a == "--no-strip") {
       args.strip = false;
     } else {
@@ -103,6 +110,12 @@ int main(int argc, char** argv) {
   if (GetSystemMetrics(SM_CXSCREEN) != args.width || GetSystemMetrics(SM_CYSCREEN) != args.height) {
     headless::Stop();
     return Usage("--screen must be 240x320, 320x240, 240x240, 480x640, 640x480 or 480x480");
+  }
+  if (args.sheet) {
+    headless::Stop();  // each mode gets a screen of its own
+    if (screenshot::WriteContactSheet(args.width, args.height, args.out)) return 0;
+    std::fprintf(stderr, "screenshot: cannot write the contact sheet %s\n", args.out.c_str());
+    return 2;
   }
   RegisterEmbeddedResources();
   HWND preview = args.dialog ? ShowDialogPreview(args.dialog) : nullptr;
