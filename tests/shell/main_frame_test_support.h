@@ -78,6 +78,9 @@ class MainFrameFixture {
       if (main->m_hWnd) main->DestroyWindow();
     }
     app_.m_pMainWnd = nullptr;
+    // The engine's slots outlive a frame (the next one only zeroes them): a matrix result left
+    // there is released with the frame.
+    for (int slot = 0; slot < VARIABLE_COUNT; ++slot) ClearVariable(slot);
   }
 
   // Removes the program folder and resets the settings; the screen's backend is the caller's.

@@ -1,0 +1,114 @@
+// The whole program on a headless screen, started the way a user starts it (`tallix --mode N`)
+// and driven the way a user drives it: taps on what the screen shows and phone keys, through the
+// program's own message loop and pre-translation. The frame's geometry only tells the taps where
+// to go.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/quorven_list_box.h"
+#include "shell/start_options.h"
+#include "tests/shell/main_frame_test_support.h"
+
+namespace screens_test {
+
+struct Shape {
+  const char* name;
+  int width, height;
+};
+
+class ProgramOnScreen : public frame_test::MainFrameFixture {
+ protected:
+  // A fresh screen of `shape`, a fresh copy of the shipped data as the program folder, and the
+  // program started with `--mode N`, settled.
+  void StartIn(const Shape& shape, int mode) {
+    if (Frame()) Stop();
+    StartScreen(shape.width, shape.height);
+    std::vector<std::string> complaints;
+    SetStartMode(ReadStartOptions({"--mode", std::to_string(mode)}, &complaints).mode);
+    ASSERT_TRUE(complaints.empty());
+    ASSERT_TRUE(StartApp());
+    Settle();
+  }
+  // Lets the deferred work of the pages happen (first reports, pending buttons) and everything
+  // paint.
+  static void Settle() { headless::AdvanceClock(300); }
+
+  static void TapAt(CPoint screen) {
+    headless::Tap(screen.x, screen.y);
+    Settle();
+  }
+  // The middle of a rectangle in a window's client area.
+  static void TapIn(const CWnd& wnd, CRect r) {
+    wnd.ClientToScreen(&r);
+    TapAt(r.CenterPoint());
+  }
+  // The middle of a window, or of its upper half (an up-down control's up arrow).
+  static void TapCentre(const CWnd& wnd, bool upperHalf = false) {
+    CRect r;
+    wnd.GetClientRect(&r);
+    if (upperHalf) r.bottom = r.top + r.Height() / 2;
+    TapIn(wnd, r);
+  }
+
+  // A key of the function grid by its portrait cell: 0 the tools key, 1 the shift key, 2..11 the
+  // function keys, 12..15 "(", ")", ",", delete, 16 and 17 the cursor keys. The landscape grid
+  // has them one row lower, the cursor keys at the right of its top row.
+  void TapFunctionKey(int cell) {
+    CMainFrame* frame = Frame();
+    const int s = g_ScreenScale;
+    if (g_LandscapeScreen) {
+      const int at = cell < 16 ? cell + FUNCTION_COLUMNS_LANDSCAPE : cell - 10;
+      const CPoint corner = frame->m_rcFunctionKeysLandscape.TopLeft() +
+                            CSize(at % FUNCTION_COLUMNS_LANDSCAPE * 39 * s, at / FUNCTION_COLUMNS_LANDSCAPE * 27 * s);
+      TapIn(*frame, CRect(corner, CSize(39 * s, 27 * s)));
+      return;
+    }
+    const CRect& grid = frame->m_rcFunctionKeys;
+    const CSize size(grid.Width() / FUNCTION_COLUMNS_PORTRAIT, grid.Height() / FUNCTION_ROWS);
+    const CPoint corner = grid.TopLeft() + CSize(cell % FUNCTION_COLUMNS_PORTRAIT * size.cx,
+                                                 cell / FUNCTION_COLUMNS_PORTRAIT * size.cy);
+    TapIn(*frame, CRect(corner, size));
+  }
+
+  // A key of the calculator's number pad by its character ("=" the equals key, "~" the sign).
+  void TapPadKey(wchar_t key) {
+    CMainFrame* frame = Frame();
+    const bool landscape = g_LandscapeScreen;
+    const std::wstring keys = landscape ? L"6789CCM2345-*R01.~+/=" : L"789/C456*M123-R0.~+=";
+    const int columns = landscape ? NUMBER_COLUMNS_LANDSCAPE : NUMBER_COLUMNS_PORTRAIT;
+    const size_t at = keys.find(key);
+    ASSERT_NE(at, std::wstring::npos);
+    const CRect& pad = landscape ? frame->m_rcNumberKeysLandscape : frame->m_rcNumberKeys;
+    const int rows = landscape ? NUMBER_ROWS_LANDSCAPE : NUMBER_ROWS_PORTRAIT;
+    const CSize size(pad.Width() / columns, pad.Height() / rows);
+    const int index = static_cast<int>(at);
+    TapIn(*frame, CRect(pad.TopLeft() + CSize(index % columns * size.cx, index / columns * size.cy), size));
+  }
+
+  // A row of the frame's open popup list: rows are 24 x scale high under a border of the scale.
+  void TapListRow(int row) {
+    CQuorvenListBox* list = Frame()->m_pPopupList;
+    ASSERT_TRUE(list && list->m_hWnd);
+    CRect client;
+    list->GetClientRect(&client);
+    const int s = g_ScreenScale;
+    TapIn(*list, CRect(client.left, s + row * 24 * s, client.right, s + (row + 1) * 24 * s));
+  }
+  std::vector<std::wstring> ListRows() {
+    std::vector<std::wstring> rows;
+    CQuorvenListBox* list = Frame()->m_pPopupList;
+    if (!list || !list->m_hWnd) return rows;
+    for (int i = 0; i < list->GetCount(); ++i) {
+      CString text;
+      list->GetText(i, text);
+      rows.push_back(text.GetString());
+    }
+    return rows;
+  }
+};
+
+}  // namespace screens_test
