@@ -1,13 +1,14 @@
 // Start-up of the real program as a person meets it: the time from exec to the first complete
 // frame on the display, and the resident memory once started, as medians over several runs.
 //
-//   startup_bench [--runs N] [--screen WxH] [--display | --headless]
+//   startup_bench [--runs N] [--screen WxH] [--display | --headless] [--program FILE]
 //
 // Each run starts the program with --exit-after-first-frame from a temporary program folder (a
 // copy of the executable and the shipped data; the files one run writes at exit are there for the
 // next, as for a returning user) and times the line the program prints when the frame is shown.
 // The display is a private Xvfb server (1280x1024, 24 bits) when Xvfb is installed, the running X
 // display with --display, and SDL's dummy video driver with --headless or without an X server.
+// --program measures another build of the program (one that takes --exit-after-first-frame).
 // A run that never shows a frame fails the benchmark (exit status 1).
 #include <fcntl.h>
 #include <poll.h>
@@ -40,6 +41,7 @@ const char kFirstFrameLine[] = "tallix: first frame shown";
 struct Arguments {
   int runs = 10;
   std::string screen;  // TALLIX_SCREEN for the runs; empty = the program's default
+  std::string program = TALLIX_PROGRAM;
   enum class Display { PrivateXvfb, Running, Headless } display = Display::PrivateXvfb;
 };
 
@@ -51,7 +53,10 @@ struct Run {
 };
 
 int Usage(const char* why) {
-  std::fprintf(stderr, "startup_bench: %s\nusage: startup_bench [--runs N] [--screen WxH] [--display | --headless]\n", why);
+  std::fprintf(stderr,
+               "startup_bench: %s\n"
+               "usage: startup_bench [--runs N] [--screen WxH] [--display | --headless] [--program FILE]\n",
+               why);
   return 2;
 }
 
@@ -161,6 +166,8 @@ int main(int argc, char** argv) {
       if (args.runs < 1) return Usage("--runs takes a count of at least 1");
     } else if (a == "--screen" && i + 1 < argc) {
       args.screen = argv[++i];
+    } else if (a == "--program" && i + 1 < argc) {
+      args.program = argv[++i];
     } else if (a == "--display") {
       args.display = Arguments::Display::Running;
     } else if (a == "--headless") {
@@ -177,7 +184,7 @@ int main(int argc, char** argv) {
   const fs::path folder = pattern;
   const fs::path program = folder / "tallix";
   fs::copy(TALLIX_DATA_DIR, folder, fs::copy_options::recursive, error);
-  if (!error) fs::copy_file(TALLIX_PROGRAM, program, error);
+  if (!error) fs::copy_file(args.program, program, error);
   if (error) {
     fs::remove_all(folder, error);
     return Usage("cannot copy the program and its data");

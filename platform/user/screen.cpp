@@ -97,7 +97,7 @@ gdi::Surface& ScreenSurface() { return user::Screen(); }
 
 BOOL SetScreenSize(int width, int height) {
   if (!IsPhoneShape(width, height)) return FALSE;
-  user::EnsureScreen();
+  // No default screen first: a start in another shape allocates its screen once.
   if (Surface().Width() == width && Surface().Height() == height) return TRUE;
   Surface().Resize(width, height);
   if (IsWindow(g_strip)) MoveWindow(g_strip, 0, 0, width, GetStatusStripHeight(), FALSE);
