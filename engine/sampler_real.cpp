@@ -58,12 +58,13 @@ inline double Reciprocal(double b) { return 1.0 / (b * b) * b; }
 
 inline double Divide(double a, double b, bool& ok) { return Multiply(a, Reciprocal(b), ok); }
 
-// a ^ b as HandlePower takes it first: 1 for a zero b, else the short route with b twice
-// reciprocated as the exponent.
+// a ^ b as HandlePower takes it first: 1 for a zero b, else the short route with the exponent
+// PowerExponent gives (b itself when whole, else b twice reciprocated).
 inline double Power(double a, double b, bool& ok) {
   if (b == 0.0) return 1.0;
   COMPLEX_STRUCT r;
-  if (ModerateRealPower({a, 0.0}, {b, 0.0}, {Reciprocal(Reciprocal(b)), 0.0}, &r)) return r.re;
+  const double exponent = IsWhole(b) ? b : Reciprocal(Reciprocal(b));
+  if (ModerateRealPower({a, 0.0}, {b, 0.0}, {exponent, 0.0}, &r)) return r.re;
   ok = false;
   return 0.0;
 }
@@ -116,7 +117,7 @@ bool RealSampler::Translate(const std::vector<SamplerStep>& flat) {
         if (step.value.im != 0.0 || !std::isfinite(step.value.re)) return false;
         in.op = fuseWithNext(PUSH_CONSTANT, 2);
         if (in.op == POWER_CONSTANT) {
-          in.power = KnowExponent(step.value.re, ComplexReciprocal(ComplexReciprocal(step.value)).re);
+          in.power = KnowExponent(step.value.re, PowerExponent(step.value).re);
         }
         break;
       case SamplerStep::VARIABLE:

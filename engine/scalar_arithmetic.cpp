@@ -10,36 +10,39 @@ namespace {
 constexpr int kComplexNotSupported = -54;
 constexpr int kOutOfRange = -7;
 
-// radicand to the power 1/degree. A real radicand, degree and power take the runtime's real pow,
-// so 3 root 8 is exactly 2; `testDegree` makes the degree's imaginary part stand in for the
-// radicand's in that test. An imaginary residue below 1e-12 is dropped.
-COMPLEX_STRUCT PowerOfReciprocal(COMPLEX_STRUCT radicand, COMPLEX_STRUCT degree, bool testDegree) {
-  const COMPLEX_STRUCT exponent = ComplexReciprocal(degree);
+// radicand to the power `exponent`. A real radicand, exponent and power take the runtime's real
+// pow; `tested` stands for the radicand's imaginary part in that test (a root tests its degree's).
+// An imaginary residue below 1e-12 is dropped.
+COMPLEX_STRUCT RealOrComplexPower(COMPLEX_STRUCT radicand, COMPLEX_STRUCT exponent, double tested) {
   COMPLEX_STRUCT r = ComplexPow(radicand, exponent);
-  const double tested = testDegree ? degree.im : radicand.im;
   if (r.im == 0.0 && tested == 0.0 && exponent.im == 0.0) r = {std::pow(radicand.re, exponent.re), 0.0};
   if (std::fabs(r.im) < 1e-12) r.im = 0.0;
   return r;
 }
 
-// a ^ (1 / degree) for a real nonzero a and a real degree (the reciprocal of `power`, the exponent
-// as typed) with fewer library calls than PowerOfReciprocal: ln|a| is already known (logAbsA, from
-// absA = ComplexAbs(a)), for a real a ComplexLogAbs adds 0.5 x Log1p(0) = 0 to it, and arg a is
-// +-0 or +-pi. For a positive a the complex power's imaginary part is exactly 0 whenever its
-// modulus exp(exponent x ln a) is finite, so the runtime's pow is the result, as PowerOfReciprocal
-// gives it. A whole power of a negative a is real: |a| to that power with the sign of (-1)^power,
-// as ModerateRealPower gives it. False, computing nothing, where neither is shown.
-bool RealPowerOfReciprocal(COMPLEX_STRUCT a, double power, COMPLEX_STRUCT degree, double absA, double logAbsA,
-                           COMPLEX_STRUCT* result) {
-  if (a.im != 0.0 || degree.im != 0.0) return false;
+// radicand to the power 1/degree, so 3 root 8 is exactly 2; `testDegree` makes the degree's
+// imaginary part stand in for the radicand's in the test for a real result.
+COMPLEX_STRUCT PowerOfReciprocal(COMPLEX_STRUCT radicand, COMPLEX_STRUCT degree, bool testDegree) {
+  return RealOrComplexPower(radicand, ComplexReciprocal(degree), testDegree ? degree.im : radicand.im);
+}
+
+// a ^ b for a real nonzero a and a real b (`exponent` is PowerExponent(b)) with fewer library calls
+// than RealOrComplexPower: ln|a| is already known (logAbsA, from absA = ComplexAbs(a)), for a real
+// a ComplexLogAbs adds 0.5 x Log1p(0) = 0 to it, and arg a is +-0 or +-pi. For a positive a the
+// complex power's imaginary part is exactly 0 whenever its modulus exp(exponent x ln a) is finite,
+// so the runtime's pow is the result, as RealOrComplexPower gives it. A whole power of a negative a
+// is real: |a| to that power with the sign of (-1)^b, as ModerateRealPower gives it. False,
+// computing nothing, where neither is shown.
+bool RealPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b, COMPLEX_STRUCT exponent, double absA, double logAbsA,
+               COMPLEX_STRUCT* result) {
+  if (a.im != 0.0 || b.im != 0.0) return false;
   const double p = std::fabs(a.re);
   if (!(p > 0.0) || !std::isfinite(p) || absA != p) return false;
-  const COMPLEX_STRUCT exponent = ComplexReciprocal(degree);
   if (exponent.im != 0.0 || !std::isfinite(exponent.re)) return false;
   const double product = exponent.re * logAbsA;
   const bool finitePower = std::isfinite(product) && product < 709.0;  // exp(709) is finite
-  if (finitePower && (a.re > 0.0 || IsWhole(power))) {
-    *result = {SignedRealPower(a.re, exponent.re, power), 0.0};
+  if (finitePower && (a.re > 0.0 || IsWhole(b.re))) {
+    *result = {SignedRealPower(a.re, exponent.re, b.re), 0.0};
     return true;
   }
   if (a.re > 0.0) return false;
@@ -101,22 +104,18 @@ void HandlePower(COMPLEX_STRUCT* stack, int* count, int frameBase) {
     g_LastOperand = b.re;
     return;
   }
+  const COMPLEX_STRUCT exponent = PowerExponent(b);
   COMPLEX_STRUCT r;
-  if (ModerateRealPower(a, b, ComplexReciprocal(ComplexReciprocal(b)), &r)) {
-    if (PushResult(stack, count, r)) g_LastOperand = b.re;
-    return;
+  if (!ModerateRealPower(a, b, exponent, &r)) {
+    const double absA = ComplexAbs(a);
+    if (!RealPower(a, b, exponent, absA, std::log(absA), &r)) r = RealOrComplexPower(a, exponent, a.im);
+    // Only a result that overflows (or has no value) is refused; one that underflows is 0, or a
+    // number too small for its full precision, as any other operation gives it.
+    if (!std::isfinite(r.re) || !std::isfinite(r.im)) {
+      g_ErrorCode = kOutOfRange;
+      return;
+    }
   }
-  // Refuses results near or beyond the overflow (and tiny ones alike) before computing them.
-  const double absA = ComplexAbs(a);
-  const double logAbsA = std::log(absA);
-  const double size = ComplexAbs(b) * logAbsA;
-  if (!(size < 305.0)) {
-    g_ErrorCode = kOutOfRange;
-    return;
-  }
-  // a ^ b is the (1/b)-th root of a, which gives real powers of real numbers the runtime's pow.
-  const COMPLEX_STRUCT degree = ComplexReciprocal(b);
-  if (!RealPowerOfReciprocal(a, b.re, degree, absA, logAbsA, &r)) r = PowerOfReciprocal(a, degree, false);
   if (PushResult(stack, count, r)) g_LastOperand = b.re;
 }
 

@@ -26,12 +26,19 @@ inline double SignedRealPower(double base, double exponent, double whole) {
   return base < 0.0 && IsOdd(whole) ? -magnitude : magnitude;
 }
 
-// a ^ b for a nonzero real a and a real b of moderate size, without the logarithm of the overflow
-// test (`exponent` is b twice reciprocated, the exponent every real power goes by): with
+// The exponent a ^ b goes by: a whole real b as it stands, so that a whole power whose value a
+// double holds exactly comes out exactly (2^49, 3^33, 2^-1074); any other b twice reciprocated, as
+// a power is the (1/b)-th root of its base.
+inline COMPLEX_STRUCT PowerExponent(COMPLEX_STRUCT b) {
+  if (b.im == 0.0 && IsWhole(b.re)) return b;
+  return ComplexReciprocal(ComplexReciprocal(b));
+}
+
+// a ^ b for a nonzero real a and a real b of moderate size (`exponent` is PowerExponent(b)): with
 // |a| = f x 2^e (f in [0.5, 1)), |ln|a|| <= (|e| + 1) ln 2, so |b| (|e| + 1) <= 400 keeps |b| ln|a|
-// far below both 305 (the refusal) and 709 (where the complex power's modulus would overflow). For
-// a positive a, the complex power's imaginary part is then exactly 0 and the runtime's pow of a and
-// the exponent is the result. A negative a takes the same only with a whole b: its power is real,
+// far below 709 (where the complex power's modulus would overflow). For a positive a, the complex
+// power's imaginary part is then exactly 0 and the runtime's pow of a and the exponent is the
+// result. A negative a takes the same only with a whole b: its power is real,
 // (-a)^b with the sign of (-1)^b. (Through the polar form it came out a few units off in the last
 // place, and with an imaginary residue that, for large results, stayed: (-1000)^5 had a part
 // 0.6i.) The ranges keep a^2, b^2 and the reciprocals normal and finite. False where not shown.
@@ -49,7 +56,7 @@ inline bool ModerateRealPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b, COMPLEX_STRUCT
 // What ModerateRealPower needs to know of a real exponent b that is known ahead (a constant of a
 // compiled formula), worked out once.
 struct KnownExponent {
-  double exponent = 0.0;  // b twice reciprocated
+  double exponent = 0.0;  // PowerExponent(b)
   bool whole = false;     // IsWhole(b)
   bool odd = false;       // IsOdd(b), of a whole b
   // The largest |e| + 1 (at most 501, so |e| <= 500) with |b| (|e| + 1) <= 400 as computed, 0 when

@@ -23,33 +23,29 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-// What a handler pushes: the value, or the overflow error for an infinite part.
-Outcome Pushed(COMPLEX_STRUCT r) {
-  if (std::isinf(r.re) || std::isinf(r.im)) return {0, 0, -7};
-  return {std::bit_cast<std::uint64_t>(r.re), std::bit_cast<std::uint64_t>(r.im), 0};
-}
-
-// a ^ b by the complex route alone: the overflow test, then the (1/b)-th root of a by the principal
-// logarithm, with the runtime's pow for a real result of real operands; a whole power of a
-// negative number is real.
+// a ^ b by the complex route alone: the (1/b)-th root of a by the principal logarithm (a whole b
+// as it stands), with the runtime's pow for a real result of real operands; a whole power of a
+// negative number is real; a result without a finite value is refused.
 Outcome PowerByComplexRoute(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
   if (b.re == 0.0 && b.im == 0.0) return {std::bit_cast<std::uint64_t>(1.0), 0, 0};
-  const double size = ComplexAbs(b) * std::log(ComplexAbs(a));
-  if (!(size < 305.0)) return {0, 0, -7};
-  const COMPLEX_STRUCT exponent = ComplexReciprocal(ComplexReciprocal(b));
+  const bool wholeReal = b.im == 0.0 && std::trunc(b.re) == b.re;
+  const COMPLEX_STRUCT exponent = wholeReal ? b : ComplexReciprocal(ComplexReciprocal(b));
+  const auto finished = [](COMPLEX_STRUCT r) -> Outcome {
+    if (!std::isfinite(r.re) || !std::isfinite(r.im)) return {0, 0, -7};
+    return {std::bit_cast<std::uint64_t>(r.re), std::bit_cast<std::uint64_t>(r.im), 0};
+  };
   // A whole power of a negative real number is real: |a| to that power with the sign of (-1)^b
   // (for the bases whose square is a normal number: the others go by the logarithm).
   const bool realOperands = a.im == 0.0 && b.im == 0.0 && exponent.im == 0.0 && ComplexAbs(a) == std::fabs(a.re);
   const double product = exponent.re * std::log(std::fabs(a.re));
-  if (realOperands && a.re < 0.0 && std::isfinite(a.re) && std::trunc(b.re) == b.re && std::isfinite(product) &&
-      product < 709.0) {
+  if (realOperands && a.re < 0.0 && std::isfinite(a.re) && wholeReal && std::isfinite(product) && product < 709.0) {
     const double magnitude = std::pow(-a.re, exponent.re);
-    return Pushed({std::fmod(b.re, 2.0) != 0.0 ? -magnitude : magnitude, 0.0});
+    return finished({std::fmod(b.re, 2.0) != 0.0 ? -magnitude : magnitude, 0.0});
   }
   COMPLEX_STRUCT r = ComplexPow(a, exponent);
   if (r.im == 0.0 && a.im == 0.0 && exponent.im == 0.0) r = {std::pow(a.re, exponent.re), 0.0};
   if (std::fabs(r.im) < 1e-12) r.im = 0.0;
-  return Pushed(r);
+  return finished(r);
 }
 
 Outcome PowerByHandler(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
@@ -106,7 +102,7 @@ TEST(RealFastPathsTest, KnownExponentTakesTheSameShortRouteAsAnyExponent) {
                               399.99999999999994, 133.0, 1e-200, 0x1p-500, 0x1p-501, -0x1p-500, 1e300, 7.0, 2.5};
   int failures = 0;
   for (double b : exponents) {
-    const double exponent = ComplexReciprocal(ComplexReciprocal({b, 0.0})).re;
+    const double exponent = PowerExponent({b, 0.0}).re;
     const KnownExponent known = KnowExponent(b, exponent);
     for (double a : bases) {
       COMPLEX_STRUCT general{0, 0};

@@ -1,4 +1,6 @@
 // Arithmetic signs, percent, powers, roots, exponential and logarithms through whole expressions.
+#include <string>
+
 #include "tests/engine/scalar_test_support.h"
 
 namespace {
@@ -31,15 +33,15 @@ TEST(ScalarArithmetic, PowersAndRoots) {
       Value("0^0 is 1", L"0^0", 1),
       Value("any number to the power 0", L"(3+4*i)^0", 1, 0),
       Value("square root as a power", L"2^0.5", 1.4142135623730951),
-      Value("the exponent passes two reciprocals", L"2^49", 562949953421309.25),
+      Value("a whole exponent is taken as it stands", L"2^49", 562949953421312.0),
       Error("0 to a negative power is infinite: an overflow", L"0^(-1)", -7),
       Value("a negative base to a whole power is exact", L"(-3)^3", -27, 0),
       Value("a large odd power of a negative base stays real", L"(-1000)^5", -1e15, 0),
-      Value("a negative base takes the exponent the positive one takes", L"(-2)^49", -562949953421309.25, 0),
+      Value("a negative base takes the exponent the positive one takes", L"(-2)^49", -562949953421312.0, 0),
       Value("an even negative power", L"(-2)^(-2)", 0.25, 0),
       Value("i squared drops the rounding residue", L"i^2", -1, 0),
       Error("power beyond the overflow", L"10^400", -7),
-      Error("tiny powers are refused like huge ones", L"10^(-400)", -7),
+      Value("a power below the smallest double is 0, as a product's underflow", L"10^(-400)", 0),
       Value("degree on the left", L"3 root 8", 2),
       Value("square root by root", L"2 root 4", 2),
       Near("odd root of a negative is the principal complex root", L"3 root (-8)", 1, 1.7320508075688772),
@@ -48,6 +50,74 @@ TEST(ScalarArithmetic, PowersAndRoots) {
       Error("a number glued to a name is no number", L"3+4i", -1),
       Error("a power of a negative needs parentheses", L"0^-1", -1),
   });
+}
+
+// Reference values: mpmath at 50 digits of the double the base and exponent are read as, rounded
+// to the nearest double. Powers are refused only where the result overflows: every finite result
+// is given, however large (the display shows its own "Out of range error" beyond 1e305, as for any
+// product) or small.
+TEST(ScalarArithmetic, PowersAgreeWithHighPrecisionReference) {
+  constexpr double kUlp = 3e-16;  // the runtime's pow is within one unit in the last place
+  ExpectCases({
+      Near("far beyond the old refusal", L"1.5^1000", 1.2338405969061735e+176, 0, DEG, kUlp),
+      Near("a large base", L"20754.65^32", 1.4050547483940794e+138, 0, DEG, kUlp),
+      Near("a tiny result", L"8190.82^(-56)", 7.13948038369382e-220, 0, DEG, kUlp),
+      Near("a fractional base", L"123.456^78", 1.3738892549313765e+163, 0, DEG, kUlp),
+      Near("an odd power of a negative base", L"(-1.5)^999", -8.22560397937449e+175, 0, DEG, kUlp),
+      Near("a negative exponent", L"2.5^(-300)", 4.149515568880993e-120, 0, DEG, kUlp),
+      Near("a base near 1", L"1.0001^100000", 22015.456048527954, 0, DEG, kUlp),
+      Near("a base nearer 1 to a larger power", L"1.000000001^123456789", 1.1314011259994987, 0, DEG, kUlp),
+      Near("1e-300 as a power", L"0.0000000001^30", 1.000000000000001e-300, 0, DEG, kUlp),
+      Value("2^1000, exactly", L"0.5^(-1000)", 1.0715086071862673e+301),
+      Value("the largest power of 2", L"2^1023", 8.98846567431158e+307),
+      Value("the smallest double", L"2^(-1074)", 4.9406564584124654e-324),
+      Value("below the smallest double", L"2^(-1075)", 0),
+      Error("just beyond the largest double", L"2^1024", -7),
+      Error("a small base to a large negative power", L"0.1^(-400)", -7),
+      Error("a negative base beyond the overflow", L"(-2)^1025", -7),
+      // exact whole powers
+      Value("3^33", L"3^33", 5559060566555523.0),
+      Value("(-3)^33", L"(-3)^33", -5559060566555523.0, 0),
+      Value("7^18", L"7^18", 1628413597910449.0),
+      Value("10^22", L"10^22", 1e22),
+      Value("2^-3", L"2^(-3)", 0.125),
+      Value("(-0.5)^-3", L"(-0.5)^(-3)", -8, 0),
+      // unchanged: exponents that are not whole
+      Value("2^0.5", L"2^0.5", 1.4142135623730951),
+      Near("1.5^2.5", L"1.5^2.5", 2.7556759606310753605, 0),
+  });
+}
+
+// Whole powers of whole bases whose value a double holds exactly come out exactly; the exact
+// value is formed here by repeated multiplication in 128-bit integers.
+TEST(ScalarArithmetic, WholePowersHeldExactlyAreExact) {
+  int failures = 0;
+  for (int base = -100; base <= 100; ++base) {
+    for (int exponent = 1; exponent <= 60; ++exponent) {
+      unsigned __int128 magnitude = 1;
+      const unsigned __int128 limit = static_cast<unsigned __int128>(1) << 53;
+      bool fits = true;
+      for (int k = 0; k < exponent && fits; ++k) {
+        magnitude *= static_cast<unsigned __int128>(base < 0 ? -base : base);
+        fits = magnitude <= limit;
+      }
+      if (!fits) continue;
+      const double exact = (base < 0 && exponent % 2 == 1 ? -1.0 : 1.0) * static_cast<double>(magnitude);
+      const std::wstring text = L"(" + std::to_wstring(base) + L")^" + std::to_wstring(exponent);
+      ClearCalcError();
+      int done = 0;
+      const COMPLEX_STRUCT r = EvaluateComplex(nullptr, text.c_str(), &done, nullptr, 0, 10);
+      if ((r.re != exact || r.im != 0 || GetCalcError() != 0) && ++failures <= 5) ADD_FAILURE() << base << "^" << exponent;
+      // The reciprocal powers of 2 are exact too.
+      if (base == 2 || base == -2) {
+        const std::wstring inverse = L"(" + std::to_wstring(base) + L")^(-" + std::to_wstring(exponent) + L")";
+        ClearCalcError();
+        const COMPLEX_STRUCT q = EvaluateComplex(nullptr, inverse.c_str(), &done, nullptr, 0, 10);
+        if (q.re != 1.0 / exact && ++failures <= 5) ADD_FAILURE() << base << "^-" << exponent;
+      }
+    }
+  }
+  EXPECT_EQ(failures, 0);
 }
 
 TEST(ScalarArithmetic, ExponentialAndLogarithms) {
