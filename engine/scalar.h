@@ -164,7 +164,8 @@ std::uint32_t WordMask();
 
 // Remainder of the truncating division; b = 0 sets -5 and gives 0.
 std::int64_t IntegerRemainder(std::int64_t a, std::int64_t b);
-// |a| mod |b| for whole 32-bit numbers (else -53); the signs of both are ignored.
+// a mod b for whole 32-bit numbers (else -53): the remainder of the truncating division, with
+// the sign of a; b = 0 sets -5.
 double ModuloChecked(double a, double b);
 // Greatest common divisor; gcd(0, b) = b, gcd(a, 0) = a.
 std::uint32_t Gcd(std::uint32_t a, std::uint32_t b);

@@ -82,10 +82,11 @@ double ModuloChecked(double a, double b) {
     g_ErrorCode = kNotWhole;
     return 0.0;
   }
-  // Magnitudes in 64 bits: |-2^31| does not fit a 32-bit integer.
+  // The remainder of the truncating division keeps the sign of the dividend, as -7 mod 3 (the mod
+  // of 7, negated) always had it: (-7) mod 3 is -1 as well.
   const std::int64_t x = static_cast<std::int64_t>(a);
   const std::int64_t y = static_cast<std::int64_t>(b);
-  return static_cast<double>(IntegerRemainder(x < 0 ? -x : x, y < 0 ? -y : y));
+  return static_cast<double>(IntegerRemainder(x, y));
 }
 
 std::uint32_t Gcd(std::uint32_t a, std::uint32_t b) {

@@ -69,11 +69,18 @@ TEST(ScalarBits, ShiftsAndRotations) {
 
 TEST(ScalarBits, RemainderAndFactorial) {
   ExpectCases({
+      // The remainder keeps the sign of the dividend (C's fmod, Python's math.fmod); the divisor's
+      // sign does not count.
       Value("7 mod 3", L"7 mod 3", 1),
-      Value("signs of the dividend are ignored", L"(-7) mod 3", 1),
-      Value("signs of the divisor are ignored", L"7 mod (-3)", 1),
+      Value("a negative dividend", L"(-7) mod 3", -1),
+      Value("a negative divisor", L"7 mod (-3)", 1),
+      Value("both negative", L"(-7) mod (-3)", -1),
+      Value("a larger pair", L"(-992443) mod (-31)", -9),
       Value("mod binds tighter than a leading minus", L"-7 mod 3", -1),
-      Value("the most negative 32-bit number", L"(-2147483648) mod 3", 2),
+      Value("the most negative 32-bit number", L"(-2147483648) mod 3", -2),
+      Value("by -1", L"(-2147483648) mod (-1)", 0),
+      Value("the largest by the most negative", L"2147483647 mod (-2147483648)", 2147483647),
+      Value("a multiple", L"(-6) mod 3", 0),
       Value("5!", L"5!", 120),
       Value("0!", L"0!", 1),
       Near("170! is the largest", L"170!", 7.2574156153079989674e306, 0),

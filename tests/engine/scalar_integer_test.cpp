@@ -34,7 +34,7 @@ TEST(ScalarInteger, RemainderGcdLcm) {
   EXPECT_EQ(IntegerRemainder(7, 0), 0);
   EXPECT_EQ(g_ErrorCode, -5);
   ClearCalcError();
-  EXPECT_EQ(ModuloChecked(-7, -3), 1.0);
+  EXPECT_EQ(ModuloChecked(-7, -3), -1.0);  // the sign of the dividend
   EXPECT_EQ(ModuloChecked(0.5, 3), 0.0);
   EXPECT_EQ(g_ErrorCode, -53);
 
