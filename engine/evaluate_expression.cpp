@@ -81,13 +81,13 @@ bool ExpandSpecialFunctions(wchar_t* text, int radix) {
   if (g_ErrorCode != 0) return false;
   if (std::wcslen(text) > static_cast<std::size_t>(kMaxTextLength)) return FailWith(TEXT_TOO_LONG_ERROR);
   int first = 0;
-  if (FindSpecialFunction(text, first) < 0) return true;  // most lines call none
+  if (FindSpecialFunctionCall(text, first) < 0) return true;  // most lines call none
   NumericWorkScope numericWork;
   std::wstring work(text);
   std::vector<wchar_t> contents(EXPRESSION_BUFFER_SIZE, L'\0');
   for (int splice = 0;; ++splice) {
     int start = 0;
-    const int index = FindSpecialFunction(work.c_str(), start);
+    const int index = FindSpecialFunctionCall(work.c_str(), start);
     if (index < 0) return true;
     if (splice == kMaxSplices) return FailWith(-8);
 

@@ -13,6 +13,11 @@ enum SpecialFunctionIndex {
   SPECIAL_LAST_STATISTIC = 24,   // "gm"
 };
 
+// As FindSpecialFunction, but passes over a name that stands as the postfix operator of the same
+// name ("5 cpl": no "(" follows it), which the scalar evaluator applies; a name followed by "("
+// (blanks between allowed) is a call.
+int FindSpecialFunctionCall(const wchar_t* text, int& position);
+
 // The statistic of g_SpecialFunctionNames[index] (12 "sum" .. 24 "gm") over the data list in slot
 // 29; -49 while the slot holds no one-column matrix with at least one value.
 double ListStatistic(int index);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/special.h"
 
 const wchar_t* const g_SpecialFunctionNames[SPECIAL_FUNCTION_COUNT] = {
     L"RT",   L"fnInt", L"fnDeriv", L"fnEval", L"gcd",    L"fnRoot", L"lcm", L"module", L"fib",
@@ -67,6 +68,28 @@ int FindSpecialFunction(const wchar_t* text, int& position) {
   }
   if (best >= 0) position = bestPosition;
   return best;
+}
+
+int FindSpecialFunctionCall(const wchar_t* text, int& position) {
+  // The special functions that are also postfix operators of typed text.
+  static const wchar_t* const kPostfixOperators[] = {L"cpl"};
+  int from = position;
+  for (;;) {
+    int at = from;
+    const int index = FindSpecialFunction(text, at);
+    if (index < 0) return -1;
+    const wchar_t* name = g_SpecialFunctionNames[index];
+    const wchar_t* after = text + at + std::wcslen(name);
+    while (*after == L' ') ++after;
+    bool postfix = false;
+    for (const wchar_t* op : kPostfixOperators) postfix |= std::wcscmp(name, op) == 0 && *after != L'(';
+    if (!postfix) {
+      position = at;
+      return index;
+    }
+    // Names come first in table order: whatever is found further on is another of these.
+    from = at + static_cast<int>(std::wcslen(name));
+  }
 }
 
 bool ExtractParenthesized(const wchar_t* text, wchar_t* out, int& position) {

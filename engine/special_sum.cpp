@@ -79,7 +79,7 @@ class CompiledTerms {
  public:
   CompiledTerms(const std::wstring& expression, const std::wstring& variable, double from, double to) {
     int position = 0;
-    if (FindSpecialFunction(expression.c_str(), position) >= 0) return;
+    if (FindSpecialFunctionCall(expression.c_str(), position) >= 0) return;
     if (!std::isfinite(from) || !std::isfinite(to)) return;
     // The longest term text, that of the largest magnitude with its sign.
     std::wstring longest = expression;

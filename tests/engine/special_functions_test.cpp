@@ -147,6 +147,41 @@ TEST_F(SpecialFunctions, ValuesEnterTheTextInTheRadix) {
   EXPECT_EQ(Expanded(L"LN(2)", 10), L"L(4.0000000000000000)");
 }
 
+// "cpl" is both a special function, cpl(x), and the postfix operator of typed text, x cpl: a name
+// with no "(" after it is left to the scalar evaluator.
+TEST_F(SpecialFunctions, CplAsCallAndAsPostfixOperator) {
+  const struct {
+    const char* what;
+    const wchar_t* text;
+    int radix;
+    int word;
+    double expected;
+    int error;
+  } cases[] = {
+      {"postfix in hexadecimal", L"39AE cpl", 16, 16, 0xC652, 0},
+      {"called in hexadecimal", L"cpl(39AE)", 16, 16, 0xC652, 0},
+      {"postfix in decimal", L"5 cpl", 10, 8, 251, 0},
+      {"called with a blank before the parenthesis", L"cpl (5)", 10, 8, 251, 0},
+      {"both in one line", L"5 cpl+cpl(1)", 10, 8, 251 + 255, 0},
+      {"postfix inside a sum's term", L"fnSum(x cpl,x,1,3)", 10, 8, 255 + 254 + 253, 0},
+      {"postfix applied to a call", L"cpl(1) cpl", 10, 8, 1, 0},
+      {"a postfix operator needs its operand", L"cpl", 10, 8, 0, -1},
+      {"a call needs its parenthesis closed", L"cpl(5", 10, 8, 0, -8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearCalcError();
+    g_WordSize = c.word;
+    CALC_VALUE_STRUCT v{};
+    EvaluateExpression(&v, c.text, 0, c.radix);
+    EXPECT_EQ(GetCalcError(), c.error);
+    if (c.error == 0) {
+      EXPECT_EQ(v.re, c.expected);
+    }
+    FreeCalcValue(&v);
+  }
+}
+
 TEST_F(SpecialFunctions, BindingEndsWithTheCall) {
   CALC_VALUE_STRUCT v{};
   EvaluateExpression(&v, L"fnEval(x^2,x,3)+fnInt(x,x,0,1)", 0, 10);

@@ -102,6 +102,7 @@ TEST(SumTerms, CompiledTermsAreTheTermTexts) {
       {L"ln(x)", L"x", L"0", L"2", L"1"},
       {L"x!", L"x", L"0", L"5", L"0.5"},
       {L"x mod 3", L"x", L"0-5", L"5", L"1"},
+      {L"x cpl", L"x", L"0-2", L"300", L"50"},
       {L"(0-x)^x", L"x", L"0-3", L"3", L"1"},
       {L"2^x+x^0.5", L"x", L"0", L"4", L"0.5"},
       // the angle unit, and a term that switches it to radians for the later ones
