@@ -213,9 +213,13 @@ double LcmChecked(double a, double b);
 // A pseudo-random number between the smaller and the larger of a and b, the generator seeded from
 // the tick count at every call (two calls in one millisecond give the same value).
 double RandomInRange(double a, double b);
-// x! of x truncated to an integer (1 below 1, infinite from 171); n! / (n - r)!.
+// x! of x truncated to an integer (1 below 1, infinite from 171).
 double Factorial(double x);
+// n! / (n - r)! and n! / (r! (n - r)!) for whole n >= r >= 0 (at most 2^32 - 1), without forming
+// the factorials: exact wherever the count is below 2^53, else the double nearest it to within a
+// unit in the last place; infinite beyond the largest double.
 double Permutations(double n, double r);
+double Combinations(double n, double r);
 // Replaces every whole-name occurrence of `name` in `text` (EXPRESSION_BUFFER_SIZE characters) by
 // "%.1lf" of value, in parentheses when negative; -7 when the text would outgrow its buffer.
 // Nothing while g_ErrorCode is set.

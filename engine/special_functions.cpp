@@ -206,10 +206,10 @@ double Combinatorics(int index, ArgumentReader& args, int) {
   double n = 0, r = 0;
   if (!args.NextNumber(n) || !args.NextNumber(r)) return 0.0;
   if (!IsInt32(n) || !IsInt32(r)) return Fail(-11);
-  if (!(n >= r && r > 0)) return Fail(-50);
-  const double permutations = Permutations(n, r);
+  // r = 0 counts the one empty arrangement.
+  if (!(n >= r && r >= 0)) return Fail(-50);
   const bool combinations = g_SpecialFunctionNames[index][1] == L'c';
-  return combinations ? permutations / Factorial(r) : permutations;
+  return combinations ? Combinations(n, r) : Permutations(n, r);
 }
 
 // "not" and "cpl" read their argument in the caller's radix and answer within the word size.

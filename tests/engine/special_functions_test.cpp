@@ -72,7 +72,7 @@ TEST_F(SpecialFunctions, IntegerAndCombinatorics) {
       {"lcm(0,0) is not finite", L"lcm(0,0)", 0, 0, -55},
       {"npr", L"npr(5,2)", 20, 0, 0},
       {"ncr", L"ncr(5,2)", 10, 0, 0},
-      {"ncr with r 0", L"ncr(5,0)", 0, 0, -50},
+      {"ncr with r 0", L"ncr(5,0)", 1, 0, 0},
       {"ncr with n below r", L"ncr(2,5)", 0, 0, -50},
       {"ncr of a fraction", L"ncr(5.5,2)", 0, 0, -11},
       {"fib", L"fib(10)", 55, 0, 0},
@@ -145,6 +145,62 @@ TEST_F(SpecialFunctions, ValuesEnterTheTextInTheRadix) {
   EXPECT_EQ(Expanded(L"fnEval(x*x*x,x,0.000001)", 10), L"(0.0000000000000000)");
   // Names are found inside words: the upper-case LN is L followed by N().
   EXPECT_EQ(Expanded(L"LN(2)", 10), L"L(4.0000000000000000)");
+}
+
+// Counts without factorials. References: Python's exact integers (math.comb, math.perm), rounded
+// to the nearest double. Below 2^53 every count is exact; above, within a unit in the last place.
+TEST_F(SpecialFunctions, CombinatoricsBeyondTheFactorials) {
+  const struct {
+    const char* what;
+    const wchar_t* text;
+    double expected;
+    double relative;  // 0: exact
+    int error;
+  } cases[] = {
+      {"r = 0 counts one arrangement", L"npr(5,0)", 1, 0, 0},
+      {"ncr(0,0)", L"ncr(0,0)", 1, 0, 0},
+      {"n = r", L"ncr(7,7)", 1, 0, 0},
+      {"npr from 171 on", L"npr(200,2)", 39800, 0, 0},
+      {"ncr from 171 on", L"ncr(200,2)", 19900, 0, 0},
+      {"18! exactly", L"npr(18,18)", 6402373705728000, 0, 0},
+      {"the largest 32-bit n", L"ncr(2147483647,2)", 2.3058430059924685e+18, 0, 0},
+      {"npr of the largest 32-bit n", L"npr(2147483647,2)", 4.611686011984937e+18, 0, 0},
+      {"above 2^53, exactly rounded", L"ncr(60,30)", 1.1826458156486142e+17, 0, 0},
+      {"ncr(100,50)", L"ncr(100,50)", 1.008913445455642e+29, 0, 0},
+      {"a billion choose 3", L"ncr(1000000000,3)", 1.6666666616666667e+26, 0, 0},
+      {"near the largest double", L"ncr(1000,500)", 2.7028824094543655e+299, 4e-16, 0},
+      {"npr(1000,100)", L"npr(1000,100)", 5.958926632240478e+297, 4e-16, 0},
+      {"npr(300,120)", L"npr(300,120)", 1.5234619753573294e+285, 4e-16, 0},
+      {"170! is above the largest value a special function gives", L"npr(170,170)", 0, 0, -7},
+      {"beyond the largest double", L"ncr(2000,1000)", 0, 0, -55},
+      {"beyond it at once for the largest n", L"npr(2147483647,2147483647)", 0, 0, -55},
+      {"a negative r", L"ncr(5,0-1)", 0, 0, -50},
+      {"a negative n", L"npr(0-5,0-6)", 0, 0, -50},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearCalcError();
+    CALC_VALUE_STRUCT v{};
+    EvaluateExpression(&v, c.text, 0, 10);
+    EXPECT_EQ(GetCalcError(), c.error);
+    if (c.error == 0 && c.relative == 0) {
+      EXPECT_EQ(v.re, c.expected);
+    } else if (c.error == 0) {
+      EXPECT_NEAR(v.re, c.expected, c.relative * c.expected);
+    }
+    FreeCalcValue(&v);
+  }
+  // Every count below 2^53 is exact: against Pascal's triangle in 128-bit integers.
+  std::vector<unsigned __int128> row = {1};
+  for (int n = 1; n <= 80; ++n) {
+    std::vector<unsigned __int128> next(n + 1, 1);
+    for (int r = 1; r < n; ++r) next[r] = row[r - 1] + row[r];
+    row.swap(next);
+    for (int r = 0; r <= n; ++r) {
+      if (row[r] >= (static_cast<unsigned __int128>(1) << 53)) continue;
+      ASSERT_EQ(Combinations(n, r), static_cast<double>(row[r])) << n << " choose " << r;
+    }
+  }
 }
 
 // "cpl" is both a special function, cpl(x), and the postfix operator of typed text, x cpl: a name
