@@ -24,19 +24,31 @@ double PeriodicRate(double rate, double ppy) { return rate / (ppy * 100.0); }
 // (1 + i)^type: the extra period of interest earned by payments made at the beginning.
 double PaymentTiming(double i, int type) { return std::pow(1.0 + i, static_cast<double>(type)); }
 
+// (1 + i)^n and (1 + i)^n - 1. Formed from 1 + i, a small rate would keep only the digits of i
+// that survive the addition to 1 (i = 1e-8 keeps eight), and q - 1 would cancel what is left: by
+// ln(1 + i) = log1p(i) and e^x - 1 = expm1(x) every digit of i counts.
+struct Growth {
+  double q;
+  double qMinusOne;
+};
+Growth GrowthOver(double i, double n) {
+  const double exponent = n * std::log1p(i);
+  return {std::exp(exponent), std::expm1(exponent)};
+}
+
 // The balance equation in the periodic rate, with its inputs taken from g_RateSolverArgs.
 double RateEquation(double i) {
   const RATE_SOLVER_ARGS& a = g_RateSolverArgs;
-  const double q = std::pow(1.0 + i, a.n);
-  return a.pv * q - a.pmt * PaymentTiming(i, a.type) * (q - 1.0) / i - a.fv;
+  const Growth g = GrowthOver(i, a.n);
+  return a.pv * g.q - a.pmt * PaymentTiming(i, a.type) * g.qMinusOne / i - a.fv;
 }
 
 // The magnitude of the largest term of the balance equation at i, the yardstick of its residual.
 double RateEquationScale(double i) {
   const RATE_SOLVER_ARGS& a = g_RateSolverArgs;
-  const double q = std::pow(1.0 + i, a.n);
-  const double payments = a.pmt * PaymentTiming(i, a.type) * (q - 1.0) / i;
-  return std::max({1.0, std::fabs(a.pv * q), std::fabs(payments), std::fabs(a.fv)});
+  const Growth g = GrowthOver(i, a.n);
+  const double payments = a.pmt * PaymentTiming(i, a.type) * g.qMinusOne / i;
+  return std::max({1.0, std::fabs(a.pv * g.q), std::fabs(payments), std::fabs(a.fv)});
 }
 
 }  // namespace
@@ -48,8 +60,8 @@ double CTVMCalc::FV(double rate, double n, double pmt, double pv, double ppy, in
   if (rate < 0 || ppy <= 0 || n <= 0) return Refuse();
   const double i = PeriodicRate(rate, ppy);
   if (i == 0) return pv - n * pmt;
-  const double q = std::pow(1.0 + i, n);
-  return q * pv - ((q - 1.0) / i) * pmt * PaymentTiming(i, type);
+  const Growth g = GrowthOver(i, n);
+  return g.q * pv - (g.qMinusOne / i) * pmt * PaymentTiming(i, type);
 }
 
 double CTVMCalc::PV(double rate, double n, double pmt, double fv, double ppy, int type) {
@@ -57,8 +69,8 @@ double CTVMCalc::PV(double rate, double n, double pmt, double fv, double ppy, in
   if (rate < 0 || ppy <= 0 || n <= 0) return Refuse();
   const double i = PeriodicRate(rate, ppy);
   if (i == 0) return n * pmt + fv;
-  const double q = std::pow(1.0 + i, n);
-  return (((q - 1.0) / i) * pmt * PaymentTiming(i, type) + fv) / q;
+  const Growth g = GrowthOver(i, n);
+  return ((g.qMinusOne / i) * pmt * PaymentTiming(i, type) + fv) / g.q;
 }
 
 double CTVMCalc::PMT(double rate, double n, double pv, double fv, double ppy, int type) {
@@ -66,8 +78,8 @@ double CTVMCalc::PMT(double rate, double n, double pv, double fv, double ppy, in
   if (rate < 0 || ppy <= 0 || n <= 0) return Refuse();
   const double i = PeriodicRate(rate, ppy);
   if (i == 0) return (pv - fv) / n;
-  const double q = std::pow(1.0 + i, n);
-  return ((q * pv - fv) * i) / ((q - 1.0) * PaymentTiming(i, type));
+  const Growth g = GrowthOver(i, n);
+  return ((g.q * pv - fv) * i) / (g.qMinusOne * PaymentTiming(i, type));
 }
 
 double CTVMCalc::NPER(double rate, double pmt, double pv, double fv, double ppy, int type) {
@@ -80,7 +92,9 @@ double CTVMCalc::NPER(double rate, double pmt, double pv, double fv, double ppy,
   if (d == 0) return Refuse();
   const double r = (i * fv - t * pmt) / d;
   if (!(r > 0)) return Refuse();
-  return std::log(r) / std::log(1.0 + i);
+  // ln r by log1p of r - 1 = i (fv - pv) / d: for a small rate r lies close to 1, where ln r would
+  // keep only the digits of r that differ from 1.
+  return std::log1p(i * (fv - pv) / d) / std::log1p(i);
 }
 
 double CTVMCalc::RATE(double n, double pmt, double pv, double fv, double ppy, int type) {

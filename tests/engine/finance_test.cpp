@@ -57,6 +57,36 @@ TEST(FinanceTvm, ClosedFormAnnuities) {
   });
 }
 
+// Tiny periodic rates: forming 1 + i kept only the digits of i that survive the addition, and
+// (1 + i)^n - 1 cancelled most of the rest (errors up to 3e-9 relative for these rows). References:
+// mpmath at 50 digits of the same formulas, with the periodic rate i as the double rate / (ppy x 100).
+TEST(FinanceTvm, TinyPeriodicRatesKeepTheirDigits) {
+  const struct {
+    const char* name;
+    std::function<double(CTVMCalc&)> call;
+    double expected;
+  } cases[] = {
+      {"fv at 1.9096 % a year, daily", [](CTVMCalc& t) { return t.FV(1.9096, 457, 1641.63, 759429.21, 365, 1); },
+       18519.80926704406813810886},
+      {"fv at 0.0001 %", [](CTVMCalc& t) { return t.FV(0.0001, 360, 100, 50000, 12, 0); },
+       14000.9615170825999681881},
+      {"pv at 0.0005 %", [](CTVMCalc& t) { return t.PV(0.0005, 240, 250, 1000, 12, 1); }, 60996.91260501640773219194},
+      {"pmt at 0.00002 %", [](CTVMCalc& t) { return t.PMT(0.00002, 600, 100000, 0, 12, 0); },
+       166.6675013902777739081942},
+      {"pmt at 0.001 %, weekly", [](CTVMCalc& t) { return t.PMT(0.001, 120, 5000, 100, 52, 1); },
+       40.83381979338512081761568},
+      {"nper at 0.0001 %", [](CTVMCalc& t) { return t.NPER(0.0001, 100, 10000, 0, 12, 0); },
+       100.000420835665465952816},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearCalcError();
+    CTVMCalc calc;
+    EXPECT_NEAR(c.call(calc), c.expected, 1e-14 * std::fabs(c.expected));
+    EXPECT_EQ(GetCalcError(), 0);
+  }
+}
+
 TEST(FinanceTvm, InversesGiveBackTheirInputs) {
   ClearCalcError();
   CTVMCalc t;
