@@ -57,7 +57,11 @@ void CLoanCalculate::Calculate(double amount, double annualRate, double periodsP
     row.balance = balance;
     row.interest = RoundTo(balance * i, 2);
     m_totalInterest += row.interest;
-    if (row.interest + balance <= m_payment) {
+    // The loan is paid off by the payment that covers the balance and its interest, and at the
+    // latest by the last one: whatever is left then (the rounding of the payment, or a payment too
+    // small to pay the loan off in the periods asked for) is paid with it, so the payments always
+    // come to the amount and its interest.
+    if (row.interest + balance <= m_payment || k == count) {
       row.principal = balance;
       m_totalPayments += row.interest + balance;
       m_rows.push_back(row);

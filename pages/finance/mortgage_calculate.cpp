@@ -34,8 +34,12 @@ void CMortgageCalculate::Calculate(double amount, double annualRate, double year
   for (int k = 0; k < count; ++k) {
     MORTGAGE_ROW_STRUCT row{};
     row.interest = RoundTo(i * balance, 2);
-    const double principal = p - row.interest;
-    row.share = p != 0 ? RoundTo(principal / p * 100.0, 2) : 0.0;
+    // The last month pays what is left with its interest, so the schedule ends at 0 and the
+    // payments come to the amount and the total interest (the rounding of the payment, or the
+    // fraction of a month the payment was reckoned over, would leave a remainder).
+    const double payment = k + 1 == count ? balance + row.interest : p;
+    const double principal = k + 1 == count ? balance : p - row.interest;
+    row.share = payment != 0 ? RoundTo(principal / payment * 100.0, 2) : 0.0;
     balance -= principal;
     row.balance = balance;
     m_totalInterest += row.interest;

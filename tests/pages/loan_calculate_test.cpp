@@ -17,17 +17,26 @@ struct LoanCase {
   double totalPayments, totalInterest;
 };
 
+// The last payment pays the balance left and its interest, so the payments always come to the
+// amount and the interest. Values worked out by hand, or by the same rules in Python.
 const LoanCase kLoanCases[] = {
     {"payment computed for the defaults", 1000, 7, 12, 12, LOAN_PAYMENT_TO_COMPUTE, 86.53, 0.5833,
      12, 1000.00, 5.83, 80.70, 85.98, 0.50, 85.98, 1038.31, 38.31},
     {"a given payment of 100 takes 11 payments", 1000, 7, 12, 12, 100, 100, 0.5833, 11, 1000.00,
      5.83, 94.17, 33.22, 0.19, 33.22, 1033.41, 33.41},
+    // 11 x 83.33 leaves 83.37 for the last payment (the payment's rounding left 0.04 unpaid).
     {"no interest divides the amount", 1000, 0, 12, 12, LOAN_PAYMENT_TO_COMPUTE, 83.33, 0, 12,
-     1000.00, 0, 83.33, 83.37, 0, 83.33, 999.96, 0},
-    {"no payment lets the balance grow", 1000, 7, 12, 12, 0, 0, 0.5833, 12, 1000.00, 5.83, -5.83,
-     1066.08, 6.22, -6.22, 0, 72.30},
+     1000.00, 0, 83.33, 83.37, 0, 83.37, 1000.00, 0},
+    // 360 x 536.82 left 3.38 unpaid: the last payment is 537.96 + 2.24.
+    {"the payment's rounding over 30 years", 100000, 5, 12, 360, LOAN_PAYMENT_TO_COMPUTE, 536.82, 0.4167, 360,
+     100000.00, 416.67, 120.15, 537.96, 2.24, 537.96, 193258.58, 93258.58},
+    {"no payment lets the balance grow until the last", 1000, 7, 12, 12, 0, 0, 0.5833, 12, 1000.00, 5.83,
+     -5.83, 1066.08, 6.22, 1066.08, 1072.30, 72.30},
     {"a payment of exactly the interest runs the periods asked for", 1000, 12, 12, 24, 10, 10, 1,
-     24, 1000.00, 10.00, 0, 1000.00, 10.00, 0, 240.00, 240.00},
+     24, 1000.00, 10.00, 0, 1000.00, 10.00, 1000.00, 1240.00, 240.00},
+    // 800 a quarter needs 7 payments: the fifth pays the 2176.38 left and its interest.
+    {"fewer payments asked for than a given payment needs", 5000, 9.5, 4, 5, 800, 800, 2.375, 5, 5000.00,
+     118.75, 681.25, 2176.38, 51.69, 2176.38, 5428.07, 428.07},
 };
 
 TEST(LoanCalculate, SchedulesMatchHandWorkedValues) {
@@ -53,6 +62,7 @@ TEST(LoanCalculate, SchedulesMatchHandWorkedValues) {
     EXPECT_NEAR(last.principal, c.lastPrincipal, 0.005);
     EXPECT_NEAR(loan.GetTotalPayments(), c.totalPayments, 0.005);
     EXPECT_NEAR(loan.GetTotalInterest(), c.totalInterest, 0.005);
+    EXPECT_NEAR(loan.GetTotalPayments() - loan.GetTotalInterest(), c.amount, 1e-6);
   }
 }
 
@@ -65,8 +75,9 @@ TEST(LoanCalculate, PaymentBelowInterestLeavesTheLoanUnpaidNotEmpty) {
   LOAN_ROW_STRUCT second{};
   ASSERT_TRUE(loan.GetRow(1, second));
   EXPECT_NEAR(second.balance, 1006.00, 1e-9);
-  EXPECT_NEAR(loan.GetTotalPayments(), 96.00, 1e-9);
-  EXPECT_GT(loan.GetTotalInterest(), 240.0);
+  // 23 payments of 4, then the grown balance 1154.31 with its interest 11.54.
+  EXPECT_NEAR(loan.GetTotalPayments(), 92.00 + 1154.31 + 11.54, 1e-6);
+  EXPECT_NEAR(loan.GetTotalInterest(), 257.85, 1e-6);
 }
 
 TEST(LoanCalculate, RoundToRoundsHalfDownAndNegativesDown) {

@@ -16,10 +16,12 @@ TEST(MortgageCalculate, DefaultsMatchHandWorkedSchedule) {
   EXPECT_NEAR(row.interest, 50.00, 1e-9);
   EXPECT_NEAR(row.share, 74.14, 1e-9);
   EXPECT_NEAR(row.balance, 9856.67, 1e-6);
+  // The last month pays the 192.25 left and its interest (193.21, not 193.33: the payment's
+  // rounding would have left -0.12).
   ASSERT_TRUE(m.GetMonth(5, 12, row));
   EXPECT_NEAR(row.interest, 0.96, 1e-9);
-  EXPECT_NEAR(row.share, 99.50, 1e-9);
-  EXPECT_NEAR(row.balance, -0.12, 1e-6);  // the rounding remainder is kept
+  EXPECT_NEAR(row.share, 99.50, 1e-9);  // 192.25 / 193.21
+  EXPECT_EQ(row.balance, 0);
   EXPECT_FALSE(m.GetMonth(6, 1, row));
   EXPECT_FALSE(m.GetMonth(1, 13, row));
   ASSERT_TRUE(m.GetYearTotals(1, row));
@@ -43,6 +45,43 @@ TEST(MortgageCalculate, NoInterestDividesTheAmount) {
   EXPECT_NEAR(row.share, 100.00, 1e-9);
   EXPECT_NEAR(row.balance, 0, 1e-6);
   EXPECT_EQ(m.GetTotalInterest(), 0);
+}
+
+// Every schedule ends at a balance of 0, and its payments (each month's interest and the part of
+// the balance it pays) come to the amount and the total interest.
+TEST(MortgageCalculate, PaymentsComeToTheAmountAndTheInterest) {
+  struct Case { const char* name; double amount, rate, years, lastPayment; };
+  const Case cases[] = {
+      {"defaults: 192.25 left and 0.96 interest", 10000, 6, 5, 193.21},
+      // 60 x 166.67 would pay 0.20 too much.
+      {"no interest, the payment rounded up", 10000, 0, 5, 166.47},
+      // The payment is reckoned over 30.6 months, of which 30 are listed.
+      {"a fraction of a month", 10000, 6, 2.55, 0},
+      {"thirty years", 250000, 4.25, 30, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CMortgageCalculate m;
+    m.Calculate(c.amount, c.rate, c.years);
+    double balance = c.amount;
+    double payments = 0;
+    double payment = 0;
+    const int months = m.GetMonthCount();
+    ASSERT_GT(months, 0);
+    for (int k = 0; k < months; ++k) {
+      MORTGAGE_ROW_STRUCT row{};
+      ASSERT_TRUE(m.GetMonth(k / 12 + 1, k % 12 + 1, row));
+      payment = row.interest + (balance - row.balance);
+      payments += payment;
+      balance = row.balance;
+    }
+    EXPECT_EQ(balance, 0);
+    EXPECT_NEAR(payments, c.amount + m.GetTotalInterest(), 1e-6);
+    EXPECT_NEAR(m.GetTotalPayments(), payments, 1e-6);
+    if (c.lastPayment != 0) {
+      EXPECT_NEAR(payment, c.lastPayment, 1e-6);
+    }
+  }
 }
 
 TEST(MortgageCalculate, InputOutsideTheScheduleListsNothing) {
