@@ -52,6 +52,36 @@ void StepSecond(Fields& f, bool forward) {
 
 int SignOf(int n) { return n < 0 ? -1 : 1; }
 
+// Day numbers of the Gregorian calendar extended to every year (year 0 and the years before it
+// leap by the same rule as IsLeapYear): 1 January 1970 is 0. Counting in 400-year cycles of
+// 146097 days from 1 March of year 0, February comes last in its year, so a leap day needs no
+// case of its own.
+long long DayNumber(long long year, int month, int day) {
+  year -= month <= 2 ? 1 : 0;
+  const long long cycle = (year >= 0 ? year : year - 399) / 400;
+  const long long yearOfCycle = year - cycle * 400;                      // 0 .. 399
+  const long long dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;  // 0 .. 365
+  const long long dayOfCycle = yearOfCycle * 365 + yearOfCycle / 4 - yearOfCycle / 100 + dayOfYear;
+  return cycle * 146097 + dayOfCycle - 719468;
+}
+
+void DateOfDayNumber(long long number, long long& year, int& month, int& day) {
+  number += 719468;
+  const long long cycle = (number >= 0 ? number : number - 146096) / 146097;
+  const long long dayOfCycle = number - cycle * 146097;  // 0 .. 146096
+  const long long yearOfCycle =
+      (dayOfCycle - dayOfCycle / 1460 + dayOfCycle / 36524 - dayOfCycle / 146096) / 365;  // 0 .. 399
+  const long long dayOfYear = dayOfCycle - (365 * yearOfCycle + yearOfCycle / 4 - yearOfCycle / 100);
+  const long long monthFromMarch = (5 * dayOfYear + 2) / 153;  // 0 March .. 11 February
+  day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+  month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+  year = yearOfCycle + cycle * 400 + (month <= 2 ? 1 : 0);
+}
+
+bool IsValidDate(int year, int month, int day) {
+  return month >= 1 && month <= 12 && day >= 1 && day <= CMyDate::DaysInMonth(year, month);
+}
+
 }  // namespace
 
 CMyDate::CMyDate() { SetToNow(); }
@@ -136,8 +166,14 @@ BOOL operator>(const CMyDate& l, const CMyDate& r) {
 }
 
 void CMyDate::AddDays(int n) {
-  for (; n > 0; --n) NextDay(m_nYear, m_nMonth, m_nDay);
-  for (; n < 0; ++n) PrevDay(m_nYear, m_nMonth, m_nDay);
+  // Fields out of range (set through SetFields) are stepped as NextDay and PrevDay take them until
+  // they make a date; from a date on, n days are n day numbers.
+  for (; n > 0 && !IsValidDate(m_nYear, m_nMonth, m_nDay); --n) NextDay(m_nYear, m_nMonth, m_nDay);
+  for (; n < 0 && !IsValidDate(m_nYear, m_nMonth, m_nDay); ++n) PrevDay(m_nYear, m_nMonth, m_nDay);
+  if (n == 0) return;
+  long long year = 0;
+  DateOfDayNumber(DayNumber(m_nYear, m_nMonth, m_nDay) + n, year, m_nMonth, m_nDay);
+  m_nYear = static_cast<int>(year);
 }
 
 void CMyDate::AddHours(int n) {
@@ -189,11 +225,11 @@ int CMyDate::DaysBetween(const CMyDate& other) const {
   CMyDate from(earlier), to(later);
   from.SetDateTime(earlier.m_nYear, earlier.m_nMonth, earlier.m_nDay, 12, 0, 0);
   to.SetDateTime(later.m_nYear, later.m_nMonth, later.m_nDay, 12, 0, 0);
-  int count = 0;
-  while (from != to && to > from) {
-    from.AddDays(1);
-    ++count;
-  }
+  // The days that step the earlier date to the later one; none when the clamping of the day
+  // (31 April is 30 April) leaves the later date before it.
+  const long long days =
+      DayNumber(to.m_nYear, to.m_nMonth, to.m_nDay) - DayNumber(from.m_nYear, from.m_nMonth, from.m_nDay);
+  const int count = days > 0 ? static_cast<int>(days) : 0;
   return thisLater ? count : -count;
 }
 

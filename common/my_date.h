@@ -1,6 +1,7 @@
-// CMyDate: a Gregorian date and time of day without time zone, passed by value. All arithmetic
-// steps through the calendar one unit at a time (no day numbers), so every step follows the
-// month lengths and the leap-year rule exactly.
+// CMyDate: a Gregorian date and time of day without time zone, passed by value. Days are added
+// and counted through day numbers, with the results of stepping one day at a time along the month
+// lengths and the leap-year rule; hours, minutes and seconds step through the calendar one unit at
+// a time below a day.
 #pragma once
 
 #include "platform/core/cstring.h"

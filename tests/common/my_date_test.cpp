@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "common/my_date.h"
 
 namespace {
@@ -129,6 +131,92 @@ TEST(MyDate, ValidateReportsOnlyHighEndCorrections) {
     d.SetFields(c.raw.y, c.raw.mo, c.raw.d, c.raw.h, c.raw.mi, c.raw.s);
     EXPECT_EQ(d.Validate() != FALSE, c.changed) << c.what;
     ExpectDate(d, c.want, c.what);
+  }
+}
+
+// The day arithmetic as it was first written, stepping one day at a time: the reference the day
+// numbers must agree with.
+void SteppedAddDays(int& year, int& month, int& day, int n) {
+  for (; n > 0; --n) CMyDate::NextDay(year, month, day);
+  for (; n < 0; ++n) CMyDate::PrevDay(year, month, day);
+}
+
+int SteppedDaysBetween(const CMyDate& self, const CMyDate& other) {
+  const bool thisLater = self > other;
+  const CMyDate& later = thisLater ? self : other;
+  const CMyDate& earlier = thisLater ? other : self;
+  CMyDate from(earlier), to(later);
+  from.SetDateTime(earlier.GetYear(), earlier.GetMonth(), earlier.GetDay(), 12, 0, 0);
+  to.SetDateTime(later.GetYear(), later.GetMonth(), later.GetDay(), 12, 0, 0);
+  // from.AddDays(1) while from != to and to > from; both at 12:00:00, so the dates decide.
+  int count = 0;
+  int y = from.GetYear(), m = from.GetMonth(), d = from.GetDay();
+  const auto before = [&] {
+    if (y != to.GetYear()) return y < to.GetYear();
+    if (m != to.GetMonth()) return m < to.GetMonth();
+    return d < to.GetDay();
+  };
+  while (before()) {
+    CMyDate::NextDay(y, m, d);
+    ++count;
+  }
+  return thisLater ? count : -count;
+}
+
+TEST(MyDate, DayNumbersGiveWhatSteppingGives) {
+  std::mt19937 random(2024);
+  std::uniform_int_distribution<int> years(-800, 4000);
+  std::uniform_int_distribution<int> months(1, 12);
+  std::uniform_int_distribution<int> days(1, 31);
+  std::uniform_int_distribution<int> near(-20000, 20000);
+  std::uniform_int_distribution<int> far(-1500000, 1500000);
+  int failures = 0;
+  for (int k = 0; k < 4000; ++k) {
+    // Mostly spans of decades; every hundredth across millennia (the stepping costs a step a day).
+    const int n = k % 100 == 0 ? far(random) : near(random);
+    const int y = years(random), mo = months(random), d = days(random);
+    CMyDate date(y, mo, d, 7, 8, 9);
+    int sy = date.GetYear(), sm = date.GetMonth(), sd = date.GetDay();
+    SteppedAddDays(sy, sm, sd, n);
+    CMyDate moved(date);
+    moved.AddDays(n);
+    const bool sameDate = moved == CMyDate(sy, sm, sd, 7, 8, 9);
+    const bool sameCount = date.DaysBetween(moved) == SteppedDaysBetween(date, moved) &&
+                           moved.DaysBetween(date) == SteppedDaysBetween(moved, date);
+    if ((!sameDate || !sameCount) && ++failures <= 5) ADD_FAILURE() << y << "-" << mo << "-" << d << " + " << n;
+  }
+  EXPECT_EQ(failures, 0);
+
+  // Differences of unrelated dates, times of day and days the clamping moves (31 April).
+  for (int k = 0; k < 2000; ++k) {
+    const CMyDate a(years(random) / 40 + 1900, months(random), days(random), k % 24, 0, 0);
+    CMyDate b(2000, 1, 1, 0, 0, 0);
+    b.SetFields(years(random) / 40 + 1900, months(random), days(random), (k * 7) % 24, 30, 0);
+    if ((a.DaysBetween(b) != SteppedDaysBetween(a, b) || b.DaysBetween(a) != SteppedDaysBetween(b, a)) &&
+        ++failures <= 5) {
+      ADD_FAILURE() << a.GetYear() << "-" << a.GetMonth() << "-" << a.GetDay() << " and " << b.GetYear() << "-"
+                    << b.GetMonth() << "-" << b.GetDay();
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
+// Fields out of range, as a field editor leaves them until Validate: the steps take them as they
+// always did.
+TEST(MyDate, DaysFromFieldsOutOfRangeStepAsBefore) {
+  const int fields[][3] = {{2007, 1, 40}, {2007, 2, 30}, {2007, 4, 0}, {2007, 4, -5}, {2007, 0, 10},
+                           {2007, 13, 10}, {2007, 14, 31}, {2007, -2, 3}, {2008, 2, 31}, {2007, 12, 45}};
+  for (const auto& f : fields) {
+    for (int n : {-400, -40, -31, -3, -1, 1, 2, 3, 31, 40, 400}) {
+      CMyDate date(2000, 1, 1, 0, 0, 0);
+      date.SetFields(f[0], f[1], f[2], 0, 0, 0);
+      date.AddDays(n);
+      int y = f[0], m = f[1], d = f[2];
+      SteppedAddDays(y, m, d, n);
+      EXPECT_TRUE(date.GetYear() == y && date.GetMonth() == m && date.GetDay() == d)
+          << f[0] << "-" << f[1] << "-" << f[2] << " + " << n << ": " << date.GetYear() << "-" << date.GetMonth()
+          << "-" << date.GetDay() << ", stepped " << y << "-" << m << "-" << d;
+    }
   }
 }
 

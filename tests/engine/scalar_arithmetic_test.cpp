@@ -107,7 +107,8 @@ TEST(ScalarArithmetic, WholePowersHeldExactlyAreExact) {
       ClearCalcError();
       int done = 0;
       const COMPLEX_STRUCT r = EvaluateComplex(nullptr, text.c_str(), &done, nullptr, 0, 10);
-      if ((r.re != exact || r.im != 0 || GetCalcError() != 0) && ++failures <= 5) ADD_FAILURE() << base << "^" << exponent;
+      const bool exactly = r.re == exact && r.im == 0 && GetCalcError() == 0;
+      if (!exactly && ++failures <= 5) ADD_FAILURE() << base << "^" << exponent;
       // The reciprocal powers of 2 are exact too.
       if (base == 2 || base == -2) {
         const std::wstring inverse = L"(" + std::to_wstring(base) + L")^(-" + std::to_wstring(exponent) + L")";
