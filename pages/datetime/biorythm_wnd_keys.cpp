@@ -79,7 +79,8 @@ BOOL CBiorythmWnd::HandleKeyDown(MSG* msg) {
   if (m_bReportKeys) {
     // The report scrolls with up and down. No key goes on to the focused date field, which
     // would take it as typing into its caption.
-    if (m_pReportView && (key == VK_UP || key == VK_DOWN)) m_pReportView->SendMessage(WM_KEYDOWN, msg->wParam, msg->lParam);
+    const bool scrolls = key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT;
+    if (m_pReportView && scrolls) ::SendMessage(m_pReportView->GetViewer(), WM_KEYDOWN, msg->wParam, msg->lParam);
     return TRUE;
   }
   if (key == VK_RETURN && !m_bBusy) {

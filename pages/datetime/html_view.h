@@ -1,52 +1,50 @@
 // CMyHtmlCore: the child window that shows one HTML text at a time, the biorhythm page's report.
 //
-// The view renders the small HTML vocabulary the biorhythm report is written in (html_view_render.h:
-// text, <b>, <font color>, tables with rows and cells, <hr>, <br>, <p>) with the drawing layer,
-// and nothing else: no script, no style sheets, no network. An image tag is never fetched; it is
-// shown as an empty framed box, the missing-image placeholder.
+// It hosts the platform's HTML viewer control (platform/htmlview): the viewer library is loaded
+// at run time, its class registered through the library's export number 1, and a viewer created
+// over the whole client area. The wrapper replaces the viewer's text on request (clear, append,
+// end of source), refuses every image the viewer asks for, and passes key releases that reach
+// the viewer or its inner page on to its own parent, the page that owns the keypad: the two
+// viewer windows are subclassed for that.
 //
-// Up and Down scroll the page while the view has the keyboard focus; every key release that
-// reaches the view goes on, unchanged, to its parent (the page), which owns the keypad.
+// The library handle and the two replaced window procedures are kept once for the process, so
+// only one view may exist at a time (the biorhythm page makes its view in its own creation and
+// deletes it when it is destroyed).
 #pragma once
 
-#include "pages/datetime/html_view_render.h"
 #include "platform/mfc/afxwin.h"
 
 constexpr UINT IDC_HTML_VIEW = 3001;
+// The control id the viewer gets through its window data.
+constexpr int IDC_HTML_VIEWER = 12321;
 
 class CMyHtmlCore : public CWnd {
  public:
   CMyHtmlCore();
   ~CMyHtmlCore() override;
 
-  // Replaces the shown page (an empty text clears the view) and scrolls back to its top.
+  // Replaces the shown page; an empty text clears the view.
   void SetHtml(const CString& text);
-  const CString& GetHtml() const { return m_strHtml; }
 
-  // What the page shows, laid out for the view's current width.
-  const HtmlLayout& GetLayout() const { return m_Layout; }
-  // The shown text, one line of the layout a line (tests, copying).
-  CString GetShownText() const { return HtmlLayoutText(m_Layout); }
-
-  int GetScrollTop() const { return m_nScrollTop; }
-  // Scrolls by pixels (negative: up), kept within the page.
-  void ScrollBy(int pixels);
+  // The viewer and its first child, null until the viewer exists.
+  HWND GetViewer() const { return m_hwndViewer; }
+  HWND GetViewerChild() const { return m_hwndViewerChild; }
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-  void OnPaint() override;
-  BOOL OnEraseBkgnd(CDC* dc) override;
+  int OnCreate(LPCREATESTRUCT cs) override;
   void OnSize(UINT type, int cx, int cy) override;
-  void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
-  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnDestroy() override;
 
  private:
-  void Relayout();
-  int MaxScrollTop() const;
-  int LineStep() const;
+  void CreateViewer();
+  static LRESULT ViewerWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT ViewerChildWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-  CString m_strHtml;
-  HtmlDocument m_Document;
-  HtmlLayout m_Layout;
-  int m_nScrollTop = 0;
+  HWND m_hwndViewerChild = nullptr;
+  HWND m_hwndViewer = nullptr;
+
+  static HMODULE s_hViewerLibrary;
+  static WNDPROC s_pfnViewerProc;
+  static WNDPROC s_pfnViewerChildProc;
 };

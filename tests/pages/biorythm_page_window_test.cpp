@@ -19,6 +19,7 @@
 #include "common/settings.h"
 #include "pages/datetime/biorythm_wnd.h"
 #include "pages/datetime/html_view.h"
+#include "platform/htmlview/htmlview.h"
 #include "pages/datetime/persons_file.h"
 #include "platform/controls/controls.h"
 #include "platform/mfc/afxcmn.h"
@@ -75,7 +76,8 @@ class BiorythmPage : public ControlTest {
     headless::AdvanceClock(150);  // the deferred start
     headless::Pump();
   }
-  std::wstring Report() const { return page->GetReportView()->GetShownText().GetString(); }
+  std::wstring Report() const { return htmlview::ShownText(page->GetReportView()->GetViewer()); }
+  int ReportScrollTop() const { return htmlview::ScrollTop(page->GetReportView()->GetViewer()); }
   void Then(std::function<void()> action) { actions_.push_back(std::move(action)); }
 
   std::unique_ptr<CBiorythmWnd> page;
@@ -280,9 +282,9 @@ TEST_P(BiorythmPage, KeysOnTheReportScrollItAndNeverReachTheDateFields) {
   for (UINT k : {VK_DOWN, VK_DOWN, VK_DOWN}) Key(k);
   ASSERT_EQ(page->GetFocusItem(), BIO_ITEM_REPORT);
   Key(VK_DOWN);
-  EXPECT_GT(page->GetReportView()->GetScrollTop(), 0);
+  EXPECT_GT(ReportScrollTop(), 0);
   Key(VK_UP);
-  EXPECT_EQ(page->GetReportView()->GetScrollTop(), 0);
+  EXPECT_EQ(ReportScrollTop(), 0);
   for (UINT k : {UINT('5'), UINT(VK_ESCAPE), UINT(VK_BACK), UINT(VK_F2), UINT('A')}) Key(k);
   EXPECT_EQ(Top(page->m_editViewDate), L"Date to view");
   EXPECT_EQ(Bottom(page->m_editViewDate), L"2/6/1990");

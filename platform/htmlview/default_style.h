@@ -1,0 +1,10 @@
+// Internal: the viewer's default style sheet (CSS text).
+#pragma once
+
+#include <string>
+
+namespace htmlview {
+
+std::string DefaultStyleSheet();
+
+}  // namespace htmlview
