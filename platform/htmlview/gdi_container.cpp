@@ -1,6 +1,7 @@
 #include "platform/htmlview/gdi_container.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cwctype>
 
 #include "platform/controls/controls.h"
@@ -110,12 +111,10 @@ litehtml::uint_ptr GdiContainer::create_font(const litehtml::tchar_t* faceName, 
   TEXTMETRIC tm{};
   HGDIOBJ old = SelectObject(measureDC_, font->handle);
   GetTextMetrics(measureDC_, &tm);
-  SIZE x{};
-  GetTextExtentPoint32(measureDC_, L"x", 1, &x);
   SelectObject(measureDC_, old);
   font->ascent = tm.tmAscent;
   font->height = tm.tmHeight;
-  font->xHeight = std::max<int>(1, tm.tmAscent * 11 / 20);
+  font->xHeight = std::max<int>(1, tm.tmAscent * 11 / 20);  // near enough for the sans faces used
   if (fm) {
     // CSS pixels, rounded so that a line never comes out shorter than the glyphs drawn in it.
     fm->ascent = (tm.tmAscent + scale_ - 1) / scale_;

@@ -95,7 +95,6 @@ void AskForImages(Viewer& v, const std::vector<Request>& requests) {
 
 // Whether the tables below an element would take too long to lay out: more than `limit` table
 // boxes within each other, or a row of more than kMaxRowCells cells.
-
 int TableNesting(const litehtml::element::ptr& element, int depth, bool& tooWide) {
   if (!element || depth > 4 * kHtmlViewMaxDepth) return 0;
   const litehtml::style_display display = element->get_display();
@@ -121,8 +120,9 @@ void CollectText(const litehtml::element::ptr& element, std::wstring& out, int d
   const bool block = display == litehtml::display_block || display == litehtml::display_list_item ||
                      display == litehtml::display_table_row || display == litehtml::display_table ||
                      display == litehtml::display_table_caption;
-  const char* tag = element->get_tagName();
-  if (tag && std::string(tag) == "br") {
+  const std::string tag = element->get_tagName() ? element->get_tagName() : "";
+  if (tag == "head" || tag == "style" || tag == "script") return;
+  if (tag == "br") {
     out += L'\n';
     return;
   }

@@ -37,6 +37,20 @@ void ForgetDeadWindows() {
   });
 }
 
+// What both windows do with keys: Up, Down, PageUp and PageDown scroll; key releases are left to
+// the default handling (which ignores them), for a host's subclassing to pass on.
+bool HandleKeys(Viewer& v, UINT message, WPARAM wParam, LRESULT* result) {
+  if (message == WM_GETDLGCODE) {
+    *result = DLGC_WANTARROWS | DLGC_WANTALLKEYS;
+    return true;
+  }
+  if (message == WM_KEYDOWN && ScrollByKey(v, static_cast<UINT>(wParam))) {
+    *result = 0;
+    return true;
+  }
+  return false;
+}
+
 LRESULT ViewerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     ForgetDeadWindows();
@@ -48,6 +62,7 @@ LRESULT ViewerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   }
   Viewer* v = ViewerOfWindow(hwnd);
   if (!v) return DefWindowProc(hwnd, message, wParam, lParam);
+  if (LRESULT result = 0; HandleKeys(*v, message, wParam, &result)) return result;
   switch (message) {
     case WM_CREATE: {
       const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
@@ -113,11 +128,6 @@ LRESULT ViewerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case DTM_ENABLECONTEXTMENU:
       v->contextMenu = lParam != 0;
       return TRUE;
-    case WM_KEYDOWN:
-      if (ScrollByKey(*v, static_cast<UINT>(wParam))) return 0;
-      break;
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS | DLGC_WANTALLKEYS;
     case WM_ERASEBKGND:
       return 1;  // the page covers the whole window
     case WM_NCDESTROY:
@@ -140,6 +150,7 @@ LRESULT PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   }
   Viewer* v = ViewerOfPage(hwnd);
   if (!v) return DefWindowProc(hwnd, message, wParam, lParam);
+  if (LRESULT result = 0; HandleKeys(*v, message, wParam, &result)) return result;
   switch (message) {
     case WM_SIZE:
       Relayout(*v);
@@ -155,11 +166,6 @@ LRESULT PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       EndPaint(hwnd, &ps);
       return 0;
     }
-    case WM_KEYDOWN:
-      if (ScrollByKey(*v, static_cast<UINT>(wParam))) return 0;
-      break;
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS | DLGC_WANTALLKEYS;
     case WM_LBUTTONDOWN:
       SetFocus(hwnd);
       StylusDown(*v, POINT{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))});

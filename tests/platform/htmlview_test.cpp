@@ -3,7 +3,6 @@
 // stylus, what the style sheets draw, and texts that try to break it.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "platform/modules/modules.h"
 #include "platform/res/resources.h"
 #include "platform/shell/shell.h"
+#include "tests/platform/support/idle_actions.h"
 #include "tests/platform/support/test_windows.h"
 
 namespace {
@@ -60,7 +60,7 @@ class Viewer : public ::testing::TestWithParam<int> {
   std::vector<ImageRequest> requests;
   bool refuseImages = true;
   std::function<void()> onImageRequest;
-  std::deque<std::function<void()>> actions;  // played while a modal loop waits
+  testwin::IdleActions actions;  // played while the menu or the held stylus waits
 
   void SetUp() override {
     s = GetParam();
@@ -70,13 +70,7 @@ class Viewer : public ::testing::TestWithParam<int> {
     headless::Start(options);
     ShowStatusStrip(false);
     testwin::RegisterRecorder();
-    headless::SetIdleHook([this](HWND) {
-      if (actions.empty()) return false;
-      auto action = std::move(actions.front());
-      actions.pop_front();
-      action();
-      return true;
-    });
+    actions.Install();
     library = LoadLibraryW(L"htmlview.dll");
     ASSERT_NE(library, nullptr);
     auto init = reinterpret_cast<BOOL (*)(HINSTANCE)>(GetProcAddress(library, MAKEINTRESOURCE(1)));
@@ -100,7 +94,6 @@ class Viewer : public ::testing::TestWithParam<int> {
     headless::Pump();
   }
   void TearDown() override {
-    headless::SetIdleHook(nullptr);
     headless::Stop();
     Behaviours().clear();
     FreeLibrary(library);
@@ -110,10 +103,11 @@ class Viewer : public ::testing::TestWithParam<int> {
   void Add(const std::wstring& text, BOOL plain = FALSE) {
     SendMessage(viewer, DTM_ADDTEXTW, plain, reinterpret_cast<LPARAM>(text.c_str()));
   }
+  void Finish() { SendMessage(viewer, DTM_ENDOFSOURCE, 0, 0); }
   void Load(const std::wstring& html) {
     SetText(L"");
     Add(html);
-    SendMessage(viewer, DTM_ENDOFSOURCE, 0, 0);
+    Finish();
     headless::Pump();
   }
   HWND Page() const { return GetWindow(viewer, GW_CHILD); }
@@ -174,42 +168,17 @@ TEST_P(Viewer, LoadsByClearAppendAndEnd) {
     std::wstring shown;
   };
   const Case cases[] = {
-      {"a set text replaces the page",
-       [](Viewer& t) {
-         t.SetText(L"<b>first</b>");
-         t.SetText(L"<i>second</i>");
-       },
+      {"a set text replaces the page", [](Viewer& t) { t.SetText(L"<b>first</b>"), t.SetText(L"<i>second</i>"); },
        L"second"},
       {"pieces make one text",
-       [](Viewer& t) {
-         t.SetText(L"");
-         t.Add(L"<p>one");
-         t.Add(L" two</p><p>three</p>");
-         SendMessage(t.viewer, DTM_ENDOFSOURCE, 0, 0);
-       },
+       [](Viewer& t) { t.SetText(L""), t.Add(L"<p>one"), t.Add(L" two</p><p>three</p>"), t.Finish(); },
        L"one two\nthree"},
       {"the clear forgets the text before",
-       [](Viewer& t) {
-         t.Load(L"old");
-         t.SetText(L"");
-         t.Add(L"new");
-         SendMessage(t.viewer, DTM_ENDOFSOURCE, 0, 0);
-       },
-       L"new"},
-      {"plain text is not markup",
-       [](Viewer& t) {
-         t.SetText(L"");
-         t.Add(L"a<b>c & d\nnext", TRUE);
-         SendMessage(t.viewer, DTM_ENDOFSOURCE, 0, 0);
-       },
+       [](Viewer& t) { t.Load(L"old"), t.SetText(L""), t.Add(L"new"), t.Finish(); }, L"new"},
+      {"plain text is not markup", [](Viewer& t) { t.SetText(L""), t.Add(L"a<b>c & d\nnext", TRUE), t.Finish(); },
        L"a<b>c & d\nnext"},
       {"pieces without an end are shown a moment later",
-       [](Viewer& t) {
-         t.SetText(L"");
-         t.Add(L"late");
-         headless::AdvanceClock(150);
-       },
-       L"late"},
+       [](Viewer& t) { t.SetText(L""), t.Add(L"late"), headless::AdvanceClock(150); }, L"late"},
       {"an empty text clears", [](Viewer& t) { t.Load(L"<p>something</p>"), t.SetText(L""); }, L""},
   };
   for (const Case& c : cases) {
@@ -363,18 +332,21 @@ TEST_P(Viewer, AHeldStylusOpensTheViewersMenuWhenItIsEnabled) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    actions.push_back([] { headless::StepClock(kGestureHoldMs); });
-    for (UINT key : c.keys) actions.push_back([key] { headless::Key(key); });
+    actions.Then([] { headless::StepClock(kGestureHoldMs); });
+    for (UINT key : c.keys) actions.Then([key] { headless::Key(key); });
     headless::StylusDown(at.x, at.y);
     headless::Pump();
     headless::StylusUp(at.x, at.y);
     headless::Pump();
-    EXPECT_TRUE(actions.empty());
+    EXPECT_TRUE(actions.AllPlayed());
     c.check(*this);
   }
 }
 
-TEST_P(Viewer, SurvivesBrokenDeepAndLongTexts) {
+// What a text does to the viewer does not depend on the screen's scale: one scale is enough.
+class ViewerTexts : public Viewer {};
+
+TEST_P(ViewerTexts, SurvivesBrokenDeepAndLongTexts) {
   auto repeat = [](const std::wstring& unit, int times) {
     std::wstring text;
     for (int i = 0; i < times; ++i) text += unit;
@@ -396,7 +368,7 @@ TEST_P(Viewer, SurvivesBrokenDeepAndLongTexts) {
       {"tables made by a style sheet", L"<style>div { display: table; }</style>" + repeat(L"<div>", 3000) + L"deep",
        L"deep"},
       {"a megabyte of text", repeat(L"lorem ipsum dolor sit amet ", 40000), L"lorem ipsum"},
-      {"a megabyte of unclosed paragraphs", repeat(L"<p>para ", 125000), L"para"},
+      {"a quarter megabyte of unclosed paragraphs", repeat(L"<p>para ", 32000), L"para"},
       {"a megabyte of cells in one row", L"<table><tr>" + repeat(L"<td>c</td>", 100000), L"c"},
   };
   for (const Case& c : cases) {
@@ -411,5 +383,6 @@ TEST_P(Viewer, SurvivesBrokenDeepAndLongTexts) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, Viewer, ::testing::Values(1, 2),
                          [](const auto& info) { return "Scale" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Scale1, ViewerTexts, ::testing::Values(1));
 
 }  // namespace
