@@ -158,6 +158,19 @@ constexpr UINT VK_TBACK = VK_ESCAPE;
 constexpr UINT VK_TACTION = VK_RETURN;
 constexpr UINT VK_APP1 = 0xC1;
 constexpr UINT VK_APP2 = 0xC2;
+// Keys of the calculator's signs. The phone's keyboards report + - . / = by their characters
+// (so "." shares its code with VK_DELETE and "-" with VK_INSERT, as on the phone); the signs a
+// desktop keyboard adds have codes of their own in a range no other key uses, since the
+// characters "(" and "," would name the down arrow and print screen. "*" is the star key.
+constexpr UINT VK_SIGN_PLUS = 0x2B;
+constexpr UINT VK_SIGN_MINUS = 0x2D;
+constexpr UINT VK_SIGN_POINT = 0x2E;
+constexpr UINT VK_SIGN_DIVIDE = 0x2F;
+constexpr UINT VK_SIGN_EQUALS = 0x3D;
+constexpr UINT VK_SIGN_OPEN_BRACKET = 0x88;
+constexpr UINT VK_SIGN_CLOSE_BRACKET = 0x89;
+constexpr UINT VK_SIGN_COMMA = 0x8A;
+constexpr UINT VK_SIGN_POWER = 0x8B;
 
 // ---- Window styles ----
 constexpr DWORD WS_OVERLAPPED = 0x00000000;

@@ -96,14 +96,10 @@ wchar_t CharOfKey(UINT vk) {
     return static_cast<wchar_t>(upper ? vk : vk - 'A' + 'a');
   }
   switch (vk) {
-    case VK_F8: return L'*';
-    case VK_F9: return L'#';
     case VK_RETURN: return L'\r';
     case VK_ESCAPE: return 27;
     case VK_BACK: return 8;
-    case VK_SPACE: return L' ';
-    case 0x2A: case 0x2B: case 0x2D: case 0x2E: case 0x2F: case 0x3D: case 0x27: return static_cast<wchar_t>(vk);
-    default: return 0;
+    default: return CharacterOfKey(vk);
   }
 }
 

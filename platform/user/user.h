@@ -140,8 +140,8 @@ BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags);
 inline BOOL GetMessageW(MSG* m, HWND h, UINT a, UINT b) { return GetMessage(m, h, a, b); }
 inline BOOL PeekMessageW(MSG* m, HWND h, UINT a, UINT b, UINT f) { return PeekMessage(m, h, a, b, f); }
-// Posts WM_CHAR after a WM_KEYDOWN of a key that types a character (digits, letters, *, #,
-// Enter, Back, space). TRUE when a character was posted.
+// Posts WM_CHAR after a WM_KEYDOWN of a key that types a character (digits, letters, *, #, the
+// calculator's signs, Enter, Back, space). TRUE when a character was posted.
 BOOL TranslateMessage(const MSG* msg);
 // Sends a queued message to its window; WM_TIMER with a timer procedure calls that procedure.
 LRESULT DispatchMessage(const MSG* msg);
@@ -350,6 +350,11 @@ void ShowStatusStrip(bool show);
 void InputKey(UINT vk, bool down);
 // A typed character (letters on keyboards that have them) sent as WM_CHAR to the focus.
 void InputChar(wchar_t ch);
+// The key that types `ch`: a digit, a letter (either case; the key is the capital), "*" the star
+// key, "#" the pound key, a calculator sign (VK_SIGN_*), the blank; 0 when no key types it.
+UINT KeyOfCharacter(wchar_t ch);
+// The character a key types, letters as capitals; 0 for a key that types none of the above.
+wchar_t CharacterOfKey(UINT key);
 // The stylus touched, moved (only while touching) or left the screen, in screen coordinates.
 enum class StylusAction { Down, Move, Up };
 void InputStylus(StylusAction action, POINT screenPoint);

@@ -5,7 +5,10 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/backend/png_writer.h"
 #include "platform/backend/sdl/key_map.h"
@@ -13,6 +16,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/user/screen_surface.h"
 #include "platform/user/user.h"
+#include "tests/platform/support/test_windows.h"
 
 namespace {
 
@@ -185,7 +189,35 @@ TEST(BackendSdl, WindowKeepsTheScreenShapeAtWholeZooms) {
   ResetWindowManager();
 }
 
-TEST(BackendSdlKeys, PcKeysBecomePhoneKeys) {
+TEST(BackendSdlKeys, NamedPcKeysAreTheirPhoneKeysOnAnyLayout) {
+  struct Case {
+    const char* shows;
+    SDL_Keycode key;
+    UINT vk;
+  };
+  const Case cases[] = {
+      {"keypad digit", SDLK_KP_3, '3'},
+      {"left soft key", SDLK_F1, VK_F1},
+      {"right soft key", SDLK_F2, VK_F2},
+      {"star as F8", SDLK_F8, VK_F8},
+      {"keypad star", SDLK_KP_MULTIPLY, VK_F8},
+      {"pound as F9", SDLK_F9, VK_F9},
+      {"tools key", SDLK_F10, VK_CAPITAL},
+      {"Esc is Back", SDLK_ESCAPE, VK_ESCAPE},
+      {"Backspace is the PC's own key", SDLK_BACKSPACE, VK_BACK},
+      {"Return", SDLK_RETURN, VK_RETURN},
+      {"keypad Enter is Return", SDLK_KP_ENTER, VK_RETURN},
+      {"Space", SDLK_SPACE, VK_SPACE},
+      {"arrow", SDLK_DOWN, VK_DOWN},
+      {"keypad plus", SDLK_KP_PLUS, VK_SIGN_PLUS},
+      {"keypad point", SDLK_KP_PERIOD, VK_SIGN_POINT},
+      {"a typing key has no fixed meaning", SDLK_9, 0},
+      {"no phone meaning", SDLK_F5, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sdl::NamedKeyOf(c.key), c.vk) << c.shows;
+}
+
+TEST(BackendSdlKeys, KeysWithoutTextReadAsOnAUsKeyboard) {
   struct Case {
     const char* shows;
     SDL_Keycode key;
@@ -193,25 +225,96 @@ TEST(BackendSdlKeys, PcKeysBecomePhoneKeys) {
     UINT vk;
   };
   const Case cases[] = {
-      {"digit", SDLK_7, false, '7'},
-      {"keypad digit", SDLK_KP_3, false, '3'},
-      {"left soft key", SDLK_F1, false, VK_F1},
-      {"right soft key", SDLK_F2, false, VK_F2},
-      {"star typed", SDLK_8, true, VK_F8},
-      {"star as F8", SDLK_F8, false, VK_F8},
-      {"keypad star", SDLK_KP_MULTIPLY, false, VK_F8},
-      {"pound typed", SDLK_3, true, VK_F9},
-      {"pound as F9", SDLK_F9, false, VK_F9},
-      {"Esc is Back", SDLK_ESCAPE, false, VK_ESCAPE},
-      {"Backspace is Back", SDLK_BACKSPACE, false, VK_ESCAPE},
-      {"Enter is the action key", SDLK_RETURN, false, VK_RETURN},
-      {"arrow", SDLK_DOWN, false, VK_DOWN},
-      {"letter", SDLK_k, false, 'K'},
-      {"plus typed", SDLK_EQUALS, true, 0x2B},
-      {"equals", SDLK_EQUALS, false, 0x3D},
-      {"no phone meaning", SDLK_F5, false, 0},
+      {"digit", SDLK_7, false, '7'},      {"letter", SDLK_k, false, 'K'},
+      {"star", SDLK_8, true, VK_F8},      {"pound", SDLK_3, true, VK_F9},
+      {"plus", SDLK_EQUALS, true, VK_SIGN_PLUS}, {"equals", SDLK_EQUALS, false, VK_SIGN_EQUALS},
+      {"open bracket", SDLK_9, true, VK_SIGN_OPEN_BRACKET}, {"power", SDLK_6, true, VK_SIGN_POWER},
+      {"comma", SDLK_COMMA, false, VK_SIGN_COMMA}, {"quote types nothing", SDLK_QUOTE, false, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(sdl::PhoneKeyOf(c.key, c.shift), c.vk) << c.shows;
+}
+
+// SDL keyboard events fed one by one, as the SDL window gets them, and the key messages that
+// reach the focused window ("+x" a key-down of x, "-x" its key-up; x the character the key types,
+// or its code).
+class BackendSdlKeyEvents : public testwin::WindowTest {
+ protected:
+  void SetUp() override {
+    testwin::WindowTest::SetUp();
+    sdl::ResetKeyboard();
+    target_ = testwin::Make(L"target", RECT{0, 0, 100, 100});
+    SetFocus(target_);
+    headless::Pump();
+  }
+  void TearDown() override {
+    sdl::ResetKeyboard();
+    testwin::WindowTest::TearDown();
+  }
+  static SDL_Event Key(Uint32 type, SDL_Keycode key, SDL_Scancode scancode, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = scancode;
+    e.key.keysym.mod = mod;
+    return e;
+  }
+  static SDL_Event Text(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", utf8);
+    return e;
+  }
+  std::string Delivered(const std::vector<SDL_Event>& events) {
+    for (const SDL_Event& e : events) sdl::HandleKeyboardEvent(e);
+    std::string out;
+    MSG m;
+    while (PeekMessage(&m, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+      if (m.message != WM_KEYDOWN && m.message != WM_KEYUP) continue;
+      const wchar_t c = CharacterOfKey(static_cast<UINT>(m.wParam));
+      out += m.message == WM_KEYDOWN ? "+" : "-";
+      out += c ? std::string(1, static_cast<char>(c)) : std::to_string(m.wParam);
+      out += " ";
+    }
+    return out;
+  }
+  HWND target_ = nullptr;
+};
+
+TEST_F(BackendSdlKeyEvents, TypedCharactersArriveAsTheirOwnKeysPressedAndLetGo) {
+  constexpr auto D = SDL_KEYDOWN;
+  constexpr auto U = SDL_KEYUP;
+  struct Case {
+    const char* shows;
+    std::vector<SDL_Event> events;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"an open bracket typed with Shift+9", {Key(D, SDLK_9, SDL_SCANCODE_9, KMOD_LSHIFT), Text("("), Key(U, SDLK_9, SDL_SCANCODE_9)}, "+( -( "},
+      {"the same sign on a layout that has it on Shift+8, not the star",
+       {Key(D, SDLK_8, SDL_SCANCODE_8, KMOD_LSHIFT), Text("("), Key(U, SDLK_8, SDL_SCANCODE_8)}, "+( -( "},
+      {"a star typed", {Key(D, SDLK_8, SDL_SCANCODE_8, KMOD_LSHIFT), Text("*"), Key(U, SDLK_8, SDL_SCANCODE_8)}, "+* -* "},
+      {"Space once, its text not a second time", {Key(D, SDLK_SPACE, SDL_SCANCODE_SPACE), Text(" "), Key(U, SDLK_SPACE, SDL_SCANCODE_SPACE)}, "+  -  "},
+      {"a keypad digit once", {Key(D, SDLK_KP_5, SDL_SCANCODE_KP_5), Text("5"), Key(U, SDLK_KP_5, SDL_SCANCODE_KP_5)}, "+5 -5 "},
+      {"rolled keys keep their own releases",
+       {Key(D, SDLK_2, SDL_SCANCODE_2), Text("2"), Key(D, SDLK_EQUALS, SDL_SCANCODE_EQUALS, KMOD_LSHIFT), Text("+"),
+        Key(U, SDLK_2, SDL_SCANCODE_2), Key(U, SDLK_EQUALS, SDL_SCANCODE_EQUALS)},
+       "+2 ++ -2 -+ "},
+      {"a key whose text never came, read as on a US keyboard", {Key(D, SDLK_7, SDL_SCANCODE_7), Key(U, SDLK_7, SDL_SCANCODE_7)}, "+7 -7 "},
+      {"a desktop shortcut types nothing", {Key(D, SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL), Key(U, SDLK_c, SDL_SCANCODE_C)}, ""},
+      {"a character no key types", {Key(D, SDLK_1, SDL_SCANCODE_1, KMOD_LSHIFT), Text("!"), Key(U, SDLK_1, SDL_SCANCODE_1)}, ""},
+      {"text without a key is a whole press", {Text("^")}, "+^ -^ "},
+      {"Backspace", {Key(D, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE), Key(U, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE)}, "+8 -8 "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Delivered(c.events), c.keys) << c.shows;
+}
+
+TEST_F(BackendSdlKeyEvents, F12TurnsTheScreenOncePerPress) {
+  SDL_Event press = Key(SDL_KEYDOWN, SDLK_F12, SDL_SCANCODE_F12);
+  EXPECT_EQ(Delivered({press}), "");
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 320);
+  press.key.repeat = 1;  // held: the desktop repeats the key
+  EXPECT_EQ(Delivered({press, Key(SDL_KEYUP, SDLK_F12, SDL_SCANCODE_F12)}), "");
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 320);
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ struct Shape {
 constexpr Shape kShapes[] = {{"240x320", 240, 320}, {"320x240", 320, 240}, {"240x240", 240, 240},
                              {"480x640", 480, 640}, {"640x480", 640, 480}, {"480x480", 480, 480}};
 
-constexpr SDL_Keycode kRotateKey = SDLK_F12;
 constexpr ULONGLONG kLongestWaitMs = 1000;
 // Room left around the picture on the desktop for the window's title bar and borders.
 constexpr int kDecorationWidth = 16;
@@ -181,16 +180,8 @@ void Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT: CloseRequested(); break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-      const bool down = e.type == SDL_KEYDOWN;
-      if (e.key.keysym.sym == kRotateKey) {
-        if (down && !e.key.repeat) RotateScreen();
-        break;
-      }
-      const UINT vk = PhoneKeyOf(e.key.keysym.sym, (e.key.keysym.mod & KMOD_SHIFT) != 0);
-      if (vk) InputKey(vk, down);
-      break;
-    }
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT: HandleKeyboardEvent(e); break;
     case SDL_MOUSEBUTTONDOWN: {
       POINT p;
       // A press on the surround of the picture is no tap; a drag may leave the picture.
@@ -332,6 +323,8 @@ bool Start(const Options& options) {
   const int side = std::min(fit.screen.width, fit.screen.height);
   SDL_SetWindowMinimumSize(g_window, side, side);
   platform::SetBackend(&g_backend);
+  ResetKeyboard();
+  SDL_StartTextInput();  // typed characters come as text, whatever the keyboard layout
   if (!SetScreenSize(fit.screen.width, fit.screen.height)) SetScreenSize(kPortraitScreen.width, kPortraitScreen.height);
   ScreenSurface().Fill(RGB(0, 0, 0));
   ShowStatusStrip(options.statusStrip);
@@ -346,6 +339,7 @@ void Stop() {
   g_mouseDown = false;
   g_shown.Forget();
   g_surface = nullptr;
+  ResetKeyboard();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   SDL_Quit();
 }

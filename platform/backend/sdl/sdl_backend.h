@@ -3,9 +3,7 @@
 // where it changed; phone keys from the PC keyboard, the mouse as the stylus (it moves only while the button
 // is down), F12 to rotate the screen, sounds through SDL audio and message boxes as SDL dialogs.
 //
-// PC keyboard to phone keys: digits (also the number pad), F1/F2 the soft keys, * and # (also F8
-// and F9) star and pound, Esc and Backspace Back, Enter the action key, arrows, letters, and
-// + - / . = as the characters' own codes; Caps Lock is key 20.
+// PC keyboard to phone keys: platform/backend/sdl/key_map.h.
 #pragma once
 
 #include <cstdint>
