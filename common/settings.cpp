@@ -101,6 +101,13 @@ CString g_OutputMode(L"United States");
 BYTE g_HoldActionsEnabled = 1;
 int g_KeyActions[KEY_ACTION_COUNT] = {3, 11, 2, 10, 7, 1, 0, 8, 4, 5, 6, 9};
 
+void CPreferencesEngine::SetInitialValues() {
+  SetFallbackValues();
+  g_HoldDelay = kInitialHoldDelay;
+  g_BirthDate = CMyDate();
+  std::copy(std::begin(kInitialKeyActions), std::end(kInitialKeyActions), g_KeyActions);
+}
+
 void CPreferencesEngine::Load() {
   CFile file;
   if (!file.Open(PreferencesPath(), CFile::modeRead)) return;

@@ -37,4 +37,6 @@ class CPreferencesEngine {
   void Load();
   // Writes the globals; the old file stays whole when writing fails. Failures are not reported.
   void Save();
+  // Puts every setting back to the value a program starts with before any file is read.
+  static void SetInitialValues();
 };

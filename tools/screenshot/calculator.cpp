@@ -13,7 +13,7 @@ namespace screenshot {
 Calculator::Calculator() = default;
 Calculator::~Calculator() { Stop(); }
 
-bool Calculator::Start(int mode) {
+bool Calculator::Start(int mode, const std::function<void(const std::filesystem::path& folder)>& prepare) {
   namespace fs = std::filesystem;
   std::error_code error;
   folder_ = fs::temp_directory_path(error) / ("tallix_screenshot_" + std::to_string(getpid()));
@@ -21,11 +21,14 @@ bool Calculator::Start(int mode) {
   fs::copy(TALLIX_DATA_DIR, folder_, fs::copy_options::recursive, error);
   if (error) return false;
   SetProgramFolder(CString(folder_.string().c_str()));
+  if (prepare) prepare(folder_);
   RecordScreenShape();
   app_ = std::make_unique<CTallixApp>();
   app_->SetStartMode(mode);  // as the program's own --mode
   return app_->InitInstance() != FALSE;
 }
+
+int Calculator::Run() { return app_ ? app_->Run() : 0; }
 
 void Calculator::Stop() {
   if (app_) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 class CTallixApp;
@@ -14,9 +15,14 @@ class Calculator {
  public:
   Calculator();
   ~Calculator();
-  // Copies the data and starts the application, in mode 0..14 when given (as the program's start
-  // option does; -1 for the stored last mode); false when the main window could not be made.
-  bool Start(int mode);
+  // Copies the data, lets `prepare` (when given) write into the program folder, and starts the
+  // application, in mode 0..14 when given (as the program's start option does; -1 for the stored
+  // last mode); false when the main window could not be made.
+  bool Start(int mode, const std::function<void(const std::filesystem::path& folder)>& prepare = {});
+  // The application's own message loop (its pre-translation included) until WM_QUIT; the main
+  // window is closed at its end, as when the program ends.
+  int Run();
+  const std::filesystem::path& Folder() const { return folder_; }
   // Closes the main window (the program writes its files) and removes the folder.
   void Stop();
 

@@ -2,13 +2,17 @@
 // waits into its message loop, and writes the screen as PNG.
 //
 //   screenshot [--screen WxH] [--dialog ID | --app [--mode N]] [--script FILE | --steps "key 7; wait 100"]
-//              [--no-strip] [--text-check] [--out FILE]
+//              [--no-strip] [--text-check] [--windows] [--out FILE]
 //   screenshot --sheet [--screen WxH] [--out FILE]
 //
 // --dialog shows the program's dialog template ID on its own in place of the program's window.
 // --app starts the calculator itself on a copy of the shipped data (the program folder is a
-// temporary directory, removed afterwards), in mode N when given. --text-check lists on standard
-// error every text drawn wider (or, on several lines, taller) than its box.
+// temporary directory, removed afterwards), in mode N when given. The script's keys and taps go
+// through the program's own message loop, as the desktop window's do: its windows' pre-translation
+// routes every key, and a dialog a key opens runs its own loop while the script goes on.
+// --text-check lists on standard error every text drawn wider (or, on several lines, taller) than
+// its box. --windows prints the shown top-level windows (title, class, rectangle) when the picture
+// is taken.
 // --sheet writes a contact sheet instead: the calculator started in each of its fifteen modes,
 // side by side with their numbers and names (tools/screenshot/contact_sheet.h).
 //
@@ -45,12 +49,20 @@ struct Arguments {
   int mode = -1;
   bool textCheck = false;
   bool sheet = false;
+  bool listWindows = false;
 };
+
+void PrintShownWindows() {
+  for (const headless::ShownWindow& w : headless::ShownTopLevelWindows())
+    std::printf("window \"%s\" (%s) %ld,%ld-%ld,%ld\n", WideToUtf8(w.title).c_str(), WideToUtf8(w.className).c_str(),
+                static_cast<long>(w.rect.left), static_cast<long>(w.rect.top), static_cast<long>(w.rect.right),
+                static_cast<long>(w.rect.bottom));
+}
 
 int Usage(const char* why) {
   std::fprintf(stderr,
                "screenshot: %s\nusage: screenshot [--screen WxH] [--dialog ID | --app [--mode N]] [--script FILE | --steps "
-               "TEXT] [--no-strip] [--text-check] [--out FILE]\n       screenshot --sheet [--screen WxH] [--out FILE]\n",
+               "TEXT] [--no-strip] [--text-check] [--windows] [--out FILE]\n       screenshot --sheet [--screen WxH] [--out FILE]\n",
                why);
   return 1;
 }
@@ -93,6 +105,8 @@ int main(int argc, char** argv) {
       args.sheet = true;
     } else if (a == "--no-strip") {
       args.strip = false;
+    } else if (a == "--windows") {
+      args.listWindows = true;
     } else {
       return Usage(("unknown argument " + a).c_str());
     }
@@ -144,15 +158,17 @@ int main(int argc, char** argv) {
   bool written = false;
   headless::SetIdleHook([&](HWND) {
     if (player.Step()) return true;
-    // Everything is played and painted: take the picture and end the loop.
+    // Everything is played and painted: take the picture and end the loop (and any dialog's).
     written = headless::SaveSnapshot(args.out);
+    if (args.listWindows) PrintShownWindows();
     PostQuitMessage(0);
     return true;
   });
-  MSG msg;
-  while (GetMessage(&msg, nullptr, 0, 0)) {
-    TranslateMessage(&msg);
-    DispatchMessage(&msg);
+  if (args.app) {
+    calculator.Run();
+  } else {
+    while (PumpMessage(true)) {
+    }
   }
   gdi::SetTextOverflowHook(nullptr);
   const int failedShots = player.FailedSnapshots();

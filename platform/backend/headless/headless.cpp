@@ -186,6 +186,22 @@ StallHandler SetStallHandler(StallHandler handler) {
   return old;
 }
 
+std::vector<ShownWindow> ShownTopLevelWindows() {
+  std::vector<ShownWindow> shown;
+  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(w)) continue;
+    ShownWindow info{w, {}, {}, {}};
+    wchar_t text[256] = {};
+    GetWindowText(w, text, 256);
+    info.title = text;
+    GetClassName(w, text, 256);
+    info.className = text;
+    GetWindowRect(w, &info.rect);
+    shown.push_back(info);
+  }
+  return shown;
+}
+
 COLORREF ScreenPixel(int x, int y) { return ScreenSurface().Pixel(x, y); }
 bool SaveSnapshot(const std::string& path) { return platform::WriteSurfacePng(ScreenSurface(), path); }
 

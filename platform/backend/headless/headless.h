@@ -65,6 +65,15 @@ using StallHandler = void (*)(const std::string& report);
 StallHandler SetStallHandler(StallHandler handler);
 
 // ---- Screen ----
+// The shown top-level windows (the program's frame, its dialogs and message boxes, menus), the
+// topmost first, with their titles, class names and screen rectangles.
+struct ShownWindow {
+  HWND hwnd;
+  std::wstring title;
+  std::wstring className;
+  RECT rect;
+};
+std::vector<ShownWindow> ShownTopLevelWindows();
 COLORREF ScreenPixel(int x, int y);
 // Writes the screen as an 8-bit RGB PNG (through a temporary file renamed over `path`).
 bool SaveSnapshot(const std::string& path);

@@ -14,9 +14,12 @@ struct NamedKey {
   UINT vk;
 };
 constexpr NamedKey kKeyNames[] = {
-    {"F1", VK_F1},       {"F2", VK_F2},       {"SOFT1", VK_F1},    {"SOFT2", VK_F2},   {"STAR", VK_F8},
-    {"POUND", VK_F9},    {"BACK", VK_ESCAPE}, {"ENTER", VK_RETURN}, {"LEFT", VK_LEFT}, {"UP", VK_UP},
-    {"RIGHT", VK_RIGHT}, {"DOWN", VK_DOWN},   {"F8", VK_F8},       {"F9", VK_F9},      {"CAPS", VK_CAPITAL},
+    {"F1", VK_F1},          {"F2", VK_F2},         {"SOFT1", VK_F1},      {"SOFT2", VK_F2},
+    {"STAR", VK_F8},        {"POUND", VK_F9},      {"BACK", VK_ESCAPE},   {"ESC", VK_ESCAPE},
+    {"BACKSPACE", VK_BACK}, {"ENTER", VK_RETURN},  {"RETURN", VK_RETURN}, {"SPACE", VK_SPACE},
+    {"TAB", VK_TAB},        {"LEFT", VK_LEFT},     {"UP", VK_UP},         {"RIGHT", VK_RIGHT},
+    {"DOWN", VK_DOWN},      {"F8", VK_F8},         {"F9", VK_F9},         {"CAPS", VK_CAPITAL},
+    {"TOOLS", VK_CAPITAL},
 };
 
 std::string Upper(std::string s) {
@@ -38,8 +41,7 @@ bool ReadInt(std::istringstream& in, int* out) {
 
 UINT KeyByName(const std::string& name) {
   const std::string upper = Upper(name);
-  if (upper.size() == 1 && (std::isdigit(static_cast<unsigned char>(upper[0])) || std::isupper(static_cast<unsigned char>(upper[0]))))
-    return static_cast<UINT>(upper[0]);
+  if (name.size() == 1) return KeyOfCharacter(static_cast<wchar_t>(static_cast<unsigned char>(name[0])));
   for (const NamedKey& k : kKeyNames)
     if (upper == k.name) return k.vk;
   char* end = nullptr;
@@ -129,6 +131,9 @@ bool ScriptPlayer::Step() {
     case ScriptStep::Kind::Rotate: RotateScreen(); break;
     case ScriptStep::Kind::Snapshot:
       if (!SaveSnapshot(s.path)) ++failedSnapshots_;
+      break;
+    case ScriptStep::Kind::Call:
+      if (s.call) s.call();
       break;
   }
   return true;

@@ -1,8 +1,10 @@
 // Input scripts for the headless screen: what the screenshot tool (and a test) plays into a
 // running program. A script is steps separated by ';' or new lines; '#' starts a comment:
 //
-//   key 7         press and release a key: 0-9, a letter, F1 F2 (soft keys), STAR, POUND, BACK,
-//                 ENTER, LEFT, UP, RIGHT, DOWN, or a virtual-key number
+//   key 7         press and release a key: a character that a key types (0-9, a letter, the
+//                 calculator's signs + - * / . = ( ) , ^; "*" is the star key), F1 F2 (soft
+//                 keys), STAR, POUND, BACK or ESC (the phone's Back), BACKSPACE, ENTER or RETURN,
+//                 SPACE, TAB, TOOLS (the tools key), LEFT, UP, RIGHT, DOWN, or a virtual-key number
 //   down KEY / up KEY   one half of a press
 //   tap X Y       the stylus touches and leaves (screen pixels)
 //   press X Y / move X Y / release X Y   the stylus in steps
@@ -11,6 +13,7 @@
 //   shot FILE     write the screen as PNG now
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,13 +22,16 @@
 namespace headless {
 
 struct ScriptStep {
-  enum class Kind { KeyPress, KeyDown, KeyUp, Tap, StylusDown, StylusMove, StylusUp, Wait, Rotate, Snapshot };
+  enum class Kind { KeyPress, KeyDown, KeyUp, Tap, StylusDown, StylusMove, StylusUp, Wait, Rotate, Snapshot, Call };
   Kind kind = Kind::Wait;
   UINT vk = 0;
   int x = 0;
   int y = 0;
   DWORD ms = 0;
   std::string path;
+  // Kind::Call (made by a test, not by the script language): runs at its place in the script,
+  // inside whatever loop is running then (a dialog's, for example).
+  std::function<void()> call;
 };
 
 // The virtual key of a key name (see above), 0 when unknown.

@@ -1,0 +1,100 @@
+// The whole program for end-to-end tests: e2e::Program starts Tallix on the headless screen, in a
+// screen shape and mode, with a program folder that is a temporary copy of data/ (removed when the
+// object goes), and drives it only the way a user does: keys and taps played into the program's
+// own message loop, where its windows' pre-translation routes every key exactly as in the desktop
+// window. Tests then read what the user sees: the display's lines, the mode shown, the windows and
+// dialogs up, pixels.
+//
+//   e2e::Program tallix({.width = 320, .height = 240, .mode = 1, .inputMode = L"Basic-RPN"});
+//   tallix.Play("key 2; key ENTER; key 3; key +");   // the script language of
+//                                                    // platform/backend/headless/script.h
+//   tallix.Play(e2e::Typed("sin(30)") + "; key RETURN");
+//   EXPECT_EQ(tallix.Result(), L"0.5");
+//
+// A key that opens a dialog runs the dialog's own loop; the script goes on playing inside it. To
+// look at something while a dialog is up, put a check into the script (e2e::Check); a script that
+// ends while a dialog waits is a stall that fails the test with the dialog's name (include
+// tests/platform/support/fail_on_stall.h in one file of the test executable).
+//
+// Link the `tallix_e2e` library (tests/CMakeLists.txt).
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/headless/headless.h"
+#include "platform/backend/headless/script.h"
+
+class CMainFrame;
+namespace screenshot {
+class Calculator;
+}
+
+namespace e2e {
+
+struct StartOptions {
+  int width = 240;
+  int height = 320;
+  // The mode to start in (0..14), as the program's start option `--mode N` gives it; -1 for the
+  // mode the stored settings name (the first start: arithmetic).
+  int mode = -1;
+  // The stored settings' input mode ("String-Standard", "Basic-Standard", "Basic-RPN"); null for
+  // the first start's.
+  const wchar_t* inputMode = nullptr;
+  // The stored settings' hold actions (a held phone key runs its shortcut).
+  bool holdActions = true;
+  // Writes further files into the program folder before the program starts (a matrix file, ...).
+  std::function<void(const std::filesystem::path& folder)> prepare = nullptr;
+};
+
+class Program {
+ public:
+  explicit Program(const StartOptions& options = {});
+  ~Program();  // closes the program (it writes its files, as at the end of a run) and its folder
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // The main window is up (it did start, and nothing ended the program since).
+  bool Running() const;
+
+  // Plays script steps in the program's message loop until they are all played and the program
+  // is idle again. Waits move the virtual clock (timers fire on the way).
+  void Play(const std::string& script);
+  void Play(std::vector<headless::ScriptStep> steps);
+
+  // ---- What the user sees ----
+  std::wstring Line() const;    // the display's expression line (its own glyphs: x for *, ...)
+  std::wstring Result() const;  // the display's result line
+  int Mode() const;             // the mode the frame shows (0..14); -1 without a frame
+  // The shown top-level windows, topmost first: the frame, dialogs, message boxes, menus.
+  std::vector<headless::ShownWindow> Windows() const;
+  bool Shows(const std::wstring& windowTitle) const;
+  COLORREF Pixel(int x, int y) const;
+  bool Snapshot(const std::string& path) const;
+
+  const std::filesystem::path& Folder() const;
+  // The frame itself, for a test that has to look further than the user can (rarely needed).
+  CMainFrame* Frame() const;
+
+ private:
+  std::unique_ptr<screenshot::Calculator> calculator_;
+  bool started_ = false;
+};
+
+// Script steps that type the characters of `text` (each a "key" step; a blank is Space).
+std::string Typed(const std::string& text);
+// A script step that runs `check` at its place in the script, inside whatever loop runs then.
+headless::ScriptStep Check(std::function<void()> check);
+// The steps of a script text, to mix with checks: Steps("key TOOLS; key 0") + Check(...).
+std::vector<headless::ScriptStep> Steps(const std::string& script);
+
+}  // namespace e2e
+
+// Steps joined in order (declared beside the step type, where argument lookup finds them).
+namespace headless {
+std::vector<ScriptStep> operator+(std::vector<ScriptStep> steps, ScriptStep step);
+std::vector<ScriptStep> operator+(std::vector<ScriptStep> first, const std::vector<ScriptStep>& second);
+}  // namespace headless
