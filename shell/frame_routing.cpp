@@ -15,6 +15,9 @@
 namespace {
 
 bool IsKeyUp(UINT message) { return message == WM_KEYUP || message == WM_SYSKEYUP; }
+bool IsKeyMessage(UINT message) {
+  return message == WM_KEYDOWN || message == WM_SYSKEYDOWN || IsKeyUp(message);
+}
 bool IsArrow(UINT key) { return key >= VK_LEFT && key <= VK_DOWN; }
 
 bool HasVisibleWindow(CWnd* wnd) { return wnd && wnd->m_hWnd && wnd->IsWindowVisible(); }
@@ -34,6 +37,20 @@ void ShowFocusOnDisplay(CLEDCtrl& display, int block, int column) {
 }  // namespace
 
 BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
+  if (IsKeyMessage(msg->message)) {
+    // A key for a dialog, a message box or a menu (windows of their own over the frame) is theirs
+    // alone: nothing of it reaches the calculator below.
+    if (msg->hwnd != m_hWnd && !::IsChild(m_hWnd, msg->hwnd)) return FALSE;
+    const size_t code = static_cast<size_t>(msg->wParam) & 0xFF;
+    if (IsKeyUp(msg->message)) {
+      if (!m_keysDown.test(code)) return TRUE;  // its key-down went to a menu or dialog since gone
+      m_keysDown.reset(code);
+    } else {
+      m_keysDown.set(code);
+    }
+    if (RouteDesktopKey(msg)) return TRUE;
+  }
+
   const UINT message = msg->message;
   const UINT key = static_cast<UINT>(msg->wParam);
   const bool keyUp = IsKeyUp(message);
@@ -262,9 +279,7 @@ void CMainFrame::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
   (void)nRepCnt;
   (void)nFlags;
-  KillTimer(TIMER_TAP_AND_HOLD);
-  KillTimer(TIMER_SHORTCUT_KEY);
-  m_nShortcutKey = -1;
+  StopKeyHoldTimers();
 
   if (nChar == VK_ESCAPE) {
     // The tip page hides the display: Back deletes in the tip page's box, not in the hidden line.
@@ -320,11 +335,7 @@ void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
     } while (false);
   }
 
-  // A phone key's key-down marks a key pressed while its shortcut may come; once it is let go no
-  // key is held any more, so a later stylus slide cannot release that stale cell.
-  if (nChar != VK_RETURN) m_bCellPressed = FALSE;
-  m_bKeyDownSeen = FALSE;
-  m_bShortcutFired = FALSE;
+  EndKeyUp(nChar);
 }
 
 void CMainFrame::MoveKeypadFocus(UINT key) {
@@ -379,12 +390,7 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
   switch (nIDEvent) {
     case TIMER_PENDING_BUTTON:
       KillTimer(TIMER_PENDING_BUTTON);
-      if (m_nPendingButton == BTN_CURSOR_LEFT || m_nPendingButton == BTN_CURSOR_RIGHT) {
-        if (m_wndLED.m_hWnd) PressLineButton(m_nPendingButton);
-      } else if (m_nPendingButton >= 0 && m_wndLED.m_hWnd) {
-        m_wndLED.OnButton(m_nPendingButton);
-      }
-      m_nPendingButton = -1;
+      DeliverPendingButton();
       break;
     case TIMER_TAP_AND_HOLD:
       KillTimer(TIMER_TAP_AND_HOLD);

@@ -18,6 +18,7 @@
 // most tests): every page call into the frame must allow for that.
 #pragma once
 
+#include <bitset>
 #include <functional>
 
 #include "common/private_messages.h"
@@ -290,6 +291,24 @@ class CMainFrame : public CFrameWnd,
 
   // Routing: the key a message goes to once the pre-translation has passed it on (TRUE: used up).
   BOOL RouteKey(MSG* msg);
+  // The desktop keyboard (shell/desktop_keys.h), before the phone's routing: Space and Backspace
+  // become the phone keys they stand for, and while the calculator takes typed keys the typed
+  // signs and Return press their buttons. TRUE when the message was used up.
+  BOOL RouteDesktopKey(MSG* msg);
+  // A calculator mode (0..5) whose own windows (frame, display, formula view) get the key.
+  BOOL CalculatorHasKeys(HWND target);
+  // ... and nothing over it takes keys: no popup list, tools panel or number pad.
+  BOOL TakesTypedKeys(HWND target);
+  // A typed sign or Return presses its button at once (shell/desktop_keys.h).
+  void TypeCalculatorKey(UINT key, int action);
+  void PressPadSign(wchar_t sign);
+  void PressGridSign(wchar_t sign);
+  // Hands a waiting button code to the display now, so that a key typed right after a stylus
+  // press keeps its place behind it.
+  void DeliverPendingButton();
+  // The start and the end of every key-up: the hold timers stop, the key-hold state is cleared.
+  void StopKeyHoldTimers();
+  void EndKeyUp(UINT key);
   // Stylus press on the keypads of portrait and square screens, and of landscape screens.
   void HitTestPortrait(UINT nFlags, int x, int y);
   void HitTestLandscape(UINT nFlags, int x, int y);
@@ -406,6 +425,9 @@ class CMainFrame : public CFrameWnd,
   BOOL m_bShortcutFired = FALSE;
   BOOL m_bHoldFired = FALSE;
   BOOL m_bHoldPress = FALSE;
+  // Keys whose key-down reached the routing and that are not let go yet: a key-up without its
+  // key-down (the key chose in a menu or dialog that has gone since) is no key of the frame's.
+  std::bitset<256> m_keysDown;
 
   // ---- Geometry (pixels, already multiplied by g_ScreenScale) ----
   CRect m_rcFunctionKeys;

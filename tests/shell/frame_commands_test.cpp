@@ -111,7 +111,7 @@ TEST_F(FrameCommandsTest, ThePadsEqualsEvaluatesOrWithShiftTypesTheAnswer) {
 
 TEST_F(FrameCommandsTest, UnderTheKeypadFocusPadKeysActAtOnce) {
   f->m_dwFocus = MakeFocus(FOCUS_BLOCK_PAD, 1, 1);  // "5"
-  headless::Key(VK_RETURN);
+  headless::Key(VK_SPACE);  // the action key of the calculator at a desktop keyboard
   headless::Pump();
   EXPECT_EQ(Line(), CString(L"5"));
   EXPECT_EQ(f->m_nPendingButton, -1);

@@ -194,22 +194,23 @@ TEST_F(FrameRoutingTest, AHeldFunctionKeyEntersItsShiftedFunction) {
   EXPECT_FALSE(f->m_bHoldPress);  // only that press was a held one
   Fire(TIMER_PENDING_BUTTON);
 
-  // The same by Enter on the keypad focus: the timer's press acts, the key-up only releases.
+  // The same by the action key (Space at a desktop keyboard) on the keypad focus: the timer's
+  // press acts, the key-up only releases.
   f->m_dwFocus = MakeFocus(FOCUS_BLOCK_FUNCTION, 0, 3);
-  KeyDown(VK_RETURN);
+  KeyDown(VK_SPACE);
   EXPECT_TRUE(f->m_bCellPressed);
   Fire(TIMER_TAP_AND_HOLD);
   EXPECT_EQ(f->m_nPendingButton, 35);
   EXPECT_TRUE(f->m_bHoldFired);
   Fire(TIMER_PENDING_BUTTON);
-  KeyUp(VK_RETURN);
+  KeyUp(VK_SPACE);
   EXPECT_EQ(f->m_nPendingButton, -1);
 
-  // A short Enter press acts unshifted.
-  KeyDown(VK_RETURN);
-  KeyUp(VK_RETURN);
-  KeyDown(VK_RETURN);
-  KeyUp(VK_RETURN);
+  // A short press acts unshifted.
+  KeyDown(VK_SPACE);
+  KeyUp(VK_SPACE);
+  KeyDown(VK_SPACE);
+  KeyUp(VK_SPACE);
   EXPECT_EQ(f->m_nPendingButton, 25);
 }
 
@@ -351,8 +352,10 @@ TEST_F(FrameRoutingTest, TheTipPageTakesDigitsAndItsBoxesTakeTheFocus) {
 }
 
 TEST_F(FrameRoutingTest, WhileTheFormulaViewIsUpTheSoftKeysSizeIt) {
-  f->m_bFormulaShown = TRUE;
   f->m_nFormulaSize = 7;  // the VGA start size: the soft key never grows it past 5
+  f->m_wndLED.OnButton(10);  // "1": an empty line has no formula to show
+  f->ToggleFormulaView();
+  ASSERT_TRUE(f->m_bFormulaShown);
   KeyDown(VK_F2);
   EXPECT_TRUE(f->m_bCellPressed);
   EXPECT_EQ(f->m_rcPressedCell, f->m_rcFormulaSizeUp);
@@ -368,10 +371,10 @@ TEST_F(FrameRoutingTest, WhileTheFormulaViewIsUpTheSoftKeysSizeIt) {
   Key(VK_F2);
   EXPECT_EQ(f->m_nFormulaSize, 5);
   EXPECT_EQ(f->m_nMode, MODE_ARITHMETIC);  // the soft keys did not step the categories
-  // Digits do not reach the display while the view is up.
+  // A typed digit takes the view down, as the pad's keys do, and is not lost.
   Key(L'4');
-  EXPECT_EQ(Line(), CString(L""));
-  f->m_bFormulaShown = FALSE;
+  EXPECT_FALSE(f->m_bFormulaShown);
+  EXPECT_EQ(Line(), CString(L"14"));
 }
 
 // The view is given the size word of the frame's formula size; sizes outside 0..7 take the

@@ -1,0 +1,86 @@
+#include "shell/desktop_keys.h"
+
+#include <cwchar>
+
+#include "platform/user/user.h"
+#include "shell/frame_buttons_tables.h"
+
+namespace {
+
+constexpr int kArithmeticMode = 0;
+
+// The number pad's label strip draws these signs as its glyphs 0..15, in this order.
+constexpr const wchar_t* kPadGlyphSigns = L"0123456789.+-*/=";
+
+struct GRID_SIGN_STRUCT {
+  wchar_t sign;
+  int key;
+  int onlyMode;  // -1: every calculator mode
+};
+constexpr GRID_SIGN_STRUCT kGridSigns[] = {
+    {L'(', GRID_KEY_OPEN_BRACKET, -1},
+    {L')', GRID_KEY_CLOSE_BRACKET, -1},
+    {L',', GRID_KEY_COMMA, -1},
+    {L'^', GRID_KEY_F0 + 6, kArithmeticMode},  // x^y
+};
+
+}  // namespace
+
+const DESKTOP_KEY_STRUCT DESKTOP_KEYS[] = {
+    {"`0`-`9`", L"0123456789", {0}, CALC_KEY_PAD, "the digit keys (a digit the number base refuses does nothing)",
+     "the phone's digit keys"},
+    {"`.` `+` `-` `/` `=`", L".+-/=", {0}, CALC_KEY_PAD, "the number pad's key that shows the sign (`=` evaluates)",
+     "the signs of the unit and currency converters and of the tip calculator"},
+    {"`*` or F8", L"*", {0}, CALC_KEY_PAD, "the number pad's multiplication key", "the phone's star key"},
+    {"`#` or F9", L"#", {0}, CALC_KEY_PHONE, "the phone's pound key (held: its shortcut)", "the phone's pound key"},
+    {"`(` `)` `,`", L"(),", {0}, CALC_KEY_GRID, "the function keys `(` `)` `,`", "nothing"},
+    {"`^`", L"^", {0}, CALC_KEY_GRID, "the x^y key of the arithmetic keys", "nothing"},
+    {"Return, keypad Enter", nullptr, {VK_RETURN, 0}, CALC_KEY_EVALUATE,
+     "evaluates: the `=` key, in \"Basic-RPN\" the key that ends an entry",
+     "the phone's action key: presses the focused button or item"},
+    {"Space", nullptr, {VK_SPACE, 0}, CALC_KEY_ACTION, "the phone's action key: presses the keypad's focused button",
+     "a blank in name boxes"},
+    {"Backspace", nullptr, {VK_BACK, 0}, CALC_KEY_BACK, "deletes one token",
+     "Back; in a dialog's text box it deletes a character"},
+    {"Esc", nullptr, {VK_ESCAPE, 0}, CALC_KEY_PHONE, "Back: deletes one token",
+     "Back: closes a list, the tools panel or a dialog"},
+    {"arrows", nullptr, {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN}, CALC_KEY_PHONE,
+     "move the keypad focus; on the display line left and right move the cursor", "move the focus"},
+    {"F1, F2", nullptr, {VK_F1, VK_F2, 0}, CALC_KEY_PHONE, "the soft keys: the previous and the next category",
+     "the soft keys"},
+    {"F10, Menu", nullptr, {VK_CAPITAL, 0}, CALC_KEY_PHONE, "the tools key: opens and closes the tools panel",
+     "the tools key"},
+    {"Tab", nullptr, {VK_TAB, 0}, CALC_KEY_PHONE, "nothing", "the next field of a dialog"},
+    {"F12", nullptr, {0}, CALC_KEY_PHONE, "turns the screen (portrait and landscape)",
+     "turns the screen (portrait and landscape)"},
+};
+const int DESKTOP_KEY_COUNT = static_cast<int>(sizeof DESKTOP_KEYS / sizeof DESKTOP_KEYS[0]);
+
+const DESKTOP_KEY_STRUCT* FindDesktopKey(UINT key) {
+  if (key == 0) return nullptr;
+  for (const DESKTOP_KEY_STRUCT& row : DESKTOP_KEYS) {
+    if (row.typed)
+      for (const wchar_t* c = row.typed; *c; ++c)
+        if (KeyOfCharacter(*c) == key) return &row;
+    for (UINT k : row.keys) {
+      if (k == 0) break;
+      if (k == key) return &row;
+    }
+  }
+  return nullptr;
+}
+
+std::string DesktopKeyReadmeRow(const DESKTOP_KEY_STRUCT& row) {
+  return std::string("| ") + row.pcKeys + " | " + row.inCalculator + " | " + row.elsewhere + " |";
+}
+
+int PadGlyphOfSign(wchar_t sign) {
+  const wchar_t* at = sign ? std::wcschr(kPadGlyphSigns, sign) : nullptr;
+  return at ? static_cast<int>(at - kPadGlyphSigns) : -1;
+}
+
+int GridKeyOfSign(wchar_t sign, int mode) {
+  for (const GRID_SIGN_STRUCT& g : kGridSigns)
+    if (g.sign == sign) return g.onlyMode < 0 || g.onlyMode == mode ? g.key : GRID_KEY_NONE;
+  return GRID_KEY_NONE;
+}

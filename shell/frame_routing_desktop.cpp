@@ -1,0 +1,130 @@
+// The main frame at a desktop keyboard: the keys a PC adds to the phone's (typed signs, Return
+// beside the action key, Backspace beside Back) and what they press, from the one table of
+// shell/desktop_keys.h. Everything else keeps the phone's routing.
+#include "common/quorven_list_box.h"
+#include "common/settings.h"
+#include "shell/desktop_keys.h"
+#include "shell/frame_buttons_tables.h"
+#include "shell/frame_helpers.h"
+#include "shell/frame_routing_tables.h"
+#include "shell/main_frame.h"
+
+namespace {
+
+bool IsKeyDown(UINT message) { return message == WM_KEYDOWN || message == WM_SYSKEYDOWN; }
+bool IsKeyUp(UINT message) { return message == WM_KEYUP || message == WM_SYSKEYUP; }
+
+}  // namespace
+
+BOOL CMainFrame::CalculatorHasKeys(HWND target) {
+  if (m_nMode > MODE_FINANCE) return FALSE;
+  return target == m_hWnd || (m_wndLED.m_hWnd && target == m_wndLED.m_hWnd) ||
+         (HasWindow(FormulaView()) && target == FormulaView()->m_hWnd);
+}
+
+BOOL CMainFrame::TakesTypedKeys(HWND target) {
+  if (m_pPopupList && m_pPopupList->m_hWnd) return FALSE;
+  if (m_wndToolsPanel.m_hWnd) return FALSE;
+  // The tip page takes the pad's keys as characters, from the frame's pad as from the keyboard.
+  if (m_nMode == MODE_TIP) return HasWindow(TipPage()) && m_hToolKeyTarget;
+  if (!CalculatorHasKeys(target)) return FALSE;
+  return !(m_wndNumberKeyboard.m_hWnd && m_wndNumberKeyboard.IsWindowVisible());
+}
+
+BOOL CMainFrame::RouteDesktopKey(MSG* msg) {
+  const UINT message = msg->message;
+  if (!IsKeyDown(message) && !IsKeyUp(message)) return FALSE;
+  const DESKTOP_KEY_STRUCT* row = FindDesktopKey(static_cast<UINT>(msg->wParam));
+  if (!row) return FALSE;
+
+  // Backspace is Back wherever the frame routes keys; in the calculator Back deletes a token.
+  // Space is the action key of the calculator, whose Return evaluates. Both are rewritten in the
+  // message itself, so the window it is for gets the same key.
+  if (row->action == CALC_KEY_BACK) {
+    msg->wParam = VK_ESCAPE;
+    return FALSE;
+  }
+  if (row->action == CALC_KEY_ACTION) {
+    if (CalculatorHasKeys(msg->hwnd)) msg->wParam = VK_RETURN;
+    return FALSE;
+  }
+
+  const UINT key = static_cast<UINT>(msg->wParam);
+  bool typed = row->action == CALC_KEY_PAD || row->action == CALC_KEY_GRID || row->action == CALC_KEY_EVALUATE;
+  // The tip page's digits keep the phone's way to it; its other signs are the pad's.
+  if (m_nMode == MODE_TIP) typed = row->action == CALC_KEY_PAD && !(key >= L'0' && key <= L'9');
+  if (!typed || !TakesTypedKeys(msg->hwnd)) return FALSE;
+  if (IsKeyDown(message)) {
+    // A sign's key-down goes on to the phone's routing (a held digit or star runs its shortcut);
+    // Return here is no action key, so nothing may press the focused button.
+    return row->action == CALC_KEY_EVALUATE;
+  }
+  StopKeyHoldTimers();
+  const bool shortcutTookKey = g_HoldActionsEnabled && m_bShortcutFired && ShortcutKeyIndex(key) >= 0;
+  if (!shortcutTookKey) TypeCalculatorKey(key, row->action);
+  EndKeyUp(key);
+  return TRUE;
+}
+
+void CMainFrame::TypeCalculatorKey(UINT key, int action) {
+  // A stylus press of a moment ago goes first; the formula view goes down as for a pad key.
+  DeliverPendingButton();
+  if (m_bFormulaShown) ToggleFormulaView();
+  const bool rpn = g_InputMode == L"Basic-RPN";
+  switch (action) {
+    case CALC_KEY_PAD: PressPadSign(CharacterOfKey(key)); break;
+    case CALC_KEY_GRID: PressGridSign(CharacterOfKey(key)); break;
+    case CALC_KEY_EVALUATE:
+      if (rpn)
+        PressGridSign(L'(');  // "(" ends the entry in reverse Polish input
+      else
+        PressPadSign(L'=');
+      break;
+    default: break;
+  }
+  // Grid keys hand their code over 5 ms later; a typed key is in the line before the next one.
+  DeliverPendingButton();
+}
+
+void CMainFrame::PressPadSign(wchar_t sign) {
+  const int glyph = PadGlyphOfSign(sign);
+  if (glyph < 0) return;
+  // The key that shows the sign: while a macro is edited some keys show other signs.
+  for (int row = 0; row < NUMBER_ROWS_PORTRAIT; ++row)
+    for (int column = 0; column < NUMBER_COLUMNS_PORTRAIT; ++column) {
+      if (g_NumberKeyLabelsPortrait[row][column] != glyph) continue;
+      const CRect cell = GridCellRect(m_rcNumberKeys, NUMBER_ROWS_PORTRAIT, NUMBER_COLUMNS_PORTRAIT, row, column);
+      PressPadKey(PadKeyCharacter(false, row * NUMBER_COLUMNS_PORTRAIT + column), cell, ENTRY_FOCUS);
+      return;
+    }
+}
+
+void CMainFrame::PressGridSign(wchar_t sign) {
+  const int key = GridKeyOfSign(sign, m_nMode);
+  if (key != GRID_KEY_NONE) PressGridKey(key, key % FUNCTION_COLUMNS_PORTRAIT, ENTRY_FOCUS);
+}
+
+void CMainFrame::DeliverPendingButton() {
+  if (m_nPendingButton < 0) return;
+  KillTimer(TIMER_PENDING_BUTTON);
+  if (m_nPendingButton == BTN_CURSOR_LEFT || m_nPendingButton == BTN_CURSOR_RIGHT) {
+    if (m_wndLED.m_hWnd) PressLineButton(m_nPendingButton);
+  } else if (m_wndLED.m_hWnd) {
+    m_wndLED.OnButton(m_nPendingButton);
+  }
+  m_nPendingButton = -1;
+}
+
+void CMainFrame::StopKeyHoldTimers() {
+  KillTimer(TIMER_TAP_AND_HOLD);
+  KillTimer(TIMER_SHORTCUT_KEY);
+  m_nShortcutKey = -1;
+}
+
+void CMainFrame::EndKeyUp(UINT key) {
+  // A phone key's key-down marks a key pressed while its shortcut may come; once it is let go no
+  // key is held any more, so a later stylus slide cannot release that stale cell.
+  if (key != VK_RETURN) m_bCellPressed = FALSE;
+  m_bKeyDownSeen = FALSE;
+  m_bShortcutFired = FALSE;
+}

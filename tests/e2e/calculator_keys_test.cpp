@@ -1,0 +1,188 @@
+// The calculator modes at a desktop keyboard, end to end: the whole program started headless and
+// driven by typed keys only; what the display shows afterwards.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/main_frame.h"
+#include "tests/platform/support/fail_on_stall.h"
+#include "tests/support/program.h"
+
+namespace {
+
+using e2e::Program;
+using e2e::Typed;
+
+// Keypad focus walks from the start focus (the pad's "C" key) to function keys of the grid.
+const std::string kFocusToF4 = "key UP; key UP; key LEFT; key LEFT; key LEFT; key LEFT; key LEFT";  // sin in mode 1
+const std::string kFocusToF0 = "key UP; key UP; key UP; key LEFT; key LEFT; key LEFT";  // the base key in mode 2
+
+TEST(CalculatorKeys, TypedCalculationsInEveryCalculatorModeAndInputMode) {
+  struct Case {
+    const char* shows;
+    int mode;
+    const wchar_t* inputMode;
+    std::string script;
+    std::wstring line;
+    std::wstring result;
+    int width = 240;
+    int height = 320;
+  };
+  const Case cases[] = {
+      {"String-Standard: Return evaluates the typed line", 0, L"String-Standard", Typed("2+3*4") + "; key RETURN",
+       L"2+3\u00D74", L"14"},
+      {"Basic-Standard: the keys compute as they come", 0, L"Basic-Standard", Typed("2+3*4") + "; key RETURN", L"14", L""},
+      {"Basic-RPN: Return ends an entry", 0, L"Basic-RPN", "key 2; key RETURN; key 3; key RETURN; key 4; key *; key +",
+       L"14", L""},
+      {"a typed = evaluates as Return does", 0, L"String-Standard", Typed("7-9="), L"7\u22129", L"-2"},
+      {"sin(30) in degrees", 1, L"String-Standard", kFocusToF4 + "; key SPACE; " + Typed("30)") + "; key RETURN",
+       L"sin(30)", L"0.5"},
+      {"division by zero", 0, L"String-Standard", Typed("1/0") + "; key RETURN", L"1\u00F70", L"Division error"},
+      {"division by zero key by key", 0, L"Basic-Standard", Typed("1/0") + "; key RETURN", L"Division error", L""},
+      {"binary refuses the digits 2 to 9", 2, L"String-Standard",
+       kFocusToF0 + "; key SPACE; key SPACE; " + Typed("1201+1") + "; key RETURN", L"101+1", L"00000110"},
+      {"octal refuses 8 and 9", 2, L"String-Standard",
+       kFocusToF0 + "; key SPACE; key SPACE; key SPACE; " + Typed("789") + "; key RETURN", L"7", L"07"},
+      {"statistics", 3, nullptr, Typed("2+3*4") + "; key RETURN", L"2+3\u00D74", L"14"},
+      {"matrix", 4, nullptr, Typed("2+3*4") + "; key RETURN", L"2+3\u00D74", L"14"},
+      {"finance", 5, nullptr, Typed("2+3*4") + "; key RETURN", L"2+3\u00D74", L"14"},
+      {"brackets, a decimal point and a power on a landscape screen", 0, L"String-Standard",
+       Typed("(1.5+2.5)^2") + "; key RETURN", L"(1.5+2.5)^2", L"16", 320, 240},
+      {"the same on a doubled square screen", 0, L"Basic-Standard", Typed("(1.5+2.5)^2") + "; key RETURN", L"16", L"",
+       480, 480},
+  };
+  for (const Case& c : cases) {
+    Program tallix({.width = c.width, .height = c.height, .mode = c.mode, .inputMode = c.inputMode});
+    tallix.Play(c.script);
+    EXPECT_EQ(tallix.Mode(), c.mode) << c.shows;
+    EXPECT_EQ(tallix.Line(), c.line) << c.shows;
+    EXPECT_EQ(tallix.Result(), c.result) << c.shows;
+  }
+}
+
+TEST(CalculatorKeys, TypedSignsPressTheKeysThatShowThem) {
+  struct Case {
+    const char* shows;
+    int mode;
+    std::string typed;
+    std::wstring line;
+  };
+  const Case cases[] = {
+      {"the pad's signs", 0, "1.5+2-3*4/5", L"1.5+2\u22123\u00D74\u00F75"},
+      {"the grid's signs", 0, "(1,2)^3", L"(1,2)^3"},
+      {"no key of the trigonometry grid shows ^", 1, "2^3", L"23"},
+      {"the base page has no decimal point", 2, "1.5", L"15"},
+      {"the finance grid's brackets and comma", 5, "(1,2)", L"(1,2)"},
+  };
+  for (const Case& c : cases) {
+    Program tallix({.mode = c.mode});
+    tallix.Play(Typed(c.typed));
+    EXPECT_EQ(tallix.Line(), c.line) << c.shows;
+  }
+}
+
+TEST(CalculatorKeys, BackspaceEscAndSpace) {
+  struct Case {
+    const char* shows;
+    int mode;
+    std::string script;
+    std::wstring line;
+  };
+  const Case cases[] = {
+      {"Backspace deletes one token", 0, Typed("12+3") + "; key BACKSPACE", L"12+"},
+      {"Esc, the phone's Back, deletes one token", 0, Typed("12+3") + "; key ESC", L"12+"},
+      {"a function and its bracket are one token", 1, kFocusToF4 + "; key SPACE; key 3; key BACKSPACE; key BACKSPACE",
+       L""},
+      {"Space presses the focused key (the start focus is C)", 0, Typed("12") + "; key SPACE", L""},
+  };
+  for (const Case& c : cases) {
+    Program tallix({.mode = c.mode});
+    tallix.Play(c.script);
+    EXPECT_EQ(tallix.Line(), c.line) << c.shows;
+  }
+}
+
+TEST(CalculatorKeys, NothingTypedIsLostOrTypedTwice) {
+  Program tallix;
+  // Keys rolled into each other, as fast typists press them: each is typed once, in order.
+  tallix.Play("down 2; down +; up 2; down 3; up +; up 3");
+  EXPECT_EQ(tallix.Line(), L"2+3");
+
+  // A key typed right after a tap on the pad comes after the tapped key.
+  const CRect five = [&] {
+    CMainFrame* frame = tallix.Frame();
+    CRect pad = frame->m_rcNumberKeys;
+    frame->ClientToScreen(&pad);
+    return CRect(pad.left + pad.Width() / 5, pad.top + pad.Height() / 4, pad.left + 2 * pad.Width() / 5,
+                 pad.top + pad.Height() / 2);
+  }();
+  tallix.Play("tap " + std::to_string(five.CenterPoint().x) + " " + std::to_string(five.CenterPoint().y) + "; key 6");
+  EXPECT_EQ(tallix.Line(), L"2+356");
+
+  // Return held long is still no action key: the focused function key is not pressed, shifted or not.
+  tallix.Play("key SPACE; " + Typed("2+2") + "; key UP; key UP; down RETURN; wait 1000; up RETURN");
+  EXPECT_EQ(tallix.Line(), L"2+2");
+  EXPECT_EQ(tallix.Result(), L"4");
+}
+
+TEST(CalculatorKeys, ToolsKeyAndSoftKeysChangeTheMode) {
+  struct Case {
+    const char* shows;
+    int mode;
+    std::string script;
+    int after;
+  };
+  const Case cases[] = {
+      {"the tools panel's 2: trigonometry", 0, "key TOOLS; key 2", 1},
+      {"the tools panel's 7: base conversion", 1, "key TOOLS; key 7", 2},
+      {"the tools panel's 9: currencies", 0, "key TOOLS; key 9", 8},
+      {"the tools key again closes the panel", 0, "key TOOLS; key TOOLS", 0},
+      {"right soft key: the next category", 0, "key F2", 1},
+      {"left soft key from the first: the last", 0, "key F1", 14},
+      {"the right soft key steps over to the tip page", 2, "key F2", 6},
+      {"from a mode outside the order, the first", 4, "key F2", 0},
+  };
+  for (const Case& c : cases) {
+    Program tallix({.mode = c.mode});
+    tallix.Play(c.script);
+    EXPECT_EQ(tallix.Mode(), c.after) << c.shows;
+    EXPECT_EQ(tallix.Line(), L"") << c.shows << ": no key reached the display";
+  }
+}
+
+TEST(CalculatorKeys, ZeroInTheToolsPanelOpensAboutAndTypesNothing) {
+  Program tallix;
+  bool aboutShown = false;
+  tallix.Play(e2e::Steps("key TOOLS; key 0; wait 100") + e2e::Check([&] { aboutShown = tallix.Shows(L"About"); }) +
+              e2e::Steps("key F1"));  // its "Close" soft key
+  EXPECT_TRUE(aboutShown);
+  EXPECT_FALSE(tallix.Shows(L"About"));
+  EXPECT_EQ(tallix.Line(), L"");
+}
+
+// A key that a menu or dialog takes never reaches the calculator below, also when it is let go
+// after the dialog has gone.
+TEST(CalculatorKeys, KeysOfTheSettingsDialogAndItsMenuStayThere) {
+  struct Case {
+    const char* shows;
+    std::string script;
+    std::wstring line;  // saving the settings clears the display
+  };
+  const Case cases[] = {
+      {"the exit menu's 1 (save), let go after the dialog closed", "key TOOLS; key *; wait 50; key F2; down 1; up 1", L""},
+      {"the exit menu's 2 (no save)", "key TOOLS; key *; wait 50; key F2; down 2; wait 50; up 2", L"12"},
+      {"digits and signs typed in the dialog", "key TOOLS; key *; wait 50; key 5; key 7; key +; key F2; key 2", L"12"},
+      {"Backspace in the dialog, then Return, its OK", "key TOOLS; key *; wait 50; key BACKSPACE; key RETURN", L""},
+  };
+  for (const Case& c : cases) {
+    Program tallix;
+    tallix.Play(Typed("12"));
+    tallix.Play(c.script);
+    EXPECT_EQ(tallix.Windows().size(), 2u) << c.shows << ": only the frame and the status strip are left";
+    EXPECT_EQ(tallix.Line(), c.line) << c.shows;
+    EXPECT_EQ(tallix.Result(), L"") << c.shows;
+    EXPECT_EQ(tallix.Mode(), 0) << c.shows;
+  }
+}
+
+}  // namespace
