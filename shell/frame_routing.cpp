@@ -42,9 +42,14 @@ BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
     // alone: nothing of it reaches the calculator below.
     if (msg->hwnd != m_hWnd && !::IsChild(m_hWnd, msg->hwnd)) return FALSE;
     const size_t code = static_cast<size_t>(msg->wParam) & 0xFF;
+    // A key pressed while a menu or dialog (since gone) had the keys is theirs to the end: its
+    // release, and the repeats of its key-down while held, are dropped.
+    const bool repeat = (msg->lParam & (1L << 30)) != 0;
     if (IsKeyUp(msg->message)) {
-      if (!m_keysDown.test(code)) return TRUE;  // its key-down went to a menu or dialog since gone
+      if (!m_keysDown.test(code)) return TRUE;
       m_keysDown.reset(code);
+    } else if (repeat && !m_keysDown.test(code)) {
+      return TRUE;
     } else {
       m_keysDown.set(code);
     }

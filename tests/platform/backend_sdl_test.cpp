@@ -189,6 +189,64 @@ TEST(BackendSdl, WindowKeepsTheScreenShapeAtWholeZooms) {
   ResetWindowManager();
 }
 
+std::vector<UINT> g_keysDown;
+
+LRESULT KeyRecorderProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_KEYDOWN) g_keysDown.push_back(static_cast<UINT>(wParam));
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+SDL_Event SdlKey(Uint32 type, SDL_Keycode key, SDL_Scancode scancode, Uint16 mod) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.sym = key;
+  e.key.keysym.scancode = scancode;
+  e.key.keysym.mod = mod;
+  return e;
+}
+
+// Signs typed with Shift, as the desktop's events come in the window's queue: the Shift key's own
+// press takes no text, so each sign arrives once.
+TEST(BackendSdl, ShiftedSignsArriveOnceThroughTheWindowsQueue) {
+  if (!std::getenv("TALLIX_SDL_TEST")) GTEST_SKIP() << "runs as the platform_sdl test under Xvfb";
+  ResetWindowManager();
+  sdl::ResetKeyboard();
+  ASSERT_TRUE(sdl::Start(sdl::Options{}));
+  WNDCLASS wc{};
+  wc.lpfnWndProc = KeyRecorderProc;
+  wc.lpszClassName = L"SdlKeyRecorder";
+  RegisterClass(&wc);
+  HWND target = CreateWindowEx(0, L"SdlKeyRecorder", L"keys", WS_VISIBLE, 0, 26, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  SetFocus(target);
+  g_keysDown.clear();
+  const struct {
+    SDL_Keycode key;
+    SDL_Scancode scancode;
+    const char* text;
+  } signs[] = {{SDLK_EQUALS, SDL_SCANCODE_EQUALS, "+"}, {SDLK_8, SDL_SCANCODE_8, "*"}};
+  for (const auto& sign : signs) {
+    SDL_Event events[] = {SdlKey(SDL_KEYDOWN, SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT),
+                          SdlKey(SDL_KEYDOWN, sign.key, sign.scancode, KMOD_LSHIFT), SDL_Event{},
+                          SdlKey(SDL_KEYUP, SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_NONE),
+                          SdlKey(SDL_KEYUP, sign.key, sign.scancode, KMOD_NONE)};
+    events[2].type = SDL_TEXTINPUT;
+    std::snprintf(events[2].text.text, sizeof events[2].text.text, "%s", sign.text);
+    for (SDL_Event& e : events) SDL_PushEvent(&e);
+  }
+  const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, NoOpTimer);  // keeps each wait short
+  for (int i = 0; i < 10; ++i) {
+    WaitMessage();
+    while (PumpMessage(false)) {
+    }
+  }
+  ::KillTimer(nullptr, timer);
+  EXPECT_EQ(g_keysDown, (std::vector<UINT>{VK_SIGN_PLUS, VK_F8}));
+  DestroyWindow(target);
+  sdl::Stop();
+  ResetWindowManager();
+  UnregisterClass(L"SdlKeyRecorder", nullptr);
+}
+
 TEST(BackendSdlKeys, NamedPcKeysAreTheirPhoneKeysOnAnyLayout) {
   struct Case {
     const char* shows;

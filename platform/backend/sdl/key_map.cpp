@@ -127,15 +127,14 @@ void KeyWentDown(const SDL_KeyboardEvent& e) {
     g_waiting = Waiting{true, true, e.keysym.scancode};
     return;
   }
-  // With Ctrl, Alt or the system key held it is a desktop shortcut, not a character.
-  if (e.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) {
+  // Shift and the other keys without a character type nothing themselves; with Ctrl, Alt or the
+  // system key held a key is a desktop shortcut, not a character.
+  if ((key & SDLK_SCANCODE_MASK) || (e.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) {
     g_waiting = Waiting{};
     return;
   }
+  // The key's text comes as the next event.
   g_waiting = Waiting{true, false, e.keysym.scancode, key, (e.keysym.mod & KMOD_SHIFT) != 0};
-  // The key's text normally comes in the same batch of events, right behind it.
-  SDL_Event text;
-  if (SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1) TextTyped(text.text);
 }
 
 void KeyWentUp(const SDL_KeyboardEvent& e) {
