@@ -24,6 +24,7 @@ struct ComboState : CommonState {
   HWND drop = nullptr;    // the dropped list while open
   int selectionAtDrop = -1;
   int dropTop = 0;
+  int shownRows = 1;  // rows the open list has room for
 };
 StateTable<ComboState>& States() {
   static StateTable<ComboState> table;
@@ -94,8 +95,8 @@ int DropRows(HWND hwnd, ComboState& s) {
   return std::max(1, (s.dropHeight - FieldHeight(s)) / RowHeight(s));
 }
 
-void KeepDropRowVisible(HWND hwnd, ComboState& s) {
-  const int rows = DropRows(hwnd, s);
+void KeepDropRowVisible(ComboState& s) {
+  const int rows = s.shownRows;
   if (s.selection < s.dropTop) s.dropTop = std::max(0, s.selection);
   if (s.selection >= s.dropTop + rows) s.dropTop = s.selection - rows + 1;
 }
@@ -117,13 +118,19 @@ void OpenDrop(HWND hwnd, ComboState& s) {
   RECT r{};
   GetWindowRect(hwnd, &r);
   const int rh = RowHeight(s);
-  const int rows = std::min(DropRows(hwnd, s), s.items.Count());
+  // The list opens below the box, or above it when only there all its rows fit; where it cannot
+  // show them all it shows as many as fit on the side with more room, and scrolls.
+  const int below = GetSystemMetrics(SM_CYSCREEN) - static_cast<int>(r.bottom) - 2;
+  const int above = static_cast<int>(r.top) - 2;
+  const int wanted = std::min(DropRows(hwnd, s), s.items.Count());
+  const bool up = wanted * rh > below && above > below;
+  const int rows = std::max(1, std::min(wanted, (up ? above : below) / rh));
+  s.shownRows = rows;
   const int height = rows * rh + 2;
-  int top = r.bottom;
-  if (top + height > GetSystemMetrics(SM_CYSCREEN)) top = std::max(0, static_cast<int>(r.top) - height);
+  const int top = up ? static_cast<int>(r.top) - height : static_cast<int>(r.bottom);
   s.selectionAtDrop = s.selection;
   s.dropTop = 0;
-  KeepDropRowVisible(hwnd, s);
+  KeepDropRowVisible(s);
   s.drop = CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kDropClass, L"", WS_POPUP | WS_BORDER, r.left, top,
                           r.right - r.left, height, hwnd, nullptr, nullptr, nullptr);
   if (s.drop) ShowWindow(s.drop, SW_SHOWNA);
@@ -135,7 +142,7 @@ void Step(HWND hwnd, ComboState& s, int delta) {
   if (to == s.selection) return;
   SetSelection(hwnd, s, to);
   if (s.drop) {
-    KeepDropRowVisible(hwnd, s);
+    KeepDropRowVisible(s);
     Notify(hwnd, CBN_SELCHANGE);
     return;
   }

@@ -325,3 +325,45 @@ TEST_F(ControlsNotify, PlainPhoneLookAtBothScales) {
 }
 
 }  // namespace
+
+namespace {
+
+// A combo box whose rows fit neither below nor above it: the list opens on the side with more
+// room, inside the screen and off the box itself, with the rows that fit; the rest scroll in.
+const char kLongCombo[] = R"(DIALOG 180 190
+STYLE POPUP VISIBLE
+COMBOBOX 1002 "" 10 90 60 300 ITEMS "0" "1" "2" "3" "4" "5" "6" "7" "8" "9" "10" "11" "12" "13" "14" "15" "16" "17" "18" "19" "20" "21" "22" "23" "24" "25" "26" "27" "28" "29"
+)";
+
+class LongComboBox : public dialogtest::DialogTest {};
+
+TEST_F(LongComboBox, ItsListStaysOnTheScreenBesideTheBoxAndScrolls) {
+  UseTemplates({{911, kLongCombo}});
+  CDialog dialog(911);
+  ASSERT_TRUE(dialog.Create(911));
+  CComboBox combo;
+  combo.Attach(GetDlgItem(dialog.m_hWnd, 1002));
+  const POINT at = CentreOf(combo.m_hWnd);
+  headless::Tap(at.x, at.y);
+  headless::Pump();
+  ASSERT_TRUE(combo.GetDroppedState());
+  HWND drop = FindWindow(L"ComboDropList", nullptr);
+  ASSERT_NE(drop, nullptr);
+  RECT box{}, list{};
+  GetWindowRect(combo.m_hWnd, &box);
+  GetWindowRect(drop, &list);
+  EXPECT_GE(list.top, 0);
+  EXPECT_LE(list.bottom, GetSystemMetrics(SM_CYSCREEN));
+  EXPECT_TRUE(list.top >= box.bottom || list.bottom <= box.top) << "the list covers its box";
+  for (int i = 0; i < 20; ++i) headless::Key(VK_DOWN);
+  headless::Pump();
+  EXPECT_EQ(combo.GetCurSel(), 19);  // the first step picks row 0
+  headless::Tap(list.left + 5, list.top + 3);  // the first row shown, scrolled on
+  headless::Pump();
+  EXPECT_GT(combo.GetCurSel(), 0);
+  EXPECT_LT(combo.GetCurSel(), 19);
+  combo.Detach();
+  dialog.DestroyWindow();
+}
+
+}  // namespace
