@@ -43,11 +43,19 @@ inline void Collect(HWND w, const RECT& room, std::vector<std::string>& out) {
     Collect(child, client, out);
 }
 
+inline RECT Screen() { return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
 // Every shown window of the program that is out of its place.
 inline std::vector<std::string> OutOfPlace() {
-  const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   std::vector<std::string> out;
-  for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) Collect(w, screen, out);
+  for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) Collect(w, Screen(), out);
+  return out;
+}
+
+// The same for one window (a dialog) and what it holds.
+inline std::vector<std::string> OutOfPlace(HWND top) {
+  std::vector<std::string> out;
+  Collect(top, Screen(), out);
   return out;
 }
 

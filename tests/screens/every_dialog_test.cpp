@@ -1,0 +1,229 @@
+// Every mode and every dialog of the program in each of the six screen shapes, reached as a user
+// reaches them (the start option, taps on what the screen shows, phone keys): no text is drawn
+// wider or taller than its place, and no dialog reaches outside the screen or has a control
+// outside itself.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pages/datetime/biorythm_wnd.h"
+#include "pages/finance/currency_data_dlg.h"
+#include "pages/finance/finance_dialog_base.h"
+#include "pages/math/list_matrix_dlg.h"
+#include "pages/math/matrix_copy_dlg.h"
+#include "pages/math/matrix_new_dlg.h"
+#include "pages/math/statistic_data_dlg.h"
+#include "pages/math/statistic_data_size_dlg.h"
+#include "platform/core/utf.h"
+#include "platform/gdi/text_overflow.h"
+#include "tests/platform/support/window_bounds.h"
+#include "tests/screens/screen_support.h"
+
+namespace {
+
+using screens_test::ProgramOnScreen;
+using screens_test::Shape;
+
+// Function-grid cells (portrait numbering, see TapFunctionKey).
+constexpr int kToolsKey = 0;
+constexpr int kFirstModeKey = 1;  // the key in the shift key's place: the matrix list, the TVM dialog
+// Function keys of the pages' number pads.
+constexpr int kPadCloseKey = 0;
+constexpr int kPadSecondKey = 1;  // the finance dialogs' "Solve", the statistics pad's size
+constexpr int kPadMenuKey = 2;
+
+class EveryDialog : public ::testing::TestWithParam<Shape>, public ProgramOnScreen {
+ protected:
+  void TearDown() override {
+    gdi::SetTextOverflowHook(nullptr);
+    Stop();
+  }
+
+  // The program started in `mode`, with every text that does not fit recorded against `where_`.
+  void Start(int mode) {
+    where_ = "mode " + std::to_string(mode);
+    gdi::SetTextOverflowHook([this](const gdi::TextOverflow& o) {
+      problems_.push_back(where_ + ": \"" + WideToUtf8(o.text) + "\" does not fit its place");
+    });
+    StartIn(GetParam(), mode);
+    // Modal dialogs play the queued steps while they wait.
+    headless::SetIdleHook([this](HWND) {
+      if (steps_.empty()) return false;
+      auto step = std::move(steps_.front());
+      steps_.pop_front();
+      step();
+      return true;
+    });
+  }
+
+  // Steps played one by one while a modal dialog (or its menu) waits.
+  void Then(std::function<void()> step) { steps_.push_back(std::move(step)); }
+  void ThenKey(UINT vk) { Then([vk] { headless::Key(vk); }); }
+  // Lets the dialog's timers run (its soft keys come back after a moment).
+  void ThenWait() {
+    for (int i = 0; i < 3; ++i) Then([] { headless::StepClock(100); });
+  }
+  // Checks the modal dialog shown now, under the name `where`.
+  void ThenCheck(const std::string& where) {
+    Then([this, where] { Check(where, TopDialog()); });
+  }
+
+  // The dialog lies on the screen with all it holds.
+  void Check(const std::string& where, HWND dialog) {
+    where_ = where;
+    if (!dialog || !::IsWindowVisible(dialog)) {
+      problems_.push_back(where + ": not shown");
+      return;
+    }
+    for (const std::string& out : window_bounds::OutOfPlace(dialog)) problems_.push_back(where + ": " + out + " is out of place");
+  }
+  // The dialog on top of the screen: the modal one that waits.
+  static HWND TopDialog() {
+    for (HWND w = ::GetWindow(::GetDesktopWindow(), GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT)) {
+      wchar_t name[32] = {};
+      ::GetClassName(w, name, 32);
+      if (::IsWindowVisible(w) && std::wstring(name).rfind(L"Dialog ", 0) == 0) return w;
+    }
+    return nullptr;
+  }
+  static HWND Shown(const CWnd* dialog) { return dialog ? dialog->m_hWnd : nullptr; }
+
+  // A function key of a page's or a dialog's number pad.
+  void TapPadKey(HWND pad, int cell) {
+    auto* keys = dynamic_cast<CQuorvenCalNumberKeyboardWnd*>(CWnd::FromHandlePermanent(pad));
+    if (!keys) {
+      problems_.push_back(where_ + ": no number pad");
+      return;
+    }
+    CRect r = keys->CellRect(cell);
+    keys->ClientToScreen(&r);
+    headless::Tap(r.CenterPoint().x, r.CenterPoint().y);
+  }
+  void ThenTapPadKey(UINT padId, int cell) {
+    Then([this, padId, cell] { TapPadKey(::GetDlgItem(TopDialog(), static_cast<int>(padId)), cell); });
+  }
+
+  // Runs `open` (a tap or a key), in which a modal dialog plays the queued steps; none may be left.
+  void RunModal(const std::string& what, const std::function<void()>& open) {
+    open();
+    EXPECT_TRUE(steps_.empty()) << what << " did not open, or did not end";
+    steps_.clear();
+  }
+  // A dialog of the tools panel, by its key there.
+  void RunFromToolsPanel(const std::string& what, UINT key) {
+    if (!Frame()->m_wndToolsPanel.m_hWnd) TapFunctionKey(kToolsKey);
+    ASSERT_NE(Frame()->m_wndToolsPanel.m_hWnd, nullptr);
+    RunModal(what, [key] {
+      headless::Key(key);
+      Settle();
+    });
+  }
+
+  std::string where_;
+  std::vector<std::string> problems_;
+  std::deque<std::function<void()>> steps_;
+};
+
+TEST_P(EveryDialog, EveryTextFitsAndEveryDialogStaysOnTheScreen) {
+  // The modes without a dialog of their own as they open (the others open below).
+  for (int mode : {MODE_TRIGONOMETRY, MODE_BASE_CONVERSION, MODE_TIP, MODE_UNIT_CONVERTER, MODE_CONSTANTS, MODE_MACROS,
+                   MODE_EQUATION_SOLVER, MODE_FUNCTION_GRAPH, MODE_DATE_TIME})
+    Start(mode);
+
+  // The preferences, page by page, left without saving; the About dialog, closed by its soft key.
+  Start(MODE_ARITHMETIC);
+  ThenCheck("preferences, page 0");
+  for (int page = 1; page < 6; ++page) {
+    ThenKey(VK_F1);  // "Tab"
+    ThenCheck("preferences, page " + std::to_string(page));
+  }
+  for (UINT key : {VK_F2, VK_DOWN, VK_RETURN}) ThenKey(key);  // "Exit", "Exit without save"
+  RunFromToolsPanel("preferences", VK_F8);  // the star key
+  ThenWait();
+  ThenCheck("About");
+  ThenKey(VK_F1);  // "Close"
+  RunFromToolsPanel("About", '0');
+
+  // The finance dialogs, the loan's and the mortgage's results too, each closed by its pad or Back.
+  Start(MODE_FINANCE);
+  struct Finance {
+    const char* name;
+    int key;
+    bool result;
+    UINT pad;
+  };
+  for (const Finance& f : {Finance{"TVM", kFirstModeKey, false, 2004}, Finance{"mortgage", kFirstModeKey + 1, true, 2003},
+                           Finance{"loan", kFirstModeKey + 2, true, 2002}}) {
+    const std::string name = f.name;
+    ThenCheck(name);
+    if (f.result) {
+      ThenTapPadKey(f.pad, kPadSecondKey);  // "Solve": the schedule
+      ThenCheck(name + " result");
+      ThenKey(VK_ESCAPE);
+    }
+    ThenTapPadKey(f.pad, kPadCloseKey);
+    RunModal(name, [this, f] { TapFunctionKey(f.key); });
+    Settle();  // the frame repaints what the dialog covered before it takes the next tap
+  }
+
+  // The currency editor, left with Back.
+  Start(MODE_CURRENCY_CONVERTER);
+  TapIn(Frame()->m_wndConverter, Frame()->m_wndConverter.m_rcHotSpots[HOTSPOT_RATES]);
+  Check("currency editor", Shown(Frame()->m_pCurrencyDataDlg));
+  headless::Key(VK_F1);
+  Settle();
+
+  // The biorhythm page's two date pickers, a year typed into each, and the good and bad days.
+  Start(MODE_BIORYTHM);
+  for (int button : {BIO_BUTTON_BIRTH_DATE, BIO_BUTTON_VIEW_DATE}) {
+    ThenCheck("date picker");
+    for (UINT key : {VK_LEFT, UINT('1'), UINT('9'), UINT('8'), UINT('7')}) ThenKey(key);
+    ThenCheck("date picker, a year typed");
+    ThenKey(VK_RETURN);
+    RunModal("date picker", [this, button] { TapIn(Frame()->m_wndBiorythm, Frame()->m_wndBiorythm.GetButtonRect(button)); });
+  }
+  ThenCheck("good and bad days");
+  ThenKey(VK_F1);
+  RunModal("good and bad days", [this] {
+    TapIn(Frame()->m_wndBiorythm, Frame()->m_wndBiorythm.GetButtonRect(BIO_BUTTON_GOOD_BAD_DAYS));
+  });
+
+  // New Matrix from the matrix page's menu, and Copy to once a matrix is there.
+  Start(MODE_MATRIX);
+  TapFunctionKey(kFirstModeKey);
+  ASSERT_FALSE(ListRows().empty());
+  TapListRow(static_cast<int>(ListRows().size()) - 1);  // "Edit Matrix..."
+  CListMatrixDlg* page = Frame()->m_pListMatrixDlg;
+  ASSERT_TRUE(page && page->m_hWnd);
+  TapPadKey(Frame()->m_wndNumberKeyboard.m_hWnd, kPadMenuKey);
+  Settle();
+  TapListRow(0);  // "New matrix"
+  Check("new matrix", Shown(page->GetNewMatrixDlg()));
+  ASSERT_TRUE(page->GetNewMatrixDlg());
+  TapCentre(*page->GetNewMatrixDlg()->GetDlgItem(IDOK));
+  TapPadKey(Frame()->m_wndNumberKeyboard.m_hWnd, kPadMenuKey);
+  Settle();
+  TapListRow(1);  // "Copy to"
+  Check("copy matrix", Shown(page->GetCopyToMatrixDlg()));
+
+  // The statistics size, from the data page's pad.
+  Start(MODE_STATISTICS);
+  TapFunctionKey(kFirstModeKey + 1);  // the data page
+  CQuorvenCalStatisticDataDlg* data = Frame()->m_pStatisticDataDlg;
+  ASSERT_TRUE(data && data->m_hWnd);
+  TapPadKey(Frame()->m_wndNumberKeyboard.m_hWnd, kPadSecondKey);
+  Settle();
+  Check("statistics size", Shown(data->GetSizeDlg()));
+
+  EXPECT_EQ(problems_, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EveryDialog,
+                         ::testing::Values(Shape{"240x320", 240, 320}, Shape{"320x240", 320, 240}, Shape{"240x240", 240, 240},
+                                           Shape{"480x640", 480, 640}, Shape{"640x480", 640, 480}, Shape{"480x480", 480, 480}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
