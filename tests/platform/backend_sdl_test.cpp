@@ -309,12 +309,7 @@ class BackendSdlKeyEvents : public testwin::WindowTest {
     testwin::WindowTest::TearDown();
   }
   static SDL_Event Key(Uint32 type, SDL_Keycode key, SDL_Scancode scancode, Uint16 mod = KMOD_NONE) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = key;
-    e.key.keysym.scancode = scancode;
-    e.key.keysym.mod = mod;
-    return e;
+    return SdlKey(type, key, scancode, mod);
   }
   static SDL_Event Text(const char* utf8) {
     SDL_Event e{};
