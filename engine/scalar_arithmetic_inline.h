@@ -18,11 +18,43 @@ inline bool IsWhole(double x) { return std::trunc(x) == x; }  // false for infin
 // has a fraction exactly when the number is odd.
 inline bool IsOdd(double whole) { return std::trunc(whole * 0.5) != whole * 0.5; }
 
+// Whether `nearest`, the double nearest a value nearest + rest, is certainly what the runtime's pow
+// gives for that value: pow errs by less than 0.6 of a unit in the last place (its documented
+// bound is 0.54), so when the value lies within 0.4 of a unit of `nearest` no other double
+// qualifies. Just below a power of two the units halve; there only an exact value is taken.
+inline bool IsCertainlyPow(double nearest, double rest) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(nearest);
+  if ((bits & 0x000FFFFFFFFFFFFFull) == 0) return rest == 0.0;
+  const double unit = std::bit_cast<double>(bits & 0x7FF0000000000000ull) * 0x1p-52;
+  return std::fabs(rest) <= 0.45 * unit;
+}
+
+// The runtime's pow of a magnitude m > 0. Squares and cubes are products where those are certainly
+// pow's value: fma gives a product's rounding error exactly, so the exact square is hi + lo and the
+// exact cube p + t to far below a unit of it (lo x m is the only rounded term). Between 2^-300 and
+// 2^300 every such product and error is a normal number.
+inline double PowerOfMagnitude(double m, double exponent) {
+  if (m >= 0x1p-300 && m <= 0x1p300) {
+    if (exponent == 2.0) {
+      const double hi = m * m;
+      if (IsCertainlyPow(hi, std::fma(m, m, -hi))) return hi;
+    } else if (exponent == 3.0) {
+      const double hi = m * m;
+      const double lo = std::fma(m, m, -hi);
+      const double p = hi * m;
+      const double t = std::fma(hi, m, -p) + lo * m;
+      const double cube = p + t;
+      if (IsCertainlyPow(cube, (p - cube) + t)) return cube;
+    }
+  }
+  return std::pow(m, exponent);
+}
+
 // The real power of a real base: the runtime's pow for a positive base; for a negative base, whose
 // exponent is the whole number `whole` (as typed; `exponent` is what pow is given), |base| to that
 // power with the sign of (-1)^whole.
 inline double SignedRealPower(double base, double exponent, double whole) {
-  const double magnitude = std::pow(std::fabs(base), exponent);
+  const double magnitude = PowerOfMagnitude(std::fabs(base), exponent);
   return base < 0.0 && IsOdd(whole) ? -magnitude : magnitude;
 }
 
@@ -80,7 +112,7 @@ inline bool ModerateRealPowerOfKnown(double a, const KnownExponent& known, doubl
   if (!(a != 0.0) || (a < 0.0 && !known.whole)) return false;
   const int e = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7FF) - 1022;
   if (std::abs(e) + 1 > known.largestScale) return false;
-  const double magnitude = std::pow(std::fabs(a), known.exponent);
+  const double magnitude = PowerOfMagnitude(std::fabs(a), known.exponent);
   *result = a < 0.0 && known.odd ? -magnitude : magnitude;
   return true;
 }

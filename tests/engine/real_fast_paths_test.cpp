@@ -117,6 +117,33 @@ TEST(RealFastPathsTest, KnownExponentTakesTheSameShortRouteAsAnyExponent) {
   EXPECT_EQ(failures, 0);
 }
 
+// Squares and cubes are products where those are certainly the runtime's pow (a bound on pow's
+// error decides it): bit for bit pow's value over ordinary, exact, huge, tiny and binade-edge bases.
+TEST(RealFastPathsTest, SquaresAndCubesAreTheRuntimePow) {
+  std::vector<double> bases = {1.0, 2.0, 3.0, 0.1, 1.5, 10.0, 1e100, 1e-100, 0x1p-300, 0x1p300, 0x1.0000000000001p-300,
+                               0x1.fffffffffffffp299, 0x1p-301, 0x1p301, 1e-310, DBL_MAX, DBL_MIN, 94906267.0, 208063.0};
+  for (int k = -40; k <= 40; ++k) {
+    bases.push_back(std::ldexp(1.0, k));
+    bases.push_back(std::nextafter(std::ldexp(1.0, k), 0.0));
+    bases.push_back(std::nextafter(std::ldexp(1.0, k), INFINITY));
+    bases.push_back(std::sqrt(std::ldexp(1.0, k)));
+    bases.push_back(std::cbrt(std::ldexp(1.0, k)));
+  }
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> wide(-30.0, 30.0);
+  for (int i = 0; i < 200000; ++i) bases.push_back(std::pow(10.0, wide(random)));
+  for (int i = 0; i < 20000; ++i) bases.push_back(static_cast<double>(random() % 100000000) / 1024.0);
+  int failures = 0;
+  for (const double m : bases) {
+    for (const double exponent : {2.0, 3.0}) {
+      if (std::bit_cast<std::uint64_t>(PowerOfMagnitude(m, exponent)) != std::bit_cast<std::uint64_t>(std::pow(m, exponent)) &&
+          ++failures <= 5)
+        ADD_FAILURE() << std::hexfloat << m << " ^ " << exponent;
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
 TEST(RealFastPathsTest, ArgumentOfANegativeRealIsPi) {
   for (double x : {-1.0, -1e-300, -1e300, -DBL_MAX, -4.9e-324, -std::numeric_limits<double>::infinity()}) {
     EXPECT_EQ(std::bit_cast<std::uint64_t>(ComplexArg({x, 0.0})), std::bit_cast<std::uint64_t>(COMPLEX_PI)) << x;
