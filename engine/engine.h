@@ -42,8 +42,9 @@ extern const wchar_t* const g_VariableNames[VARIABLE_COUNT];
 // It starts at -1: nothing evaluates until a caller has called ClearCalcError.
 extern int g_ErrorCode;
 extern const wchar_t* const g_ErrorMessages[ERROR_MESSAGE_COUNT];
-void ClearCalcError();
-int GetCalcError();
+// Inline: callers that sample a formula clear and read the code at every point.
+inline void ClearCalcError() { g_ErrorCode = 0; }
+inline int GetCalcError() { return g_ErrorCode; }
 
 // Slot whose name equals `name` ignoring case, or -1 (names of 1024 characters or more match nothing).
 int FindVariable(const wchar_t* name);

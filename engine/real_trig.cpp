@@ -90,22 +90,17 @@ double Snap(double f, double x, double t, bool tangent) {
   return std::copysign(exact, f);
 }
 
-double SinOfReduced(ReducedAngle a) {
-  switch (a.quadrant) {
-    case 0: return std::sin(a.t);
-    case 1: return std::cos(a.t);
-    case 2: return -std::sin(a.t);
-    default: return -std::cos(a.t);
+// sin(t + quadrant x pi/2) from sin t and cos t; cos of the same angle is the sine a quarter turn on.
+double SinOfQuarterTurns(int quadrant, double sinT, double cosT) {
+  switch (quadrant) {
+    case 0: return sinT;
+    case 1: return cosT;
+    case 2: return -sinT;
+    default: return -cosT;
   }
 }
-
-double CosOfReduced(ReducedAngle a) {
-  switch (a.quadrant) {
-    case 0: return std::cos(a.t);
-    case 1: return -std::sin(a.t);
-    case 2: return -std::cos(a.t);
-    default: return std::sin(a.t);
-  }
+double CosOfQuarterTurns(int quadrant, double sinT, double cosT) {
+  return SinOfQuarterTurns((quadrant + 1) & 3, sinT, cosT);
 }
 
 enum class Pole { kOddHalfPi, kPi };
@@ -125,14 +120,27 @@ bool IsPole(double t, Pole pole) {
 
 double AngleInRadians(double angle) { return angle * RadiansPerUnit(); }
 
+// Each of these reads only one of sin t and cos t (by the parity of the quadrant), which is the
+// only one computed.
 double RealSin(double x) {
   const ReducedAngle a = Reduce(x);
-  return Snap(SinOfReduced(a), x, a.t, false);
+  const double v = a.quadrant % 2 == 0 ? std::sin(a.t) : std::cos(a.t);
+  return Snap(SinOfQuarterTurns(a.quadrant, v, v), x, a.t, false);
 }
 
 double RealCos(double x) {
   const ReducedAngle a = Reduce(x);
-  return Snap(CosOfReduced(a), x, a.t, false);
+  const double v = a.quadrant % 2 == 0 ? std::cos(a.t) : std::sin(a.t);
+  return Snap(CosOfQuarterTurns(a.quadrant, v, v), x, a.t, false);
+}
+
+void RealSinCos(double x, double* sine, double* cosine) {
+  const ReducedAngle a = Reduce(x);
+  // sin and cos of one argument, which the compiler makes one call of sincos.
+  const double s = std::sin(a.t);
+  const double c = std::cos(a.t);
+  *sine = Snap(SinOfQuarterTurns(a.quadrant, s, c), x, a.t, false);
+  *cosine = Snap(CosOfQuarterTurns(a.quadrant, s, c), x, a.t, false);
 }
 
 double RealTan(double x) {

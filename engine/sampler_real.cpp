@@ -86,8 +86,26 @@ bool RealSampler::Build(const std::vector<SamplerStep>& flat) {
     code_.clear();
     return false;
   }
+  ShareSinesAndCosinesOfX();
   code_.push_back({END, -1, 0.0, 0.0, {}});
   return true;
+}
+
+void RealSampler::ShareSinesAndCosinesOfX() {
+  bool sines = false;
+  bool cosines = false;
+  for (const Instruction& in : code_) {
+    sines |= in.op == SIN_X;
+    cosines |= in.op == COS_X;
+  }
+  bool first = true;
+  for (Instruction& in : code_) {
+    if (in.op != SIN_X && in.op != COS_X) continue;
+    const bool sine = in.op == SIN_X;
+    if (!first) in.op = sine ? SAVED_SIN_X : SAVED_COS_X;
+    else if (sines && cosines) in.op = sine ? SIN_AND_COS_X_SIN : SIN_AND_COS_X_COS;
+    first = false;
+  }
 }
 
 bool RealSampler::Translate(const std::vector<SamplerStep>& flat) {
@@ -122,6 +140,13 @@ bool RealSampler::Translate(const std::vector<SamplerStep>& flat) {
         break;
       case SamplerStep::VARIABLE:
         in.op = fuseWithNext(PUSH_X, 1);
+        if (in.op == PUSH_X && i + 1 < flat.size() && flat[i + 1].kind == SamplerStep::OPERATOR) {
+          const ScalarOperatorHandler next = flat[i + 1].op->handler;
+          if (next == HandleSin || next == HandleCos) {
+            in.op = next == HandleSin ? SIN_X : COS_X;
+            ++i;
+          }
+        }
         break;
       case SamplerStep::SLOT:
         in.op = PUSH_SLOT;
@@ -172,6 +197,8 @@ bool RealSampler::Run(double x, double* value, double* lastOperand) const {
   double* below = stack;  // the values under the top one
   double top = 0.0;
   double last = 0.0;
+  double sineOfX = 0.0;
+  double cosineOfX = 0.0;
   bool ok = true;
   // Threaded: each instruction jumps to the next one's code itself. One shared jump, as a switch
   // in a loop makes, is hard to predict and cost a third of a sample. In the order of Op.
@@ -183,7 +210,9 @@ bool RealSampler::Run(double x, double* value, double* lastOperand) const {
       &&divide, &&divide_x, &&divide_constant,
       &&power, &&power_x, &&power_constant,
       &&multiply_by_reciprocal, &&negate, &&percent, &&square_root, &&exponential, &&logarithm, &&logarithm,
-      &&sine, &&cosine, &&tangent, &&end};
+      &&sine, &&cosine, &&tangent,
+      &&sine_of_x, &&cosine_of_x, &&sine_and_cosine_of_x_sine, &&sine_and_cosine_of_x_cosine,
+      &&saved_sine_of_x, &&saved_cosine_of_x, &&end};
   static_assert(sizeof kCode / sizeof kCode[0] == END + 1);
   const Instruction* in = code_.data();
 #define TALLIX_NEXT() goto* kCode[(++in)->op]
@@ -275,6 +304,33 @@ cosine:
 tangent:
   top = RealTan(top);
   ok &= !std::isnan(top);
+  TALLIX_NEXT();
+// x is finite, and so are its sine and cosine.
+sine_of_x:
+  *below++ = top;
+  top = sineOfX = RealSin(x);
+  TALLIX_NEXT();
+cosine_of_x:
+  *below++ = top;
+  top = cosineOfX = RealCos(x);
+  TALLIX_NEXT();
+sine_and_cosine_of_x_sine:
+  RealSinCos(x, &sineOfX, &cosineOfX);
+  *below++ = top;
+  top = sineOfX;
+  TALLIX_NEXT();
+sine_and_cosine_of_x_cosine:
+  RealSinCos(x, &sineOfX, &cosineOfX);
+  *below++ = top;
+  top = cosineOfX;
+  TALLIX_NEXT();
+saved_sine_of_x:
+  *below++ = top;
+  top = sineOfX;
+  TALLIX_NEXT();
+saved_cosine_of_x:
+  *below++ = top;
+  top = cosineOfX;
   TALLIX_NEXT();
 #undef TALLIX_BINARY
 #undef TALLIX_NEXT

@@ -41,6 +41,9 @@ class RealSampler {
     POWER, POWER_X, POWER_CONSTANT,
     MULTIPLY_BY_RECIPROCAL,  // a division by a constant, by its reciprocal
     NEGATE, PERCENT, SQRT, EXP, LN, LOG, SIN, COS, TAN,
+    // The sine or cosine of x itself, pushed. A form that takes both, or one twice, works them out
+    // at the first of them (both at once where both are taken) and pushes the saved values later.
+    SIN_X, COS_X, SIN_AND_COS_X_SIN, SIN_AND_COS_X_COS, SAVED_SIN_X, SAVED_COS_X,
     END  // the last instruction of every form
   };
   struct Instruction {
@@ -53,6 +56,7 @@ class RealSampler {
   static constexpr int kMaxDepth = 64;
 
   bool Translate(const std::vector<SamplerStep>& flat);
+  void ShareSinesAndCosinesOfX();
 
   std::vector<Instruction> code_;
   bool recordsLastOperand_ = false;

@@ -77,6 +77,8 @@ double RealCos(double x);
 double RealTan(double x);
 double RealSec(double x);
 double RealCsc(double x);
+// RealSin(x) and RealCos(x) from one reduction and the runtime's sincos, bit for bit the same.
+void RealSinCos(double x, double* sine, double* cosine);
 // An angle in the unit g_AngleMode, in radians.
 double AngleInRadians(double angle);
 

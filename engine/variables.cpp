@@ -77,10 +77,6 @@ int g_AngleMode = ANGLE_DEG;
 int g_WordSize = 8;
 int g_LastEvalPage = 0;
 
-void ClearCalcError() { g_ErrorCode = 0; }
-
-int GetCalcError() { return g_ErrorCode; }
-
 int FindVariable(const wchar_t* name) {
   if (!name) return -1;
   wchar_t upper[EXPRESSION_BUFFER_SIZE];

@@ -30,7 +30,7 @@ const Expression kExpressions[] = {
 };
 
 // 40-character formulas of x, sampled at the 640 points of a grapher curve: one with the
-// trigonometric functions (whose values the evaluator rounds to 12 decimals) and one without.
+// trigonometric functions and one without.
 const Expression kCurves[] = {
     {"curve640", L"x^3-2*x^2+sin(x)*cos(x)+sqrt(x*x+10)/3-1", "x^3-2*x^2+sin(x)*cos(x)+sqrt(x*x+10)/3-1"},
     {"curve640_algebraic", L"x^3-2*x^2+x/(x*x+1)-sqrt(x*x+10)/3-1.125",

@@ -144,6 +144,29 @@ TEST(RealFastPathsTest, SquaresAndCubesAreTheRuntimePow) {
   EXPECT_EQ(failures, 0);
 }
 
+// The sine and cosine of one angle worked out together are those worked out alone, in every unit.
+TEST(RealFastPathsTest, SineAndCosineTogetherAreEachAlone) {
+  std::vector<double> angles = {0.0, -0.0, 30.0, 45.0, 90.0, 180.0, 270.0, -90.0, 1e20, 3.141592653589793, 1e-300};
+  std::mt19937_64 random(13);
+  std::uniform_real_distribution<double> turns(-1000.0, 1000.0);
+  std::uniform_real_distribution<double> exponent(-10.0, 10.0);
+  for (int i = 0; i < 20000; ++i) angles.push_back(i % 2 ? turns(random) : std::pow(10.0, exponent(random)));
+  for (int k = -8; k <= 8; ++k) angles.push_back(k * 22.5);
+  int failures = 0;
+  for (const int unit : {ANGLE_DEG, ANGLE_RAD, ANGLE_GRAD}) {
+    g_AngleMode = unit;
+    for (const double x : angles) {
+      double sine = 0;
+      double cosine = 0;
+      RealSinCos(x, &sine, &cosine);
+      const bool same = std::bit_cast<std::uint64_t>(sine) == std::bit_cast<std::uint64_t>(RealSin(x)) &&
+                        std::bit_cast<std::uint64_t>(cosine) == std::bit_cast<std::uint64_t>(RealCos(x));
+      if (!same && ++failures <= 5) ADD_FAILURE() << "unit " << unit << ", " << std::hexfloat << x;
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
 TEST(RealFastPathsTest, ArgumentOfANegativeRealIsPi) {
   for (double x : {-1.0, -1e-300, -1e300, -DBL_MAX, -4.9e-324, -std::numeric_limits<double>::infinity()}) {
     EXPECT_EQ(std::bit_cast<std::uint64_t>(ComplexArg({x, 0.0})), std::bit_cast<std::uint64_t>(COMPLEX_PI)) << x;

@@ -70,6 +70,8 @@ TEST(Sampler, EverySampleIsTheFullEvaluationBitForBit) {
       L"tan(x)/x", L"sin(x)^2+cos(x)^2", L"1/sin(x)", L"sin(x)+cos(x)-tan(x)",
       // exact values at whole and half multiples of 30 and 45 degrees, logarithms of powers of ten
       L"sin(x*30)+cos(x*60)", L"tan(x*45)", L"sin(x*pi)", L"log(x*1000)-ln(x)",
+      // sines and cosines of x worked out once for the formula: both, one twice, each first
+      L"cos(x)-sin(x)*sin(x)", L"sin(x)+sin(x)", L"x*cos(x)+1/cos(x)",
       // overflows, which every handler refuses, and the inverse functions' real arguments
       L"x*1e308+1e308", L"1e308-x*1e308", L"cosh(x*100)", L"asin(x/10)+acosh(x)",
       // powers: constant, variable and computed exponents, negative bases, zero and huge results
