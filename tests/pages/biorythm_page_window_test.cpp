@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <iterator>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,6 +24,7 @@
 #include "platform/mfc/afxcmn.h"
 #include "resources/embedded_resources.h"
 #include "tests/common/control_test_support.h"
+#include "tests/platform/support/idle_actions.h"
 #include "tests/pages/value_box_test_support.h"
 
 namespace {
@@ -50,17 +50,10 @@ class BiorythmPage : public ControlTest {
     savedBirth_ = g_BirthDate;
     g_OutputMode = L"United States";
     g_BirthDate = CMyDate(1990, 2, 1, 0, 0, 0);
-    headless::SetIdleHook([this](HWND) {
-      if (actions_.empty()) return false;
-      auto action = std::move(actions_.front());
-      actions_.pop_front();
-      action();
-      return true;
-    });
+    actions_.Install();
   }
   void TearDown() override {
     page.reset();
-    headless::SetIdleHook(nullptr);
     g_OutputMode = savedMode_;
     std::copy(std::begin(savedColors_), std::end(savedColors_), g_BorderColors);
     g_BirthDate = savedBirth_;
@@ -78,11 +71,11 @@ class BiorythmPage : public ControlTest {
   }
   std::wstring Report() const { return htmlview::ShownText(page->GetReportView()->GetViewer()); }
   int ReportScrollTop() const { return htmlview::ScrollTop(page->GetReportView()->GetViewer()); }
-  void Then(std::function<void()> action) { actions_.push_back(std::move(action)); }
+  void Then(std::function<void()> action) { actions_.Then(std::move(action)); }
 
   std::unique_ptr<CBiorythmWnd> page;
   std::string folder_;
-  std::deque<std::function<void()>> actions_;
+  testwin::IdleActions actions_;
   CString savedMode_;
   COLORREF savedColors_[BORDER_COLOR_COUNT] = {};
   CMyDate savedBirth_;
@@ -233,7 +226,7 @@ TEST_P(BiorythmPage, StarAndPoundRunTheDatePickers) {
   });
   Then([] { headless::Key(VK_RETURN); });
   Key(VK_F8);
-  EXPECT_TRUE(actions_.empty());
+  EXPECT_TRUE(actions_.AllPlayed());
   EXPECT_EQ(page->GetFocusItem(), BIO_ITEM_BIRTH_DATE);
   CMyDate birth = page->GetBirthDate();
   EXPECT_EQ(g_BirthDate.GetYear(), birth.GetYear());
@@ -245,7 +238,7 @@ TEST_P(BiorythmPage, StarAndPoundRunTheDatePickers) {
   page->SetViewDate(CMyDate(2001, 1, 1, 0, 0, 0));
   Then([] { headless::Key(VK_RETURN); });
   Key(VK_F9);
-  EXPECT_TRUE(actions_.empty());
+  EXPECT_TRUE(actions_.AllPlayed());
   EXPECT_EQ(page->GetFocusItem(), BIO_ITEM_VIEW_DATE);
   CMyDate today;
   EXPECT_EQ(page->GetViewDate().GetYear(), today.GetYear());
@@ -306,7 +299,7 @@ TEST_P(BiorythmPage, ATapOnAButtonActivatesIt) {
   Then([] { headless::Key(VK_RETURN); });  // the view-date picker, confirmed at once
   CRect button = page->GetButtonRect(BIO_BUTTON_VIEW_DATE);
   Tap(*page, button.CenterPoint().x, button.CenterPoint().y);
-  EXPECT_TRUE(actions_.empty());
+  EXPECT_TRUE(actions_.AllPlayed());
   EXPECT_EQ(page->GetFocusItem(), BIO_ITEM_VIEW_DATE);
   EXPECT_EQ(page->GetViewDate().GetYear(), CMyDate().GetYear());
 

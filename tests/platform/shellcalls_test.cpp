@@ -82,7 +82,7 @@ TEST_F(ShellCalls, HoldingTheStylusOnTheClockIsAGestureLiftingOrSlidingIsNot) {
     EXPECT_EQ(w.gesture, c.expected);
     headless::Pump();
     EXPECT_EQ(w.ups, c.upsAfter);
-    actions_.clear();
+    actions_.Clear();
     w.DestroyWindow();
   }
 }

@@ -4,7 +4,6 @@
 // outside itself.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "platform/core/utf.h"
 #include "platform/gdi/text_overflow.h"
 #include "tests/platform/support/window_bounds.h"
+#include "tests/platform/support/idle_actions.h"
 #include "tests/screens/screen_support.h"
 
 namespace {
@@ -50,17 +50,11 @@ class EveryDialog : public ::testing::TestWithParam<Shape>, public ProgramOnScre
     });
     StartIn(GetParam(), mode);
     // Modal dialogs play the queued steps while they wait.
-    headless::SetIdleHook([this](HWND) {
-      if (steps_.empty()) return false;
-      auto step = std::move(steps_.front());
-      steps_.pop_front();
-      step();
-      return true;
-    });
+    steps_.Install();
   }
 
   // Steps played one by one while a modal dialog (or its menu) waits.
-  void Then(std::function<void()> step) { steps_.push_back(std::move(step)); }
+  void Then(std::function<void()> step) { steps_.Then(std::move(step)); }
   void ThenKey(UINT vk) { Then([vk] { headless::Key(vk); }); }
   // Lets the dialog's timers run (its soft keys come back after a moment).
   void ThenWait() {
@@ -109,8 +103,8 @@ class EveryDialog : public ::testing::TestWithParam<Shape>, public ProgramOnScre
   // Runs `open` (a tap or a key), in which a modal dialog plays the queued steps; none may be left.
   void RunModal(const std::string& what, const std::function<void()>& open) {
     open();
-    EXPECT_TRUE(steps_.empty()) << what << " did not open, or did not end";
-    steps_.clear();
+    EXPECT_TRUE(steps_.AllPlayed()) << what << " did not open, or did not end";
+    steps_.Clear();
   }
   // A dialog of the tools panel, by its key there.
   void RunFromToolsPanel(const std::string& what, UINT key) {
@@ -124,7 +118,7 @@ class EveryDialog : public ::testing::TestWithParam<Shape>, public ProgramOnScre
 
   std::string where_;
   std::vector<std::string> problems_;
-  std::deque<std::function<void()>> steps_;
+  testwin::IdleActions steps_;
 };
 
 TEST_P(EveryDialog, EveryTextFitsAndEveryDialogStaysOnTheScreen) {

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "platform/res/resources.h"
 #include "platform/user/user.h"
 #include "tests/platform/support/fail_on_stall.h"
+#include "tests/platform/support/idle_actions.h"
 
 namespace dialogtest {
 
@@ -29,13 +29,7 @@ class DialogTest : public ::testing::Test {
   void SetUp() override {
     headless::Start(Screen());
     RegisterControlClasses();
-    headless::SetIdleHook([this](HWND) {
-      if (actions_.empty()) return false;
-      auto action = std::move(actions_.front());
-      actions_.pop_front();
-      action();
-      return true;
-    });
+    actions_.Install();
   }
   void TearDown() override {
     headless::Stop();
@@ -52,7 +46,7 @@ class DialogTest : public ::testing::Test {
     RegisterResources(table_.data(), table_.size());
   }
   // Played inside a waiting loop, one per idle moment.
-  void Then(std::function<void()> action) { actions_.push_back(std::move(action)); }
+  void Then(std::function<void()> action) { actions_.Then(std::move(action)); }
   void ThenKey(UINT vk) { Then([vk] { headless::Key(vk); }); }
   void ThenTap(int x, int y) { Then([x, y] { headless::Tap(x, y); }); }
 
@@ -63,7 +57,7 @@ class DialogTest : public ::testing::Test {
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   }
 
-  std::deque<std::function<void()>> actions_;
+  testwin::IdleActions actions_;
   std::vector<EmbeddedResource> table_;
 };
 

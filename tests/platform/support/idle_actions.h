@@ -27,6 +27,7 @@ class IdleActions {
 
   void Then(std::function<void()> action) { actions_.push_back(std::move(action)); }
   bool AllPlayed() const { return actions_.empty(); }
+  void Clear() { actions_.clear(); }
 
  private:
   std::deque<std::function<void()>> actions_;
