@@ -1,5 +1,6 @@
 #include "platform/controls/dialog_template.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -14,11 +15,13 @@ struct Token {
   bool quoted = false;
 };
 
+bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
 bool Tokenize(const std::string& line, std::vector<Token>* out, std::string* error) {
   size_t i = 0;
   while (i < line.size()) {
     const char c = line[i];
-    if (std::isspace(static_cast<unsigned char>(c))) {
+    if (IsSpace(c)) {
       ++i;
       continue;
     }
@@ -44,7 +47,7 @@ bool Tokenize(const std::string& line, std::vector<Token>* out, std::string* err
         return false;
       }
     } else {
-      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) t.text += line[i++];
+      while (i < line.size() && !IsSpace(line[i])) t.text += line[i++];
     }
     out->push_back(t);
   }
@@ -208,8 +211,10 @@ bool ParseDialogTemplate(const std::string& text, DialogTemplate* out, std::stri
     start = end + 1;
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos || line[first] == '#') continue;
+    // Blank and comment lines are judged by the tokenizer's own white space (vertical tab, form
+    // feed and carriage return too), so every other line has a first token.
+    const auto first = std::find_if_not(line.begin(), line.end(), IsSpace);
+    if (first == line.end() || *first == '#') continue;
     std::vector<Token> t;
     std::string why;
     if (!Tokenize(line, &t, &why)) {
