@@ -281,6 +281,35 @@ std::shared_ptr<FreeTypeFace> OpenFace(const Match& match, const LOGFONT& logfon
   return face;
 }
 
+// Fonts are made and deleted around most paintings. The faces of the latest requests stay open,
+// so that drawing a text neither asks fontconfig nor opens and renders its face again each time.
+struct RequestKey {
+  std::string family;
+  LONG weight;
+  bool italic;
+  LONG height;
+  bool mono;
+  bool operator<(const RequestKey& o) const {
+    return std::tie(family, weight, italic, height, mono) < std::tie(o.family, o.weight, o.italic, o.height, o.mono);
+  }
+};
+constexpr size_t kKeptFaces = 64;
+
+std::map<RequestKey, std::shared_ptr<FreeTypeFace>>& KeptFaces() {
+  static auto* kept = new std::map<RequestKey, std::shared_ptr<FreeTypeFace>>();
+  return *kept;
+}
+
+void Keep(RequestKey key, std::shared_ptr<FreeTypeFace> face) {
+  auto& kept = KeptFaces();
+  if (kept.size() >= kKeptFaces) {
+    // Faces no font holds go first; when every one is held, all are let go.
+    std::erase_if(kept, [](const auto& entry) { return entry.second.use_count() == 1; });
+    if (kept.size() >= kKeptFaces) kept.clear();
+  }
+  kept.emplace(std::move(key), std::move(face));
+}
+
 }  // namespace
 
 std::shared_ptr<FontFace> ResolveFont(const LOGFONT& logfont) {
@@ -288,6 +317,8 @@ std::shared_ptr<FontFace> ResolveFont(const LOGFONT& logfont) {
                         std::find(logfont.lfFaceName, logfont.lfFaceName + LF_FACESIZE, L'\0'));
   std::string family = wideFace.empty() ? kDefaultFamily : WideToUtf8(wideFace);
   const bool italic = logfont.lfItalic != 0;
+  RequestKey request{family, logfont.lfWeight, italic, logfont.lfHeight, logfont.lfQuality == NONANTIALIASED_QUALITY};
+  if (auto it = KeptFaces().find(request); it != KeptFaces().end()) return it->second;
   Match match;
   if (!MatchFamily(family, logfont.lfWeight, italic, match)) return nullptr;
   std::shared_ptr<FreeTypeFace> face = OpenFace(match, logfont);
@@ -298,6 +329,7 @@ std::shared_ptr<FontFace> ResolveFont(const LOGFONT& logfont) {
       (fallbackMatch.file != match.file || fallbackMatch.index != match.index)) {
     face->SetFallback(OpenFace(fallbackMatch, logfont));
   }
+  Keep(std::move(request), face);
   return face;
 }
 
@@ -311,6 +343,8 @@ int RegisterFontFile(const std::string& path) {
   FT_Done_Face(probe);
   if (faces < 1) return 0;
   if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str()))) return 0;
+  // A family may now match another face.
+  KeptFaces().clear();
   return faces;
 }
 

@@ -285,6 +285,12 @@ TEST(GdiAddFontResource, ProgramFolderFontBecomesAvailable) {
   std::fputs("not a font", f);
   std::fclose(f);
 
+  // Asked for before the file is added, the family is drawn with another face, and that answer
+  // is not kept once the file is added.
+  HFONT before = MakeFont(L"Marlett", 14);
+  EXPECT_NE(gdi::FontFilePath(before), copy.string());
+  DeleteObject(before);
+
   // The program names files with backslashes.
   std::wstring wide;
   for (char ch : copy.string()) wide += ch == '/' ? L'\\' : static_cast<wchar_t>(ch);
