@@ -1,0 +1,34 @@
+#include "tests/fuzz/support/headless_screen.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/backend/headless/headless.h"
+#include "platform/controls/controls.h"
+#include "resources/embedded_resources.h"
+
+namespace fuzz {
+
+namespace {
+
+void AbortOnBusyLoop(const std::string& report) {
+  if (report.rfind("pump never idle", 0) != 0) return;
+  std::fprintf(stderr, "fuzz: the program never went idle: %s\n", report.c_str());
+  std::abort();
+}
+
+}  // namespace
+
+void StartHeadlessScreen() {
+  static const bool registered = [] {
+    RegisterEmbeddedResources();
+    headless::SetStallHandler(AbortOnBusyLoop);
+    return true;
+  }();
+  (void)registered;
+  headless::Start();
+  RegisterControlClasses();
+}
+
+}  // namespace fuzz

@@ -1,0 +1,60 @@
+#include "tests/fuzz/support/program_folder.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/files/paths.h"
+
+namespace fuzz {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kShipped = TALLIX_DATA_DIR;
+
+void RemoveFolder() {
+  std::error_code ignored;
+  fs::remove_all(ProgramFolder(), ignored);
+}
+
+fs::path MakeFolder() {
+  // In memory where the machine offers it: the program syncs every file it writes.
+  std::error_code error;
+  const fs::path base = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
+  std::string pattern = (base / "tallix-fuzz-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) std::abort();
+  const fs::path folder = pattern;
+  for (const fs::directory_entry& entry : fs::directory_iterator(kShipped)) {
+    if (entry.is_directory()) fs::create_directory_symlink(entry.path(), folder / entry.path().filename());
+  }
+  SetProgramFolder(CString(folder.string().c_str()));
+  return folder;
+}
+
+}  // namespace
+
+const fs::path& ProgramFolder() {
+  static const fs::path folder = MakeFolder();
+  static const bool removed = std::atexit(RemoveFolder) == 0;
+  (void)removed;
+  return folder;
+}
+
+CString ProgramPath(const std::string& name) { return FromHostPath((ProgramFolder() / name).string()); }
+
+void WriteProgramFile(const std::string& name, std::string_view bytes) {
+  std::ofstream(ProgramFolder() / name, std::ios::binary | std::ios::trunc).write(bytes.data(), bytes.size());
+}
+
+void ResetProgramFiles() {
+  const fs::path& folder = ProgramFolder();
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    if (!entry.is_symlink()) fs::remove_all(entry.path());
+  for (const fs::directory_entry& entry : fs::directory_iterator(kShipped))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder / entry.path().filename());
+}
+
+}  // namespace fuzz

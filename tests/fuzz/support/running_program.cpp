@@ -1,0 +1,137 @@
+#include "tests/fuzz/support/running_program.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "common/app_environment.h"
+#include "common/settings.h"
+#include "engine/engine.h"
+#include "shell/led_model.h"
+#include "shell/macro_store.h"
+#include "shell/main_frame.h"
+#include "shell/tallix_app.h"
+#include "shell/tools_panel.h"
+#include "tests/fuzz/support/headless_screen.h"
+#include "tests/fuzz/support/program_folder.h"
+
+namespace fuzz {
+
+namespace {
+
+// The settings file a new process would write before reading any: loading it puts every setting
+// back to its start value.
+const std::string& StartSettingsFile() {
+  static const std::string bytes = [] {
+    const std::filesystem::path path = ProgramFolder() / "preferences.dat";
+    CPreferencesEngine().Save();
+    std::string saved;
+    saved.resize(std::filesystem::file_size(path));
+    std::ifstream(path, std::ios::binary).read(saved.data(), static_cast<std::streamsize>(saved.size()));
+    std::filesystem::remove(path);
+    return saved;
+  }();
+  return bytes;
+}
+
+struct StartGlobals {
+  COLORREF borderColors[BORDER_COLOR_COUNT];
+  int displayFormat;
+  int angleMode;
+  int wordSize;
+};
+
+const StartGlobals& StartValues() {
+  static const StartGlobals values = [] {
+    StartGlobals v{};
+    std::copy(std::begin(g_BorderColors), std::end(g_BorderColors), v.borderColors);
+    v.displayFormat = g_DisplayFormat;
+    v.angleMode = g_AngleMode;
+    v.wordSize = g_WordSize;
+    return v;
+  }();
+  return values;
+}
+
+void RestoreStartGlobals() {
+  const StartGlobals& v = StartValues();
+  const std::string& settings = StartSettingsFile();
+  WriteProgramFile("preferences.dat", settings);
+  CPreferencesEngine().Load();
+  std::filesystem::remove(ProgramFolder() / "preferences.dat");
+  std::copy(std::begin(v.borderColors), std::end(v.borderColors), g_BorderColors);
+  g_DisplayFormat = v.displayFormat;
+  g_AngleMode = v.angleMode;
+  g_WordSize = v.wordSize;
+  g_MacroEditing = FALSE;
+  g_ToolsPanelOpen = FALSE;
+  ResetButtonTables();
+}
+
+}  // namespace
+
+RunningProgram::RunningProgram() {
+  StartValues();
+  StartSettingsFile();
+}
+
+RunningProgram::~RunningProgram() { Close(); }
+
+bool RunningProgram::Start() {
+  Close();
+  // The settings file of the input (if any) must survive the reset: keep it aside.
+  const std::filesystem::path settingsPath = ProgramFolder() / "preferences.dat";
+  const std::filesystem::path keptPath = ProgramFolder() / "preferences.kept";
+  const bool hasSettings = std::filesystem::exists(settingsPath);
+  if (hasSettings) std::filesystem::rename(settingsPath, keptPath);
+  RestoreStartGlobals();
+  if (hasSettings) std::filesystem::rename(keptPath, settingsPath);
+  StartHeadlessScreen();
+  RecordScreenShape();
+  app_ = std::make_unique<CTallixApp>();
+  if (!app_->InitInstance()) {
+    app_.reset();
+    return false;
+  }
+  headless::Pump();
+  return true;
+}
+
+CMainFrame* RunningProgram::Frame() const { return app_ ? GetMainFrame() : nullptr; }
+
+void RunningProgram::Run(headless::IdleHook feed) {
+  if (!app_) return;
+  bool closing = false;
+  headless::SetIdleHook([&](HWND waiter) {
+    if (feed && feed(waiter)) return true;
+    if (closing) return false;
+    closing = true;
+    if (CWnd* main = AfxGetMainWnd(); main && main->m_hWnd) main->PostMessage(WM_CLOSE);
+    return true;
+  });
+  app_->Run();
+  headless::SetIdleHook(nullptr);
+  Close();
+}
+
+void RunningProgram::Settle() {
+  headless::Pump();
+  if (!app_) return;
+  for (LONG count = 0; app_->OnIdle(count); ++count) {
+  }
+}
+
+void RunningProgram::Close() {
+  if (!app_) return;
+  if (CWnd* main = AfxGetMainWnd(); main && main->m_hWnd) {
+    main->SendMessage(WM_CLOSE);
+    headless::Pump();
+  }
+  if (CWnd* main = AfxGetMainWnd(); main && main->m_hWnd) main->DestroyWindow();
+  app_->m_pMainWnd = nullptr;
+  app_.reset();
+}
+
+}  // namespace fuzz
