@@ -20,14 +20,17 @@ void AbortOnBusyLoop(const std::string& report) {
 
 }  // namespace
 
-void StartHeadlessScreen() {
+void StartHeadlessScreen(int width, int height) {
   static const bool registered = [] {
     RegisterEmbeddedResources();
     headless::SetStallHandler(AbortOnBusyLoop);
     return true;
   }();
   (void)registered;
-  headless::Start();
+  headless::Options options;
+  options.width = width;
+  options.height = height;
+  headless::Start(options);
   RegisterControlClasses();
 }
 

@@ -27,8 +27,13 @@ fs::path MakeFolder() {
   std::string pattern = (base / "tallix-fuzz-XXXXXX").string();
   if (!mkdtemp(pattern.data())) std::abort();
   const fs::path folder = pattern;
+  // The skin and sound folders are folders of links, so that a target can add a file of its own.
   for (const fs::directory_entry& entry : fs::directory_iterator(kShipped)) {
-    if (entry.is_directory()) fs::create_directory_symlink(entry.path(), folder / entry.path().filename());
+    if (!entry.is_directory()) continue;
+    const fs::path copy = folder / entry.path().filename();
+    fs::create_directory(copy);
+    for (const fs::directory_entry& file : fs::directory_iterator(entry.path()))
+      fs::create_symlink(file.path(), copy / file.path().filename());
   }
   SetProgramFolder(CString(folder.string().c_str()));
   return folder;
@@ -51,8 +56,14 @@ void WriteProgramFile(const std::string& name, std::string_view bytes) {
 
 void ResetProgramFiles() {
   const fs::path& folder = ProgramFolder();
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-    if (!entry.is_symlink()) fs::remove_all(entry.path());
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (!entry.is_directory()) {
+      fs::remove(entry.path());
+      continue;
+    }
+    for (const fs::directory_entry& inner : fs::directory_iterator(entry.path()))
+      if (!inner.is_symlink()) fs::remove_all(inner.path());
+  }
   for (const fs::directory_entry& entry : fs::directory_iterator(kShipped))
     if (entry.is_regular_file()) fs::copy_file(entry.path(), folder / entry.path().filename());
 }

@@ -79,7 +79,7 @@ RunningProgram::RunningProgram() {
 
 RunningProgram::~RunningProgram() { Close(); }
 
-bool RunningProgram::Start() {
+bool RunningProgram::Start(const Options& options) {
   Close();
   // The settings file of the input (if any) must survive the reset: keep it aside.
   const std::filesystem::path settingsPath = ProgramFolder() / "preferences.dat";
@@ -88,7 +88,8 @@ bool RunningProgram::Start() {
   if (hasSettings) std::filesystem::rename(settingsPath, keptPath);
   RestoreStartGlobals();
   if (hasSettings) std::filesystem::rename(keptPath, settingsPath);
-  StartHeadlessScreen();
+  if (options.prepare) options.prepare();
+  StartHeadlessScreen(options.width, options.height);
   RecordScreenShape();
   app_ = std::make_unique<CTallixApp>();
   if (!app_->InitInstance()) {

@@ -5,6 +5,7 @@
 // holds, so that one input's run does not depend on the inputs before it.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/backend/headless/headless.h"
@@ -21,8 +22,15 @@ class RunningProgram {
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;
 
+  struct Options {
+    int width = 240;  // the screen's shape
+    int height = 320;
+    // Runs once the start values are back, just before the start (to change a setting, say).
+    std::function<void()> prepare;
+  };
   // The application's start-up; false when it made no main window (no usable skin).
-  bool Start();
+  bool Start(const Options& options);
+  bool Start() { return Start(Options()); }
   // Null when the program is not running.
   CMainFrame* Frame() const;
   // The application's own message loop until the main window is gone. The hook is asked for
