@@ -1,8 +1,7 @@
 // Key sequences: the program started as a user starts it, in a mode, input mode and screen shape
 // the first three bytes choose, then driven through its own message loop, pre-translation and
 // routing by the keys and taps the other bytes spell, played as the headless script player plays
-// them; then it is closed as a user closes it (Back a few times, then the window), writing its
-// files. Each byte is one step:
+// them; then it is closed by the window's close button, writing its files. Each byte is one step:
 //
 //   0xF0 k        hold key k (down, 700 ms, up)     0xF3 t        let t x 10 ms pass
 //   0xF1 x y      tap (x, y scaled to the screen)   0xF4          turn the screen
@@ -30,7 +29,6 @@ using headless::ScriptStep;
 
 constexpr size_t kMostSteps = 48;
 constexpr DWORD kHoldMs = 700;
-constexpr int kClosingBacks = 4;
 
 struct Shape {
   int width;
@@ -101,7 +99,6 @@ std::vector<ScriptStep> Decode(fuzz::InputReader& in, const Shape& shape) {
         if (op != 0) steps.push_back(Key(ScriptStep::Kind::KeyPress, op));
     }
   }
-  for (int i = 0; i < kClosingBacks; ++i) steps.push_back(Key(ScriptStep::Kind::KeyPress, VK_ESCAPE));
   return steps;
 }
 

@@ -21,6 +21,9 @@ namespace fuzz {
 
 namespace {
 
+// Enough presses of the close button for every window a user can have open at once.
+constexpr int kMostCloses = 16;
+
 // The settings file a new process would write before reading any: loading it puts every setting
 // back to its start value.
 const std::string& StartSettingsFile() {
@@ -104,12 +107,17 @@ CMainFrame* RunningProgram::Frame() const { return app_ ? GetMainFrame() : nullp
 
 void RunningProgram::Run(headless::IdleHook feed) {
   if (!app_) return;
-  bool closing = false;
+  int closes = 0;
   headless::SetIdleHook([&](HWND waiter) {
     if (feed && feed(waiter)) return true;
-    if (closing) return false;
-    closing = true;
-    if (CWnd* main = AfxGetMainWnd(); main && main->m_hWnd) main->PostMessage(WM_CLOSE);
+    // Then the window's close button, as the desktop window passes it on: to the active window,
+    // which closes an open dialog first and the frame last.
+    if (closes++ == kMostCloses) return false;
+    if (HWND active = ::GetActiveWindow()) {
+      ::PostMessage(active, WM_CLOSE, 0, 0);
+    } else {
+      ::PostQuitMessage(0);
+    }
     return true;
   });
   app_->Run();
