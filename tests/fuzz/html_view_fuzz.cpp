@@ -1,6 +1,7 @@
-// HTML for the report viewer: the bytes (UTF-8) as the page the biorhythm report's viewer shows,
-// loaded as the report is, laid out and painted, scrolled down by keys, laid out again at another
-// width (as after a rotation) and cleared.
+// HTML for the report viewer: the bytes (UTF-8) as the page the biorhythm report's view shows,
+// loaded into the platform's viewer as the report is, laid out and painted with every image it
+// asks for refused, scrolled by keys and by the stylus, laid out again at another width (as after
+// a rotation) and cleared.
 #include <cstddef>
 #include <cstdint>
 
@@ -18,9 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CMyHtmlCore view;
     if (view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 100, 240, 300), &owner, IDC_HTML_VIEW)) {
       view.SetHtml(page);
-      view.SetFocus();
       headless::Pump();
-      for (int i = 0; i < 3; ++i) headless::Key(VK_DOWN);
+      if (HWND page = view.GetViewerChild()) ::SetFocus(page);
+      for (UINT key : {VK_DOWN, VK_NEXT, VK_DOWN, VK_PRIOR}) headless::Key(key);
+      headless::StylusDown(120, 280);
+      headless::StylusMove(120, 130);
+      headless::StylusUp(120, 130);
       headless::Pump();
       view.MoveWindow(0, 60, 320, 120);
       headless::Pump();
