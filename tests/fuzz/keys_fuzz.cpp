@@ -8,9 +8,9 @@
 //   0xF2 x y u v  drag from (x, y) to (u, v)        0xF5..0xF8    answer the next message box
 //   any other     press and release the virtual key of that value     OK, Cancel, Yes, No
 //
-// so that ASCII digits, letters and the signs '+' '-' '.' '/' '=' are those keys, 0x0D is Enter,
-// 0x1B Back, 0x25..0x28 the arrows, 'p' and 'q' (F1, F2) the soft keys, 'w' and 'x' (F8, F9) the
-// star and pound keys. An input plays at most 48 steps: every step repaints, and a long sequence
+// so that ASCII digits, letters and the signs '+' '-' '.' '/' '=' are those keys, 0x88..0x8B the
+// typed '(' ')' ',' '^', 0x0D is Enter, 0x1B Back, 0x25..0x28 the arrows, 'p' and 'q' (F1, F2) the
+// soft keys, 'w' and 'x' (F8, F9) the star and pound keys. An input plays at most 48 steps: every step repaints, and a long sequence
 // would take longer than an input may under the sanitizers.
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,7 @@
 #include "tests/fuzz/support/running_program.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <string>
 
 #include "common/app_environment.h"
 #include "common/settings.h"
@@ -15,7 +12,6 @@
 #include "shell/tallix_app.h"
 #include "shell/tools_panel.h"
 #include "tests/fuzz/support/headless_screen.h"
-#include "tests/fuzz/support/program_folder.h"
 
 namespace fuzz {
 
@@ -23,21 +19,6 @@ namespace {
 
 // Enough presses of the close button for every window a user can have open at once.
 constexpr int kMostCloses = 16;
-
-// The settings file a new process would write before reading any: loading it puts every setting
-// back to its start value.
-const std::string& StartSettingsFile() {
-  static const std::string bytes = [] {
-    const std::filesystem::path path = ProgramFolder() / "preferences.dat";
-    CPreferencesEngine().Save();
-    std::string saved;
-    saved.resize(std::filesystem::file_size(path));
-    std::ifstream(path, std::ios::binary).read(saved.data(), static_cast<std::streamsize>(saved.size()));
-    std::filesystem::remove(path);
-    return saved;
-  }();
-  return bytes;
-}
 
 struct StartGlobals {
   COLORREF borderColors[BORDER_COLOR_COUNT];
@@ -60,10 +41,7 @@ const StartGlobals& StartValues() {
 
 void RestoreStartGlobals() {
   const StartGlobals& v = StartValues();
-  const std::string& settings = StartSettingsFile();
-  WriteProgramFile("preferences.dat", settings);
-  CPreferencesEngine().Load();
-  std::filesystem::remove(ProgramFolder() / "preferences.dat");
+  CPreferencesEngine::SetInitialValues();
   std::copy(std::begin(v.borderColors), std::end(v.borderColors), g_BorderColors);
   g_DisplayFormat = v.displayFormat;
   g_AngleMode = v.angleMode;
@@ -75,22 +53,13 @@ void RestoreStartGlobals() {
 
 }  // namespace
 
-RunningProgram::RunningProgram() {
-  StartValues();
-  StartSettingsFile();
-}
+RunningProgram::RunningProgram() { StartValues(); }
 
 RunningProgram::~RunningProgram() { Close(); }
 
 bool RunningProgram::Start(const Options& options) {
   Close();
-  // The settings file of the input (if any) must survive the reset: keep it aside.
-  const std::filesystem::path settingsPath = ProgramFolder() / "preferences.dat";
-  const std::filesystem::path keptPath = ProgramFolder() / "preferences.kept";
-  const bool hasSettings = std::filesystem::exists(settingsPath);
-  if (hasSettings) std::filesystem::rename(settingsPath, keptPath);
   RestoreStartGlobals();
-  if (hasSettings) std::filesystem::rename(keptPath, settingsPath);
   if (options.prepare) options.prepare();
   StartHeadlessScreen(options.width, options.height);
   RecordScreenShape();
