@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "platform/files/paths.h"
 
@@ -39,6 +42,22 @@ fs::path MakeFolder() {
   return folder;
 }
 
+// The shipped data files (not the folders), read once. They are written back through streams,
+// not copied: the fuzzer's timer signal interrupts the kernel's file copy, which is not retried.
+const std::vector<std::pair<std::string, std::string>>& ShippedFiles() {
+  static const auto files = [] {
+    std::vector<std::pair<std::string, std::string>> read;
+    for (const fs::directory_entry& entry : fs::directory_iterator(kShipped)) {
+      if (!entry.is_regular_file()) continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      read.emplace_back(entry.path().filename().string(),
+                        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+    return read;
+  }();
+  return files;
+}
+
 }  // namespace
 
 const fs::path& ProgramFolder() {
@@ -64,8 +83,7 @@ void ResetProgramFiles() {
     for (const fs::directory_entry& inner : fs::directory_iterator(entry.path()))
       if (!inner.is_symlink()) fs::remove_all(inner.path());
   }
-  for (const fs::directory_entry& entry : fs::directory_iterator(kShipped))
-    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder / entry.path().filename());
+  for (const auto& [name, bytes] : ShippedFiles()) WriteProgramFile(name, bytes);
 }
 
 }  // namespace fuzz
