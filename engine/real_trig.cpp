@@ -66,9 +66,8 @@ double ArgumentRounding(double x, double t) {
   return 2.0 * (Ulp(x) * unit + Ulp(t));
 }
 
-// f, the value of sin or cos (of tan when `tangent`) at x, made exactly 0, 1/2 or 1 with its sign
-// where it is that within the rounding of x. A zero value of a nonzero argument is +0.
-double Snap(double f, double x, double t, bool tangent) {
+// Snap for a value within kLargestSnap of 0, 1/2 or 1 (or of their negatives), or not a number.
+double SnapNear(double f, double x, double t, bool tangent) {
   const double a = std::fabs(f);
   double exact;
   if (a <= kLargestSnap) {
@@ -88,6 +87,15 @@ double Snap(double f, double x, double t, bool tangent) {
   }
   if (exact == 0.0) return x == 0.0 ? f : 0.0;
   return std::copysign(exact, f);
+}
+
+// f, the value of sin or cos (of tan when `tangent`) at x, made exactly 0, 1/2 or 1 with its sign
+// where it is that within the rounding of x. A zero value of a nonzero argument is +0. Nearly every
+// value lies far from all three, which three comparisons show before anything else is worked out.
+inline double Snap(double f, double x, double t, bool tangent) {
+  const double a = std::fabs(f);
+  if (a > kLargestSnap && std::fabs(a - 0.5) > kLargestSnap && std::fabs(a - 1.0) > kLargestSnap) return f;
+  return SnapNear(f, x, t, tangent);
 }
 
 // sin(t + quadrant x pi/2) from sin t and cos t; cos of the same angle is the sine a quarter turn on.
