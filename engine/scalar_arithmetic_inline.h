@@ -29,23 +29,51 @@ inline bool IsCertainlyPow(double nearest, double rest) {
   return std::fabs(rest) <= 0.45 * unit;
 }
 
-// The runtime's pow of a magnitude m > 0. Squares and cubes are products where those are certainly
-// pow's value: fma gives a product's rounding error exactly, so the exact square is hi + lo and the
-// exact cube p + t to far below a unit of it (lo x m is the only rounded term). Between 2^-300 and
-// 2^300 every such product and error is a normal number.
+// a x b - p exactly, p being a x b rounded, for operands whose products and their halves stay
+// normal. Where fma is an instruction it is that; elsewhere a call of the library's fma costs more
+// than the product, and Dekker's product of halves (each operand split into two 26-bit parts, whose
+// products are exact) gives the same exact error in plain arithmetic, which such a target cannot
+// contract into fused steps.
+inline double ProductError(double a, double b, double p) {
+#ifdef FP_FAST_FMA
+  return std::fma(a, b, -p);
+#else
+  constexpr double kSplitter = 134217729.0;  // 2^27 + 1
+  const double sa = kSplitter * a;
+  const double aHigh = sa - (sa - a);
+  const double aLow = a - aHigh;
+  const double sb = kSplitter * b;
+  const double bHigh = sb - (sb - b);
+  const double bLow = b - bHigh;
+  return ((aHigh * bHigh - p) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+#endif
+}
+
+// Squares and cubes of a magnitude m in [2^-300, 2^300] as products, where those are certainly the
+// runtime's pow: the exact square is hi + lo (lo the product's exact rounding error) and the exact
+// cube p + t to far below a unit of it (lo x m is the only rounded term). In that range every such
+// product and error is a normal number. False, about one time in ten, where pow must decide.
+[[gnu::always_inline]] inline bool SquareAsProduct(double m, double* square) {
+  const double hi = m * m;
+  *square = hi;
+  return IsCertainlyPow(hi, ProductError(m, m, hi));
+}
+[[gnu::always_inline]] inline bool CubeAsProduct(double m, double* cube) {
+  const double hi = m * m;
+  const double lo = ProductError(m, m, hi);
+  const double p = hi * m;
+  const double t = ProductError(hi, m, p) + lo * m;
+  *cube = p + t;
+  return IsCertainlyPow(*cube, (p - *cube) + t);
+}
+
+// The runtime's pow of a magnitude m > 0, squares and cubes as products where those are certainly
+// its value.
 inline double PowerOfMagnitude(double m, double exponent) {
   if (m >= 0x1p-300 && m <= 0x1p300) {
-    if (exponent == 2.0) {
-      const double hi = m * m;
-      if (IsCertainlyPow(hi, std::fma(m, m, -hi))) return hi;
-    } else if (exponent == 3.0) {
-      const double hi = m * m;
-      const double lo = std::fma(m, m, -hi);
-      const double p = hi * m;
-      const double t = std::fma(hi, m, -p) + lo * m;
-      const double cube = p + t;
-      if (IsCertainlyPow(cube, (p - cube) + t)) return cube;
-    }
+    double product;
+    if (exponent == 2.0 && SquareAsProduct(m, &product)) return product;
+    if (exponent == 3.0 && CubeAsProduct(m, &product)) return product;
   }
   return std::pow(m, exponent);
 }

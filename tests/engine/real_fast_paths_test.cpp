@@ -144,6 +144,30 @@ TEST(RealFastPathsTest, SquaresAndCubesAreTheRuntimePow) {
   EXPECT_EQ(failures, 0);
 }
 
+// The exact rounding error of a product, worked out without fma, is fma's over the whole range the
+// squares and cubes use, at binade edges and for operands with long and short significands.
+TEST(RealFastPathsTest, ProductErrorIsTheFusedOne) {
+  std::vector<double> operands = {1.0, 3.0, 0.1, 0x1p-300, 0x1p300, 0x1p-600, 0x1p600, 0x1.fffffffffffffp299,
+                                  0x1.0000000000001p-300, 0x1.fffffffffffffp599, 134217729.0, 94906267.0};
+  std::mt19937_64 random(17);
+  std::uniform_real_distribution<double> exponent(-600.0, 600.0);
+  for (int i = 0; i < 4000; ++i) operands.push_back(std::ldexp(1.0 + static_cast<double>(random() >> 12) * 0x1p-52,
+                                                             static_cast<int>(exponent(random)) / 2));
+  int failures = 0;
+  for (std::size_t i = 0; i < operands.size(); ++i) {
+    // each operand with itself (a square) and with a neighbour whose product stays in range
+    for (const double b : {operands[i], operands[(i * 7 + 1) % operands.size()]}) {
+      const double a = operands[i];
+      const double p = a * b;
+      if (!(std::fabs(p) >= 0x1p-900 && std::fabs(p) <= 0x1p900)) continue;
+      if (std::bit_cast<std::uint64_t>(ProductError(a, b, p)) != std::bit_cast<std::uint64_t>(std::fma(a, b, -p)) &&
+          ++failures <= 5)
+        ADD_FAILURE() << std::hexfloat << a << " x " << b;
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
 // The sine and cosine of one angle worked out together are those worked out alone, in every unit.
 TEST(RealFastPathsTest, SineAndCosineTogetherAreEachAlone) {
   std::vector<double> angles = {0.0, -0.0, 30.0, 45.0, 90.0, 180.0, 270.0, -90.0, 1e20, 3.141592653589793, 1e-300};
