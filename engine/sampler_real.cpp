@@ -34,17 +34,12 @@ inline bool IsFiniteNonzero(double v) {
   return (std::bit_cast<std::uint64_t>(v) << 1) - 1 < (std::uint64_t{0x7FF} << 53) - 1;
 }
 
-// A sum or difference of finite values that overflows is the handlers' overflow error.
-inline double Add(double a, double b, bool& ok) {
-  const double r = a + b;
-  ok &= std::isfinite(r);
-  return r;
-}
-inline double Subtract(double a, double b, bool& ok) {
-  const double r = a - b;
-  ok &= std::isfinite(r);
-  return r;
-}
+// A sum or difference of finite values that overflows is the handlers' overflow error. It is not
+// checked here: an infinite or not-a-number value stays one through every later step that does not
+// check it itself (sums, differences, negation, percent, the square root), so the check of the
+// final value finds it.
+inline double Add(double a, double b, bool&) { return a + b; }
+inline double Subtract(double a, double b, bool&) { return a - b; }
 
 inline double Multiply(double a, double b, bool& ok) {
   const double r = a * b;
@@ -61,7 +56,10 @@ inline double Divide(double a, double b, bool& ok) { return Multiply(a, Reciproc
 // a ^ b as HandlePower takes it first: 1 for a zero b, else the short route with the exponent
 // PowerExponent gives (b itself when whole, else b twice reciprocated).
 inline double Power(double a, double b, bool& ok) {
-  if (b == 0.0) return 1.0;
+  if (b == 0.0) {
+    ok &= std::isfinite(a);  // an overflowed sum
+    return 1.0;
+  }
   COMPLEX_STRUCT r;
   const double exponent = IsWhole(b) ? b : Reciprocal(Reciprocal(b));
   if (ModerateRealPower({a, 0.0}, {b, 0.0}, {exponent, 0.0}, &r)) return r.re;
@@ -70,6 +68,22 @@ inline double Power(double a, double b, bool& ok) {
 }
 
 inline bool IsPositiveFinite(double v) { return v > 0.0 && v <= std::numeric_limits<double>::max(); }
+
+// a ^ 2 or a ^ 3 as ModerateRealPowerOfKnown gives it for that constant exponent, whose largest
+// scale (200 and 134) keeps |a| within the range of SquareAsProduct and CubeAsProduct. Only the
+// powers that the products leave to pow make a call.
+template <int kPower>
+inline double SmallPower(double a, const KnownExponent& known, bool& ok) {
+  const int e = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7FF) - 1022;
+  if (!(a != 0.0) || std::abs(e) + 1 > known.largestScale) {
+    ok = false;
+    return a;
+  }
+  const double m = std::fabs(a);
+  double r;
+  if (!(kPower == 2 ? SquareAsProduct(m, &r) : CubeAsProduct(m, &r))) r = std::pow(m, kPower);
+  return kPower == 3 && a < 0.0 ? -r : r;
+}
 
 }  // namespace
 
@@ -87,6 +101,7 @@ bool RealSampler::Build(const std::vector<SamplerStep>& flat) {
     return false;
   }
   ShareSinesAndCosinesOfX();
+  TakeSquaresAndCubes();
   code_.push_back({END, -1, 0.0, 0.0, {}});
   return true;
 }
@@ -106,6 +121,26 @@ void RealSampler::ShareSinesAndCosinesOfX() {
     else if (sines && cosines) in.op = sine ? SIN_AND_COS_X_SIN : SIN_AND_COS_X_COS;
     first = false;
   }
+}
+
+// Powers by the constants 2 and 3 get their own instructions, fused with a push of x before them.
+void RealSampler::TakeSquaresAndCubes() {
+  std::vector<Instruction> code;
+  code.reserve(code_.size());
+  for (const Instruction& in : code_) {
+    const bool square = in.op == POWER_CONSTANT && in.constant == 2.0;
+    const bool cube = in.op == POWER_CONSTANT && in.constant == 3.0;
+    if (!square && !cube) {
+      code.push_back(in);
+    } else if (!code.empty() && code.back().op == PUSH_X) {
+      code.back() = in;
+      code.back().op = square ? SQUARE_OF_X : CUBE_OF_X;
+    } else {
+      code.push_back(in);
+      code.back().op = square ? SQUARE : CUBE;
+    }
+  }
+  code_.swap(code);
 }
 
 bool RealSampler::Translate(const std::vector<SamplerStep>& flat) {
@@ -209,7 +244,7 @@ bool RealSampler::Run(double x, double* value, double* lastOperand) const {
       &&multiply, &&multiply_x, &&multiply_constant,
       &&divide, &&divide_x, &&divide_constant,
       &&power, &&power_x, &&power_constant,
-      &&multiply_by_reciprocal, &&negate, &&percent, &&square_root, &&exponential, &&logarithm, &&logarithm,
+      &&multiply_by_reciprocal, &&square, &&cube, &&square_of_x, &&cube_of_x, &&negate, &&percent, &&square_root, &&exponential, &&logarithm, &&logarithm,
       &&sine, &&cosine, &&tangent,
       &&sine_of_x, &&cosine_of_x, &&sine_and_cosine_of_x_sine, &&sine_and_cosine_of_x_cosine,
       &&saved_sine_of_x, &&saved_cosine_of_x, &&end};
@@ -264,10 +299,29 @@ power_x:
   TALLIX_NEXT();
 power_constant:
   if (in->constant == 0.0) {
+    ok &= std::isfinite(top);
     top = 1.0;
   } else {
     ok &= ModerateRealPowerOfKnown(top, in->power, &top);
   }
+  last = in->constant;
+  TALLIX_NEXT();
+square:
+  top = SmallPower<2>(top, in->power, ok);
+  last = in->constant;
+  TALLIX_NEXT();
+cube:
+  top = SmallPower<3>(top, in->power, ok);
+  last = in->constant;
+  TALLIX_NEXT();
+square_of_x:
+  *below++ = top;
+  top = SmallPower<2>(x, in->power, ok);
+  last = in->constant;
+  TALLIX_NEXT();
+cube_of_x:
+  *below++ = top;
+  top = SmallPower<3>(x, in->power, ok);
   last = in->constant;
   TALLIX_NEXT();
 multiply_by_reciprocal:
@@ -285,7 +339,9 @@ square_root:
   top = std::sqrt(top);
   TALLIX_NEXT();
 exponential:
-  // exp(a) times cos 0 and sin 0: a finite value keeps the imaginary part a zero.
+  // exp(a) times cos 0 and sin 0: a finite value keeps the imaginary part a zero. An infinite a,
+  // left by a sum, is checked here: exp would make -inf a finite 0.
+  ok &= std::isfinite(top);
   top = std::exp(top);
   ok &= std::isfinite(top);
   TALLIX_NEXT();
@@ -335,7 +391,7 @@ saved_cosine_of_x:
 #undef TALLIX_BINARY
 #undef TALLIX_NEXT
 end:
-  if (!ok) return false;
+  if (!ok || !std::isfinite(top)) return false;
   *value = top;
   *lastOperand = last;
   return true;

@@ -74,8 +74,10 @@ TEST(Sampler, EverySampleIsTheFullEvaluationBitForBit) {
       L"cos(x)-sin(x)*sin(x)", L"sin(x)+sin(x)", L"x*cos(x)+1/cos(x)",
       // overflows, which every handler refuses, and the inverse functions' real arguments
       L"x*1e308+1e308", L"1e308-x*1e308", L"cosh(x*100)", L"asin(x/10)+acosh(x)",
+      // an overflowed sum that a later step would turn finite
+      L"(x*1e308+1e308)^(x-x)", L"(1e308+x*1e308)^0", L"exp(0-1e308-x*1e308)", L"sqrt(1e308+x*1e308)-1e308",
       // powers: constant, variable and computed exponents, negative bases, zero and huge results
-      L"x^0.5+x^(1/3)", L"(0-x)^3", L"x^(0-2)", L"2^x", L"x^x", L"x^0", L"(x-x)^x", L"x^400", L"0.5^x",
+      L"x^0.5+x^(1/3)", L"(0-x)^3", L"x^(0-2)", L"x^2*x^3-(x+0.1)^2/(x-0.7)^3", L"(x*1e80)^3+(x*1e-80)^2", L"2^x", L"x^x", L"x^0", L"(x-x)^x", L"x^400", L"0.5^x",
       // products and quotients that vanish or overflow, signs of zero, right operands
       L"x*0", L"0*x+1", L"1/(x-1)", L"x/(x-x)", L"1e300*x*x", L"x/1e-300", L"x*1e-300/1e300", L"-x", L"-(x-x)", L"x-x",
       L"x*x*x*x*x*x*x*x", L"(x+1)*(x-1)/(x*x-1)",
