@@ -14,8 +14,8 @@
 // - The square root, exponential and logarithms of a positive real number are the runtime's, as
 //   the complex functions' steps reduce to them; the trigonometric functions are the handlers' own
 //   real values (RealSin, RealCos, RealTan).
-// The checks fold into one flag tested at the end (only a logarithm's stops the run at once): a
-// sample that fails it is run again by the complex steps.
+// The checks fold into one flag tested at the end with the final value's finiteness (only a
+// logarithm's stops the run at once): a sample that fails them is run again by the complex steps.
 #include "engine/sampler_real.h"
 
 #include <bit>
@@ -123,21 +123,23 @@ void RealSampler::ShareSinesAndCosinesOfX() {
   }
 }
 
-// Powers by the constants 2 and 3 get their own instructions, fused with a push of x before them.
+// Powers by the constants 2 and 3 get their own instructions; those and x times x are fused with a
+// push of x before them.
 void RealSampler::TakeSquaresAndCubes() {
   std::vector<Instruction> code;
   code.reserve(code_.size());
-  for (const Instruction& in : code_) {
-    const bool square = in.op == POWER_CONSTANT && in.constant == 2.0;
-    const bool cube = in.op == POWER_CONSTANT && in.constant == 3.0;
-    if (!square && !cube) {
-      code.push_back(in);
-    } else if (!code.empty() && code.back().op == PUSH_X) {
+  for (Instruction in : code_) {
+    if (in.op == POWER_CONSTANT && in.constant == 2.0) in.op = SQUARE;
+    if (in.op == POWER_CONSTANT && in.constant == 3.0) in.op = CUBE;
+    Op ofX = END;
+    if (in.op == SQUARE) ofX = SQUARE_OF_X;
+    if (in.op == CUBE) ofX = CUBE_OF_X;
+    if (in.op == MULTIPLY_X) ofX = X_TIMES_X;
+    if (ofX != END && !code.empty() && code.back().op == PUSH_X) {
       code.back() = in;
-      code.back().op = square ? SQUARE_OF_X : CUBE_OF_X;
+      code.back().op = ofX;
     } else {
       code.push_back(in);
-      code.back().op = square ? SQUARE : CUBE;
     }
   }
   code_.swap(code);
@@ -244,7 +246,7 @@ bool RealSampler::Run(double x, double* value, double* lastOperand) const {
       &&multiply, &&multiply_x, &&multiply_constant,
       &&divide, &&divide_x, &&divide_constant,
       &&power, &&power_x, &&power_constant,
-      &&multiply_by_reciprocal, &&square, &&cube, &&square_of_x, &&cube_of_x, &&negate, &&percent, &&square_root, &&exponential, &&logarithm, &&logarithm,
+      &&multiply_by_reciprocal, &&square, &&cube, &&square_of_x, &&cube_of_x, &&x_times_x, &&negate, &&percent, &&square_root, &&exponential, &&logarithm, &&logarithm,
       &&sine, &&cosine, &&tangent,
       &&sine_of_x, &&cosine_of_x, &&sine_and_cosine_of_x_sine, &&sine_and_cosine_of_x_cosine,
       &&saved_sine_of_x, &&saved_cosine_of_x, &&end};
@@ -323,6 +325,11 @@ cube_of_x:
   *below++ = top;
   top = SmallPower<3>(x, in->power, ok);
   last = in->constant;
+  TALLIX_NEXT();
+x_times_x:
+  *below++ = top;
+  top = Multiply(x, x, ok);
+  last = x;
   TALLIX_NEXT();
 multiply_by_reciprocal:
   top = Multiply(top, in->reciprocal, ok);

@@ -40,8 +40,8 @@ class RealSampler {
     DIVIDE, DIVIDE_X, DIVIDE_CONSTANT,
     POWER, POWER_X, POWER_CONSTANT,
     MULTIPLY_BY_RECIPROCAL,  // a division by a constant, by its reciprocal
-    // POWER_CONSTANT of the constants 2 and 3, and the same of x itself, pushed.
-    SQUARE, CUBE, SQUARE_OF_X, CUBE_OF_X,
+    // POWER_CONSTANT of the constants 2 and 3, the same of x itself, pushed, and x times x, pushed.
+    SQUARE, CUBE, SQUARE_OF_X, CUBE_OF_X, X_TIMES_X,
     NEGATE, PERCENT, SQRT, EXP, LN, LOG, SIN, COS, TAN,
     // The sine or cosine of x itself, pushed. A form that takes both, or one twice, works them out
     // at the first of them (both at once where both are taken) and pushes the saved values later.
