@@ -34,16 +34,17 @@ inline bool IsFiniteNonzero(double v) {
   return (std::bit_cast<std::uint64_t>(v) << 1) - 1 < (std::uint64_t{0x7FF} << 53) - 1;
 }
 
-// A sum or difference of finite values that overflows is the handlers' overflow error. It is not
-// checked here: an infinite or not-a-number value stays one through every later step that does not
-// check it itself (sums, differences, negation, percent, the square root), so the check of the
-// final value finds it.
+// A sum, difference or product of finite values that overflows is the handlers' overflow error.
+// It is not checked here: an infinite or not-a-number value stays one through every later step
+// that does not check it itself (sums, differences, products, quotients, negation, percent, the
+// square root), so the check of the final value finds it.
 inline double Add(double a, double b, bool&) { return a + b; }
 inline double Subtract(double a, double b, bool&) { return a - b; }
 
+// A zero product is checked at once: a later sum would hide it.
 inline double Multiply(double a, double b, bool& ok) {
   const double r = a * b;
-  ok &= IsFiniteNonzero(r);
+  ok &= r != 0.0;
   return r;
 }
 
@@ -70,7 +71,7 @@ inline double Power(double a, double b, bool& ok) {
 inline bool IsPositiveFinite(double v) { return v > 0.0 && v <= std::numeric_limits<double>::max(); }
 
 // a ^ 2 or a ^ 3 as ModerateRealPowerOfKnown gives it for that constant exponent, whose largest
-// scale (200 and 134) keeps |a| within the range of SquareAsProduct and CubeAsProduct. Only the
+// scale (200 and 133) keeps |a| within the range of SquareAsProduct and CubeAsProduct. Only the
 // powers that the products leave to pow make a call.
 template <int kPower>
 inline double SmallPower(double a, const KnownExponent& known, bool& ok) {
@@ -246,7 +247,9 @@ bool RealSampler::Run(double x, double* value, double* lastOperand) const {
       &&multiply, &&multiply_x, &&multiply_constant,
       &&divide, &&divide_x, &&divide_constant,
       &&power, &&power_x, &&power_constant,
-      &&multiply_by_reciprocal, &&square, &&cube, &&square_of_x, &&cube_of_x, &&x_times_x, &&negate, &&percent, &&square_root, &&exponential, &&logarithm, &&logarithm,
+      &&multiply_by_reciprocal,
+      &&square, &&cube, &&square_of_x, &&cube_of_x, &&x_times_x,
+      &&negate, &&percent, &&square_root, &&exponential, &&logarithm, &&logarithm,
       &&sine, &&cosine, &&tangent,
       &&sine_of_x, &&cosine_of_x, &&sine_and_cosine_of_x_sine, &&sine_and_cosine_of_x_cosine,
       &&saved_sine_of_x, &&saved_cosine_of_x, &&end};
@@ -268,6 +271,17 @@ bool RealSampler::Run(double x, double* value, double* lastOperand) const {
   LABEL##_constant:                             \
     top = FUNCTION(top, in->constant, ok);      \
     last = in->constant;                        \
+    TALLIX_NEXT();
+  // The square or cube of the top value, and of x itself, pushed.
+#define TALLIX_SMALL_POWER(LABEL, POWER)            \
+  LABEL:                                            \
+    top = SmallPower<POWER>(top, in->power, ok);    \
+    last = in->constant;                            \
+    TALLIX_NEXT();                                  \
+  LABEL##_of_x:                                     \
+    *below++ = top;                                 \
+    top = SmallPower<POWER>(x, in->power, ok);      \
+    last = in->constant;                            \
     TALLIX_NEXT();
   goto* kCode[in->op];
 push_x:
@@ -308,24 +322,8 @@ power_constant:
   }
   last = in->constant;
   TALLIX_NEXT();
-square:
-  top = SmallPower<2>(top, in->power, ok);
-  last = in->constant;
-  TALLIX_NEXT();
-cube:
-  top = SmallPower<3>(top, in->power, ok);
-  last = in->constant;
-  TALLIX_NEXT();
-square_of_x:
-  *below++ = top;
-  top = SmallPower<2>(x, in->power, ok);
-  last = in->constant;
-  TALLIX_NEXT();
-cube_of_x:
-  *below++ = top;
-  top = SmallPower<3>(x, in->power, ok);
-  last = in->constant;
-  TALLIX_NEXT();
+  TALLIX_SMALL_POWER(square, 2)
+  TALLIX_SMALL_POWER(cube, 3)
 x_times_x:
   *below++ = top;
   top = Multiply(x, x, ok);
@@ -395,6 +393,7 @@ saved_cosine_of_x:
   *below++ = top;
   top = cosineOfX;
   TALLIX_NEXT();
+#undef TALLIX_SMALL_POWER
 #undef TALLIX_BINARY
 #undef TALLIX_NEXT
 end:
