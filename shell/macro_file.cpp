@@ -81,10 +81,10 @@ void CQuorvenCalMacroData::Parse(const std::uint8_t* bytes, size_t size) {
   // A cut final byte is no character; content past a macro file's size is not read.
   const Utf16Units units(bytes, size < kMaxFileBytes ? size : kMaxFileBytes);
   size_t from = 0;
-  // Editors add a byte-order mark; it belongs to no macro's name.
-  if (units.size() > 0 && units[0] == kByteOrderMark) from = 1;
-
   while (from < units.size()) {
+    // Editors add a byte-order mark, and files joined end to end keep theirs at a line's start; it
+    // belongs to no macro's name (a name starting with one would lose it once written first).
+    while (from < units.size() && units[from] == kByteOrderMark) ++from;
     const size_t end = units.Find(L'\n', from, units.size());
     MACRO_STRUCT macro;
     if (end - from <= kMaxLineUnits && SplitLine(units, from, end, macro) && !macro.strName.IsEmpty()) {

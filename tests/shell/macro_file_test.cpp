@@ -147,6 +147,7 @@ TEST(MacroFileParse, DamagedContentIsReadUpToTheDamage) {
       {"last line ending with CR LF", ma + crlf + mb + crlf, {L"Ma", L"Mb"}},
       {"bare line feeds", ma + Le(u"\n") + mb, {L"Ma", L"Mb"}},
       {"byte-order mark first", Le(u"\uFEFF") + ma + crlf + mb, {L"Ma", L"Mb"}},
+      {"byte-order marks of joined files", Le(u"\uFEFF") + ma + crlf + Le(u"\uFEFF\uFEFF") + mb, {L"Ma", L"Mb"}},
       {"odd byte count cuts the last character", ma + crlf + mb + Bytes{0x41}, {L"Ma", L"Mb"}},
       {"line with five separators is skipped", ma + crlf + Le(u"Mx\u00060\u0006\u0006\u00061\u0006") + crlf + mb,
        {L"Ma", L"Mb"}},
