@@ -53,7 +53,6 @@ void FuseConstantOperands(std::vector<Step>& steps) {
 
 struct CompiledFormula {
   bool valid = false;
-  std::wstring source;
   std::wstring boundName;
   std::vector<Step> steps;
   // The steps without the parenthesis markers, each with the frame it ran in: every handler pops
@@ -137,7 +136,6 @@ bool Compile(const wchar_t* text, const wchar_t* boundName) {
     p = end;
   }
   FuseConstantOperands(steps);
-  g_Compiled.source.assign(text);
   g_Compiled.boundName.assign(boundName != nullptr ? boundName : L"");
   g_Compiled.steps.swap(steps);
   g_Compiled.flat.clear();
@@ -160,9 +158,10 @@ bool SameName(const wchar_t* a, const wchar_t* b) {
 }
 
 bool IsCompiled(const wchar_t* text, const wchar_t* boundName) {
+  // The key is the pointer and the text it shows now, as for the postfix cache: a caller that
+  // rewrites the buffer in place sets g_BoundExpression to null first (engine.h). Comparing the
+  // text with a copy of the compiled one at every sample would cost a tenth of a sample.
   if (!g_Compiled.valid || g_BoundExpression == nullptr || !SameText(text, g_BoundExpression)) return false;
-  // The buffer may have been rewritten in place since it was compiled.
-  if (std::wcscmp(text, g_Compiled.source.c_str()) != 0) return false;
   return SameName(boundName != nullptr ? boundName : L"", g_Compiled.boundName.c_str());
 }
 
