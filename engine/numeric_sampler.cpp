@@ -157,7 +157,7 @@ bool SameName(const wchar_t* a, const wchar_t* b) {
   return false;
 }
 
-bool IsCompiled(const wchar_t* text, const wchar_t* boundName) {
+inline bool IsCompiled(const wchar_t* text, const wchar_t* boundName) {
   // The key is the pointer and the text it shows now, as for the postfix cache: a caller that
   // rewrites the buffer in place sets g_BoundExpression to null first (engine.h). Comparing the
   // text with a copy of the compiled one at every sample would cost a tenth of a sample.
@@ -304,21 +304,27 @@ int Execute(double x, COMPLEX_STRUCT* value, const OPERATOR_STRUCT** lastOperato
 
 // Records the last operator a walk applied, as the scalar evaluator's walk does. Samples of one
 // formula name the same one over and over: a name already recorded stays.
-void RecordLastOperatorName(const OPERATOR_STRUCT* lastOperator) {
+inline void RecordLastOperatorName(const OPERATOR_STRUCT* lastOperator) {
   if (lastOperator != nullptr && !SameName(g_LastOperatorName, lastOperator->name)) {
     std::wcsncpy(g_LastOperatorName, lastOperator->name, OPERATOR_NAME_SIZE - 1);
     g_LastOperatorName[OPERATOR_NAME_SIZE - 1] = L'\0';
   }
 }
 
+// The sample at x from the real form, with what a run records; false, changing nothing, where the
+// real form does not give it.
+inline bool RunReal(double x, double* re) {
+  const RealSampler& real = g_Compiled.real;
+  double lastOperand;
+  if (!real.Ready() || !real.Run(x, re, &lastOperand)) return false;
+  if (real.RecordsLastOperand()) g_LastOperand = lastOperand;
+  RecordLastOperatorName(real.LastOperator());
+  return true;
+}
+
 // Runs the steps with the variable at x; false with g_ErrorCode set on failure.
 bool Run(double x, COMPLEX_STRUCT* value) {
-  const RealSampler& real = g_Compiled.real;
-  double re;
-  double lastOperand;
-  if (real.Ready() && real.Run(x, &re, &lastOperand)) {
-    if (real.RecordsLastOperand()) g_LastOperand = lastOperand;
-    RecordLastOperatorName(real.LastOperator());
+  if (double re; RunReal(x, &re)) {
     *value = {re, 0.0};
     return true;
   }
@@ -357,6 +363,8 @@ bool EvaluateCompiledAt(double x, const wchar_t* text, COMPLEX_STRUCT* value) {
 }
 
 double EvaluateAtX(double x, const wchar_t* text) {
+  // A curve's samples after its first: the same compiled text, a value its real form gives.
+  if (double re; g_ErrorCode == 0 && text != nullptr && IsCompiled(text, g_BoundVariable) && RunReal(x, &re)) return re;
   COMPLEX_STRUCT value{0.0, 0.0};
   if (!EvaluateCompiledAt(x, text, &value)) return 0.0;
   // A sample with an imaginary part is no point of a real curve.
