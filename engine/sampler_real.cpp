@@ -62,8 +62,7 @@ inline double Power(double a, double b, bool& ok) {
     return 1.0;
   }
   COMPLEX_STRUCT r;
-  const double exponent = IsWhole(b) ? b : Reciprocal(Reciprocal(b));
-  if (ModerateRealPower({a, 0.0}, {b, 0.0}, {exponent, 0.0}, &r)) return r.re;
+  if (ModerateRealPower({a, 0.0}, {b, 0.0}, PowerExponent({b, 0.0}), &r)) return r.re;
   ok = false;
   return 0.0;
 }

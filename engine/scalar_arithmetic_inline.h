@@ -19,9 +19,9 @@ inline bool IsWhole(double x) { return std::trunc(x) == x; }  // false for infin
 inline bool IsOdd(double whole) { return std::trunc(whole * 0.5) != whole * 0.5; }
 
 // Whether `nearest`, the double nearest a value nearest + rest, is certainly what the runtime's pow
-// gives for that value: pow errs by less than 0.6 of a unit in the last place (its documented
-// bound is 0.54), so when the value lies within 0.4 of a unit of `nearest` no other double
-// qualifies. Just below a power of two the units halve; there only an exact value is taken.
+// gives for that value: pow errs by at most 0.54 of a unit in the last place (its documented
+// bound), so when the value lies within 0.45 of a unit of `nearest`, every other double being 0.55
+// of a unit or more away, none other qualifies. Just below a power of two the units halve; there only an exact value is taken.
 inline bool IsCertainlyPow(double nearest, double rest) {
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(nearest);
   if ((bits & 0x000FFFFFFFFFFFFFull) == 0) return rest == 0.0;
