@@ -43,6 +43,15 @@ Program::Program(const StartOptions& options) : calculator_(std::make_unique<scr
   Play(std::vector<headless::ScriptStep>{});
 }
 
+void Program::Restart(int mode, const std::function<void(const std::filesystem::path& folder)>& prepare) {
+  started_ = calculator_->Restart(mode, [&](const std::filesystem::path& folder) {
+    SetFirstStartState();
+    if (prepare) prepare(folder);
+  });
+  EXPECT_TRUE(started_) << "the program did not start again";
+  Play(std::vector<headless::ScriptStep>{});
+}
+
 Program::~Program() {
   calculator_->Stop();
   headless::Stop();

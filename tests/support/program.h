@@ -60,6 +60,12 @@ class Program {
   // The main window is up (it did start, and nothing ended the program since).
   bool Running() const;
 
+  // Ends the program (it writes its files, as at the end of a run) and starts it anew in the same
+  // program folder and screen shape: in `mode` (0..14), or -1 for the mode its stored settings
+  // name. What a new process holds before reading its files is set again first; `prepare` may
+  // change the program folder's files in between, as another program could.
+  void Restart(int mode = -1, const std::function<void(const std::filesystem::path& folder)>& prepare = nullptr);
+
   // Plays script steps in the program's message loop until they are all played and the program
   // is idle again. Waits move the virtual clock (timers fire on the way).
   void Play(const std::string& script);

@@ -22,6 +22,17 @@ bool Calculator::Start(int mode, const std::function<void(const std::filesystem:
   if (error) return false;
   SetProgramFolder(CString(folder_.string().c_str()));
   if (prepare) prepare(folder_);
+  return Launch(mode);
+}
+
+bool Calculator::Restart(int mode, const std::function<void(const std::filesystem::path& folder)>& prepare) {
+  if (folder_.empty()) return false;
+  Close();
+  if (prepare) prepare(folder_);
+  return Launch(mode);
+}
+
+bool Calculator::Launch(int mode) {
   RecordScreenShape();
   app_ = std::make_unique<CTallixApp>();
   app_->SetStartMode(mode);  // as the program's own --mode
@@ -30,14 +41,17 @@ bool Calculator::Start(int mode, const std::function<void(const std::filesystem:
 
 int Calculator::Run() { return app_ ? app_->Run() : 0; }
 
-void Calculator::Stop() {
-  if (app_) {
-    if (CWnd* main = AfxGetMainWnd()) {
-      if (main->m_hWnd) main->SendMessage(WM_CLOSE);
-    }
-    app_->m_pMainWnd = nullptr;
-    app_.reset();
+void Calculator::Close() {
+  if (!app_) return;
+  if (CWnd* main = AfxGetMainWnd()) {
+    if (main->m_hWnd) main->SendMessage(WM_CLOSE);
   }
+  app_->m_pMainWnd = nullptr;
+  app_.reset();
+}
+
+void Calculator::Stop() {
+  Close();
   if (!folder_.empty()) {
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);

@@ -19,6 +19,10 @@ class Calculator {
   // application, in mode 0..14 when given (as the program's start option does; -1 for the stored
   // last mode); false when the main window could not be made.
   bool Start(int mode, const std::function<void(const std::filesystem::path& folder)>& prepare = {});
+  // Closes the program (it writes its files) and starts it again in the same program folder, as
+  // a user starting it anew; `prepare` runs before the start. False without a folder or when the
+  // main window could not be made.
+  bool Restart(int mode, const std::function<void(const std::filesystem::path& folder)>& prepare = {});
   // The application's own message loop (its pre-translation included) until WM_QUIT; the main
   // window is closed at its end, as when the program ends.
   int Run();
@@ -27,6 +31,10 @@ class Calculator {
   void Stop();
 
  private:
+  // Closes the main window and ends the application; the folder stays.
+  void Close();
+  bool Launch(int mode);
+
   std::unique_ptr<CTallixApp> app_;
   std::filesystem::path folder_;
 };
