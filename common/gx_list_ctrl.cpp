@@ -176,6 +176,25 @@ void gxListCtrl::OnLButtonDown(UINT flags, CPoint point) {
   m_nEditColumn = row >= 0 ? column : -1;
 }
 
+CString gxListCtrl::CommittedCellText(double value, const CString& read, const CString& before) const {
+  return m_fnCommittedText ? m_fnCommittedText(value, read, before) : read;
+}
+
+void gxListCtrl::NoteKeyTakenByEditor(UINT key) { m_keysTakenByEditor.set(key & 0xFF); }
+
+BOOL gxListCtrl::PreTranslateMessage(MSG* msg) {
+  // The release reaches whatever has the focus after the editor acted on the key-down: the next
+  // cell's editor, or the list itself once the editor closed. Either way it ends here.
+  const size_t key = static_cast<size_t>(msg->wParam) & 0xFF;
+  if (msg->message == WM_KEYUP && m_keysTakenByEditor.test(key)) {
+    m_keysTakenByEditor.reset(key);
+    return TRUE;
+  }
+  // A press of the list's own is the list's (a release that went elsewhere is forgotten).
+  if (msg->message == WM_KEYDOWN && msg->hwnd == m_hWnd) m_keysTakenByEditor.reset(key);
+  return CListCtrl::PreTranslateMessage(msg);
+}
+
 LRESULT gxListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // Scrolling first takes the focus, which ends a live edit before the cells move.
   if ((message == WM_HSCROLL || message == WM_VSCROLL) && ::GetFocus() != m_hWnd) SetFocus();
@@ -218,6 +237,7 @@ BOOL gxEditCell::PreTranslateMessage(MSG* msg) {
     const UINT key = static_cast<UINT>(msg->wParam);
     if (key == VK_RETURN || key == VK_DELETE || key == VK_ESCAPE || key == VK_TAB || key == VK_UP ||
         key == VK_DOWN || KeyHeld(VK_CONTROL)) {
+      m_pList->NoteKeyTakenByEditor(key);
       TranslateMessage(msg);
       DispatchMessage(msg);
       return TRUE;
@@ -229,6 +249,9 @@ BOOL gxEditCell::PreTranslateMessage(MSG* msg) {
 void gxEditCell::Move(GridMove move) { m_pList->MoveEditor(m_nRow, m_nColumn, move); }
 
 void gxEditCell::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+  // Tab, Enter and Escape act on their key-down: their characters may never come (a keyboard
+  // that makes none, or a dialog that claimed them).
+  if (LeaveByKey(key)) return;
   if (key == VK_UP) return Move(GridMove::Up);
   if (key == VK_DOWN) return Move(GridMove::Down);
   if (key == VK_HOME && KeyHeld(VK_CONTROL)) return Move(GridMove::FirstRow);
@@ -242,19 +265,29 @@ void gxEditCell::OnKeyUp(UINT key, UINT repeat, UINT flags) {
   CWnd::OnKeyUp(key, repeat, flags);
 }
 
+bool gxEditCell::LeaveByKey(UINT key) {
+  switch (key) {
+    case VK_TAB:
+      Move(KeyHeld(VK_SHIFT) ? GridMove::PreviousCell : GridMove::NextCell);
+      return true;
+    case VK_RETURN:
+      // Moving ends this edit as the editor loses the focus; with no row below, the list takes
+      // the focus and the edit ends the same way.
+      if (!m_pList->MoveEditor(m_nRow, m_nColumn, GridMove::NextRow)) m_pList->SetFocus();
+      return true;
+    case VK_ESCAPE:
+      m_bCancelled = TRUE;
+      m_pList->SetFocus();
+      return true;
+    default:
+      return false;
+  }
+}
+
 void gxEditCell::OnChar(UINT ch, UINT repeat, UINT flags) {
-  if (ch == VK_TAB) return Move(KeyHeld(VK_SHIFT) ? GridMove::PreviousCell : GridMove::NextCell);
-  if (ch == VK_RETURN) {
-    // Moving ends this edit as the editor loses the focus; with no row below, the list takes
-    // the focus and the edit ends the same way.
-    if (!m_pList->MoveEditor(m_nRow, m_nColumn, GridMove::NextRow)) m_pList->SetFocus();
-    return;
-  }
-  if (ch == VK_ESCAPE) {
-    m_bCancelled = TRUE;
-    m_pList->SetFocus();
-    return;
-  }
+  // The same keys as characters alone (the on-screen pads type with characters). After a key-down
+  // that acted, its character never comes: it was queued for the editor that is gone.
+  if (LeaveByKey(ch)) return;
   CWnd::OnChar(ch, repeat, flags);
   WidenToText();
 }
@@ -289,6 +322,7 @@ void gxEditCell::EndEdit() {
   CString cellText;
   // Escape keeps the cell as it was, and the owner hears the number the cell already held.
   const double value = m_bCancelled ? ParseCellEdit(m_strInitialText, nullptr) : ParseCellEdit(typed, &cellText);
+  if (!m_bCancelled) cellText = m_pList->CommittedCellText(value, cellText, m_strInitialText);
 
   m_pList->SetEditValue(value);
 

@@ -8,7 +8,13 @@
 // a WM_NOTIFY, and the cell shows the number's text. Escape ends the edit keeping the cell's text
 // and hands the owner the cell's original number. Only one editor lives in the whole program:
 // g_ActiveEditCell.
+//
+// The keys an editor takes (Enter, Escape, Tab, the arrows that leave the cell) are the editor's
+// to the end: their releases stop at the list, so a page never reads them as its own Enter or Back.
 #pragma once
+
+#include <bitset>
+#include <functional>
 
 #include "common/grid_edit_rules.h"
 #include "platform/mfc/afxcmn.h"
@@ -27,6 +33,16 @@ class gxListCtrl : public CListCtrl {
 
   void SetFirstRowEditable(BOOL editable) { m_bFirstRowEditable = editable; }
   void SetColumn3Editable(BOOL editable) { m_bColumn3Editable = editable; }
+
+  // How a committed edit is shown: from the number read, the text read with it ("12abc" gives
+  // "12") and the cell's text before the edit. Without one the cell shows the text read.
+  using CommittedText = std::function<CString(double value, const CString& read, const CString& before)>;
+  void SetCommittedText(CommittedText format) { m_fnCommittedText = std::move(format); }
+  CString CommittedCellText(double value, const CString& read, const CString& before) const;
+
+  // An editor of this list took the key-down of `key`; its release is dropped here.
+  void NoteKeyTakenByEditor(UINT key);
+  BOOL PreTranslateMessage(MSG* msg) override;
 
   // Opens the editor on a cell; null when the row cannot be shown or the column does not exist or
   // is narrower than 5 pixels (the open editor, if any, then stays).
@@ -59,6 +75,8 @@ class gxListCtrl : public CListCtrl {
   int m_nEditColumn = -1;
   double m_dEditValue = 0;
   BOOL m_bColumn3Editable = TRUE;
+  CommittedText m_fnCommittedText;
+  std::bitset<256> m_keysTakenByEditor;
 };
 
 class gxEditCell : public CEdit {
@@ -85,6 +103,8 @@ class gxEditCell : public CEdit {
 
  private:
   void Move(GridMove move);
+  // Tab, Enter or Escape: ends the edit and leaves the cell as that key does; false for others.
+  bool LeaveByKey(UINT key);
   void WidenToText();
 
   gxListCtrl* m_pList;

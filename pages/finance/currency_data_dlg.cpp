@@ -28,13 +28,15 @@ constexpr size_t kRateBytes = 128;
 struct DialogPlace {
   int left, top, right, bottom;  // times the screen scale, in the frame
 };
-// Where the dialog opens, by shape.
-constexpr DialogPlace kOpenSquare = {3, 138, 238, 242};
-constexpr DialogPlace kOpenLandscape = {3, 50, 318, 214};
-constexpr DialogPlace kOpenPortrait = {3, 45, 238, 291};
-// Where it goes after a re-layout (a square screen keeps its place).
-constexpr DialogPlace kLaidOutLandscape = {3, 106, 318, 214};
-constexpr DialogPlace kLaidOutPortrait = {3, 139, 238, 291};
+// Where the dialog sits, by shape, when it opens and after every turn of the screen: over the whole
+// keypad below the banner, so that nothing of the calculator shows around the table.
+constexpr DialogPlace kPlaceSquare = {3, 45, 238, 242};
+constexpr DialogPlace kPlaceLandscape = {3, 50, 318, 214};
+constexpr DialogPlace kPlacePortrait = {3, 45, 238, 291};
+
+const DialogPlace& PlaceOfShape() {
+  return g_SquareScreen ? kPlaceSquare : g_LandscapeScreen ? kPlaceLandscape : kPlacePortrait;
+}
 
 // The place in screen pixels, as m_rcDialog keeps it.
 void StorePlace(int (&rect)[4], const DialogPlace& place) {
@@ -59,16 +61,30 @@ double ParseRate(const CString& text) {
   return std::atof(bytes.c_str());
 }
 
+// A rate above 0 whose factor (1 / rate) is a number: one Save takes.
+bool IsUsableRate(double rate) { return rate > 0 && std::isfinite(rate) && std::isfinite(1 / rate); }
+
 }  // namespace
 
 CQuorvenCalCurrencyDataDlg::CQuorvenCalCurrencyDataDlg() : CDialog(IDD_CURRENCY_TABLE), m_listRates(L"Some Text") {}
 
-CString CQuorvenCalCurrencyDataDlg::RateText(double factor) {
+CString CQuorvenCalCurrencyDataDlg::RateText(double factor) { return RateTextOfRate(factor > 0 ? 1 / factor : 0.0); }
+
+CString CQuorvenCalCurrencyDataDlg::RateTextOfRate(double rate) {
   char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%.12f", factor > 0 ? 1 / factor : 0.0);
+  std::snprintf(buffer, sizeof buffer, "%.12f", rate);
   std::string text(buffer);
-  if (text.size() > static_cast<size_t>(CURRENCY_RATE_TEXT_LENGTH)) text.resize(CURRENCY_RATE_TEXT_LENGTH);
+  // Only decimals are cut: a rate whose whole part is longer keeps it, and loses its point.
+  size_t keep = static_cast<size_t>(CURRENCY_RATE_TEXT_LENGTH);
+  const size_t point = text.find('.');
+  if (point != std::string::npos && point >= keep) keep = point;
+  if (text.size() > keep) text.resize(keep);
   return CString(text.c_str());
+}
+
+CString CQuorvenCalCurrencyDataDlg::CommittedRateText(double rate, const CString& before) {
+  // A rate that Save would refuse is not shown as if it were taken: the cell keeps its rate.
+  return IsUsableRate(rate) ? RateTextOfRate(rate) : before;
 }
 
 void CQuorvenCalCurrencyDataDlg::DoDataExchange(CDataExchange* dx) {
@@ -79,7 +95,7 @@ void CQuorvenCalCurrencyDataDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CQuorvenCalCurrencyDataDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   const int s = g_ScreenScale;
-  StorePlace(m_rcDialog, g_SquareScreen ? kOpenSquare : g_LandscapeScreen ? kOpenLandscape : kOpenPortrait);
+  StorePlace(m_rcDialog, PlaceOfShape());
   MoveWindow(m_rcDialog[0], m_rcDialog[1], m_rcDialog[2] - m_rcDialog[0], m_rcDialog[3] - m_rcDialog[1]);
 
   // Back and Save as the dialog's soft keys.
@@ -89,7 +105,8 @@ BOOL CQuorvenCalCurrencyDataDlg::OnInitDialog() {
     CRect list;
     m_listRates.GetWindowRect(&list);
     ScreenToClient(&list);
-    PlaceList(list.left + 3, list.top + 3);
+    m_ptListOrigin = CPoint(list.left + 3, list.top + 3);
+    PlaceList(m_ptListOrigin.x, m_ptListOrigin.y);
   }
 
   m_font.CreateFont(13 * s, 0, 0, 0, 400, FALSE, FALSE, FALSE, ANSI_CHARSET, 0, 0, 5, 0x20, L"Tahoma");
@@ -99,6 +116,9 @@ BOOL CQuorvenCalCurrencyDataDlg::OnInitDialog() {
   // Only the rates can be edited, and not the base currency's in the first row.
   m_listRates.SetFirstRowEditable(FALSE);
   m_listRates.SetColumn3Editable(FALSE);
+  // A committed rate lines up with the others.
+  m_listRates.SetCommittedText(
+      [](double rate, const CString&, const CString& before) { return CommittedRateText(rate, before); });
   FillRows();
   PlaceColumns();
   UpdateData(FALSE);
@@ -167,14 +187,12 @@ void CQuorvenCalCurrencyDataDlg::FillRows() {
 
 void CQuorvenCalCurrencyDataDlg::RecalcLayout() {
   if (!m_hWnd) return;
-  if (g_SquareScreen) {
-    StorePlace(m_rcDialog, kOpenSquare);
-    return;
-  }
-  StorePlace(m_rcDialog, g_LandscapeScreen ? kLaidOutLandscape : kLaidOutPortrait);
+  // After a turn the table looks as one opened in the new shape.
+  StorePlace(m_rcDialog, PlaceOfShape());
   MoveWindow(m_rcDialog[0], m_rcDialog[1], m_rcDialog[2] - m_rcDialog[0], m_rcDialog[3] - m_rcDialog[1]);
   if (m_wndMenuBar.GetSafeHwnd()) PlaceSoftKeyBar(m_wndMenuBar.GetSafeHwnd());
-  PlaceList(3, 50 * g_ScreenScale);
+  PlaceList(m_ptListOrigin.x, m_ptListOrigin.y);
+  Invalidate();
 }
 
 BOOL CQuorvenCalCurrencyDataDlg::SaveRates(const wchar_t* path) {
@@ -187,9 +205,15 @@ BOOL CQuorvenCalCurrencyDataDlg::SaveRates(const wchar_t* path) {
   if (m_listRates.GetSafeHwnd()) m_listRates.SetFocus();
   const int rows = m_listRates.GetSafeHwnd() ? m_listRates.GetItemCount() : 0;
   for (int i = 0; i < rows && i < m_pUnitConvert->GetCount(); ++i) {
-    const double rate = ParseRate(m_listRates.GetItemText(i, 2));
-    // Zero, negative, unreadable and infinite rates leave the currency's factor as it was.
-    if (rate > 0 && std::isfinite(rate)) m_pUnitConvert->GetUnit(i).factor = 1 / rate;
+    UNIT_STRUCT& record = m_pUnitConvert->GetUnit(i);
+    const CString shown = m_listRates.GetItemText(i, 2);
+    // A rate left as the table showed it keeps its factor exactly: read back from its cut text
+    // it would drift a little at every Save.
+    if (shown == RateText(record.factor)) continue;
+    const double rate = ParseRate(shown);
+    // Zero, negative, unreadable and infinite rates (and rates so small that their factor would
+    // be infinite) leave the currency's factor as it was.
+    if (IsUsableRate(rate)) record.factor = 1 / rate;
   }
   return m_pUnitConvert->SaveCurrencies(path, &m_pUnitConvert->GetUnit(0), m_pUnitConvert->GetCount());
 }

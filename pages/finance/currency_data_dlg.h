@@ -39,8 +39,12 @@ class CQuorvenCalCurrencyDataDlg : public CDialog {
   BOOL SaveRates(const wchar_t* path);
 
   // The rate column's text of a factor: "%.12f" of 1 / factor (0 for a factor not above 0), cut
-  // to 14 characters.
+  // to 14 characters, but never inside its whole part.
   static CString RateText(double factor);
+  static CString RateTextOfRate(double rate);
+  // What a rate cell shows once an edit of it is committed: the rate as the other rows show theirs,
+  // or, for a rate Save would refuse (not above 0), the cell's text before the edit.
+  static CString CommittedRateText(double rate, const CString& before);
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
@@ -55,6 +59,7 @@ class CQuorvenCalCurrencyDataDlg : public CDialog {
 
   gxListCtrl m_listRates;
   int m_rcDialog[4] = {0, 0, 0, 0};  // left, top, right, bottom in the frame
+  CPoint m_ptListOrigin;              // the list's top-left in the dialog, under the head texts
   CFont m_font;
   CUnitConvert* m_pUnitConvert = nullptr;
 

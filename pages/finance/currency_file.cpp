@@ -1,5 +1,6 @@
 // Writing "currency.dat" from the unit table, and reading a data file's first line.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -11,6 +12,8 @@ namespace {
 
 // The longest record line a reader takes in one piece.
 constexpr size_t kMaxRecordLineBytes = 255;
+// Longer "%.11f" texts (factors of a trillion and more) are written in the exponent form.
+constexpr size_t kMaxPlainFactorChars = 24;
 
 std::string BlanksAsUnderscores(const CString& text) {
   CString copy(text);
@@ -18,16 +21,31 @@ std::string BlanksAsUnderscores(const CString& text) {
   return WideToUtf8(copy.str());
 }
 
-// One record line; false when it would not fit the readers' line length.
-bool ComposeRecordLine(const UNIT_STRUCT& unit, std::string& line) {
-  if (unit.symbol.Compare(L"USD") == 0) {
-    line = "\tUSD\tUSD\t!\n";
-    return true;
+// The factor as the readers take it back: "%.11f" as the rate files write factors, unless that
+// would round it (a small factor keeps few digits there) - then the shortest exact form.
+std::string FactorText(double factor) {
+  char text[512];
+  std::snprintf(text, sizeof text, "%.11f", factor);
+  if (std::strtod(text, nullptr) == factor && std::strlen(text) <= kMaxPlainFactorChars) return text;
+  for (int digits = 15; digits <= 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, factor);
+    if (std::strtod(text, nullptr) == factor) break;
   }
-  char factor[512];
-  std::snprintf(factor, sizeof factor, "%.11f", unit.factor);
-  line = "\t" + BlanksAsUnderscores(unit.name) + "\t" + BlanksAsUnderscores(unit.symbol) + "\t" + factor +
-         "\t0\tUSD\n";
+  return text;
+}
+
+// One record line; false when it would not fit the readers' line length. A record reads back as
+// it was: the base currency (USD, or any record defined on nothing) keeps its own name, and a
+// currency defined on one other currency keeps that one.
+bool ComposeRecordLine(const UNIT_STRUCT& unit, std::string& line) {
+  const std::string names = "\t" + BlanksAsUnderscores(unit.name) + "\t" + BlanksAsUnderscores(unit.symbol);
+  if (unit.symbol.Compare(L"USD") == 0 || HasNoNames(unit)) {
+    line = names + "\t!\n";
+  } else {
+    const bool onOne = unit.numerators.size() == 1 && unit.denominators.empty();
+    const std::string definition = onOne ? BlanksAsUnderscores(unit.numerators[0]) : std::string("USD");
+    line = names + "\t" + FactorText(unit.factor) + "\t0\t" + definition + "\n";
+  }
   return line.size() <= kMaxRecordLineBytes;
 }
 

@@ -46,9 +46,28 @@ TEST(CurrencyEditor, RateTexts) {
       {"half a base unit is two per base unit", 0.5, L"2.000000000000"},
       {"many integer digits leave fewer decimals", 1 / 1234.5, L"1234.500000000"},
       {"rounded at the twelfth decimal before the cut", 3, L"0.333333333333"},
+      {"a rate with more whole digits than fit keeps them all", 1.0 / 1125899906842624.0, L"1125899906842624"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(CQuorvenCalCurrencyDataDlg::RateText(c.factor), CString(c.expected)) << c.what;
+}
+
+TEST(CurrencyEditor, ACommittedRateLinesUpWithTheOthers) {
+  struct Case {
+    const char* what;
+    double rate;
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+      {"a typed rate in the column's form", 0.5, L"0.500000000000"},
+      {"a long one cut as the others", 1234.5, L"1234.500000000"},
+      {"zero, which Save refuses, keeps the old rate", 0, L"1.250000000000"},
+      {"a negative rate too", -3, L"1.250000000000"},
+      {"a rate whose factor is infinite too", 1e-320, L"1.250000000000"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CQuorvenCalCurrencyDataDlg::CommittedRateText(c.rate, L"1.250000000000"), CString(c.expected))
+        << c.what;
 }
 
 // The columns end inside the list, so no name runs out of it, and each head text stands over its
@@ -247,15 +266,16 @@ TEST_F(CurrencyEditorTest, EscapeOrEnterOutsideACellActAsBack) {
   EXPECT_TRUE(SoftKeys().empty());
 }
 
-TEST_F(CurrencyEditorTest, RelayoutMovesTheDialog) {
+TEST_F(CurrencyEditorTest, RelayoutPutsTheDialogWhereAnOpeningWould) {
+  CRect opened;
+  List().GetWindowRect(&opened);
   dlg->RecalcLayout();
   CRect r;
   dlg->GetWindowRect(&r);
-  EXPECT_EQ(r, CRect(3, 139, 238, 291));
+  EXPECT_EQ(r, CRect(3, 45, 238, 291));
   CRect list;
   List().GetWindowRect(&list);
-  EXPECT_EQ(list.top, 139 + 50);
-  EXPECT_LE(list.bottom, r.bottom) << "the list's rows stay inside the dialog";
+  EXPECT_EQ(list, opened);
   ExpectColumnsInsideTheListUnderTheirHeads(*dlg, "after a re-layout");
 }
 
@@ -270,7 +290,7 @@ TEST(CurrencyEditorShapes, TheDialogOpensWhereTheScreenShapeSays) {
   const Case cases[] = {
       {"portrait", 240, 320, FALSE, FALSE, {3, 45, 238, 291}, false},
       {"landscape", 320, 240, TRUE, FALSE, {3, 50, 318, 214}, true},
-      {"square", 240, 240, FALSE, TRUE, {3, 138, 238, 242}, false},
+      {"square", 240, 240, FALSE, TRUE, {3, 45, 238, 242}, false},
   };
   for (const Case& c : cases) {
     headless::Options options;

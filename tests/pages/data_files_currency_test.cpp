@@ -30,8 +30,8 @@ TEST_F(CurrencyFileTest, SaveKeepsTheDateLineAndWritesEveryRecord) {
             "#Date: 2026-01-02\n"
             "\n"
             "#Begin:Currency:0\n"
-            "\tUSD\tUSD\t!\n"
-            "\tEuro\tEUR\t0.33333333333\t0\tUSD\n"
+            "\tUS_Dollar\tUSD\t!\n"
+            "\tEuro\tEUR\t0.3333333333333333\t0\tUSD\n"
             "\tPound_Sterling\tGB_P\t1.50000000000\t0\tUSD\n"
             "#End");
   CUnitConvert reloaded;
@@ -43,10 +43,45 @@ TEST_F(CurrencyFileTest, SaveKeepsTheDateLineAndWritesEveryRecord) {
   EXPECT_EQ(Names().size(), 1u);  // no temporary file left behind
 }
 
+TEST_F(CurrencyFileTest, ASavedTableReadsBackAsItWas) {
+  // Every record as the converter names and converts it: the base currency under its own name,
+  // factors with more digits than eleven decimals hold, a currency defined on another one.
+  const CString path = Write("currency.dat",
+                             "#Date: 2026-01-02\n#Begin:Currency:0\n"
+                             "\tUS_Dollar\tUSD\t!\n"
+                             "\tGold_Ounce\tXAU\t!\n"
+                             "\tEuro\tEUR\t1.25\t0\tUSD\n"
+                             "\tRupiah\tIDR\t0.0000612345678\t0\tUSD\n"
+                             "\tBig_Unit\tBIG\t12345678901234.5\t0\tUSD\n"
+                             "\tCent_Euro\tCEU\t0.01\t0\tEUR\n"
+                             "#End\n");
+  engine_.Load(path);
+  ASSERT_EQ(engine_.GetCount(), 6);
+  engine_.GetUnit(2).factor = 1 / 0.95;  // a rate edited in the table
+  ASSERT_TRUE(engine_.SaveCurrencies(path, &engine_.GetUnit(0), engine_.GetCount()));
+  CUnitConvert reloaded;
+  reloaded.Load(path);
+  EXPECT_EQ(reloaded.GetError(), 0) << Read("currency.dat");
+  ASSERT_EQ(reloaded.GetCount(), engine_.GetCount());
+  for (int i = 0; i < engine_.GetCount(); ++i) {
+    const UNIT_STRUCT& was = engine_.GetUnit(i);
+    const UNIT_STRUCT& is = reloaded.GetUnit(i);
+    EXPECT_EQ(is.name, was.name) << i;
+    EXPECT_EQ(is.symbol, was.symbol) << i;
+    EXPECT_EQ(is.factor, was.factor) << i;
+    EXPECT_EQ(is.numerators, was.numerators) << i;
+    EXPECT_EQ(HasNoNames(is), HasNoNames(was)) << i;
+  }
+  // Written again, the file does not change.
+  const std::string once = Read("currency.dat");
+  ASSERT_TRUE(reloaded.SaveCurrencies(path, &reloaded.GetUnit(0), reloaded.GetCount()));
+  EXPECT_EQ(Read("currency.dat"), once);
+}
+
 TEST_F(CurrencyFileTest, SaveWithoutAnEarlierFileStartsWithAnEmptyLine) {
   engine_.Load(Write("rates.dat", kRates));
   ASSERT_TRUE(engine_.SaveCurrencies(Path("currency.dat"), &engine_.GetUnit(0), 1));
-  EXPECT_EQ(Read("currency.dat"), "\n#Begin:Currency:0\n\tUSD\tUSD\t!\n#End");
+  EXPECT_EQ(Read("currency.dat"), "\n#Begin:Currency:0\n\tUS_Dollar\tUSD\t!\n#End");
 }
 
 TEST_F(CurrencyFileTest, AFailedSaveLeavesTheOldFileWhole) {
