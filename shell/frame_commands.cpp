@@ -98,54 +98,13 @@ void CMainFrame::ChooseConverterRow(UINT listId, int row, const CString& text, c
 
   switch (listId) {
     case LIST_UNIT_CATEGORIES:
-      page->m_nUnitFromRow = 0;
-      page->m_nUnitToRow = 0;
-      page->m_nCategoryRow = rowByte;
-      page->m_editCategory.SetText(empty, text);
-      page->m_editUnitFrom.SetText(empty, empty);
-      page->m_editUnitTo.SetText(empty, empty);
-      page->m_strUnitFrom.Empty();
-      page->m_strUnitTo.Empty();
+      page->ChooseCategory(rowByte, text);
       break;
     case LIST_CONVERT_FROM:
-    case LIST_CONVERT_TO: {
+    case LIST_CONVERT_TO:
       if (value.IsEmpty()) return;
-      const CString name = UnitNameOfRow(text, value);
-      const bool from = listId == LIST_CONVERT_FROM;
-      CQuorvenCalEdit* chosen = nullptr;
-      CQuorvenCalEdit* partner = nullptr;
-      BYTE* chosenRow = nullptr;
-      CString* chosenName = nullptr;
-      const CString* partnerName = nullptr;
-      if (m_nMode == MODE_UNIT_CONVERTER) {
-        chosen = from ? &page->m_editUnitFrom : &page->m_editUnitTo;
-        partner = from ? &page->m_editUnitTo : &page->m_editUnitFrom;
-        chosenRow = from ? &page->m_nUnitFromRow : &page->m_nUnitToRow;
-        chosenName = from ? &page->m_strUnitFrom : &page->m_strUnitTo;
-        partnerName = from ? &page->m_strUnitTo : &page->m_strUnitFrom;
-      } else if (m_nMode == MODE_CURRENCY_CONVERTER) {
-        chosen = from ? &page->m_editCurrencyFrom : &page->m_editCurrencyTo;
-        partner = from ? &page->m_editCurrencyTo : &page->m_editCurrencyFrom;
-        chosenRow = from ? &page->m_nCurrencyFromRow : &page->m_nCurrencyToRow;
-        chosenName = from ? &page->m_strCurrencyFrom : &page->m_strCurrencyTo;
-        partnerName = from ? &page->m_strCurrencyTo : &page->m_strCurrencyFrom;
-      } else {
-        return;
-      }
-      *chosenRow = rowByte;
-      CString number, label;
-      partner->GetText(number, label);
-      if (number.IsEmpty()) {
-        chosen->SetText(empty, value);
-      } else {
-        double result = 0;
-        CString error;
-        const BOOL converted = page->ConvertUnit(*partnerName, ReadConvertedNumber(number), name, &result, &error);
-        chosen->SetText(converted ? FormatConvertedValue(result) : error, value);
-      }
-      *chosenName = name;
+      page->ChooseUnit(listId == LIST_CONVERT_FROM, rowByte, UnitNameOfRow(text, value), value);
       break;
-    }
     case LIST_CONSTANT_GROUPS: {
       page->m_nGroupRow = rowByte;
       page->m_nSubGroupRow = 0;

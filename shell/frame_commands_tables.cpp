@@ -2,7 +2,6 @@
 #include "shell/frame_commands_tables.h"
 
 #include "common/settings.h"
-#include "pages/finance/converter_numbers.h"
 
 const wchar_t* const kFunctionsListRows[FUNCTIONS_LIST_FIXED_ROWS] = {
     L"Differentiation", L"Integration", L"Evaluation", L"Root", L"Product", L"Summation", L"Fibonaci",
@@ -78,14 +77,6 @@ CString UnitNameOfRow(const CString& text, const CString& value) {
   CString prefix = value + L" - ";
   if (text.GetLength() > prefix.GetLength() && text.Left(prefix.GetLength()) == prefix)
     return text.Mid(prefix.GetLength());
-  return text;
-}
-
-double ReadConvertedNumber(const CString& text) { return ReadShownNumber(text, g_OutputMode); }
-
-CString FormatConvertedValue(double r) {
-  CString text;
-  FormatConversionResult(text, r == 0 ? 0.0 : r, g_OutputMode);  // no "-0"
   return text;
 }
 

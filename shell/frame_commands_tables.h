@@ -1,6 +1,6 @@
 // The texts and small conversions behind the frame's popup-list and soft-key commands: the rows
-// of the lists the frame builds, what a chosen row means, the number texts that a unit choice
-// reads and writes, and the places of the matrix and statistics lists.
+// of the lists the frame builds, what a chosen row means, and the places of the matrix and
+// statistics lists.
 #pragma once
 
 #include "platform/core/cstring.h"
@@ -65,10 +65,6 @@ CString MacroNameOfRow(const CString& rowText);
 // The unit name of a chosen row: the text without a leading value + " - " (only when the text is
 // longer than that prefix).
 CString UnitNameOfRow(const CString& text, const CString& value);
-// The partner box's number and a converted value's text, in the output convention g_OutputMode,
-// as the converter page itself reads and writes them (a zero result is never shown as "-0").
-double ReadConvertedNumber(const CString& text);
-CString FormatConvertedValue(double r);
 
 // ---- Places of the number pad's lists (P the portrait function grid, L the landscape one) ----
 CRect MatrixListRect(bool landscape, bool square, const RECT& portraitGrid, const RECT& landscapeGrid, int s);

@@ -1,5 +1,6 @@
 #include "pages/finance/converter_defaults.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "pages/finance/converter_numbers.h"
@@ -63,4 +64,37 @@ void GetConstantsDefault(const wchar_t* constPath, CONVERTER_CONSTANTS_DEFAULT& 
   out.hasConstant = TRUE;
   out.constantName = items[0].name;
   out.valueText = items[0].value;
+}
+
+std::vector<CONVERTER_SIDE> CurrencyChoices(const CUnitConvert& table) {
+  std::vector<CONVERTER_SIDE> choices;
+  for (int i = 0; i < table.GetCount(); ++i)
+    choices.push_back({table.GetUnit(i).name, table.GetUnit(i).symbol, static_cast<BYTE>(i < 255 ? i : 255)});
+  return choices;
+}
+
+std::vector<CONVERTER_SIDE> CategoryChoices(const wchar_t* unitsPath, const CString& category) {
+  CUnits reader;
+  reader.SetFileName(unitsPath);
+  std::vector<UNIT_STRUCT> units;
+  reader.GetUnits(category, units);
+  std::vector<CONVERTER_SIDE> choices;
+  for (size_t i = 0; i < units.size(); ++i)
+    choices.push_back({units[i].name, units[i].symbol, static_cast<BYTE>(i < 255 ? i : 255)});
+  return choices;
+}
+
+bool RepairRestoredSide(const CUnitConvert& table, const std::vector<CONVERTER_SIDE>& choices, int preferred,
+                        CONVERTER_SIDE& side) {
+  if (choices.empty() || (!side.name.IsEmpty() && table.FindUnit(side.name) > 0)) return false;
+  const CONVERTER_SIDE* pick = nullptr;
+  for (const CONVERTER_SIDE& choice : choices)
+    if (!side.symbol.IsEmpty() && choice.symbol == side.symbol) {
+      pick = &choice;
+      break;
+    }
+  if (!pick && side.row < choices.size()) pick = &choices[side.row];
+  if (!pick) pick = &choices[std::min(static_cast<size_t>(preferred), choices.size() - 1)];
+  side = *pick;
+  return true;
 }

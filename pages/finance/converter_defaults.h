@@ -3,6 +3,8 @@
 // texts into its fields.
 #pragma once
 
+#include <vector>
+
 #include "pages/finance/unit_convert.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
@@ -45,3 +47,24 @@ struct CONVERTER_CONSTANTS_DEFAULT {
 };
 // From "const.dat": its first group and, when that group has no sub-groups, its first constant.
 void GetConstantsDefault(const wchar_t* constPath, CONVERTER_CONSTANTS_DEFAULT& out);
+
+// One side of the unit or currency pair: the name given to the conversion, the symbol its field
+// shows as label, and its row in the list the user picks it from.
+struct CONVERTER_SIDE {
+  CString name;
+  CString symbol;
+  BYTE row = 0;
+};
+
+// The units a side may be picked from: the currencies of the table, in table order.
+std::vector<CONVERTER_SIDE> CurrencyChoices(const CUnitConvert& table);
+// The units of one category of "units.dat", in file order (empty when it has none).
+std::vector<CONVERTER_SIDE> CategoryChoices(const wchar_t* unitsPath, const CString& category);
+
+// A side remembered from an earlier run whose unit the loaded table may no longer hold (the file
+// was rewritten or updated since). When the table finds its name, nothing changes and the answer
+// is false. Otherwise the side takes a listed unit: the one with the symbol its field shows, else
+// the one on its remembered row, else the one at `preferred` (0 "from", 1 "to") or the last;
+// the answer is true. Without choices nothing changes.
+bool RepairRestoredSide(const CUnitConvert& table, const std::vector<CONVERTER_SIDE>& choices, int preferred,
+                        CONVERTER_SIDE& side);

@@ -94,6 +94,7 @@ void FormatActiveNumber(CString& text, double x, int entryState, double fraction
 }
 
 void FormatConversionResult(CString& text, double r, const CString& outputMode) {
+  if (r == 0) r = 0.0;  // no "-0"
   const double magnitude = std::fabs(r);
   char buffer[64];
   if (magnitude <= 1e12 && (magnitude >= 1e-8 || r == 0)) {

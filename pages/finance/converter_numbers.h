@@ -40,6 +40,7 @@ double ReadShownNumber(const CString& text, const CString& outputMode);
 void FormatActiveNumber(CString& text, double x, int entryState, double fractionDigits);
 // The other field's text of a result: eight decimals without trailing zeros and with the
 // convention's marks for |r| <= 1e12 (and not below 1e-8 unless 0), else "%.8e" without marks.
+// A zero is "0", never "-0".
 void FormatConversionResult(CString& text, double r, const CString& outputMode);
 
 // result = x * k + c for the conversion fromName -> toName. On failure the error text is the

@@ -112,6 +112,7 @@ void CQuorvenCalConverterWnd::SetMode(BYTE mode) {
       CString number, label;
       m_editUnitFrom.GetText(number, label);
       if (m_nUnitToRow < m_UnitConvert.GetCount() && number.IsEmpty() && label.IsEmpty()) ApplyUnitsDefault();
+      RepairRestoredPair();
       break;
     }
     case CONVERTER_MODE_CURRENCY: {
@@ -121,6 +122,7 @@ void CQuorvenCalConverterWnd::SetMode(BYTE mode) {
       m_editCurrencyFrom.GetText(number, label);
       if (m_nCurrencyFromRow < m_UnitConvert.GetCount() && number.IsEmpty() && label.IsEmpty())
         ApplyCurrencyDefault();
+      RepairRestoredPair();
       break;
     }
   }
@@ -139,6 +141,9 @@ void CQuorvenCalConverterWnd::ApplyUnitsDefault() {
   if (!d.hasUnits) return;
   m_strUnitFrom = d.fromName;
   m_strUnitTo = d.toName;
+  // The lists open on the units shown, as the currency lists do.
+  m_nUnitFromRow = 0;
+  m_nUnitToRow = 1;
   m_editUnitFrom.SetText(L"0", d.fromSymbol);
   m_editUnitTo.SetText(L"0", d.toSymbol);
 }
@@ -173,34 +178,35 @@ BOOL CQuorvenCalConverterWnd::ConvertUnit(const CString& fromName, double x, con
   return ::ConvertUnit(m_UnitConvert, fromName, x, toName, result, error);
 }
 
-CQuorvenCalEdit& CQuorvenCalConverterWnd::ActiveField() {
-  if (m_nMode == CONVERTER_MODE_CURRENCY) return m_bCurrencyToActive ? m_editCurrencyTo : m_editCurrencyFrom;
-  return m_bUnitToActive ? m_editUnitTo : m_editUnitFrom;
+CQuorvenCalConverterWnd::PairSide CQuorvenCalConverterWnd::Side(bool from) {
+  if (m_nMode == CONVERTER_MODE_CURRENCY)
+    return from ? PairSide{m_editCurrencyFrom, m_strCurrencyFrom, m_nCurrencyFromRow}
+                : PairSide{m_editCurrencyTo, m_strCurrencyTo, m_nCurrencyToRow};
+  return from ? PairSide{m_editUnitFrom, m_strUnitFrom, m_nUnitFromRow}
+              : PairSide{m_editUnitTo, m_strUnitTo, m_nUnitToRow};
 }
 
-CQuorvenCalEdit& CQuorvenCalConverterWnd::OtherField() {
-  if (m_nMode == CONVERTER_MODE_CURRENCY) return m_bCurrencyToActive ? m_editCurrencyFrom : m_editCurrencyTo;
-  return m_bUnitToActive ? m_editUnitFrom : m_editUnitTo;
+bool CQuorvenCalConverterWnd::ToActive() const {
+  return (m_nMode == CONVERTER_MODE_CURRENCY ? m_bCurrencyToActive : m_bUnitToActive) != 0;
 }
+
+CQuorvenCalEdit& CQuorvenCalConverterWnd::ActiveField() { return Side(!ToActive()).field; }
+
+CQuorvenCalEdit& CQuorvenCalConverterWnd::OtherField() { return Side(ToActive()).field; }
 
 void CQuorvenCalConverterWnd::ProcessKey(const CString& token) {
   if (m_nMode != CONVERTER_MODE_UNITS && m_nMode != CONVERTER_MODE_CURRENCY) return;
-  const bool currency = m_nMode == CONVERTER_MODE_CURRENCY;
-  const bool toActive = currency ? m_bCurrencyToActive != 0 : m_bUnitToActive != 0;
-  const CString& fromName = currency ? m_strCurrencyFrom : m_strUnitFrom;
-  const CString& toName = currency ? m_strCurrencyTo : m_strUnitTo;
-
-  CQuorvenCalEdit& active = ActiveField();
-  CQuorvenCalEdit& other = OtherField();
+  PairSide active = Side(!ToActive());
+  PairSide other = Side(ToActive());
   CString activeLabel, otherLabel;
   CONVERTER_PAIR pair;
-  active.GetText(pair.activeNumber, activeLabel);
-  other.GetText(pair.otherNumber, otherLabel);
-  pair.activeName = toActive ? toName : fromName;
-  pair.otherName = toActive ? fromName : toName;
+  active.field.GetText(pair.activeNumber, activeLabel);
+  other.field.GetText(pair.otherNumber, otherLabel);
+  pair.activeName = active.name;
+  pair.otherName = other.name;
   ProcessConverterKey(pair, token, m_UnitConvert, g_OutputMode);
-  active.SetText(pair.activeNumber, activeLabel);
-  other.SetText(pair.otherNumber, otherLabel);
+  active.field.SetText(pair.activeNumber, activeLabel);
+  other.field.SetText(pair.otherNumber, otherLabel);
 }
 
 void CQuorvenCalConverterWnd::FormatNumber(CString& text, const double& x) {

@@ -92,6 +92,14 @@ class CQuorvenCalConverterWnd : public CWnd {
   // Sends the chosen constant's value to the main display (the "to" hot spot of the constants modes).
   void SendConstantToDisplay();
 
+  // ---- A chosen row of the unit and currency lists (the frame hands it on) ----
+  // A unit category: its first two units become the "from" and "to" units, both numbers empty
+  // and the calculator cleared, so the next digit starts a new number.
+  void ChooseCategory(BYTE row, const CString& category);
+  // A unit or currency for the "from" or the "to" side: the active field keeps what the user
+  // typed, and the other field shows it converted.
+  void ChooseUnit(BOOL from, BYTE row, const CString& name, const CString& symbol);
+
   // ---- Hot spots, lists, keys (also reached through messages) ----
   // The hot spot that has the keypad focus in the current mode, or -1.
   int GetFocusedHotSpot() const;
@@ -189,6 +197,19 @@ class CQuorvenCalConverterWnd : public CWnd {
   // The value pair of the unit or currency mode.
   CQuorvenCalEdit& ActiveField();
   CQuorvenCalEdit& OtherField();
+  // One side of that pair: its field, the name given to the conversion, its list row.
+  struct PairSide {
+    CQuorvenCalEdit& field;
+    CString& name;
+    BYTE& row;
+  };
+  PairSide Side(bool from);
+  bool ToActive() const;
+  // The other field shows the active field's number converted (empty for an empty number).
+  void ConvertActiveIntoOther();
+  // A side whose remembered unit the loaded table lacks takes a listed one, and the other field
+  // follows the active one; never an error text over the user's number.
+  void RepairRestoredPair();
   void ApplyUnitsDefault();
   void ApplyCurrencyDefault();
   void ApplyConstantsDefault();

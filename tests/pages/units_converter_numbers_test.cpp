@@ -48,6 +48,7 @@ TEST_F(ConverterNumbersTest, ResultTexts) {
   };
   const Case cases[] = {
       {"zero", kUs, 0, L"0"},
+      {"negative zero is no \"-0\"", kUs, -0.0, L"0"},
       {"grouped thousands", kUs, 12000, L"12,000"},
       {"exactly 1e12 keeps every digit", kUs, 1e12, L"1,000,000,000,000"},
       {"above 1e12 is scientific", kUs, 1.5e12, L"1.50000000e+012"},
@@ -95,6 +96,7 @@ TEST_F(ConverterNumbersTest, ShownNumbersReadBack) {
   EXPECT_EQ(ReadShownNumber(Marks(L"12,000.25"), Use(kUs)), 12000.25);
   EXPECT_EQ(ReadShownNumber(L"Unknown Unit.", Use(kUs)), 0);
   EXPECT_EQ(ReadShownNumber(L"2.00000000e-009", Use(kUs)), 2e-9);
+  EXPECT_EQ(ReadShownNumber(CString(L"12") + wchar_t(0x2212) + L"3", Use(kUs)), 12);  // stops at a foreign sign
   // only the first 64 bytes are parsed
   EXPECT_EQ(ReadShownNumber(CString((std::wstring(63, L'0') + L"17").c_str()), Use(kUs)), 1);
 }

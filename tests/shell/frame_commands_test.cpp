@@ -205,62 +205,72 @@ TEST_F(FrameCommandsTest, PadSoftKeysOpenAndCloseTheirMenus) {
   EXPECT_EQ(f->SendMessage(WM_KEYBOARD_FUNCTION, 2, 0), 1);
 }
 
-TEST_F(FrameCommandsTest, ChoosingAUnitConvertsThePartnersNumber) {
+TEST_F(FrameCommandsTest, ChoosingAUnitConvertsTheTypedNumber) {
   f->SetMode(MODE_UNIT_CONVERTER);
   CQuorvenCalConverterWnd& page = f->m_wndConverter;
   ASSERT_NE(page.m_hWnd, nullptr);
   const wchar_t ced = 0x00B8;
 
+  // A new "to" unit: the typed number of the active "from" field is converted into it.
   struct Case {
     const char* name;
     const wchar_t* mode;
-    CString partnerNumber;
-    const wchar_t* partnerName;
-    UINT list;
+    CString typedNumber;
+    const wchar_t* typedName;
     const wchar_t* rowText;
     const wchar_t* rowValue;
     CString expected;
   };
   const Case cases[] = {
-      {"KilometresToMetresUs", L"United States", L"1.5", L"kilometer", LIST_CONVERT_TO, L"meter", L"m",
-       CString(L"1") + ced + L"500"},
-      {"EuropeanGroupedNumber", L"European", CString(L"1.234") + ced + L"5", L"meter", LIST_CONVERT_TO,
-       L"millimeter", L"mm", L"1.234.500"},
-      {"EmptyPartnerGivesOnlyTheLabel", L"United States", L"", L"meter", LIST_CONVERT_TO, L"inch", L"in", L""},
-      {"TinyResultInScientificForm", L"United States", L"1", L"nanometer", LIST_CONVERT_TO, L"parsec", L"pc",
-       L"3.24077929e-026"},
-      {"FromSideConvertsTheToNumber", L"United States", L"2", L"kilometer", LIST_CONVERT_FROM, L"m - meter", L"m",
-       L"2000"},
+      {"KilometresToMetresUs", L"United States", L"1.5", L"kilometer", L"meter", L"m", CString(L"1") + ced + L"500"},
+      {"EuropeanGroupedNumber", L"European", CString(L"1.234") + ced + L"5", L"meter", L"millimeter", L"mm",
+       L"1.234.500"},
+      {"NothingTypedGivesOnlyTheLabel", L"United States", L"", L"meter", L"inch", L"in", L""},
+      {"TinyResultInScientificForm", L"United States", L"1", L"nanometer", L"parsec", L"pc", L"3.24077929e-026"},
   };
   for (const Case& c : cases) {
     g_OutputMode = c.mode;
-    const bool to = c.list == LIST_CONVERT_TO;
-    CQuorvenCalEdit& partner = to ? page.m_editUnitFrom : page.m_editUnitTo;
-    CQuorvenCalEdit& chosen = to ? page.m_editUnitTo : page.m_editUnitFrom;
-    partner.SetText(c.partnerNumber, L"");
-    (to ? page.m_strUnitFrom : page.m_strUnitTo) = c.partnerName;
-    OpenList(c.list, {{L"first", L"x"}, {c.rowText, c.rowValue}});
-    f->SendMessage(WM_LIST_SELECT, 1, c.list);
+    page.m_editUnitFrom.SetText(c.typedNumber, L"");
+    page.m_strUnitFrom = c.typedName;
+    OpenList(LIST_CONVERT_TO, {{L"first", L"x"}, {c.rowText, c.rowValue}});
+    f->SendMessage(WM_LIST_SELECT, 1, LIST_CONVERT_TO);
     EXPECT_EQ(f->m_pPopupList, nullptr) << c.name;
     CString number, label;
-    chosen.GetText(number, label);
-    // 2000 m in US output is grouped: compare without the group mark where the case says so.
-    if (CString(c.name) == CString(L"FromSideConvertsTheToNumber")) number.Remove(ced);
+    page.m_editUnitTo.GetText(number, label);
     EXPECT_EQ(number, c.expected) << c.name;
     EXPECT_EQ(label, CString(c.rowValue)) << c.name;
-    EXPECT_EQ(to ? page.m_strUnitTo : page.m_strUnitFrom, CString(to ? c.rowText : L"meter")) << c.name;
-    EXPECT_EQ(to ? page.m_nUnitToRow : page.m_nUnitFromRow, 1) << c.name;
+    EXPECT_EQ(page.m_strUnitTo, CString(c.rowText)) << c.name;
+    EXPECT_EQ(page.m_nUnitToRow, 1) << c.name;
   }
 
-  // A category empties both unit fields and names.
+  // A new unit for the active field keeps the typed number and converts it anew.
+  g_OutputMode = L"United States";
+  page.m_editUnitFrom.SetText(L"2", L"km");
+  page.m_strUnitFrom = L"kilometer";
+  page.m_strUnitTo = L"millimeter";
+  OpenList(LIST_CONVERT_FROM, {{L"first", L"x"}, {L"m - meter", L"m"}});
+  f->SendMessage(WM_LIST_SELECT, 1, LIST_CONVERT_FROM);
+  CString number, label;
+  page.m_editUnitFrom.GetText(number, label);
+  EXPECT_EQ(number, CString(L"2"));
+  EXPECT_EQ(label, CString(L"m"));
+  EXPECT_EQ(page.m_strUnitFrom, CString(L"meter"));
+  page.m_editUnitTo.GetText(number, label);
+  EXPECT_EQ(number, CString(L"2") + ced + L"000");
+
+  // A category chooses its first two units, with empty numbers.
   OpenList(LIST_UNIT_CATEGORIES, {{L"Length", L""}, {L"Area", L""}});
   f->SendMessage(WM_LIST_SELECT, 1, LIST_UNIT_CATEGORIES);
-  CString number, label;
   page.m_editCategory.GetText(number, label);
   EXPECT_EQ(label, CString(L"Area"));
   page.m_editUnitFrom.GetText(number, label);
-  EXPECT_TRUE(number.IsEmpty() && label.IsEmpty());
-  EXPECT_TRUE(page.m_strUnitFrom.IsEmpty() && page.m_strUnitTo.IsEmpty());
+  EXPECT_TRUE(number.IsEmpty());
+  EXPECT_EQ(label, CString(L"m²"));
+  page.m_editUnitTo.GetText(number, label);
+  EXPECT_TRUE(number.IsEmpty());
+  EXPECT_EQ(label, CString(L"km²"));
+  EXPECT_EQ(page.m_strUnitFrom, CString(L"square meter"));
+  EXPECT_EQ(page.m_strUnitTo, CString(L"square kilometer"));
   EXPECT_EQ(page.m_nCategoryRow, 1);
 }
 

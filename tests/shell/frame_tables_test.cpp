@@ -321,44 +321,6 @@ class FrameNumberTexts : public ::testing::Test {
   void TearDown() override { g_OutputMode = L"United States"; }
 };
 
-TEST_F(FrameNumberTexts, ReadAndWriteByConvention) {
-  const wchar_t ced = 0x00B8;
-  struct Case {
-    const char* name;
-    const wchar_t* mode;
-    double value;
-    CString text;
-  };
-  const Case writes[] = {
-      {"TwelveDigitsUs", L"United States", 1e12, CString(L"1") + ced + L"000" + ced + L"000" + ced + L"000" + ced + L"000"},
-      {"TwelveDigitsEuropean", L"European", 1e12, L"1.000.000.000.000"},
-      {"AboveTwelveDigits", L"United States", 1.5e12, L"1.50000000e+012"},
-      {"TinyValue", L"European", 5e-9, L"5.00000000e-009"},
-      {"Zero", L"United States", 0.0, L"0"},
-      {"NegativeZero", L"United States", -0.0, L"0"},
-      {"HalfUs", L"United States", 2.5, L"2.5"},
-      {"EuropeanDecimalMark", L"European", 1234.5, CString(L"1.234") + ced + L"5"},
-      {"SmallNegative", L"United States", -0.125, L"-0.125"},
-  };
-  for (const Case& c : writes) {
-    g_OutputMode = c.mode;
-    EXPECT_EQ(FormatConvertedValue(c.value), c.text) << c.name;
-  }
-  const Case reads[] = {
-      {"EuropeanGrouped", L"European", 1234.5, CString(L"1.234") + ced + L"5"},
-      {"UsGrouped", L"United States", 1234.5, CString(L"1") + ced + L"234.5"},
-      {"UsPlain", L"United States", 2.5, L"2.5"},
-      {"Empty", L"United States", 0.0, L""},
-      {"StopsAtForeignCharacter", L"United States", 12.0, CString(L"12") + wchar_t(0x2212) + L"3"},
-  };
-  for (const Case& c : reads) {
-    g_OutputMode = c.mode;
-    EXPECT_DOUBLE_EQ(ReadConvertedNumber(c.text), c.value) << c.name;
-  }
-  g_OutputMode = L"United States";
-  EXPECT_DOUBLE_EQ(ReadConvertedNumber(CString(L'1', 80)), 1.1111111111111111e63);  // 64 digits read
-}
-
 TEST_F(FrameNumberTexts, BirthDatesFollowTheConvention) {
   struct Case {
     const char* name;
