@@ -1,0 +1,281 @@
+// The unit and currency converters and the currency table, end to end: the whole program started
+// headless, driven by keys and taps only, and started again in the same program folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "pages/finance/converter_wnd.h"
+#include "common/app_environment.h"
+#include "pages/finance/currency_data_dlg.h"
+#include "shell/main_frame.h"
+#include "tests/platform/support/fail_on_stall.h"
+#include "tests/support/program.h"
+
+namespace {
+
+using e2e::Program;
+
+std::wstring Number(const CQuorvenCalEdit& box) {
+  CString number, label;
+  box.GetText(number, label);
+  return number.GetString();
+}
+std::wstring Label(const CQuorvenCalEdit& box) {
+  CString number, label;
+  box.GetText(number, label);
+  return label.GetString();
+}
+
+// "tap X Y" at the centre of a rectangle of a window's client area.
+std::string TapAt(CWnd& wnd, CRect rect) {
+  wnd.ClientToScreen(&rect);
+  return "tap " + std::to_string((rect.left + rect.right) / 2) + " " + std::to_string((rect.top + rect.bottom) / 2);
+}
+
+std::string TapHotSpot(Program& tallix, int hotSpot) {
+  CQuorvenCalConverterWnd& page = tallix.Frame()->m_wndConverter;
+  return TapAt(page, page.m_rcHotSpots[hotSpot]);
+}
+
+CQuorvenCalCurrencyDataDlg* Table(Program& tallix) {
+  CQuorvenCalCurrencyDataDlg* table = tallix.Frame() ? tallix.Frame()->m_pCurrencyDataDlg : nullptr;
+  return table && table->m_hWnd && table->IsWindowVisible() ? table : nullptr;
+}
+
+// The rate cell of a row of the open table.
+std::string TapRate(Program& tallix, int row) {
+  gxListCtrl& list = Table(tallix)->m_listRates;
+  CRect cell;
+  list.GetSubItemRect(row, 2, LVIR_BOUNDS, cell);
+  return TapAt(list, cell);
+}
+
+std::wstring RateShown(Program& tallix, int row) {
+  return Table(tallix) ? Table(tallix)->m_listRates.GetItemText(row, 2).GetString() : L"(no table)";
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The currency lines of a rate file, from "#Begin" to "#End".
+std::string Records(const std::string& text) {
+  const size_t begin = text.find("#Begin");
+  const size_t end = text.find("#End");
+  return begin == std::string::npos || end == std::string::npos ? std::string() : text.substr(begin, end - begin);
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// ---- The cell editor of the currency table ----
+
+TEST(CurrencyTable, KeysThatLeaveACellCommitItAndKeepTheTable) {
+  struct Case {
+    const char* shows;
+    int row;            // the row whose rate is edited to 0.5
+    std::string leave;  // what ends the edit ("": a tap on another rate)
+    std::wstring rate;  // what the row shows then
+  };
+  const Case cases[] = {
+      {"Return", 1, "down RETURN; up RETURN", L"0.500000000000"},
+      {"Return on the last row", 9, "down RETURN; up RETURN", L"0.500000000000"},
+      {"Tab", 1, "down TAB; up TAB", L"0.500000000000"},
+      {"Down", 1, "down DOWN; up DOWN", L"0.500000000000"},
+      {"Up", 2, "down UP; up UP", L"0.500000000000"},
+      {"a tap on another rate", 1, "", L"0.500000000000"},
+      {"Escape: the edit is dropped", 1, "down ESC; up ESC", L"0.952380952381"},
+  };
+  for (const Case& c : cases) {
+    Program tallix({.mode = MODE_CURRENCY_CONVERTER});
+    tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100");
+    ASSERT_NE(Table(tallix), nullptr) << c.shows;
+    tallix.Play(TapRate(tallix, c.row) + "; wait 100; key 0; key .; key 5; wait 100");
+    tallix.Play((c.leave.empty() ? TapRate(tallix, 3) : c.leave) + "; wait 100");
+    ASSERT_NE(Table(tallix), nullptr) << c.shows << ": the table is still open";
+    EXPECT_EQ(RateShown(tallix, c.row), c.rate) << c.shows;
+  }
+}
+
+TEST(CurrencyTable, AnEditedRateIsSavedAndConverts) {
+  Program tallix({.mode = MODE_CURRENCY_CONVERTER});
+  tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100");
+  ASSERT_NE(Table(tallix), nullptr);
+  tallix.Play(TapRate(tallix, 1) + "; wait 100; key 0; key .; key 5; down RETURN; up RETURN; wait 100");
+  tallix.Play("key F2; wait 100");  // Save
+  EXPECT_NE(ReadFile(tallix.Folder() / "currency.dat").find("\tEuro\tEUR\t2.00000000000\t0\tUSD\n"),
+            std::string::npos);
+  tallix.Play("key F1; wait 100");  // Back
+  ASSERT_EQ(Table(tallix), nullptr);
+  // A tap on the amount starts a new number: 3 dollars are 1.5 euros at once.
+  CQuorvenCalEdit& amount = tallix.Frame()->m_wndConverter.m_editCurrencyFrom;
+  CRect box;
+  amount.GetClientRect(&box);
+  tallix.Play(TapAt(amount, box) + "; wait 100; key 3; wait 100");
+  EXPECT_EQ(Number(tallix.Frame()->m_wndConverter.m_editCurrencyTo), L"1.5");
+}
+
+// ---- The table on every screen shape, before and after turns ----
+
+std::string Text(const CRect& r) {
+  return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", " +
+         std::to_string(r.bottom) + ")";
+}
+
+// What the user sees of the open table: it covers the converter page and the number keys (nothing
+// of the calculator shows around it), its head texts stand above the list inside it, and the list shows
+// most of the rates at once.
+void ExpectTableLaidOut(Program& tallix, const std::string& where) {
+  CQuorvenCalCurrencyDataDlg* table = Table(tallix);
+  ASSERT_NE(table, nullptr) << where;
+  CMainFrame& frame = *tallix.Frame();
+  CRect client, dialog, list;
+  frame.GetClientRect(&client);
+  table->GetWindowRect(&dialog);
+  frame.ScreenToClient(&dialog);
+  const bool landscape = g_LandscapeScreen != FALSE;
+  // The converter page's place, where the function keys are in the calculator, and the number keys.
+  for (CRect keys : {frame.PageArea(), landscape ? frame.m_rcNumberKeysLandscape : frame.m_rcNumberKeys}) {
+    keys.IntersectRect(&keys, &client);
+    CRect covered;
+    covered.IntersectRect(&keys, &dialog);
+    EXPECT_EQ(covered, keys) << where << ": the table " << Text(dialog) << " covers the keypad " << Text(keys);
+  }
+  table->m_listRates.GetWindowRect(&list);
+  table->ScreenToClient(&list);
+  CRect inside;
+  table->GetClientRect(&inside);
+  EXPECT_TRUE(inside.PtInRect(list.TopLeft()) && list.bottom <= inside.bottom) << where;
+  for (UINT head = IDC_CURRENCY_HEAD_FIRST; head < IDC_CURRENCY_HEAD_FIRST + 3; ++head) {
+    CRect text;
+    table->GetDlgItem(static_cast<int>(head))->GetWindowRect(&text);
+    table->ScreenToClient(&text);
+    EXPECT_TRUE(text.top >= 0 && text.bottom <= list.top) << where << ": head text " << head;
+  }
+  EXPECT_GE(table->m_listRates.GetCountPerPage(), 6) << where;
+}
+
+TEST(CurrencyTable, IsLaidOutInEveryShapeAndAfterTurns) {
+  const SIZE shapes[] = {{240, 320}, {320, 240}, {240, 240}, {480, 640}, {640, 480}, {480, 480}};
+  for (const SIZE& shape : shapes) {
+    const std::string where = std::to_string(shape.cx) + "x" + std::to_string(shape.cy);
+    Program tallix({.width = shape.cx, .height = shape.cy, .mode = MODE_CURRENCY_CONVERTER});
+    tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100");
+    ExpectTableLaidOut(tallix, where);
+    tallix.Play("rotate; wait 100");
+    ExpectTableLaidOut(tallix, where + ", turned");
+    tallix.Play("rotate; wait 100");
+    ExpectTableLaidOut(tallix, where + ", turned back");
+  }
+}
+
+// ---- What the currency table writes reads back to the same converter ----
+
+TEST(CurrencyFile, ASavedTableRestoresTheConverterAtTheNextStart) {
+  Program tallix({.mode = MODE_CURRENCY_CONVERTER});
+  const std::string shipped = ReadFile(tallix.Folder() / "currency.dat");
+  tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100; key F2; wait 100; key F1; wait 100");
+  const std::string saved = ReadFile(tallix.Folder() / "currency.dat");
+  EXPECT_NE(saved.find("\tUS_Dollar\tUSD\t!\n"), std::string::npos) << saved;
+  EXPECT_EQ(saved.substr(0, saved.find('\n')), shipped.substr(0, shipped.find('\n'))) << "the date line stays";
+  EXPECT_EQ(Records(saved), Records(shipped)) << "no rate drifts by being saved unchanged";
+
+  tallix.Restart();
+  ASSERT_EQ(tallix.Mode(), MODE_CURRENCY_CONVERTER);
+  tallix.Play("key 5; wait 100");
+  const CQuorvenCalConverterWnd& page = tallix.Frame()->m_wndConverter;
+  EXPECT_EQ(page.m_strCurrencyFrom, CString(L"US Dollar"));
+  EXPECT_EQ(Label(page.m_editCurrencyFrom), L"USD");
+  EXPECT_EQ(Number(page.m_editCurrencyFrom), L"5");
+  EXPECT_EQ(Label(page.m_editCurrencyTo), L"EUR");
+  EXPECT_EQ(Number(page.m_editCurrencyTo), L"4.76190476");
+
+  // Saved again after the restart, the file is what the first Save wrote.
+  tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100; key F2; wait 100; key F1; wait 100");
+  EXPECT_EQ(ReadFile(tallix.Folder() / "currency.dat"), saved);
+}
+
+TEST(ConverterState, ARestoredUnitTheDataNoLongerHoldsFallsBackToAListedOne) {
+  struct Case {
+    const char* shows;
+    int mode;
+    const char* file;
+    std::string from, to;  // a text of the shipped file and what replaces it
+    std::wstring fromLabel, toLabel;
+    std::wstring converted;  // 5 typed into the "from" field gives this in the "to" field
+  };
+  const Case cases[] = {
+      {"the base currency as an older Save wrote it, the euro gone", MODE_CURRENCY_CONVERTER, "currency.dat",
+       "\tUS_Dollar\tUSD\t!\n\tEuro\tEUR\t1.05000000000\t0\tUSD\n", "\tUSD\tUSD\t!\n", L"USD", L"GBP",
+       L"3.93700787"},
+      {"a unit renamed", MODE_UNIT_CONVERTER, "units.dat", "\tkilometer\tkm", "\tkilometre\tkm", L"m", L"km",
+       L"0.005"},
+      {"a unit gone", MODE_UNIT_CONVERTER, "units.dat", "\tkilometer\tkm\t1000\t0\tm\n", "", L"m", L"cm",
+       L"500"},
+  };
+  for (const Case& c : cases) {
+    Program tallix({.mode = c.mode});
+    ASSERT_NE(Label(c.mode == MODE_UNIT_CONVERTER ? tallix.Frame()->m_wndConverter.m_editUnitTo
+                                                  : tallix.Frame()->m_wndConverter.m_editCurrencyTo),
+              L"")
+        << c.shows << ": the first start chose two units";
+    tallix.Restart(-1, [&](const std::filesystem::path& folder) {
+      std::string text = ReadFile(folder / c.file);
+      const size_t at = text.find(c.from);
+      ASSERT_NE(at, std::string::npos) << c.shows;
+      WriteFile(folder / c.file, text.replace(at, c.from.size(), c.to));
+    });
+    ASSERT_EQ(tallix.Mode(), c.mode) << c.shows;
+    tallix.Play("key 5; wait 100");
+    const CQuorvenCalConverterWnd& page = tallix.Frame()->m_wndConverter;
+    const bool units = c.mode == MODE_UNIT_CONVERTER;
+    const CQuorvenCalEdit& from = units ? page.m_editUnitFrom : page.m_editCurrencyFrom;
+    const CQuorvenCalEdit& to = units ? page.m_editUnitTo : page.m_editCurrencyTo;
+    EXPECT_EQ(Label(from), c.fromLabel) << c.shows;
+    EXPECT_EQ(Label(to), c.toLabel) << c.shows;
+    EXPECT_EQ(Number(from), L"5") << c.shows;
+    EXPECT_EQ(Number(to), c.converted) << c.shows;
+  }
+}
+
+// ---- Choosing units ----
+
+TEST(UnitConverter, ACategoryOpensWithTwoUnitsAndTheTypedNumberStays) {
+  Program tallix({.mode = MODE_UNIT_CONVERTER});
+  const CQuorvenCalConverterWnd& page = tallix.Frame()->m_wndConverter;
+  const wchar_t comma = 0x00B8;
+  struct Step {
+    const char* shows;
+    std::string script;
+    std::wstring from, fromLabel, to, toLabel;
+  };
+  const Step steps[] = {
+      {"Temperature from the category list", TapHotSpot(tallix, HOTSPOT_SELECT) +
+                                                 "; wait 100; key DOWN; key DOWN; key DOWN; key DOWN; key DOWN; key "
+                                                 "DOWN; key RETURN",
+       L"", L"K", L"", L"°C"},
+      {"100 typed", "key 1; key 0; key 0", L"100", L"K", L"-173.15", L"°C"},
+      {"°C for the typed number", TapHotSpot(tallix, HOTSPOT_FROM) + "; wait 100; key DOWN; key RETURN", L"100", L"°C",
+       L"100", L"°C"},
+      {"°F for the result", TapHotSpot(tallix, HOTSPOT_TO) + "; wait 100; key DOWN; key RETURN", L"100", L"°C", L"212",
+       L"°F"},
+      {"the next digit goes on from what is shown", "key 5", std::wstring(L"1") + comma + L"005", L"°C",
+       std::wstring(L"1") + comma + L"841", L"°F"},
+  };
+  for (const Step& step : steps) {
+    tallix.Play(step.script + "; wait 100");
+    EXPECT_EQ(Number(page.m_editUnitFrom), step.from) << step.shows;
+    EXPECT_EQ(Label(page.m_editUnitFrom), step.fromLabel) << step.shows;
+    EXPECT_EQ(Number(page.m_editUnitTo), step.to) << step.shows;
+    EXPECT_EQ(Label(page.m_editUnitTo), step.toLabel) << step.shows;
+  }
+}
+
+}  // namespace
