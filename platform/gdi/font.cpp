@@ -27,6 +27,11 @@ const char* const kExtraFontFiles[] = {
 const char kFallbackFamily[] = "DejaVu Sans";
 const char kDefaultFamily[] = "Tahoma";  // what the phone draws with when no face is named
 constexpr int kDefaultPixelHeight = 12;
+// A bold face's stem ('l') is about this share of its em; a face asked for bold whose own stem
+// is below kBoldStemAtLeast has regular outlines (some bold files carry the regular shapes with
+// bold spacing) and is emboldened up to kBoldStem.
+constexpr double kBoldStem = 0.16;
+constexpr double kBoldStemAtLeast = 0.13;
 constexpr LONG kMaxPixelHeight = 2048;  // far beyond any screen; keeps the arithmetic small
 
 FT_Library Library() {
@@ -109,13 +114,26 @@ struct FaceKey {
   int index;
   LONG height;  // the LOGFONT height
   bool mono;
-  bool emboldened;
+  bool boldWanted;
+  bool boldSpacing;  // the face's advances are those of a bold face
   bool slanted;
   bool operator<(const FaceKey& o) const {
-    return std::tie(file, index, height, mono, emboldened, slanted) <
-           std::tie(o.file, o.index, o.height, o.mono, o.emboldened, o.slanted);
+    return std::tie(file, index, height, mono, boldWanted, boldSpacing, slanted) <
+           std::tie(o.file, o.index, o.height, o.mono, o.boldWanted, o.boldSpacing, o.slanted);
   }
 };
+
+// The stem of the face's 'l' as a share of its em, from the outline itself; negative when the
+// face has no outline for it.
+double StemShare(FT_Face face) {
+  const FT_UInt index = FT_Get_Char_Index(face, 'l');
+  if (index == 0 || face->units_per_EM == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) != 0 ||
+      face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+    return -1;
+  FT_BBox box;
+  FT_Outline_Get_CBox(&face->glyph->outline, &box);
+  return static_cast<double>(box.xMax - box.xMin) / face->units_per_EM;
+}
 
 class FreeTypeFace : public FontFace {
  public:
@@ -127,7 +145,9 @@ class FreeTypeFace : public FontFace {
       return;
     }
     FT_Select_Charmap(face_, FT_ENCODING_UNICODE);
+    const double stem = key.boldWanted ? StemShare(face_) : -1;
     SetSize(logfont);
+    if (key.boldWanted) SetEmboldening(stem);
   }
   ~FreeTypeFace() override {
     if (face_ != nullptr) FT_Done_Face(face_);
@@ -192,6 +212,7 @@ class FreeTypeFace : public FontFace {
       m.tmDescent = RoundDiv(winDescent * em64, upem * 64);
       m.tmHeight = m.tmAscent + m.tmDescent;
     }
+    em64_ = static_cast<FT_Pos>(em64);
     FT_Set_Char_Size(face_, 0, static_cast<FT_F26Dot6>(em64), 72, 72);
     if (key_.slanted) {
       FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000};  // about 12 degrees
@@ -216,6 +237,19 @@ class FreeTypeFace : public FontFace {
     m.tmCharSet = logfont.lfCharSet;
   }
 
+  // A bold face whose outlines are regular ones, or a regular face standing in for a bold one,
+  // has its outlines thickened to a bold stem; a regular face's advances grow by as much.
+  void SetEmboldening(double stem) {
+    if (stem >= 0) {
+      if (stem < kBoldStemAtLeast)
+        emboldenStrength_ = std::max<FT_Pos>(std::lround((kBoldStem - stem) * em64_), 32);
+    } else if (!key_.boldSpacing) {
+      emboldenStrength_ = std::max<FT_Pos>(em64_ / 32, 32);  // no stem to measure: a light touch
+    }
+    if (emboldenStrength_ > 0 && !key_.boldSpacing)
+      advanceGrowth_ = std::max(1, static_cast<int>((emboldenStrength_ + 32) / 64));
+  }
+
   void Render(FT_UInt index, Glyph& g) {
     // Outlines only: the embedded bitmap strikes of some faces have widths of their own that do
     // not match the advances used for measuring. Light hinting for one-bit glyphs too: the
@@ -224,9 +258,10 @@ class FreeTypeFace : public FontFace {
     FT_GlyphSlot slot = face_->glyph;
     // Whole-pixel advances from the unhinted width, so measuring never depends on hinting.
     g.advance = static_cast<int>((slot->linearHoriAdvance + 0x8000) >> 16);
-    if (key_.emboldened && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-      FT_Outline_Embolden(&slot->outline, std::max<FT_Pos>(face_->size->metrics.x_ppem * 2, 32));
-      g.advance += 1;
+    if (emboldenStrength_ > 0 && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+      // Stems widen by the whole strength; horizontal strokes of bold faces grow about half as much.
+      FT_Outline_EmboldenXY(&slot->outline, emboldenStrength_, emboldenStrength_ / 2);
+      g.advance += advanceGrowth_;
     }
     if (FT_Render_Glyph(slot, key_.mono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0)
       return;
@@ -252,6 +287,9 @@ class FreeTypeFace : public FontFace {
 
   FaceKey key_;
   FT_Face face_ = nullptr;
+  FT_Pos em64_ = 0;              // the em in 1/64 pixel
+  FT_Pos emboldenStrength_ = 0;  // 1/64 pixel; 0: drawn as the outlines are
+  int advanceGrowth_ = 0;
   TEXTMETRIC metrics_{};
   std::shared_ptr<FreeTypeFace> fallback_;
   std::unordered_map<wchar_t, Glyph> glyphs_;
@@ -269,7 +307,8 @@ std::shared_ptr<FreeTypeFace> OpenFace(const Match& match, const LOGFONT& logfon
               match.index,
               logfont.lfHeight,
               logfont.lfQuality == NONANTIALIASED_QUALITY,
-              boldWanted && match.weight < FC_WEIGHT_DEMIBOLD,
+              boldWanted,
+              boldWanted && match.weight >= FC_WEIGHT_DEMIBOLD,
               italicWanted && match.slant == FC_SLANT_ROMAN};
   auto& cache = FaceCache();
   if (auto it = cache.find(key); it != cache.end()) {

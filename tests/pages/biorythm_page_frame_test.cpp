@@ -176,6 +176,24 @@ class ReportInTheFrame : public ::testing::TestWithParam<int>, public MainFrameF
       for (int x = left; x < right; ++x) n += InkOf(headless::ScreenPixel(x, y)) == ink;
     return n;
   }
+  // The column after the last one with `ink` in the box; `left` when there is none.
+  int EndOfInk(Ink ink, int top, int bottom, int left, int right) const {
+    int end = left;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x)
+        if (InkOf(headless::ScreenPixel(x, y)) == ink) end = std::max(end, x + 1);
+    return end;
+  }
+  // The cores of black text: not the smoothed edges of coloured text, which are dark too.
+  int CountNearBlack(int top, int bottom, int left, int right) const {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) {
+        const COLORREF c = headless::ScreenPixel(x, y);
+        n += GetRValue(c) < 64 && GetGValue(c) < 64 && GetBValue(c) < 64;
+      }
+    return n;
+  }
   // The rows of the report that hold something, as bands of screen rows [top, bottom).
   std::vector<std::pair<int, int>> Bands() const {
     std::vector<std::pair<int, int>> bands;
@@ -224,8 +242,10 @@ TEST_P(ReportInTheFrame, DrawsTheSummaryTableTheRuleAndTheCycleBlocks) {
     const auto& band = bands[c.band];
     const int left = c.right ? middle : text.left, right = c.right ? text.right : middle;
     EXPECT_GT(CountInk(c.ink, band.first, band.second, left, right), 3 * s);
-    // Each name is followed by its black percentage.
-    EXPECT_GT(CountInk(OTHER, band.first, band.second, left, right), 3 * s);
+    // Each name is followed by its black percentage: black text right of the name's last pixel
+    // (a digit's strokes alone give several pixels at either scale).
+    const int afterName = EndOfInk(c.ink, band.first, band.second, left, right);
+    EXPECT_GT(CountNearBlack(band.first, band.second, afterName, right), 10 * s);
   }
   EXPECT_TRUE(IsRule(bands[2])) << bands[2].first << ".." << bands[2].second;
   // Then the cycle blocks: the red Physical block comes first, every row with text in it.

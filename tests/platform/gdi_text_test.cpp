@@ -61,6 +61,44 @@ TEST(GdiFontMatch, MissingGlyphComesFromDejaVuSans) {
   DeleteObject(f);
 }
 
+// A bold font draws heavier strokes than the regular one of its family, whether its file has bold
+// outlines (DejaVu Sans Bold) or, like the shipped Tahoma Bold, regular outlines with bold spacing.
+TEST(GdiFontMatch, BoldFontsDrawHeavierStrokes) {
+  struct Case {
+    const char* name;
+    const wchar_t* face;
+    int height;
+    BYTE quality;
+  };
+  const Case cases[] = {
+      {"Tahoma at a list row's size", L"Tahoma", 17, ANTIALIASED_QUALITY},
+      {"Tahoma small", L"Tahoma", 12, ANTIALIASED_QUALITY},
+      {"Tahoma doubled for VGA", L"Tahoma", 36, ANTIALIASED_QUALITY},
+      {"Tahoma without smoothing", L"Tahoma", 18, NONANTIALIASED_QUALITY},
+      {"DejaVu Sans", L"DejaVu Sans", 17, ANTIALIASED_QUALITY},
+  };
+  // The ink of a row of strokes: the darkness of every pixel, summed.
+  auto ink = [](const Case& c, int weight) {
+    TestCanvas canvas(200, 60);
+    HFONT f = MakeFont(c.face, c.height, weight, c.quality);
+    HGDIOBJ old = SelectObject(canvas.dc(), f);
+    SetBkMode(canvas.dc(), TRANSPARENT);
+    ExtTextOut(canvas.dc(), 2, 2, 0, nullptr, L"lllll", 5, nullptr);
+    long sum = 0;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 200; ++x) sum += 255 - GetRValue(GetPixel(canvas.dc(), x, y));
+    SelectObject(canvas.dc(), old);
+    DeleteObject(f);
+    return sum;
+  };
+  for (const Case& c : cases) {
+    const long regular = ink(c, FW_NORMAL), bold = ink(c, FW_BOLD);
+    ASSERT_GT(regular, 0) << c.name;
+    // A bold stem is about 1.6 to 2 times as wide as a regular one.
+    EXPECT_GT(bold * 10, regular * 14) << c.name << ": regular " << regular << ", bold " << bold;
+  }
+}
+
 // Widths below are the fonts' advance widths (hmtx) scaled to the pixel size and rounded, per
 // character: DejaVu Sans has 2048 units to the em, H 1540, e 1260, l 569, o 1253, ',' 651,
 // ' ' 651, W 2025, r 842, d 1300, i 569; windows ascent 1901, descent 483.
