@@ -213,11 +213,23 @@ FORMULA_RENDER_RESULT CFormulaRenderer::RunProgram(const std::vector<std::string
   return result;
 }
 
+std::string WithMultiplicationSigns(const std::string& tex) {
+  std::string out;
+  out.reserve(tex.size());
+  for (char c : tex) {
+    if (c == '*')
+      out += "\\times ";
+    else
+      out += c;
+  }
+  return out;
+}
+
 FORMULA_RENDER_RESULT CFormulaRenderer::Render(const std::string& tex, FORMULA_RASTER_STRUCT& raster) const {
   raster = FORMULA_RASTER_STRUCT();
   if (tex.empty() || tex[0] == '-') return FORMULA_FAILED;  // never taken for an option
   std::vector<std::uint8_t> output;
-  const FORMULA_RENDER_RESULT result = RunProgram({m_strProgram, "-g1", "-d", tex}, output);
+  const FORMULA_RENDER_RESULT result = RunProgram({m_strProgram, "-g1", "-d", WithMultiplicationSigns(tex)}, output);
   if (result != FORMULA_RENDERED) return result;
   if (!DecodePortableBitmap(output.data(), output.size(), raster)) return FORMULA_FAILED;
   return FORMULA_RENDERED;

@@ -33,6 +33,10 @@ constexpr int FORMULA_MAX_SIDE = 4096;
 // bad pixel data.
 bool DecodePortableBitmap(const std::uint8_t* data, size_t size, FORMULA_RASTER_STRUCT& raster);
 
+// The TeX text as the renderer is given it: a product is written "*", which the renderer would
+// set as a raised asterisk; it gets the multiplication sign the display shows ("\times").
+std::string WithMultiplicationSigns(const std::string& tex);
+
 enum FORMULA_RENDER_RESULT {
   FORMULA_RENDERED = 0,
   FORMULA_NO_RENDERER,    // the program is missing or cannot be started
@@ -56,7 +60,8 @@ class CFormulaRenderer {
   // Whether the program exists and may be run.
   bool IsAvailable() const;
 
-  // Renders the TeX text (size word included) into raster. On any failure the raster is empty.
+  // Renders the TeX text (size word included; products as WithMultiplicationSigns gives them) into
+  // raster. On any failure the raster is empty.
   FORMULA_RENDER_RESULT Render(const std::string& tex, FORMULA_RASTER_STRUCT& raster) const;
 
   // Runs program with args (args[0] included) and collects its standard output; exposed for the

@@ -129,6 +129,20 @@ TEST(FormulaRendererProcess, MimetexDrawsAFormula) {
   EXPECT_EQ(renderer.Render("-e /tmp/x", small), FORMULA_FAILED);
 }
 
+// A product is typeset with the multiplication sign the display shows, never as the raised
+// asterisk the renderer makes of a "*".
+TEST(FormulaRendererProcess, ProductsShowTheMultiplicationSign) {
+  EXPECT_EQ(WithMultiplicationSigns("{(1+2)*3}^{2}*x"), "{(1+2)\\times 3}^{2}\\times x");
+  CFormulaRenderer renderer;
+  if (!renderer.IsAvailable()) GTEST_SKIP() << "no formula renderer installed";
+  FORMULA_RASTER_STRUCT product, times, asterisk;
+  ASSERT_EQ(renderer.Render("\\Large (1+2)*\\frac{3}{{4}^{2}}", product), FORMULA_RENDERED);
+  ASSERT_EQ(renderer.Render("\\Large (1+2)\\times \\frac{3}{{4}^{2}}", times), FORMULA_RENDERED);
+  ASSERT_EQ(renderer.Render("\\Large (1+2)\\ast \\frac{3}{{4}^{2}}", asterisk), FORMULA_RENDERED);
+  EXPECT_EQ(Picture(product), Picture(times));
+  EXPECT_NE(Picture(product), Picture(asterisk));
+}
+
 // ---- The view window ----
 
 class FormulaViewTest : public ::testing::Test {
