@@ -1,6 +1,7 @@
 // The one grapher canvas's state, at module level.
 #include "pages/math/graph_canvas_state.h"
 
+#include "common/app_environment.h"
 #include "common/screen_buffer.h"
 #include "engine/engine.h"
 #include "platform/gdi/gdi.h"
@@ -21,6 +22,10 @@ GRAPH_SCALE_PAIR g_GraphPendingScale = {0, 0};
 COLORREF g_GraphGridColor = GRAPH_DEFAULT_GRID_COLOR;
 int g_GraphLastX = 0, g_GraphLastY = 0;
 BOOL g_GraphDragging = FALSE;
+
+int GraphDefaultScale() { return GRAPH_DEFAULT_SCALE * g_ScreenScale; }
+int GraphMinScale() { return GRAPH_MIN_SCALE * g_ScreenScale; }
+int GraphMaxScale() { return GRAPH_MAX_SCALE * g_ScreenScale; }
 
 void SetGraphRangeFromView() {
   g_GraphXMin = static_cast<double>(g_GraphPanX + g_GraphCenterX) / -g_GraphScaleX;
@@ -50,7 +55,7 @@ void ResetGraphCanvasState() {
   g_GraphMode = GRAPH_MODE_PAN;
   g_GraphCrossX = g_GraphCrossY = 0;
   g_GraphXMin = g_GraphXMax = 0;
-  g_GraphScaleX = g_GraphScaleY = GRAPH_DEFAULT_SCALE;
+  g_GraphScaleX = g_GraphScaleY = GraphDefaultScale();
   g_GraphPendingScale = {0, 0};
   g_GraphGridColor = GRAPH_DEFAULT_GRID_COLOR;
   g_GraphLastX = g_GraphLastY = 0;

@@ -22,8 +22,10 @@ constexpr int GRAPH_EXPRESSION_SIZE = 1024;
 constexpr double GRAPH_STEP = 0.04953;           // units between samples
 constexpr double GRAPH_EDGE_TOLERANCE = 1e-10;   // bisection of the edges of bad regions
 constexpr double GRAPH_JOIN_STEPS = 10;          // samples further apart are never joined
-constexpr double GRAPH_MAX_PIXEL_Y = 65535;      // |y x scaleY| beyond this is not drawn
+constexpr double GRAPH_MAX_PIXEL_Y = 65535;      // |y x scaleY| beyond this x screen scale: not drawn
 constexpr double GRAPH_JUMP_RATIO = 32;          // direction test of the painter
+// Pixels per unit on a 240-wide screen; a VGA screen has twice as many pixels per unit (see
+// GraphDefaultScale), so that it shows the same graph at twice the size.
 constexpr int GRAPH_MIN_SCALE = 8;
 constexpr int GRAPH_MAX_SCALE = 96;
 constexpr int GRAPH_DEFAULT_SCALE = 20;
@@ -36,6 +38,9 @@ struct GRAPH_CURVE_STRUCT {
   double x[GRAPH_SAMPLE_CAPACITY];            // ascending in a full sampling
   int count;
   COLORREF color;
+  // The engine's error code at the first point of a full sampling that found no good point
+  // (a formula that does not compile, or one defined nowhere in view); 0 otherwise.
+  int error;
 };
 
 struct GRAPH_BOX_SIZE {
@@ -68,6 +73,11 @@ extern BOOL g_GraphDragging;
 inline int GraphOriginX() { return g_GraphCenterX + g_GraphPanX; }
 inline int GraphOriginY() { return g_GraphCenterY + g_GraphPanY; }
 inline int GraphCurveCount() { return static_cast<int>(g_GraphCurves.size()); }
+
+// The scales in pixels per unit on this screen: the 240-wide figures times the screen scale.
+int GraphDefaultScale();
+int GraphMinScale();
+int GraphMaxScale();
 
 // g_GraphXMin and g_GraphXMax from the pan and the x scale.
 void SetGraphRangeFromView();

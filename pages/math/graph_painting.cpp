@@ -2,14 +2,21 @@
 #include "pages/math/graph_painting.h"
 
 #include <cmath>
+#include <cwchar>
 
 #include "common/app_environment.h"
+#include "engine/engine.h"
 #include "platform/core/format.h"
 #include "platform/gdi/gdi.h"
 
 namespace {
 
 constexpr double kJoinDistance = GRAPH_JOIN_STEPS * GRAPH_STEP;
+// The ruler labels, readout and error texts: a small font, twice as tall on a VGA screen.
+constexpr int kTextHeight = 12;
+// Error lines under one another near the top, clear of the cross-hair readout's left column.
+constexpr int kErrorTop = 4;
+constexpr int kErrorLineHeight = 14;
 
 // Samples kept beyond the view may lie far outside it: clamp before converting to pixels.
 int ClampToPixel(double v) {
@@ -86,6 +93,21 @@ void PaintCurve(HDC dc, const GRAPH_CURVE_STRUCT& curve) {
   DeleteObject(pen);
 }
 
+// A curve that has no point in view says why, in its own colour: the engine's error text (a
+// formula that does not compile, or one defined nowhere in the range).
+void PaintCurveErrors(HDC dc, int s) {
+  int line = 0;
+  for (const auto& curve : g_GraphCurves) {
+    if (curve->count > 0 || curve->error >= 0 || curve->error < -ERROR_MESSAGE_COUNT) continue;
+    SetTextColor(dc, curve->color);
+    const int top = (kErrorTop + line * kErrorLineHeight) * s;
+    RECT r = {0, top, g_GraphWidth, top + kErrorLineHeight * s};
+    DrawText(dc, g_ErrorMessages[curve->error + ERROR_MESSAGE_COUNT], -1, &r, DT_CENTER | DT_TOP);
+    ++line;
+  }
+  SetTextColor(dc, GRAPH_TEXT_COLOR);
+}
+
 void PaintModeBox(HDC dc) {
   if (g_GraphBoxSize.width <= 0 || g_GraphBoxSize.height <= 0) return;
   const int left = g_GraphWidth - g_GraphBoxSize.width;
@@ -105,8 +127,9 @@ bool GraphSegmentVisible(const GRAPH_CURVE_STRUCT& curve, int i, int scaleY) {
   const double* x = curve.x;
   const double* y = curve.y;
   if (!(std::fabs(x[i] - x[i - 1]) <= kJoinDistance)) return false;
-  if (!(std::fabs(y[i - 1] * scaleY) <= GRAPH_MAX_PIXEL_Y) || !(std::fabs(y[i] * scaleY) <= GRAPH_MAX_PIXEL_Y))
-    return false;
+  // The bound grows with the screen scale, so that a VGA screen leaves out the same segments.
+  const double maxPixelY = GRAPH_MAX_PIXEL_Y * g_ScreenScale;
+  if (!(std::fabs(y[i - 1] * scaleY) <= maxPixelY) || !(std::fabs(y[i] * scaleY) <= maxPixelY)) return false;
   if (i < 2) return true;
   double previous = std::fabs(x[i - 1] - x[i - 2]) > kJoinDistance ? 1.0 : y[i - 1] - y[i - 2];
   bool turns = (previous < 0 && y[i - 1] < y[i]) || (previous > 0 && y[i - 1] > y[i]);
@@ -137,6 +160,11 @@ void PaintGraph(HDC dc) {
   FillRect(dc, &all, black);
   DeleteObject(black);
   HGDIOBJ previousPen = SelectObject(dc, g_GraphPen);
+  LOGFONT lf{};
+  lf.lfHeight = -kTextHeight * s;
+  wcscpy(lf.lfFaceName, L"Tahoma");
+  HFONT font = CreateFontIndirect(&lf);
+  HGDIOBJ previousFont = font ? SelectObject(dc, font) : nullptr;
   SetTextColor(dc, GRAPH_TEXT_COLOR);
   SetBkMode(dc, TRANSPARENT);
 
@@ -151,6 +179,11 @@ void PaintGraph(HDC dc) {
   PaintRulers(dc, s);
 
   for (const auto& curve : g_GraphCurves) PaintCurve(dc, *curve);
+  PaintCurveErrors(dc, s);
   PaintModeBox(dc);
   SelectObject(dc, previousPen);
+  if (font) {
+    SelectObject(dc, previousFont);
+    DeleteObject(font);
+  }
 }

@@ -170,6 +170,7 @@ double PastLastSample(const SampleSink& sink, double start) {
 void SampleCurve(GRAPH_CURVE_STRUCT& curve) {
   g_SampledText = curve.expression;
   SampleSink sink{curve.y, curve.x, 0};
+  curve.error = 0;
   double x = g_GraphXMin;
   while (x <= g_GraphXMax && sink.count < GRAPH_SAMPLE_CAPACITY) {
     if (IsGood(x)) {
@@ -178,6 +179,7 @@ void SampleCurve(GRAPH_CURVE_STRUCT& curve) {
       continue;
     }
     if (sink.count == 0) {  // before the first good point nothing is located
+      if (curve.error == 0) curve.error = GetCalcError();
       x += GRAPH_STEP;
       continue;
     }
@@ -185,6 +187,7 @@ void SampleCurve(GRAPH_CURVE_STRUCT& curve) {
   }
   g_GraphXMax = x - GRAPH_STEP;
   curve.count = sink.count;
+  if (curve.count > 0) curve.error = 0;
 }
 
 void ResampleCurvesAfterPan(int dx, double oldMin, double oldMax) {

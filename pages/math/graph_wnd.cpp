@@ -10,7 +10,7 @@
 namespace {
 
 constexpr COLORREF kGridColor = 0xC6C6C6;
-constexpr int kRotatedModeBox = 16;
+constexpr int kRotatedModeBox = 16;  // pixels on a 240-wide screen; doubled on VGA
 
 bool Contains(const CRect& r, CPoint p) {
   // Button rectangles include their right and bottom edges; an empty one contains nothing.
@@ -186,7 +186,7 @@ void CGraphWnd::Replot() {
   // The canvas is made again for its new place and size, shown or not, so that a later Plot does
   // not show it where the old screen shape had it.
   m_wndCanvas.DestroyWindow();
-  CreateCanvas(kRotatedModeBox);
+  CreateCanvas(kRotatedModeBox * g_ScreenScale);
   if (plotting) {
     AddCurvesFromRows();
     SetPlottingTables();

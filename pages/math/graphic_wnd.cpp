@@ -19,7 +19,7 @@ wchar_t g_GraphVariableName[kVariableNameSize] = L"x";
 // Pan offsets accumulate over many drags; a bound keeps the pixel arithmetic inside int.
 constexpr int kMaxPan = 1000000;
 
-int ClampScale(int v) { return std::clamp(v, GRAPH_MIN_SCALE, GRAPH_MAX_SCALE); }
+int ClampScale(int v) { return std::clamp(v, GraphMinScale(), GraphMaxScale()); }
 
 void RepaintCanvas(HWND hwnd) {
   if (hwnd) InvalidateRect(hwnd, nullptr, FALSE);
@@ -194,12 +194,12 @@ void CGraphicWnd::ClearCurves() {
 }
 
 void CGraphicWnd::ResetView() {
-  if (g_GraphPanX == 0 && g_GraphPanY == 0 && g_GraphScaleX == GRAPH_DEFAULT_SCALE &&
-      g_GraphScaleY == GRAPH_DEFAULT_SCALE)
-    return;
+  const int scale = GraphDefaultScale();
+  if (g_GraphPanX == 0 && g_GraphPanY == 0 && g_GraphScaleX == scale && g_GraphScaleY == scale) return;
   g_GraphPanX = g_GraphPanY = 0;
-  g_GraphScaleX = g_GraphScaleY = GRAPH_DEFAULT_SCALE;
-  const double xMin = g_GraphCenterX * -0.05, xMax = (g_GraphWidth - g_GraphCenterX) * 0.05;
+  g_GraphScaleX = g_GraphScaleY = scale;
+  const double xMin = static_cast<double>(g_GraphCenterX) / -scale;
+  const double xMax = static_cast<double>(g_GraphWidth - g_GraphCenterX) / scale;
   for (auto& curve : g_GraphCurves) {
     g_GraphXMin = xMin;
     g_GraphXMax = xMax;

@@ -25,8 +25,8 @@ class CGraphicWnd : public CWnd {
   // or more is refused (FALSE): it would not fit the curve's buffer.
   BOOL AddCurve(const wchar_t* expression, const wchar_t* variableName, COLORREF color);
   void ClearCurves();
-  // Back to 20 pixels per unit and no pan, re-sampling every curve; nothing at all when the view
-  // is already the default one.
+  // Back to the default scale (20 pixels per unit, twice that on a VGA screen) and no pan,
+  // re-sampling every curve; nothing at all when the view is already the default one.
   void ResetView();
   // Modes 0..3; anything else leaves the mode. Repaints in every case.
   void SetMode(int mode);

@@ -54,21 +54,31 @@ TEST_F(GrapherTest, DomainEdgesAreFoundByBisection) {
   ExpectAscending(split);
 }
 
-TEST_F(GrapherTest, BadTextsGiveNoSamples) {
+TEST_F(GrapherTest, BadTextsGiveNoSamplesAndKeepTheEnginesError) {
+  // The error is what the canvas shows in place of the curve.
   struct Case {
     const wchar_t* shows;
     const wchar_t* text;
-  } cases[] = {{L"does not compile", L"x+"},
-               {L"unknown variable", L"y*2"},
-               {L"complex everywhere", L"sqrt(-1-x^2)"}};
+    int error;
+  } cases[] = {{L"does not compile", L"x+", -1},
+               {L"a bracket left open", L"sin(x", -1},
+               {L"unknown variable", L"y*2", -1},
+               {L"complex everywhere", L"sqrt(-1-x^2)", -54},
+               {L"defined nowhere", L"1/(x-x)", -5}};
   for (const Case& c : cases) {
     ASSERT_TRUE(canvas_.AddCurve(c.text, L"x", 0));
     EXPECT_EQ(g_GraphCurves.back()->count, 0) << c.shows;
+    EXPECT_EQ(g_GraphCurves.back()->error, c.error) << c.shows;
   }
+  // A curve with a point in view has none, even when much of the view is outside its domain.
+  ASSERT_TRUE(canvas_.AddCurve(L"ln(x-5)", L"x", 0));
+  EXPECT_GT(g_GraphCurves.back()->count, 0);
+  EXPECT_EQ(g_GraphCurves.back()->error, 0);
+  g_GraphCurves.pop_back();
   // A text that does not fit the curve's buffer is refused.
   std::wstring longText(1024, L'1');
   EXPECT_FALSE(canvas_.AddCurve(longText.c_str(), L"x", 0));
-  EXPECT_EQ(GraphCurveCount(), 3);
+  EXPECT_EQ(GraphCurveCount(), 5);
   longText.resize(1023);
   EXPECT_TRUE(canvas_.AddCurve(longText.c_str(), L"x", 0));
 }
