@@ -1,6 +1,6 @@
 // The program's entry: the start option (shell/start_options.h), one instance per user, the phone
-// screen in a desktop window (its shape from TALLIX_SCREEN), then the application's message loop
-// until the main window is closed.
+// screen in a desktop window (its shape and zoom from TALLIX_SCREEN and TALLIX_ZOOM), then the
+// application's message loop until the main window is closed.
 #include <SDL.h>
 
 #include <cstdio>
@@ -47,9 +47,9 @@ int main(int argc, char** argv) {
   if (instance.Acquire(CSingleInstance::DefaultLockPath()) == CSingleInstance::ALREADY_RUNNING) return 0;
 
   sdl::Options options;
+  for (const std::string& complaint : sdl::OptionsFromEnvironment(&options))
+    std::fprintf(stderr, "%s\n", complaint.c_str());
   options.exitAfterFirstFrame = start.exitAfterFirstFrame;
-  if (!sdl::ScreenShapeFromEnvironment(&options.width, &options.height))
-    std::fprintf(stderr, "tallix: TALLIX_SCREEN names no phone screen; using the default one\n");
   if (!sdl::Start(options)) {
     std::fprintf(stderr, "tallix: no window could be opened (%s)\n", SDL_GetError());
     return 1;

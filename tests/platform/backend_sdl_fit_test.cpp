@@ -1,7 +1,14 @@
-// The desktop window's size rules: the shape and zoom a start takes, the zoom after a turn of the
-// screen and after the user resized the window.
+// The desktop window's size rules: the shape and zoom a start takes (and what it says when that is
+// not what was asked), the zoom after a turn of the screen and after the user resized the window;
+// the shape and zoom the environment asks for.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/backend/sdl/sdl_backend.h"
 #include "platform/backend/sdl/window_fit.h"
 
 namespace {
@@ -10,6 +17,7 @@ using sdl::Size;
 
 constexpr Size kNone{};
 constexpr Size kDesktop{1264, 976};  // a 1280x1024 display less the window's decorations
+constexpr Size k800x600{784, 552};
 
 TEST(SdlWindowFit, StartTakesTheDoubledScreenNativelyWhereThereIsRoom) {
   struct Case {
@@ -28,14 +36,92 @@ TEST(SdlWindowFit, StartTakesTheDoubledScreenNativelyWhereThereIsRoom) {
       {"asked zoom 2 with room for 960x1280", kNone, 2, {2000, 2000}, {{480, 640}, 2}},
       {"a named shape takes the largest zoom that fits", {240, 320}, 0, kDesktop, {{240, 320}, 3}},
       {"a named VGA shape on a big desktop", {640, 480}, 0, kDesktop, {{640, 480}, 1}},
-      {"a named shape never goes below zoom 1", {480, 480}, 0, {300, 300}, {{480, 480}, 1}},
-      {"an asked zoom is kept even when too big", {640, 480}, 4, kDesktop, {{640, 480}, 4}},
+      {"a named VGA shape too tall for an 800x600 desktop: its 240-wide twin", {480, 640}, 0, k800x600,
+       {{240, 320}, 1, sdl::FitNote::kTwinShown}},
+      {"the square VGA shape on a short desktop: its twin", {480, 480}, 0, {700, 400}, {{240, 240}, 1, sdl::FitNote::kTwinShown}},
+      {"the landscape VGA shape fits an 800x600 desktop", {640, 480}, 0, k800x600, {{640, 480}, 1}},
+      {"not even the twin fits: zoom 1, larger than the desktop", {480, 480}, 0, {200, 200},
+       {{480, 480}, 1, sdl::FitNote::kTooLarge}},
+      {"a small shape too large: nothing smaller stands for it", {320, 240}, 0, {300, 200},
+       {{320, 240}, 1, sdl::FitNote::kTooLarge}},
+      {"no room known: as asked", {480, 640}, 0, kNone, {{480, 640}, 1}},
+      {"an asked zoom is kept even when too big, and said", {640, 480}, 4, kDesktop, {{640, 480}, 4, sdl::FitNote::kTooLarge}},
+      {"an asked zoom for the default shape that is too big", kNone, 3, k800x600, {{240, 320}, 3, sdl::FitNote::kTooLarge}},
   };
   for (const Case& c : cases) {
     const sdl::WindowFit fit = sdl::StartFit(c.named, c.requestedZoom, c.room);
     EXPECT_EQ(fit.screen, c.expected.screen) << c.shows;
     EXPECT_EQ(fit.zoom, c.expected.zoom) << c.shows;
+    EXPECT_EQ(fit.note, c.expected.note) << c.shows;
   }
+}
+
+TEST(SdlWindowFit, AStartThatIsNotAsAskedSaysSo) {
+  struct Case {
+    const char* shows;
+    sdl::WindowFit fit;
+    Size named;
+    int requestedZoom;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"as asked: nothing to say", {{480, 640}, 1}, {480, 640}, 0, ""},
+      {"the twin in place of the asked shape", {{240, 320}, 1, sdl::FitNote::kTwinShown}, {480, 640}, 0,
+       "tallix: a 480x640 screen does not fit on this 800x600 desktop; showing 240x320, the same screen at half the "
+       "size"},
+      {"an asked zoom too large", {{640, 480}, 4, sdl::FitNote::kTooLarge}, {640, 480}, 4,
+       "tallix: TALLIX_ZOOM=4 makes the 640x480 screen a 2560x1920 window, larger than the room on this 800x600 "
+       "desktop; part of it lies off the desktop"},
+      {"a shape too large at zoom 1", {{480, 480}, 1, sdl::FitNote::kTooLarge}, {480, 480}, 0,
+       "tallix: the 480x480 screen needs a 480x480 window, larger than the room on this 800x600 desktop; part of it "
+       "lies off the desktop"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(sdl::FitMessage(c.fit, c.named, c.requestedZoom, Size{800, 600}), c.message) << c.shows;
+}
+
+// TALLIX_SCREEN and TALLIX_ZOOM: a value that names nothing is refused with a line for the user
+// and the default is used, never half read.
+TEST(SdlWindowFit, EnvironmentNamesTheShapeAndZoom) {
+  struct Case {
+    const char* shows;
+    const char* screen;  // null: unset
+    const char* zoom;
+    Size shape;
+    int expectedZoom;
+    size_t complaints;
+  };
+  const Case cases[] = {
+      {"nothing set", nullptr, nullptr, {0, 0}, 0, 0},
+      {"a shape and a zoom", "640x480", "2", {640, 480}, 2, 0},
+      {"zoom 8, the largest", nullptr, "8", {0, 0}, 8, 0},
+      {"zoom 9 is refused", nullptr, "9", {0, 0}, 0, 1},
+      {"zoom 0 is refused", nullptr, "0", {0, 0}, 0, 1},
+      {"a zoom with more after it is refused", nullptr, "2x", {0, 0}, 0, 1},
+      {"a zoom of 12 is refused, not read as 1", nullptr, "12", {0, 0}, 0, 1},
+      {"a shape that is not a phone's", "800x600", nullptr, {0, 0}, 0, 1},
+      {"both wrong: two lines", "big", "-1", {0, 0}, 0, 2},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [name, value] : {std::pair{"TALLIX_SCREEN", c.screen}, std::pair{"TALLIX_ZOOM", c.zoom}}) {
+      if (value)
+        setenv(name, value, 1);
+      else
+        unsetenv(name);
+    }
+    sdl::Options options;
+    const std::vector<std::string> complaints = sdl::OptionsFromEnvironment(&options);
+    EXPECT_EQ((Size{options.width, options.height}), c.shape) << c.shows;
+    EXPECT_EQ(options.zoom, c.expectedZoom) << c.shows;
+    EXPECT_EQ(complaints.size(), c.complaints) << c.shows;
+  }
+  unsetenv("TALLIX_SCREEN");
+  setenv("TALLIX_ZOOM", "9", 1);
+  sdl::Options options;
+  const std::vector<std::string> complaints = sdl::OptionsFromEnvironment(&options);
+  ASSERT_EQ(complaints.size(), 1u);
+  EXPECT_EQ(complaints[0], "tallix: TALLIX_ZOOM must be a whole number from 1 to 8; using the zoom that fits the desktop");
+  unsetenv("TALLIX_ZOOM");
 }
 
 TEST(SdlWindowFit, TurnKeepsTheZoomWhileTheTurnedWindowFits) {

@@ -59,14 +59,22 @@ Size g_unsnappedSize;     // a window size not made a whole zoom once already (n
 
 Size ScreenSize() { return Size{ScreenSurface().Width(), ScreenSurface().Height()}; }
 
-// The desktop's room for the picture: the usable part of the first display less decorations.
-Size Room() {
+// The usable part of the first display (the whole display where that is not known); empty when
+// neither is known.
+SDL_Rect Usable() {
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
     SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return Size{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return SDL_Rect{};
     usable = SDL_Rect{0, 0, mode.w, mode.h};
   }
+  return usable;
+}
+
+// The desktop's room for the picture: the usable part of the first display less decorations.
+Size Room() {
+  const SDL_Rect usable = Usable();
+  if (usable.w <= 0 || usable.h <= 0) return Size{};
   return Size{usable.w - kDecorationWidth, usable.h - kDecorationHeight};
 }
 
@@ -268,18 +276,27 @@ SdlBackend g_backend;
 
 }  // namespace
 
-bool ScreenShapeFromEnvironment(int* width, int* height) {
-  *width = 0;
-  *height = 0;
-  const char* value = std::getenv("TALLIX_SCREEN");
-  if (!value || !*value) return true;
-  for (const Shape& s : kShapes)
-    if (std::strcmp(value, s.name) == 0) {
-      *width = s.width;
-      *height = s.height;
-      return true;
-    }
-  return false;
+std::vector<std::string> OptionsFromEnvironment(Options* options) {
+  std::vector<std::string> complaints;
+  options->width = options->height = options->zoom = 0;
+  if (const char* value = std::getenv("TALLIX_SCREEN"); value && *value) {
+    bool named = false;
+    for (const Shape& s : kShapes)
+      if (std::strcmp(value, s.name) == 0) {
+        options->width = s.width;
+        options->height = s.height;
+        named = true;
+      }
+    if (!named) complaints.push_back("tallix: TALLIX_SCREEN names no phone screen; using the default one");
+  }
+  if (const char* value = std::getenv("TALLIX_ZOOM"); value && *value) {
+    // One digit from 1 to 8, nothing else: "9", "2x" or " 2" are refused rather than half read.
+    if (value[0] >= '1' && value[0] <= '8' && value[1] == '\0')
+      options->zoom = value[0] - '0';
+    else
+      complaints.push_back("tallix: TALLIX_ZOOM must be a whole number from 1 to 8; using the zoom that fits the desktop");
+  }
+  return complaints;
 }
 
 bool Start(const Options& options) {
@@ -295,14 +312,12 @@ bool Start(const Options& options) {
     std::fprintf(stderr, "sdl: cannot start video: %s\n", SDL_GetError());
     return false;
   }
-  int requested = options.zoom;
-  if (requested <= 0) {
-    // TALLIX_ZOOM (1 to 8) overrides the fitting zoom, e.g. for a small laptop screen.
-    const char* zoom = std::getenv("TALLIX_ZOOM");
-    const int z = zoom ? std::atoi(zoom) : 0;
-    if (z >= 1 && z <= 8) requested = z;
-  }
-  const WindowFit fit = StartFit(Size{options.width, options.height}, requested, Room());
+  const int requested = std::max(options.zoom, 0);
+  const Size named{options.width, options.height}, room = Room();
+  const WindowFit fit = StartFit(named, requested, room);
+  const SDL_Rect usable = Usable();
+  const std::string message = FitMessage(fit, named, requested, Size{usable.w, usable.h});
+  if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
   g_zoomRequested = requested > 0;
   g_zoom = fit.zoom;
   g_exitAfterFirstFrame = options.exitAfterFirstFrame;
@@ -312,8 +327,12 @@ bool Start(const Options& options) {
   g_unsnappedSize = Size{};
   g_shown.Forget();
   // Hidden until the first picture is ready (Show).
-  g_window = SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fit.screen.width * fit.zoom,
-                              fit.screen.height * fit.zoom, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  // Centred on the desktop; a side larger than the room starts at the usable area's edge instead,
+  // so that the title bar and the top left of the picture stay on the desktop.
+  const Size window{fit.screen.width * fit.zoom, fit.screen.height * fit.zoom};
+  const int x = room.width > 0 && window.width > room.width ? usable.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  const int y = room.height > 0 && window.height > room.height ? usable.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  g_window = SDL_CreateWindow(options.title, x, y, window.width, window.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!g_window) {
     std::fprintf(stderr, "sdl: cannot open the window: %s\n", SDL_GetError());
     Stop();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/user/user.h"
@@ -15,11 +16,12 @@ namespace sdl {
 
 struct Options {
   // One of the phone's six shapes; 0 x 0 = the doubled portrait screen (480x640) drawn at zoom 1
-  // where the desktop has room for it, else 240x320.
+  // where the desktop has room for it, else 240x320. A VGA shape with no room even at zoom 1
+  // gives way to its 240-wide twin (sdl::StartFit), with a line on standard error.
   int width = 0;
   int height = 0;
-  // 0 = TALLIX_ZOOM (1..8) when set, else the largest that fits the desktop (1 for the default
-  // shape).
+  // The zoom asked for (kept even when the window is then larger than the desktop, which standard
+  // error is told); 0 = the largest that fits the desktop (1 for the default shape).
   int zoom = 0;
   bool statusStrip = true;
   const char* title = "Tallix";
@@ -28,10 +30,11 @@ struct Options {
   bool exitAfterFirstFrame = false;
 };
 
-// The screen shape named by the environment variable TALLIX_SCREEN ("240x320", "320x240",
-// "240x240", "480x640", "640x480" or "480x480"); 0 x 0 (the default shape) when unset. FALSE
-// (and 0 x 0) when the value names no phone shape.
-bool ScreenShapeFromEnvironment(int* width, int* height);
+// The screen shape and zoom the environment asks for: TALLIX_SCREEN ("240x320", "320x240",
+// "240x240", "480x640", "640x480" or "480x480") and TALLIX_ZOOM (1 to 8). An unset variable, or
+// one whose value is refused, leaves 0 (the default); each refused value gives one line to show
+// the user, in the returned list.
+std::vector<std::string> OptionsFromEnvironment(Options* options);
 
 // Opens the window (shown with its first picture) and installs the backend. FALSE when SDL
 // cannot open a window. A resized window keeps the screen's shape at the largest whole zoom that

@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/window_fit.h"
 
 #include <algorithm>
+#include <string>
 
 namespace sdl {
 
@@ -9,12 +10,55 @@ int LargestZoom(Size area, Size screen) {
   return std::min(area.width / screen.width, area.height / screen.height);
 }
 
+namespace {
+
+bool Known(Size s) { return s.width > 0 && s.height > 0; }
+
+std::string Text(Size s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+
+// The 240-wide shape a VGA shape doubles; an empty size for a shape that is not a VGA one.
+Size TwinOf(Size vga) {
+  for (const Size twin : {kPortraitScreen, Size{320, 240}, Size{240, 240}})
+    if (vga == Size{twin.width * 2, twin.height * 2}) return twin;
+  return Size{};
+}
+
+}  // namespace
+
 WindowFit StartFit(Size named, int requestedZoom, Size room) {
-  if (named.width > 0 && named.height > 0)
-    return {named, requestedZoom > 0 ? requestedZoom : std::max(1, LargestZoom(room, named))};
-  const int zoom = requestedZoom > 0 ? requestedZoom : 1;
-  const bool doubledFits = LargestZoom(room, kDoubledPortraitScreen) >= zoom;
-  return {doubledFits ? kDoubledPortraitScreen : kPortraitScreen, zoom};
+  const int asked = requestedZoom > 0 ? requestedZoom : 1;
+  if (!Known(named)) {
+    const bool doubledFits = LargestZoom(room, kDoubledPortraitScreen) >= asked;
+    const Size screen = doubledFits ? kDoubledPortraitScreen : kPortraitScreen;
+    const bool fits = !Known(room) || LargestZoom(room, screen) >= asked;
+    return {screen, asked, fits ? FitNote::kAsAsked : FitNote::kTooLarge};
+  }
+  if (!Known(room)) return {named, asked, FitNote::kAsAsked};
+  const int largest = LargestZoom(room, named);
+  if (requestedZoom > 0)
+    return {named, requestedZoom, largest >= requestedZoom ? FitNote::kAsAsked : FitNote::kTooLarge};
+  if (largest >= 1) return {named, largest, FitNote::kAsAsked};
+  const Size twin = TwinOf(named);
+  if (Known(twin) && LargestZoom(room, twin) >= 1) return {twin, 1, FitNote::kTwinShown};
+  return {named, 1, FitNote::kTooLarge};
+}
+
+std::string FitMessage(const WindowFit& fit, Size named, int requestedZoom, Size desktop) {
+  const std::string on = " on this " + Text(desktop) + " desktop";
+  switch (fit.note) {
+    case FitNote::kAsAsked:
+      return "";
+    case FitNote::kTwinShown:
+      return "tallix: a " + Text(named) + " screen does not fit" + on + "; showing " + Text(fit.screen) +
+             ", the same screen at half the size";
+    case FitNote::kTooLarge:
+      break;
+  }
+  const Size window{fit.screen.width * fit.zoom, fit.screen.height * fit.zoom};
+  const std::string why = requestedZoom > 0 ? "TALLIX_ZOOM=" + std::to_string(requestedZoom) + " makes the " +
+                                                  Text(fit.screen) + " screen a " + Text(window) + " window"
+                                            : "the " + Text(fit.screen) + " screen needs a " + Text(window) + " window";
+  return "tallix: " + why + ", larger than the room" + on + "; part of it lies off the desktop";
 }
 
 int ZoomAfterTurn(Size screen, int zoom, bool zoomRequested, Size room) {

@@ -3,6 +3,8 @@
 // are the same whatever the desktop and can be checked without one.
 #pragma once
 
+#include <string>
+
 namespace sdl {
 
 struct Size {
@@ -18,18 +20,33 @@ constexpr Size kDoubledPortraitScreen{480, 640};
 // The largest whole zoom at which `screen` fits inside `area`; 0 when not even zoom 1 fits.
 int LargestZoom(Size area, Size screen);
 
+// How a start's window compares with what was asked and with the desktop.
+enum class FitNote {
+  kAsAsked,    // the shape (and zoom) asked for, and the window fits the desktop (or its size is not known)
+  kTwinShown,  // a VGA shape that does not fit even at zoom 1: its 240-wide twin in its place
+  kTooLarge,   // the window is larger than the desktop: the asked zoom, or a shape nothing smaller can stand for
+};
+
 struct WindowFit {
   Size screen;
   int zoom = 1;
+  FitNote note = FitNote::kAsAsked;
   bool operator==(const WindowFit&) const = default;
 };
 
 // What a start shows. `named` is the shape the user asked for (an empty size when none was);
-// `requestedZoom` the zoom asked for (0 when none was); `room` the desktop's room for the picture.
+// `requestedZoom` the zoom asked for (0 when none was); `room` the desktop's room for the picture
+// (an empty size when it is not known: then everything is taken as asked).
 // Without a named shape the doubled portrait screen is drawn natively when it fits at the zoom in
-// force (the asked one, else 1), else the small portrait screen; a named shape without an asked
-// zoom takes the largest zoom that fits. Never below zoom 1.
+// force (the asked one, else 1), else the small portrait screen. A named shape without an asked
+// zoom takes the largest zoom that fits; a VGA shape that does not fit even at zoom 1 gives way to
+// its 240-wide twin (the same screen at half the size), as the default shape does. An asked zoom
+// is kept. Never below zoom 1.
 WindowFit StartFit(Size named, int requestedZoom, Size room);
+
+// The line a start says on standard error about its fit (without a line end), or "" when the
+// window is as asked and fits. `desktop` is the desktop's size as the user knows it.
+std::string FitMessage(const WindowFit& fit, Size named, int requestedZoom, Size desktop);
 
 // The zoom after the screen turned to `screen`: the current one when it was asked for or the
 // turned window still fits the room at it, else the largest that fits (at least 1).
