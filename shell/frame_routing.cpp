@@ -51,8 +51,11 @@ BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
     } else if (repeat && !m_keysDown.test(code)) {
       return TRUE;
     } else {
+      // Who has the key is settled by its first press and holds for its repeats and release.
+      if (!repeat || !m_keysDown.test(code)) m_keyOwners[code] = OwnerOfKey(*msg);
       m_keysDown.set(code);
     }
+    if (m_keyOwners[code] != KEY_OWNER_FRAME) return HandKeyToOwner(msg, m_keyOwners[code]);
     if (RouteDesktopKey(msg)) return TRUE;
   }
 
@@ -224,6 +227,8 @@ BOOL CMainFrame::RouteKey(MSG* msg) {
         target->SendMessage(WM_KEYDOWN, msg->wParam, msg->lParam);
         return TRUE;
       }
+      // The pages' number pad takes no keys, their presses no more than their releases.
+      if (m_wndNumberKeyboard.m_hWnd && m_wndNumberKeyboard.IsWindowVisible()) return TRUE;
       SendMessage(WM_KEYDOWN, msg->wParam, msg->lParam);
       // The message also goes on to its own window (normally the display) - unless that is the
       // frame itself, which has just had it: a second key-down would press the focused key twice.
@@ -249,7 +254,8 @@ void CMainFrame::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
   (void)nFlags;
 
   if (nChar != VK_RETURN) {
-    if (g_HoldActionsEnabled) {
+    // A held key runs its shortcut only where the calculator's keypad has the keys.
+    if (g_HoldActionsEnabled && KeypadHasKeys()) {
       m_bCellPressed = TRUE;
       m_bFullRepaint = FALSE;
       m_nShortcutKey = static_cast<int>(nChar);

@@ -291,6 +291,16 @@ class CMainFrame : public CFrameWnd,
 
   // Routing: the key a message goes to once the pre-translation has passed it on (TRUE: used up).
   BOOL RouteKey(MSG* msg);
+  // Who has a key, settled by its first press (shell/frame_routing_owner.cpp): the frame's routing,
+  // a window that takes its own keys (a data page's grid or cell editor, a dialog's control over a
+  // page), or a value box with the focus (it takes what is typed as key releases).
+  enum KeyOwner : BYTE { KEY_OWNER_FRAME, KEY_OWNER_WINDOW, KEY_OWNER_VALUE_BOX };
+  KeyOwner OwnerOfKey(const MSG& msg);
+  // A key that is not the frame's goes to its owner; TRUE when used up.
+  BOOL HandKeyToOwner(MSG* msg, KeyOwner owner);
+  // The calculator's keypad has the phone keys: no page, list, panel or pad over it takes them.
+  // Only then does a held key run its shortcut.
+  BOOL KeypadHasKeys();
   // The desktop keyboard (shell/desktop_keys.h), before the phone's routing: Space and Backspace
   // become the phone keys they stand for, and while the calculator takes typed keys the typed
   // signs and Return press their buttons. TRUE when the message was used up.
@@ -428,6 +438,8 @@ class CMainFrame : public CFrameWnd,
   // Keys whose key-down reached the routing and that are not let go yet: a key-up without its
   // key-down (the key chose in a menu or dialog that has gone since) is no key of the frame's.
   std::bitset<256> m_keysDown;
+  // The owner each held key was given by its first press.
+  KeyOwner m_keyOwners[256] = {};
 
   // ---- Geometry (pixels, already multiplied by g_ScreenScale) ----
   CRect m_rcFunctionKeys;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/app_environment.h"
+#include "common/quorven_list_box.h"
 #include "common/settings.h"
 #include "shell/button_codes.h"
 #include "shell/main_frame.h"
@@ -63,29 +65,65 @@ void Program::Play(const std::string& script) { Play(Steps(script)); }
 
 void Program::Play(std::vector<headless::ScriptStep> steps) {
   headless::ScriptPlayer player(std::move(steps));
+  if (player.Count() > 0 && !Running()) {
+    ADD_FAILURE() << "the program is not running: none of the " << player.Count() << " steps can be played";
+    return;
+  }
+  const size_t stallsBefore = headless::Stalls().size();
   // Loops that wait (a dialog's, a menu's) play the script on; this one plays it whenever the
   // program has nothing left to do, and ends once the script is played and the program is idle.
   headless::SetIdleHook([&player](HWND) { return player.Step(); });
-  for (;;) {
+  // A program that keeps making work never comes back to the script.
+  constexpr int kMostMessagesBetweenSteps = 50000;
+  bool quit = false, busy = false;
+  for (int handled = 0;;) {
     MSG next;
     if (::PeekMessage(&next, nullptr, 0, 0, PM_NOREMOVE)) {
       if (next.message == WM_QUIT) {
         // The program ended, or a dialog's loop stalled: nothing more can be played.
         ::PeekMessage(&next, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+        quit = true;
+        break;
+      }
+      if (++handled > kMostMessagesBetweenSteps) {
+        busy = true;
         break;
       }
       ::PumpMessage(false);
       continue;
     }
+    handled = 0;
     if (!player.Step()) break;
   }
   headless::SetIdleHook(nullptr);
+  if (!player.Done()) {
+    std::string why = busy ? "the program never went idle" : quit ? "the program quit" : "the script stopped";
+    const std::vector<std::string>& stalls = headless::Stalls();
+    for (size_t i = stallsBefore; i < stalls.size(); ++i) why += "; " + stalls[i];
+    ADD_FAILURE() << why << " after " << player.Begun() << " of the script's " << player.Count() << " steps";
+  }
   EXPECT_EQ(player.FailedSnapshots(), 0) << "a snapshot of the script could not be written";
 }
 
 std::wstring Program::Line() const {
   CMainFrame* frame = Frame();
   return frame ? Wide(frame->m_wndLED.GetLineText()) : std::wstring();
+}
+
+std::vector<std::wstring> Program::DisplayLines() const {
+  std::vector<std::wstring> lines;
+  CMainFrame* frame = Frame();
+  if (!frame) return lines;
+  const CLEDCtrl& led = frame->m_wndLED;
+  for (int page = 0; page < LED_PAGE_COUNT; ++page) {
+    const std::wstring at = std::to_wstring(page) + L".";
+    for (int line = 0; line < LED_LINE_COUNT; ++line)
+      lines.push_back(at + std::to_wstring(line) + L": " + Wide(led.m_lines[page][line].text));
+    for (int memory = 0; memory < LED_MEMORY_COUNT; ++memory)
+      lines.push_back(at + L"M" + std::to_wstring(memory + 1) + L": " + Wide(led.m_arrMemory[page][memory]));
+  }
+  lines.push_back(L"result: " + Wide(led.GetResult()));
+  return lines;
 }
 
 std::wstring Program::Result() const {
@@ -125,6 +163,77 @@ std::string Typed(const std::string& text) {
     script += c == ' ' ? std::string("key SPACE") : c == '#' ? std::string("key POUND") : "key " + std::string(1, c);
   }
   return script;
+}
+
+headless::ScriptStep TapAt(std::function<POINT(CMainFrame& frame)> where) {
+  return Check([where = std::move(where)] {
+    CMainFrame* frame = GetMainFrame();
+    const POINT p = frame ? where(*frame) : POINT{-1, -1};
+    if (p.x < 0 || p.y < 0) {
+      ADD_FAILURE() << "nothing to tap: what the step aims at is not shown";
+      return;
+    }
+    headless::Tap(p.x, p.y);
+  });
+}
+
+POINT CentreOf(const CWnd& wnd, const RECT& rect) {
+  if (!wnd.m_hWnd || !wnd.IsWindowVisible()) return POINT{-1, -1};
+  CRect r(rect);
+  wnd.ClientToScreen(&r);
+  return r.CenterPoint();
+}
+
+POINT CentreOf(const CWnd& wnd) {
+  if (!wnd.m_hWnd) return POINT{-1, -1};
+  CRect client;
+  wnd.GetClientRect(&client);
+  return CentreOf(wnd, client);
+}
+
+POINT FunctionKey(CMainFrame& frame, int cell) {
+  const int s = g_ScreenScale;
+  if (g_LandscapeScreen) {
+    // The landscape grid has the portrait cells one row lower and the cursor keys in its top row.
+    const int at = cell < 16 ? cell + FUNCTION_COLUMNS_LANDSCAPE : cell - 10;
+    const CPoint corner = frame.m_rcFunctionKeysLandscape.TopLeft() +
+                          CSize(at % FUNCTION_COLUMNS_LANDSCAPE * 39 * s, at / FUNCTION_COLUMNS_LANDSCAPE * 27 * s);
+    return CentreOf(frame, CRect(corner, CSize(39 * s, 27 * s)));
+  }
+  const CRect& grid = frame.m_rcFunctionKeys;
+  const CSize size(grid.Width() / FUNCTION_COLUMNS_PORTRAIT, grid.Height() / FUNCTION_ROWS);
+  const CPoint corner =
+      grid.TopLeft() + CSize(cell % FUNCTION_COLUMNS_PORTRAIT * size.cx, cell / FUNCTION_COLUMNS_PORTRAIT * size.cy);
+  return CentreOf(frame, CRect(corner, size));
+}
+
+POINT PadKey(CMainFrame& frame, wchar_t sign) {
+  const bool landscape = g_LandscapeScreen;
+  const std::wstring keys = landscape ? L"6789CCM2345-*R01.~+/=" : KEYPAD_TEXT;
+  const size_t at = keys.find(sign);
+  if (at == std::wstring::npos) return POINT{-1, -1};
+  const int columns = landscape ? NUMBER_COLUMNS_LANDSCAPE : NUMBER_COLUMNS_PORTRAIT;
+  const int rows = landscape ? NUMBER_ROWS_LANDSCAPE : NUMBER_ROWS_PORTRAIT;
+  const CRect& pad = landscape ? frame.m_rcNumberKeysLandscape : frame.m_rcNumberKeys;
+  const CSize size(pad.Width() / columns, pad.Height() / rows);
+  const int index = static_cast<int>(at);
+  return CentreOf(frame, CRect(pad.TopLeft() + CSize(index % columns * size.cx, index / columns * size.cy), size));
+}
+
+POINT NumberPadCell(CMainFrame& frame, int cell) {
+  const CQuorvenCalNumberKeyboardWnd& pad = frame.m_wndNumberKeyboard;
+  if (!pad.m_hWnd) return POINT{-1, -1};
+  return CentreOf(pad, pad.CellRect(cell));
+}
+
+POINT ListRow(CMainFrame& frame, int row) {
+  CQuorvenListBox* list = frame.m_pPopupList;
+  if (!list || !list->m_hWnd || row >= list->GetCount()) return POINT{-1, -1};
+  CRect client;
+  list->GetClientRect(&client);
+  // Rows are 24 x scale high below a border of the scale.
+  const int s = g_ScreenScale;
+  return CentreOf(*list, CRect(client.left, s + row * 24 * s, client.right, s + (row + 1) * 24 * s));
 }
 
 headless::ScriptStep Check(std::function<void()> check) {

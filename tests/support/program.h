@@ -29,6 +29,7 @@
 #include "platform/backend/headless/script.h"
 
 class CMainFrame;
+class CWnd;
 namespace screenshot {
 class Calculator;
 }
@@ -67,12 +68,16 @@ class Program {
   void Restart(int mode = -1, const std::function<void(const std::filesystem::path& folder)>& prepare = nullptr);
 
   // Plays script steps in the program's message loop until they are all played and the program
-  // is idle again. Waits move the virtual clock (timers fire on the way).
+  // is idle again. Waits move the virtual clock (timers fire on the way). The test fails when the
+  // program is not running, quits, or never goes idle before every step has been played.
   void Play(const std::string& script);
   void Play(std::vector<headless::ScriptStep> steps);
 
   // ---- What the user sees ----
   std::wstring Line() const;    // the display's expression line (its own glyphs: x for *, ...)
+  // Every line the display keeps (all its pages, each "page.line: text"), its memories and its
+  // result line: what a key that leaked into the calculator would change.
+  std::vector<std::wstring> DisplayLines() const;
   std::wstring Result() const;  // the display's result line
   int Mode() const;             // the mode the frame shows (0..14); -1 without a frame
   // The shown top-level windows, topmost first: the frame, dialogs, message boxes, menus.
@@ -89,6 +94,22 @@ class Program {
   std::unique_ptr<screenshot::Calculator> calculator_;
   bool started_ = false;
 };
+
+// A tap on the point (screen pixels) that `where` gives when the step is played, so that it can
+// aim at what the steps before it opened. A point of (-1, -1) fails the test: nothing to tap.
+headless::ScriptStep TapAt(std::function<POINT(CMainFrame& frame)> where);
+// Points to tap, in screen pixels; (-1, -1) when the window or the item is not there.
+POINT CentreOf(const CWnd& wnd);                  // the middle of a window
+POINT CentreOf(const CWnd& wnd, const RECT& rect);  // the middle of a rectangle of its client area
+// A key of the frame's function grid by its portrait cell (0 the tools key, 1 the shift key, 2..11
+// the function keys F0..F9, 12..15 "(" ")" "," delete, 16 and 17 the cursor keys), in any shape.
+POINT FunctionKey(CMainFrame& frame, int cell);
+// A key of the frame's number pad by its sign in "789/C456*M123-R0.~+=".
+POINT PadKey(CMainFrame& frame, wchar_t sign);
+// A key of the pages' number pad (the statistics and matrix pads): 0..2 its function keys.
+POINT NumberPadCell(CMainFrame& frame, int cell);
+// A row of the frame's open popup list.
+POINT ListRow(CMainFrame& frame, int row);
 
 // Script steps that type the characters of `text` (each a "key" step; a blank is Space).
 std::string Typed(const std::string& text);

@@ -48,6 +48,9 @@ class ScriptPlayer {
   explicit ScriptPlayer(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
   bool Step();
   bool Done() const { return next_ >= steps_.size() && waitLeft_ == 0; }
+  // Steps begun so far (a wait counts once it has begun), of Count().
+  size_t Begun() const { return next_; }
+  size_t Count() const { return steps_.size(); }
   int FailedSnapshots() const { return failedSnapshots_; }
 
  private:
