@@ -252,11 +252,11 @@ TEST(PageKeyLeaks, NoKeyTypedIntoAPageReachesTheCalculatorBelow) {
   }
 }
 
-// The top line of a value box: what the user typed into it.
-std::wstring Typed(const CQuorvenCalEdit& box) {
+// Both lines of a value box (the converter's amount is its lower line).
+std::wstring BoxText(const CQuorvenCalEdit& box) {
   CString bottom, top;
   box.GetText(bottom, top);
-  return top.GetString();
+  return std::wstring(top.GetString()) + L" | " + bottom.GetString();
 }
 
 // Digits typed into a data page and held no longer than a tap: each is the page's, and none fires
@@ -283,12 +283,12 @@ TEST(PageKeyLeaks, DigitsInADataPageFireNoShortcutBelow) {
       const std::string shows = std::string(c.page) + ", " + digit;
       Program tallix({.mode = c.mode, .prepare = WriteDataFiles});
       tallix.Play(c.open);
-      const std::wstring amount = Typed(tallix.Frame()->m_wndConverter.m_editCurrencyFrom);
+      const std::wstring amount = BoxText(tallix.Frame()->m_wndConverter.m_editCurrencyFrom);
       tallix.Play(std::string("key ") + digit + "; wait 1000");
       EXPECT_EQ(tallix.Line(), L"") << shows;
       EXPECT_EQ(tallix.Frame()->m_wndToolsPanel.m_hWnd, nullptr) << shows << ": the tools panel opened";
       EXPECT_EQ(tallix.Mode(), c.mode) << shows;
-      EXPECT_EQ(Typed(tallix.Frame()->m_wndConverter.m_editCurrencyFrom), amount) << shows;
+      EXPECT_EQ(BoxText(tallix.Frame()->m_wndConverter.m_editCurrencyFrom), amount) << shows;
     }
   }
 }
