@@ -25,6 +25,7 @@ enum {
   BTN_ANS = 22,
   BTN_SHIFT = 23,
   BTN_FUNCTION = 25,  // first of the function and operator codes
+  BTN_POWER = 30,     // the power operator "^" (the x^y key)
   BTN_POWER_OF_TEN = 38,
   BTN_ROOT = 40,
   BTN_SQUARE_ROOT = 41,

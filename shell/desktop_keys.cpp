@@ -7,21 +7,17 @@
 
 namespace {
 
-constexpr int kArithmeticMode = 0;
-
 // The number pad's label strip draws these signs as its glyphs 0..15, in this order.
 constexpr const wchar_t* kPadGlyphSigns = L"0123456789.+-*/=";
 
 struct GRID_SIGN_STRUCT {
   wchar_t sign;
   int key;
-  int onlyMode;  // -1: every calculator mode
 };
 constexpr GRID_SIGN_STRUCT kGridSigns[] = {
-    {L'(', GRID_KEY_OPEN_BRACKET, -1},
-    {L')', GRID_KEY_CLOSE_BRACKET, -1},
-    {L',', GRID_KEY_COMMA, -1},
-    {L'^', GRID_KEY_F0 + 6, kArithmeticMode},  // x^y
+    {L'(', GRID_KEY_OPEN_BRACKET},
+    {L')', GRID_KEY_CLOSE_BRACKET},
+    {L',', GRID_KEY_COMMA},
 };
 
 }  // namespace
@@ -34,7 +30,7 @@ const DESKTOP_KEY_STRUCT DESKTOP_KEYS[] = {
     {"`*` or F8", L"*", {0}, CALC_KEY_PAD, "the number pad's multiplication key", "the phone's star key"},
     {"`#` or F9", L"#", {0}, CALC_KEY_PHONE, "the phone's pound key (held: its shortcut)", "the phone's pound key"},
     {"`(` `)` `,`", L"(),", {0}, CALC_KEY_GRID, "the function keys `(` `)` `,`", "nothing"},
-    {"`^`", L"^", {0}, CALC_KEY_GRID, "the x^y key of the arithmetic keys", "nothing"},
+    {"`^`", L"^", {0}, CALC_KEY_POWER, "the power operator `^` (not in the matrix mode, which has none)", "nothing"},
     {"Return, keypad Enter", nullptr, {VK_RETURN, 0}, CALC_KEY_EVALUATE,
      "evaluates: the `=` key, in \"Basic-RPN\" the key that ends an entry",
      "the phone's action key: presses the focused button or item"},
@@ -79,8 +75,8 @@ int PadGlyphOfSign(wchar_t sign) {
   return at ? static_cast<int>(at - kPadGlyphSigns) : -1;
 }
 
-int GridKeyOfSign(wchar_t sign, int mode) {
+int GridKeyOfSign(wchar_t sign) {
   for (const GRID_SIGN_STRUCT& g : kGridSigns)
-    if (g.sign == sign) return g.onlyMode < 0 || g.onlyMode == mode ? g.key : GRID_KEY_NONE;
+    if (g.sign == sign) return g.key;
   return GRID_KEY_NONE;
 }

@@ -16,6 +16,7 @@ enum CalculatorKeyAction {
   CALC_KEY_PHONE,     // the phone key it is, routed as on the phone
   CALC_KEY_PAD,       // presses the number pad's key that shows the typed sign
   CALC_KEY_GRID,      // presses the function grid's key that shows the typed sign
+  CALC_KEY_POWER,     // the power operator, which only the arithmetic keys show
   CALC_KEY_EVALUATE,  // the "=" key; in "Basic-RPN" the key that ends an entry
   CALC_KEY_ACTION,    // the phone's action key: presses the keypad's focused button
   CALC_KEY_BACK,      // the phone's Back key (in the calculator it deletes one token)
@@ -42,6 +43,6 @@ std::string DesktopKeyReadmeRow(const DESKTOP_KEY_STRUCT& row);
 // The glyph of the number pad's label strip that shows a sign ("0".."9" ".+-*/="), -1 if none.
 int PadGlyphOfSign(wchar_t sign);
 
-// The function grid key that shows a sign in a mode ("(" ")" "," everywhere, "^" the arithmetic
-// keys' power key), GRID_KEY_NONE when no key of the mode shows it.
-int GridKeyOfSign(wchar_t sign, int mode);
+// The function grid key that shows a sign ("(" ")" ","; the same keys in every calculator mode),
+// GRID_KEY_NONE when no key shows it.
+int GridKeyOfSign(wchar_t sign);

@@ -50,7 +50,8 @@ BOOL CMainFrame::RouteDesktopKey(MSG* msg) {
   }
 
   const UINT key = static_cast<UINT>(msg->wParam);
-  bool typed = row->action == CALC_KEY_PAD || row->action == CALC_KEY_GRID || row->action == CALC_KEY_EVALUATE;
+  bool typed = row->action == CALC_KEY_PAD || row->action == CALC_KEY_GRID || row->action == CALC_KEY_POWER ||
+               row->action == CALC_KEY_EVALUATE;
   // The tip page's digits keep the phone's way to it; its other signs are the pad's.
   if (m_nMode == MODE_TIP) typed = row->action == CALC_KEY_PAD && !(key >= L'0' && key <= L'9');
   if (!typed || !TakesTypedKeys(msg->hwnd)) return FALSE;
@@ -74,6 +75,11 @@ void CMainFrame::TypeCalculatorKey(UINT key, int action) {
   switch (action) {
     case CALC_KEY_PAD: PressPadSign(CharacterOfKey(key)); break;
     case CALC_KEY_GRID: PressGridSign(CharacterOfKey(key)); break;
+    case CALC_KEY_POWER:
+      // The power operator whatever the display's SHIFT, in modes whose keys show no x^y as well;
+      // the matrix mode's evaluator has no power.
+      if (m_wndLED.m_hWnd && m_nMode != MODE_MATRIX) m_wndLED.OnButton(BTN_POWER);
+      break;
     case CALC_KEY_EVALUATE:
       if (rpn)
         PressGridSign(L'(');  // "(" ends the entry in reverse Polish input
@@ -100,7 +106,7 @@ void CMainFrame::PressPadSign(wchar_t sign) {
 }
 
 void CMainFrame::PressGridSign(wchar_t sign) {
-  const int key = GridKeyOfSign(sign, m_nMode);
+  const int key = GridKeyOfSign(sign);
   if (key != GRID_KEY_NONE) PressGridKey(key, key % FUNCTION_COLUMNS_PORTRAIT, ENTRY_FOCUS);
 }
 

@@ -2,6 +2,7 @@
 // driven by typed keys only; what the display shows afterwards.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "shell/main_frame.h"
@@ -70,7 +71,6 @@ TEST(CalculatorKeys, TypedSignsPressTheKeysThatShowThem) {
   const Case cases[] = {
       {"the pad's signs", 0, "1.5+2-3*4/5", L"1.5+2\u22123\u00D74\u00F75"},
       {"the grid's signs", 0, "(1,2)^3", L"(1,2)^3"},
-      {"no key of the trigonometry grid shows ^", 1, "2^3", L"23"},
       {"the base page has no decimal point", 2, "1.5", L"15"},
       {"the finance grid's brackets and comma", 5, "(1,2)", L"(1,2)"},
   };
@@ -79,6 +79,39 @@ TEST(CalculatorKeys, TypedSignsPressTheKeysThatShowThem) {
     tallix.Play(Typed(c.typed));
     EXPECT_EQ(tallix.Line(), c.line) << c.shows;
   }
+}
+
+// A typed "^" is the power operator in every calculator mode and input mode, also in the modes
+// whose keys show no x^y and while the display's SHIFT would make the x^y key a root; the matrix
+// mode, whose evaluator has no power, types nothing for it.
+TEST(CalculatorKeys, TypedCaretIsThePowerInEveryCalculatorMode) {
+  struct Case {
+    const char* inputMode;
+    std::string script;
+    std::wstring line;
+    std::wstring result;
+  };
+  const Case inputs[] = {
+      {"String-Standard", Typed("2^3") + "; key RETURN", L"2^3", L"8"},
+      {"Basic-Standard", Typed("2^3") + "; key RETURN", L"8", L""},
+      {"Basic-RPN", "key 2; key RETURN; key 3; key ^", L"8", L""},
+  };
+  for (int mode = MODE_ARITHMETIC; mode <= MODE_FINANCE; ++mode) {
+    for (const Case& c : inputs) {
+      // Modes 3 to 5 type whole expressions whatever the input mode.
+      if (mode > MODE_BASE_CONVERSION && std::string(c.inputMode) != "String-Standard") continue;
+      const std::wstring input(c.inputMode, c.inputMode + std::strlen(c.inputMode));
+      Program tallix({.mode = mode, .inputMode = input.c_str()});
+      tallix.Play(c.script);
+      const bool matrix = mode == MODE_MATRIX;
+      EXPECT_EQ(tallix.Line(), matrix ? L"23" : c.line) << "mode " << mode << ", " << c.inputMode;
+      EXPECT_EQ(tallix.Result(), matrix ? L"23" : c.result) << "mode " << mode << ", " << c.inputMode;
+    }
+  }
+  // With SHIFT on the arithmetic keys' x^y key is the root; the typed sign stays the power.
+  Program tallix;
+  tallix.Play("key UP; key UP; key UP; key LEFT; key LEFT; key LEFT; key LEFT; key SPACE; key LEFT; " + Typed("2^3"));
+  EXPECT_EQ(tallix.Line(), L"2^3");
 }
 
 TEST(CalculatorKeys, BackspaceEscAndSpace) {

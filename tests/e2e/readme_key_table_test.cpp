@@ -69,6 +69,7 @@ void CheckInCalculator(const DESKTOP_KEY_STRUCT& row, UINT key) {
   switch (row.action) {
     case CALC_KEY_PAD:
     case CALC_KEY_GRID:
+    case CALC_KEY_POWER:
       tallix.Play(e2e::Steps("key 1") + Press(key));
       EXPECT_EQ(tallix.Line(), ShownAfterOne(sign)) << shows;
       if (sign == L'=') {
