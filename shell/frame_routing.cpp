@@ -70,8 +70,8 @@ BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
   if (keyUp && (key == VK_F1 || key == VK_F2 || key == VK_RETURN) && !m_bFormulaShown && ScrollCategory(key))
     return TRUE;
 
-  // 2. The tools key (the biorhythm page has its own use for it).
-  if (keyUp && key == KEY_TOGGLE_TOOLS && m_nMode != MODE_BIORYTHM) {
+  // 2. The tools key, in every mode.
+  if (keyUp && key == KEY_TOGGLE_TOOLS) {
     ToggleToolsPanel();
     return TRUE;
   }

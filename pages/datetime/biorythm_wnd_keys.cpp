@@ -56,6 +56,8 @@ int NavigateBiorythmKeys(int item, UINT key, int* next) {
 }
 
 BOOL CBiorythmWnd::PreTranslateMessage(MSG* msg) {
+  // The tools key is the frame's here as in every other mode: it opens and closes the tools panel.
+  if (IsKeyMessage(msg->message) && msg->wParam == VK_CAPITAL) return CWnd::PreTranslateMessage(msg);
   if (IsKeyMessage(msg->message)) {
     if (CQuorvenListBox* list = page_frame::PopupList()) {
       list->SendMessage(msg->message, msg->wParam, msg->lParam);

@@ -66,4 +66,30 @@ TEST(PageKeys, PagesTakeDigitsArrowsAndSignsThroughTheFrame) {
   }
 }
 
+// The tools key (F10, the menu key) opens and closes the tools panel in every mode, the
+// biorhythm page's too, wherever its focus is.
+TEST(PageKeys, TheToolsKeyWorksInEveryMode) {
+  for (int mode = 0; mode < MODE_COUNT; ++mode) {
+    Program tallix({.mode = mode});
+    tallix.Play("key TOOLS");
+    EXPECT_NE(tallix.Frame()->m_wndToolsPanel.m_hWnd, nullptr) << "mode " << mode << ": the panel did not open";
+    tallix.Play("key TOOLS");
+    EXPECT_EQ(tallix.Frame()->m_wndToolsPanel.m_hWnd, nullptr) << "mode " << mode << ": the panel did not close";
+    EXPECT_EQ(tallix.Mode(), mode);
+  }
+  struct Case {
+    const char* focus;
+    std::string script;
+  };
+  const Case focusItems[] = {
+      {"the name box", "key RIGHT; key RIGHT"},
+      {"the report", "key DOWN; key DOWN; key DOWN"},
+  };
+  for (const Case& c : focusItems) {
+    Program tallix({.mode = MODE_BIORYTHM});
+    tallix.Play(c.script + "; key TOOLS");
+    EXPECT_NE(tallix.Frame()->m_wndToolsPanel.m_hWnd, nullptr) << "focus on " << c.focus;
+  }
+}
+
 }  // namespace
