@@ -134,6 +134,19 @@ BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
     }
   }
 
+  // 6b. The equation solver and the grapher take the keys their keypads show, and every other
+  //     key stays out of the calculator hidden behind them.
+  if (plainKey && !panelOpen && !popupOpen) {
+    if (m_nMode == MODE_EQUATION_SOLVER && HasWindow(SolverPage())) {
+      SolverPage()->TypeKey(key, message == WM_KEYDOWN);
+      return TRUE;
+    }
+    if (m_nMode == MODE_FUNCTION_GRAPH && HasWindow(&m_wndGraph)) {
+      m_wndGraph.TypeKey(key, message == WM_KEYDOWN);
+      return TRUE;
+    }
+  }
+
   // 7. While the formula view is up the soft keys size it and other keys scroll it.
   if (plainKey && key != VK_RETURN && m_bFormulaShown) {
     const bool sizeKey = key == VK_F1 || key == VK_F2;

@@ -216,6 +216,16 @@ void CEquationsSolverWnd::SendCodeToCurrentField(int code) {
   if (m_nCurrentField >= 0 && m_nCurrentField < SOLVER_FIELD_COUNT) m_arrFields[m_nCurrentField].OnButton(code);
 }
 
+void CEquationsSolverWnd::ActOnKey(int key, BOOL held) {
+  if (key == SOLVER_KEY_SOLVE) {
+    Solve();
+  } else if (key == SOLVER_KEY_CLEAR) {
+    for (CLEDGraphCtrl& field : m_arrFields) field.OnButton(kCodeClear);
+  } else if (!held && key > 0 && key < SOLVER_KEY_COUNT) {
+    SendCodeToCurrentField(m_arrKeys[key].code);
+  }
+}
+
 // ---- Stylus ----
 
 int CEquationsSolverWnd::HitTest(CPoint point) const {
@@ -263,14 +273,7 @@ void CEquationsSolverWnd::OnLButtonUp(UINT, CPoint) {
   if (item < 0) return;
 
   if (item >= SOLVER_PRESSED_KEY_BASE) {
-    const int key = item - SOLVER_PRESSED_KEY_BASE;
-    if (key == SOLVER_KEY_SOLVE) {
-      Solve();
-    } else if (key == SOLVER_KEY_CLEAR) {
-      for (CLEDGraphCtrl& field : m_arrFields) field.OnButton(kCodeClear);
-    } else if (!held) {
-      SendCodeToCurrentField(m_arrKeys[key].code);
-    }
+    ActOnKey(item - SOLVER_PRESSED_KEY_BASE, held);
     DrawItemNow(item, FALSE);
     return;
   }

@@ -1,7 +1,8 @@
 // CEquationsSolverWnd: the equation-solver page. Three modes: a quadratic equation
 // a x^2 + b x + c = 0, two linear equations in x and y, three in x, y and z. Coefficients and
 // results sit in fifteen formula fields (CLEDGraphCtrl); a skinned keypad of seventeen keys edits
-// the current field and starts the solution. The page is driven by the stylus only.
+// the current field and starts the solution. The page is driven by the stylus; the frame hands it
+// the keys of a desktop keyboard (TypeKey).
 //
 // The page object lives as long as the main frame; its window exists only while the solver mode
 // is shown. The solving itself is in solver_equations.h, free of windows.
@@ -71,6 +72,11 @@ class CEquationsSolverWnd : public CMathPageWnd {
   void SelectFieldById(HWND field);
   // Runs the solution of the current mode into the result fields.
   void Solve();
+  // A key of a desktop keyboard (pages/math/math_page_keys.cpp): a digit, the point, "-" (the
+  // sign key), Backspace or Back (delete), Left and Right press the keypad key that shows them,
+  // Return the Solve key: drawn pressed on `down`, acting when let go. Up and Down step through
+  // the mode's coefficient fields. FALSE for a key the page has no use for.
+  BOOL TypeKey(UINT key, BOOL down);
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   int OnCreate(LPCREATESTRUCT cs) override;
@@ -90,6 +96,10 @@ class CEquationsSolverWnd : public CMathPageWnd {
   CString ReadField(int field);
   void WriteResult(int field, const CString& text);
   void SendCodeToCurrentField(int code);
+  // What keypad key k does when let go (a held key has already sent its code).
+  void ActOnKey(int key, BOOL held);
+  // The coefficient field `step` places on among those the mode shows.
+  void StepField(int step);
   void ClearAllFields();
   int HitTest(CPoint point) const;
   void ToggleModeList();

@@ -68,6 +68,11 @@ class CGraphWnd : public CMathPageWnd {
   void Replot();
   // Plot key: shows the canvas with the rows' curves, or hides it.
   void TogglePlot();
+  // A key of a desktop keyboard (pages/math/math_page_keys.cpp): "x", the digits, the point, the
+  // operators "/" "*" "-" "+" "^", the brackets, the comma, Backspace or Back (delete), Left and
+  // Right press the key that shows them, whatever the shift; Return the Plot key. Drawn pressed
+  // on `down`, acting when let go. Up and Down choose the row. FALSE for a key of no use here.
+  BOOL TypeKey(UINT key, BOOL down);
 
   BOOL IsPlotting() const;
   int GetCurrentRow() const { return m_nCurrentRow; }
@@ -110,6 +115,8 @@ class CGraphWnd : public CMathPageWnd {
   // The code a key sends on a tap (shifted while shift is on), -1 when it sends none.
   int TapCode(int button) const;
   int HoldCode(int button) const;
+  // The code of an entry of the code table, -1 outside it.
+  static int EntryCode(int entry);
   BOOL ShowsPressed(int button) const;
 
   void PaintPage(HDC dc) override;

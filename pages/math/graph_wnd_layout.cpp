@@ -167,6 +167,8 @@ int CGraphWnd::ViewModeOfButton(int button) const {
   return -1;
 }
 
+int CGraphWnd::EntryCode(int entry) { return entry >= 0 && entry < GRAPH_CODE_COUNT ? kCodes[entry] : -1; }
+
 int CGraphWnd::TapCode(int button) const {
   if (button < 0 || button >= GRAPH_BUTTON_COUNT || m_arrEntries[button] < 0) return -1;
   int entry = m_arrEntries[button];

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "shell/main_frame.h"
 #include "tests/platform/support/fail_on_stall.h"
@@ -89,6 +90,50 @@ TEST(PageKeys, TheToolsKeyWorksInEveryMode) {
     Program tallix({.mode = MODE_BIORYTHM});
     tallix.Play(c.script + "; key TOOLS");
     EXPECT_NE(tallix.Frame()->m_wndToolsPanel.m_hWnd, nullptr) << "focus on " << c.focus;
+  }
+}
+
+// The equation solver and the grapher at a desktop keyboard: the typed characters press the keys
+// that show them, Return solves or plots, Up and Down move among the fields.
+TEST(PageKeys, SolverAndGrapherTakeTypedKeys) {
+  auto field = [](CMainFrame& f, int i) { return std::wstring(f.m_wndSolver.Field(i).GetLineText().GetString()); };
+  auto row = [](CMainFrame& f, int i) { return std::wstring(f.m_wndGraph.Row(i).GetLineText().GetString()); };
+  struct Case {
+    const char* shows;
+    int mode;
+    std::string script;
+    std::function<std::wstring(CMainFrame&)> shown;
+    std::wstring expected;
+  };
+  const Case cases[] = {
+      {"solver: digits, the point, the sign key", MODE_EQUATION_SOLVER, e2e::Typed("1.5-"),
+       [&](CMainFrame& f) { return field(f, 0); }, L"-1.5"},
+      {"solver: Backspace and Back press the delete key, Left moves the cursor", MODE_EQUATION_SOLVER,
+       e2e::Typed("123") + "; key BACKSPACE; key LEFT; key 9; key ESC",
+       [&](CMainFrame& f) { return field(f, 0); }, L"19"},
+      {"solver: Down to the next field", MODE_EQUATION_SOLVER, "key 7; key DOWN; key 8; key DOWN; key DOWN; key UP; key 9",
+       [&](CMainFrame& f) { return field(f, 0) + L"," + field(f, 1) + L"," + field(f, 2); }, L"7,8,9"},
+      {"solver: three equations typed and solved with Return", MODE_EQUATION_SOLVER,
+       "key 1; key DOWN; key 0; key DOWN; key 0; key DOWN; key 1; key DOWN; key 0; key DOWN; key 1; key DOWN; key 0; "
+       "key DOWN; key 2; key DOWN; key 0; key DOWN; key 0; key DOWN; key 1; key DOWN; key 3; key RETURN",
+       [&](CMainFrame& f) { return field(f, 12) + L"," + field(f, 13) + L"," + field(f, 14); },
+       L"1.00000,2.00000,3.00000"},
+      {"grapher: x, operators, a power, brackets", MODE_FUNCTION_GRAPH, e2e::Typed("2*x^2-(1+x)/3,.5"),
+       [&](CMainFrame& f) { return row(f, 0); }, L"2\u00D7x^2\u2212(1+x)\u00F73,.5"},
+      {"grapher: Down to y2, Backspace deletes", MODE_FUNCTION_GRAPH, "key DOWN; key x; key 2; key BACKSPACE",
+       [&](CMainFrame& f) { return row(f, 0) + L"," + row(f, 1); }, L",x"},
+      {"grapher: Return plots", MODE_FUNCTION_GRAPH, "key x; key RETURN",
+       [](CMainFrame& f) { return std::wstring(f.m_wndGraph.IsPlotting() ? L"plotting" : L"editing"); }, L"plotting"},
+      {"grapher: Return plots, Return again edits", MODE_FUNCTION_GRAPH, "key x; key RETURN; key RETURN",
+       [](CMainFrame& f) { return std::wstring(f.m_wndGraph.IsPlotting() ? L"plotting" : L"editing"); }, L"editing"},
+  };
+  for (const Case& c : cases) {
+    Program tallix({.mode = c.mode});
+    const std::vector<std::wstring> calculator = tallix.DisplayLines();
+    tallix.Play(c.script + "; wait 100");
+    ASSERT_NE(tallix.Frame(), nullptr) << c.shows;
+    EXPECT_EQ(c.shown(*tallix.Frame()), c.expected) << c.shows;
+    EXPECT_EQ(tallix.DisplayLines(), calculator) << c.shows << ": the calculator took keys";
   }
 }
 
