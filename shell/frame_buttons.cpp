@@ -21,6 +21,8 @@ void CMainFrame::PressLineButton(int code) {
   m_wndLED.OnButton(code);
   m_wndLED.m_bIndicatorFocus = lineFocus;
   m_wndLED.m_nFocusedIndicator = indicator;
+  // The press painted the line as focused; the focus it had is drawn again.
+  if ((!lineFocus || indicator != 0) && m_wndLED.m_hWnd) m_wndLED.Invalidate(FALSE);
 }
 
 void CMainFrame::PressButtonLandscape(int x, int y) { ReleaseKeyUnderStylus(x, y, true); }

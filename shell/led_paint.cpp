@@ -239,6 +239,14 @@ void CLEDCtrl::DrawDisplay(CDC* dc) {
     dc->DrawText(&c.ch, 1, &cell, centred);
   }
 
+  // The keypad focus on the line (the indicators' focus number 0) frames the line with its arrows,
+  // as the indicators are framed.
+  if (m_bIndicatorFocus && m_nFocusedIndicator == 0) {
+    CRect row = m_rcIndicators[LED_RECT_LEFT_ARROW];
+    row.UnionRect(&row, &m_rcIndicators[LED_RECT_RIGHT_ARROW]);
+    dc->FrameRect(&row, black);
+  }
+
   // 4. Cursor box; its top-left corner is where the syntax tip goes.
   if (StringInput()) {
     int cursorX = lineRect.left;

@@ -114,6 +114,36 @@ TEST(CalculatorKeys, TypedCaretIsThePowerInEveryCalculatorMode) {
   EXPECT_EQ(tallix.Line(), L"2^3");
 }
 
+// The keypad focus on the display's line is drawn: a frame round the line, from Up four times
+// from the start focus (the pad's C) until the focus leaves the line; Left and Right on it move
+// the cursor and keep the frame.
+TEST(CalculatorKeys, TheFocusOnTheDisplayLineIsDrawn) {
+  struct Case {
+    const char* shows;
+    std::string keys;
+    bool framed;
+    int cursor;
+  };
+  const Case cases[] = {
+      {"the start focus, the pad's C", "", false, 3},
+      {"Up three times: the function grid's top row", "key UP; key UP; key UP", false, 3},
+      {"Up four times: the line", "key UP; key UP; key UP; key UP", true, 3},
+      {"Left and Right on the line move the cursor", "key UP; key UP; key UP; key UP; key LEFT; key LEFT; key RIGHT", true, 2},
+      {"Down leaves the line", "key UP; key UP; key UP; key UP; key LEFT; key DOWN", false, 2},
+  };
+  for (const Case& c : cases) {
+    Program tallix({.width = 480, .height = 640});
+    tallix.Play(Typed("123") + (c.keys.empty() ? "" : "; " + c.keys) + "; wait 100");
+    CLEDCtrl& led = tallix.Frame()->m_wndLED;
+    // The left edge of the line's row, halfway down it.
+    const CRect& arrow = led.m_rcIndicators[LED_RECT_LEFT_ARROW];
+    CPoint edge(arrow.left, arrow.CenterPoint().y);
+    led.ClientToScreen(&edge);
+    EXPECT_EQ(tallix.Pixel(edge.x, edge.y) == RGB(0, 0, 0), c.framed) << c.shows;
+    EXPECT_EQ(led.Line().cursor, c.cursor) << c.shows;
+  }
+}
+
 TEST(CalculatorKeys, BackspaceEscAndSpace) {
   struct Case {
     const char* shows;
