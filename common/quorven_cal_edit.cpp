@@ -226,8 +226,21 @@ void CQuorvenT9Edit::OnKeyUp(UINT key, UINT, UINT) {
   } else if (key == VK_F2) {
     text.Empty();
     EndPending();
+  } else if (const wchar_t typed = KeyboardCharacter(key)) {
+    // The pending letter is taken first, as another key would take it.
+    ShowPendingLetter(m_bCapitals);
+    EndPending();
+    text += static_cast<wchar_t>(m_bCapitals ? std::towupper(typed) : typed);
   }
   Invalidate(FALSE);
+}
+
+wchar_t CQuorvenT9Edit::KeyboardCharacter(UINT key) const {
+  const wchar_t typed = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(CharacterOfKey(key))));
+  if (!typed || (typed >= L'0' && typed <= L'9')) return 0;
+  for (const CString& letters : m_strKeyLetters)
+    if (letters.Find(typed) >= 0) return typed;
+  return 0;
 }
 
 void CQuorvenT9Edit::OnTimer(UINT_PTR id) {

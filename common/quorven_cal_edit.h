@@ -7,7 +7,9 @@
 // text "QuorvenCalEdit": the on-screen keyboards type into a focused window of that text.
 //
 // CQuorvenT9Edit enters letters from a phone keypad: each digit key cycles through its letters,
-// and the shown letter is taken when another key comes or after MULTITAP_COMMIT_MS.
+// and the shown letter is taken when another key comes or after MULTITAP_COMMIT_MS. A keyboard
+// that has the letters types them (and the blank and the signs a digit key offers) directly, in
+// the case multi-tap is in.
 #pragma once
 
 #include "platform/mfc/afxwin.h"
@@ -79,6 +81,9 @@ class CQuorvenT9Edit : public CQuorvenCalEdit {
   // Replaces the last character of the edited text with the pending letter (appends it to an
   // empty text), upper-cased when `upper`, else lower-cased.
   void ShowPendingLetter(bool upper);
+  // The character a key of a full keyboard types here: a letter (lower case), the blank or a
+  // sign one of the digit keys offers; 0 for any other key, the digits included.
+  wchar_t KeyboardCharacter(UINT key) const;
   void EndPending() { m_nPendingKey = m_nPendingIndex = -1; }
 
   CString m_strKeyLetters[10];

@@ -301,7 +301,11 @@ LRESULT CMainFrame::OnSoftkeyCommand(WPARAM wParam, LPARAM lParam) {
 LRESULT CMainFrame::OnKeyboardFunction(WPARAM wParam, LPARAM /*lParam*/) {
   if (wParam == 0) {
     if (m_wndKeyboard.m_hWnd) m_wndKeyboard.DestroyWindow();
-    if (HasWindow(MacroPage())) MacroPage()->m_editName.SetActive(FALSE);
+    if (HasWindow(MacroPage())) {
+      MacroPage()->m_editName.SetActive(FALSE);
+      // The keys go back to the display, where the macro's formula is typed.
+      if (::GetFocus() == MacroPage()->m_editName.m_hWnd && m_wndLED.m_hWnd) m_wndLED.SetFocus();
+    }
   } else if (wParam == 1 && m_wndKeyboard.m_hWnd) {
     // A blank typed into the box the keyboard writes to.
     auto appendBlank = [](CQuorvenCalEdit& box) {

@@ -17,7 +17,8 @@ bool IsKeyUp(UINT message) { return message == WM_KEYUP || message == WM_SYSKEYU
 }  // namespace
 
 BOOL CMainFrame::CalculatorHasKeys(HWND target) {
-  if (m_nMode > MODE_FINANCE) return FALSE;
+  // The calculator modes, and the macro page while a macro's formula is typed on the display.
+  if (m_nMode > MODE_FINANCE && !(m_nMode == MODE_MACROS && g_MacroEditing)) return FALSE;
   return target == m_hWnd || (m_wndLED.m_hWnd && target == m_wndLED.m_hWnd) ||
          (HasWindow(FormulaView()) && target == FormulaView()->m_hWnd);
 }

@@ -305,7 +305,8 @@ class CMainFrame : public CFrameWnd,
   // become the phone keys they stand for, and while the calculator takes typed keys the typed
   // signs and Return press their buttons. TRUE when the message was used up.
   BOOL RouteDesktopKey(MSG* msg);
-  // A calculator mode (0..5) whose own windows (frame, display, formula view) get the key.
+  // A calculator mode (0..5), or a macro's formula being typed, and the key is for the frame, the
+  // display or the formula view.
   BOOL CalculatorHasKeys(HWND target);
   // ... and nothing over it takes keys: no popup list, tools panel or number pad.
   BOOL TakesTypedKeys(HWND target);

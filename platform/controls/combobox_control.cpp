@@ -25,7 +25,12 @@ struct ComboState : CommonState {
   int selectionAtDrop = -1;
   int dropTop = 0;
   int shownRows = 1;  // rows the open list has room for
+  std::wstring typed;  // characters typed in quick succession: the start of the row to choose
+  DWORD typedAt = 0;
 };
+
+// Characters typed within this time of each other spell one row's start.
+constexpr DWORD kTypeAheadMs = 1000;
 StateTable<ComboState>& States() {
   static StateTable<ComboState> table;
   return table;
@@ -136,9 +141,8 @@ void OpenDrop(HWND hwnd, ComboState& s) {
   if (s.drop) ShowWindow(s.drop, SW_SHOWNA);
 }
 
-void Step(HWND hwnd, ComboState& s, int delta) {
-  if (s.items.Count() == 0) return;
-  const int to = std::clamp(s.selection < 0 ? 0 : s.selection + delta, 0, s.items.Count() - 1);
+// Selects row `to` for the user and tells the parent.
+void ChooseRow(HWND hwnd, ComboState& s, int to) {
   if (to == s.selection) return;
   SetSelection(hwnd, s, to);
   if (s.drop) {
@@ -148,6 +152,11 @@ void Step(HWND hwnd, ComboState& s, int delta) {
   }
   Notify(hwnd, CBN_SELCHANGE);
   if (IsWindow(hwnd)) Notify(hwnd, CBN_SELENDOK);
+}
+
+void Step(HWND hwnd, ComboState& s, int delta) {
+  if (s.items.Count() == 0) return;
+  ChooseRow(hwnd, s, std::clamp(s.selection < 0 ? 0 : s.selection + delta, 0, s.items.Count() - 1));
 }
 
 LRESULT CopyText(const ListItems& items, int row, LPARAM out) {
@@ -290,6 +299,19 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
           return 0;
         default: return DefWindowProc(hwnd, message, wParam, lParam);
       }
+    case WM_CHAR: {
+      // Typed characters choose a row as on a desktop: one character the next row that begins
+      // with it, characters in quick succession the first row from here that begins with them.
+      if (wParam < L' ') return 0;
+      const DWORD now = GetTickCount();
+      if (now - s->typedAt > kTypeAheadMs) s->typed.clear();
+      s->typedAt = now;
+      s->typed += static_cast<wchar_t>(wParam);
+      const bool first = s->typed.size() == 1;
+      const int found = s->items.Find(first ? s->selection : s->selection - 1, s->typed, false);
+      if (found >= 0) ChooseRow(hwnd, *s, found);
+      return 0;
+    }
     case WM_LBUTTONDOWN:
       SetFocus(hwnd);
       if (!IsWindow(hwnd)) return 0;

@@ -54,6 +54,14 @@ LRESULT DefDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(it == DialogFonts().end() ? nullptr : it->second);
     }
     case WM_CLOSE: SendMessage(hwnd, WM_COMMAND, IDCANCEL, 0); return 0;
+    case WM_ACTIVATE: {
+      // A dialog that becomes active gives the focus back to the control that had it, else to
+      // its first control, so that what is typed goes into it at once.
+      const LRESULT result = DefWindowProc(hwnd, message, wParam, lParam);
+      if (LOWORD(wParam) != WA_INACTIVE && GetFocus() == hwnd)
+        if (HWND first = GetNextDlgTabItem(hwnd, nullptr, FALSE)) SetFocus(first);
+      return result;
+    }
     case WM_NCDESTROY: DialogFonts().erase(hwnd); return 0;
     default: return DefWindowProc(hwnd, message, wParam, lParam);
   }

@@ -88,13 +88,11 @@ BOOL TakeMessage(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, UINT rem
   return FALSE;
 }
 
-// Characters typed by keys; a letter's case follows Shift.
+// Characters typed by keys; a letter's case follows Shift. (Key code 20 is the phone's tools key,
+// not a caps lock.)
 wchar_t CharOfKey(UINT vk) {
   if (vk >= '0' && vk <= '9') return static_cast<wchar_t>(vk);
-  if (vk >= 'A' && vk <= 'Z') {
-    const bool upper = (GetKeyState(VK_SHIFT) < 0) != ((GetKeyState(VK_CAPITAL) & 1) != 0);
-    return static_cast<wchar_t>(upper ? vk : vk - 'A' + 'a');
-  }
+  if (vk >= 'A' && vk <= 'Z') return static_cast<wchar_t>(GetKeyState(VK_SHIFT) < 0 ? vk : vk - 'A' + 'a');
   switch (vk) {
     case VK_RETURN: return L'\r';
     case VK_ESCAPE: return 27;

@@ -167,6 +167,11 @@ TEST_P(ValueBox, MultiTapCyclesLettersAndCommitsOnTimeOrAnotherKey) {
       {"Back removes and ends the cycle", {{'2', 0}, {'3', 0}, {VK_BACK, 0}, {'3', 0}}, L"ad"},
       {"right soft key empties", {{'2', 0}, {'3', 0}, {VK_F2, 0}}, L""},
       {"other keys change nothing", {{'5', 0}, {VK_UP, 0}, {VK_RETURN, 0}}, L"j"},
+      {"a keyboard's letters and blank go in as they are", {{'A', 0}, {'N', 0}, {VK_SPACE, 0}, {'B', 0}}, L"an b"},
+      {"a keyboard's letter takes the pending letter first", {{'2', 0}, {'2', 0}, {'X', 0}, {'2', 0}}, L"bxa"},
+      {"a keyboard's letters follow the case star chose", {{VK_F8, 0}, {'A', 0}, {VK_F8, 0}, {'N', 0}}, L"An"},
+      {"the signs a digit key offers go in; the others do not",
+       {{VK_SIGN_MINUS, 0}, {VK_SIGN_POINT, 0}, {VK_SIGN_PLUS, 0}, {VK_SIGN_COMMA, 0}}, L"-.,"},
   };
   for (const TapCase& c : cases) {
     CQuorvenT9Edit box;

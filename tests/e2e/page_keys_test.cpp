@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "pages/math/list_matrix_dlg.h"
+#include "pages/math/matrix_new_dlg.h"
 #include "shell/main_frame.h"
 #include "tests/platform/support/fail_on_stall.h"
 #include "tests/support/program.h"
@@ -134,6 +136,43 @@ TEST(PageKeys, SolverAndGrapherTakeTypedKeys) {
     ASSERT_NE(tallix.Frame(), nullptr) << c.shows;
     EXPECT_EQ(c.shown(*tallix.Frame()), c.expected) << c.shows;
     EXPECT_EQ(tallix.DisplayLines(), calculator) << c.shows << ": the calculator took keys";
+  }
+}
+
+// Letters and the blank from the keyboard type into a name box that has the keys: the macro's
+// name while a macro is edited (Return ends it, and the keys go back to the formula on the
+// display), and a matrix's name in the New Matrix dialog (letters typed in quick succession choose
+// the name that begins with them).
+TEST(PageKeys, LettersTypeIntoNameBoxes) {
+  {
+    Program tallix({.mode = MODE_MACROS});
+    CQuorvenCalMacroWnd& page = tallix.Frame()->m_wndMacro;
+    tallix.Play(e2e::Steps("") + e2e::TapAt([](CMainFrame& f) { return e2e::CentreOf(f.m_wndMacro, f.m_wndMacro.m_rcEditButton); }) +
+                e2e::Steps("wait 100") + e2e::TapAt([](CMainFrame& f) { return e2e::CentreOf(f.m_wndMacro.m_editName); }) +
+                e2e::Steps(e2e::Typed("Ab cd1") + "; key BACKSPACE; wait 100"));
+    EXPECT_EQ(TopText(page.m_editName), L"ab cd") << "the macro's name";
+    EXPECT_EQ(tallix.Line(), L"") << "nothing typed on the display";
+    tallix.Play("key RETURN; " + e2e::Typed("2+3") + "; wait 100");
+    EXPECT_EQ(tallix.Frame()->m_wndKeyboard.m_hWnd, nullptr) << "Return closed the alphabet keyboard";
+    EXPECT_EQ(TopText(page.m_editName), L"ab cd");
+    EXPECT_EQ(tallix.Line(), L"2+3") << "the formula is typed on the display";
+  }
+  {
+    Program tallix({.mode = MODE_MATRIX});
+    std::wstring chosen;
+    tallix.Play(e2e::Steps("") + e2e::TapAt([](CMainFrame& f) { return e2e::FunctionKey(f, 1); }) +
+                e2e::Steps("wait 100") + e2e::TapAt([](CMainFrame& f) { return e2e::ListRow(f, 0); }) +
+                e2e::Steps("wait 100") + e2e::TapAt([](CMainFrame& f) { return e2e::NumberPadCell(f, 2); }) +
+                e2e::Steps("wait 100") + e2e::TapAt([](CMainFrame& f) { return e2e::ListRow(f, 0); }) +
+                e2e::Steps("wait 100; key v; key d; wait 100") + e2e::Check([&] {
+                  CListMatrixDlg* matrices = tallix.Frame()->m_pListMatrixDlg;
+                  CNewMatrixDlg* dialog = matrices ? matrices->GetNewMatrixDlg() : nullptr;
+                  CString name;
+                  if (dialog) dialog->m_NameList.GetWindowText(name);
+                  chosen = name.GetString();
+                }));
+    EXPECT_EQ(chosen, L"VD") << "the New Matrix dialog's name";
+    EXPECT_EQ(tallix.Line(), L"");
   }
 }
 

@@ -170,6 +170,38 @@ TEST_F(ControlsNotify, ComboBoxTellsChangeThenConfirmationAndCancelRestores) {
   EXPECT_FALSE(dialog.combo.GetDroppedState());
 }
 
+// Typed characters choose a row, as a desktop's drop-down list does: one character the next row
+// that begins with it, characters in quick succession the row that begins with them all.
+TEST_F(ControlsNotify, TypedCharactersChooseTheRowThatBeginsWithThem) {
+  CComboBox& combo = dialog.combo;
+  combo.ResetContent();
+  for (const wchar_t* name : {L"VA", L"VB", L"VD", L"WA"}) combo.AddString(name);
+  SetFocus(Item(1002));
+  struct Case {
+    const char* what;
+    std::vector<UINT> keys;
+    int row;
+  };
+  const Case cases[] = {
+      {"v: the next row that begins with v", {'V'}, 1},
+      {"v and d: the row that begins with vd", {'V', 'D'}, 2},
+      {"w: the first w", {'W'}, 3},
+      {"x: no row begins with it, the choice stays", {'X'}, 0},
+  };
+  for (const Case& c : cases) {
+    combo.SetCurSel(0);
+    headless::AdvanceClock(1100);  // what was typed before is forgotten
+    Take();
+    for (UINT key : c.keys) headless::Key(key);
+    headless::Pump();
+    EXPECT_EQ(combo.GetCurSel(), c.row) << c.what;
+    // Every choice is a confirmed one, told as a step of the arrows is.
+    const Log told = Take();
+    EXPECT_EQ(told.size() % 2, 0u) << c.what;
+    EXPECT_EQ(told.empty() ? "" : told.back(), c.row != 0 ? "CBN_SELENDOK" : "") << c.what;
+  }
+}
+
 TEST_F(ControlsNotify, ListViewHitTestsRectsAndCheckBoxes) {
   CListCtrl& list = dialog.list;
   RECT bounds{};

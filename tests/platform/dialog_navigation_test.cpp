@@ -19,6 +19,11 @@ RADIO 1006 "C" 76 52 30 12
 LISTBOX 1007 "" 4 68 60 30 GROUP ITEMS "x" "y" "z"
 PUSHBUTTON 1008 "Go" 70 68 40 14
 )";
+const char kShownLater[] = R"(DIALOG 100 40
+STYLE POPUP
+EDIT 3001 "" 4 4 60 12
+EDIT 3002 "" 4 20 60 12
+)";
 const char kPage[] = R"(DIALOG 100 40
 STYLE CHILD VISIBLE
 EDIT 2001 "" 4 4 60 12
@@ -43,7 +48,7 @@ class DialogNavigation : public dialogtest::DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    UseTemplates({{940, kNavigation}, {941, kPage}});
+    UseTemplates({{940, kNavigation}, {941, kPage}, {942, kShownLater}});
     ASSERT_TRUE(dialog.Create(940));
     headless::Pump();
   }
@@ -58,6 +63,23 @@ class DialogNavigation : public dialogtest::DialogTest {
   }
   NavDialog dialog;
 };
+
+// A dialog made hidden and shown afterwards (the modeless dialogs over a page) gives its first
+// control the focus when it becomes active, and the control that had it when it is active again.
+TEST_F(DialogNavigation, ADialogShownLaterFocusesItsControlsWhenActivated) {
+  CDialog later(942);
+  ASSERT_TRUE(later.Create(942));
+  later.ShowWindow(SW_SHOW);
+  ::SetActiveWindow(later.m_hWnd);
+  headless::Pump();
+  EXPECT_EQ(GetFocus(), later.GetDlgItem(3001)->m_hWnd);
+  later.GetDlgItem(3002)->SetFocus();
+  ::SetActiveWindow(dialog.m_hWnd);
+  ::SetActiveWindow(later.m_hWnd);
+  headless::Pump();
+  EXPECT_EQ(GetFocus(), later.GetDlgItem(3002)->m_hWnd);
+  later.DestroyWindow();
+}
 
 TEST_F(DialogNavigation, ArrowsWalkTheTabStopsAndTheRadioGroup) {
   EXPECT_EQ(FocusId(), 1001);

@@ -35,7 +35,9 @@ TEST_F(UserInput, KeysGoToTheFocusAndTypeCharacters) {
     UINT vk;
     wchar_t ch;  // 0 = no character
   };
-  const Case cases[] = {{'7', L'7'}, {VK_F8, L'*'}, {VK_F9, L'#'}, {'K', L'k'}, {VK_F1, 0}, {VK_UP, 0}};
+  // Key code 20 is the phone's tools key, no caps lock: a letter after it stays small.
+  const Case cases[] = {{'7', L'7'}, {VK_F8, L'*'}, {VK_F9, L'#'}, {'K', L'k'}, {VK_F1, 0},
+                        {VK_UP, 0},  {VK_CAPITAL, 0}, {'K', L'k'}};
   for (const Case& c : cases) {
     seen.clear();
     headless::Key(c.vk);
