@@ -476,7 +476,9 @@ void CMainFrame::CloseChart() {
 
 LRESULT CMainFrame::OnChildDialogClosed() {
   if (!m_pListMatrixDlg || !m_pListMatrixDlg->m_hWnd) return 0;
-  m_pListMatrixDlg->ShowWindow(SW_HIDE);
+  // The sub-dialogs open from the page's own pad: while that pad is up the page stays with it,
+  // showing the matrix just made, and does not leave the pad over the calculator's keys.
+  if (!m_wndNumberKeyboard.m_hWnd) m_pListMatrixDlg->ShowWindow(SW_HIDE);
   if (m_wndLED.m_hWnd) {
     m_wndLED.SetFocus();
     m_wndLED.SetFormulaButton(TRUE);

@@ -99,11 +99,9 @@ TEST_P(MatrixFlow, AFirstMatrixIsMadeEditedAndUsedInExpressions) {
   EXPECT_EQ(Page()->GetMatrixName(0), CString(L"VA"));
   EXPECT_EQ(Page()->GetSizeText(), CString(L"Size: 2x2"));
 
-  // Filled as 3 1 / 2 4 through the page's pad.
-  if (!PageShown()) {
-    TapPadCell(1);  // the matrix list, and the page again from it
-    OpenPageFromTheList();
-  }
+  // The page stays up with its new matrix, over the calculator's pad, and is filled as 3 1 / 2 4
+  // through the page's pad.
+  ASSERT_TRUE(PageShown()) << "the table stays after OK";
   EnterCell(1, 1, L'3');
   EnterCell(1, 2, L'1');
   EnterCell(2, 1, L'2');
