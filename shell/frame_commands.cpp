@@ -147,9 +147,7 @@ void CMainFrame::ChoosePerson(int row, const CString& text) {
   if (!HasWindow(page)) return;
   const CString empty;
   if (text.CompareNoCase(NEW_PERSON_ROW) == 0) {
-    page->m_editPersonName.SetText(empty, NEW_PERSON_NAME);
-    page->m_editBirthDate.SetText(BirthTextInConvention(NEW_PERSON_BIRTH), BIRTH_DATE_LABEL);
-    page->AddPerson();
+    page->AddPerson();  // the page fills its fields: it knows what was entered for the new person
     return;
   }
   if (row < 0 || row >= page->GetPersonCount()) return;

@@ -50,8 +50,6 @@ CString MatrixNameToken(const CString& rowText);
 
 // ---- Persons list of the biorhythm page ----
 constexpr const wchar_t* NEW_PERSON_ROW = L"New person...";
-constexpr const wchar_t* NEW_PERSON_NAME = L"No name";
-constexpr const wchar_t* NEW_PERSON_BIRTH = L"01/01/1980";
 constexpr const wchar_t* BIRTH_DATE_LABEL = L"Date of birth";
 // A stored birth-date text (month/day/year) in the order of the output convention g_OutputMode:
 // day/month/year under "European", unchanged otherwise or when it is not three parts.

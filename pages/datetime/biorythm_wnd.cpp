@@ -90,13 +90,17 @@ int CBiorythmWnd::OnCreate(LPCREATESTRUCT cs) {
   LoadPersons();
   if (m_nCurrentPerson >= 0) {
     const BIORYTHM_USER_STRUCT& person = m_arrPersons[m_nCurrentPerson];
-    m_editPersonName.SetText(L"", person.strName);
-    m_editBirthDate.SetText(m_bMonthFirst ? person.strBirthDate : ToDayMonthYear(person.strBirthDate),
-                            BIORYTHM_BIRTH_CAPTION);
+    ShowPersonFields(person);
     // The chart is that of the person the fields show.
     m_BirthDate = ParseBirthText(person.strBirthDate);
   }
   return 0;
+}
+
+void CBiorythmWnd::ShowPersonFields(const BIORYTHM_USER_STRUCT& person) {
+  m_editPersonName.SetText(L"", person.strName);
+  m_editBirthDate.SetText(m_bMonthFirst ? person.strBirthDate : ToDayMonthYear(person.strBirthDate),
+                          BIORYTHM_BIRTH_CAPTION);
 }
 
 BOOL CBiorythmWnd::CreateChildren() {
@@ -270,9 +274,19 @@ void CBiorythmWnd::InvalidateBelowChart() {
 // ---- Persons ---------------------------------------------------------------------------------
 
 void CBiorythmWnd::AddPerson() {
+  BIORYTHM_USER_STRUCT person{BIORYTHM_NEW_PERSON_NAME, BIORYTHM_DEFAULT_BIRTH_TEXT};
+  // While the fields belong to nobody they hold what the user entered for the person to come.
+  if (m_nCurrentPerson < 0 || m_nCurrentPerson >= GetPersonCount()) {
+    CString bottom, name;
+    m_editPersonName.GetText(bottom, name);
+    name.Trim();
+    if (!name.IsEmpty()) person.strName = name;
+    person.strBirthDate = BirthTextOf(m_BirthDate);
+  }
   m_nCurrentPerson = GetPersonCount();
-  m_arrPersons.push_back({BIORYTHM_NEW_PERSON_NAME, BIORYTHM_DEFAULT_BIRTH_TEXT});
-  m_BirthDate = ParseBirthText(BIORYTHM_DEFAULT_BIRTH_TEXT);
+  m_arrPersons.push_back(person);
+  ShowPersonFields(person);
+  m_BirthDate = ParseBirthText(person.strBirthDate);
   SetViewDate(m_ViewDate);
 }
 
@@ -359,12 +373,27 @@ LRESULT CBiorythmWnd::OnEditBoxClicked(WPARAM wParam, LPARAM) {
   HWND field = reinterpret_cast<HWND>(wParam);
   if (!field) return 0;
   if (field == m_editPersonName.GetSafeHwnd()) {
+    // A tapped name box takes the keys at once, as the arrows to it give them.
+    MoveFocusItem(BIO_ITEM_NAME);
     m_editPersonName.SetActive(TRUE);
+    m_editPersonName.SetFocus();
   } else if (field == m_editBirthDate.GetSafeHwnd() || field == m_editViewDate.GetSafeHwnd()) {
+    // A tap on a date while the name has the keys takes them to that date's button (the arrows
+    // move the focus first and report their own taps here).
+    if (m_nFocusItem == BIO_ITEM_NAME)
+      MoveFocusItem(field == m_editBirthDate.GetSafeHwnd() ? BIO_ITEM_BIRTH_DATE : BIO_ITEM_VIEW_DATE);
     m_editPersonName.SetActive(FALSE);
+    m_editViewDate.SetFocus();
     StoreName();
   }
   return 0;
+}
+
+void CBiorythmWnd::MoveFocusItem(int item) {
+  if (m_nFocusItem == item) return;
+  m_nFocusItem = static_cast<BYTE>(item);
+  m_bReportKeys = item == BIO_ITEM_REPORT ? 1 : 0;
+  InvalidateBelowChart();
 }
 
 LRESULT CBiorythmWnd::OnSkinChanged(WPARAM, LPARAM) {

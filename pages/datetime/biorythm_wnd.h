@@ -78,7 +78,9 @@ class CBiorythmWnd : public CWnd {
 
   // Persons, called by the frame's handling of the persons list. Each shows the chart and the
   // report for the current person's date of birth; the setting g_BirthDate is left alone.
-  // Appends "No name" born 01/01/1980 and makes it current.
+  // Appends a person, makes it current and shows it in the name and birth fields: "No name"
+  // born 01/01/1980, or, while no person is current, the name typed (when any) and the date of
+  // birth shown.
   void AddPerson();
   // A negative index keeps the current person; an index past the list changes nothing.
   void SelectPerson(int index);
@@ -138,6 +140,9 @@ class CBiorythmWnd : public CWnd {
   void ShowReport();
   void RedrawChartNow();
   void OnDateFormatChanged();
+  void ShowPersonFields(const BIORYTHM_USER_STRUCT& person);
+  // The keypad focus goes to `item` (a tap did what Enter on it would prepare).
+  void MoveFocusItem(int item);
   BOOL HandleKeyDown(MSG* msg);
   BOOL HandleKeyUp(MSG* msg);
   void RunBirthDatePicker();

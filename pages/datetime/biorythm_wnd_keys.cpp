@@ -39,11 +39,15 @@ bool IsKeyMessage(UINT message) {
          message == WM_SYSKEYUP;
 }
 
-// The keys the name field enters letters with.
+// The keys the name field enters letters with: the phone's letter keys and, from a PC keyboard,
+// the letters and the blank themselves.
 bool IsNameFieldKey(UINT key) {
-  return (key >= '0' && key <= '9') || key == VK_F8 || key == VK_F9 || key == VK_BACK || key == VK_ESCAPE ||
-         key == VK_F2;
+  return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') || key == VK_SPACE || key == VK_F8 ||
+         key == VK_F9 || key == VK_BACK || key == VK_ESCAPE || key == VK_F2;
 }
+
+// Back and Backspace close the persons list, as they close every list of the frame.
+bool ClosesList(UINT key) { return key == VK_ESCAPE || key == VK_BACK; }
 
 }  // namespace
 
@@ -60,7 +64,11 @@ BOOL CBiorythmWnd::PreTranslateMessage(MSG* msg) {
   if (IsKeyMessage(msg->message) && msg->wParam == VK_CAPITAL) return CWnd::PreTranslateMessage(msg);
   if (IsKeyMessage(msg->message)) {
     if (CQuorvenListBox* list = page_frame::PopupList()) {
-      list->SendMessage(msg->message, msg->wParam, msg->lParam);
+      if (ClosesList(static_cast<UINT>(msg->wParam))) {
+        if (msg->message == WM_KEYUP || msg->message == WM_SYSKEYUP) ClosePersonList();
+      } else {
+        list->SendMessage(msg->message, msg->wParam, msg->lParam);
+      }
       return TRUE;
     }
     if (CWnd* panel = page_frame::ToolsPanel()) {

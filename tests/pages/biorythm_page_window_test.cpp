@@ -109,12 +109,13 @@ TEST_P(BiorythmPage, OpensWithItsFieldsAndShowsTheDaysReport) {
 
 TEST_P(BiorythmPage, PersonsAreAddedRenamedRemovedAndKeptInTheirFile) {
   Open();
+  // The first person takes the date of birth the page shows; no name was typed: "No name".
   page->AddPerson();
   EXPECT_EQ(page->GetPersonCount(), 1);
   EXPECT_EQ(page->GetCurrentPerson(), 0);
   EXPECT_EQ(page->m_arrPersons[0].strName, CString(L"No name"));
-  EXPECT_EQ(page->m_arrPersons[0].strBirthDate, CString(L"01/01/1980"));
-  EXPECT_EQ(page->GetBirthDate().GetYear(), 1980);
+  EXPECT_EQ(page->m_arrPersons[0].strBirthDate, CString(L"2/1/1990"));
+  EXPECT_EQ(page->GetBirthDate().GetYear(), 1990);
 
   // The frame shows a chosen name in the name field; moving to the date fields stores it.
   page->m_editPersonName.SetText(L"", L"Ann");
@@ -152,7 +153,7 @@ TEST_P(BiorythmPage, PersonsAreAddedRenamedRemovedAndKeptInTheirFile) {
   // Removing the current person moves to the one before; removing the first leaves none.
   page->RemovePerson(1);
   EXPECT_EQ(page->GetCurrentPerson(), 0);
-  EXPECT_EQ(page->GetBirthDate().GetYear(), 1980);
+  EXPECT_EQ(page->GetBirthDate().GetYear(), 1990);
   page->RemovePerson(5);
   EXPECT_EQ(page->GetPersonCount(), 1);
   page->RemovePerson(0);

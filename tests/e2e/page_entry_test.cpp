@@ -1,0 +1,257 @@
+// What a user types or picks on the pages stays where it was put: the matrix page keeps its table
+// after its dialogs, the biorhythm page keeps a name and a birth date and closes its persons list
+// as every list closes, the date cells take what is typed, the tip page's arrows step through its
+// boxes. The whole program started headless and driven by keys and taps only.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/quorven_list_box.h"
+#include "pages/datetime/date_picker_dlg.h"
+#include "pages/datetime/persons_file.h"
+#include "pages/math/list_matrix_dlg.h"
+#include "pages/math/matrix_copy_dlg.h"
+#include "pages/math/matrix_new_dlg.h"
+#include "shell/main_frame.h"
+#include "tests/platform/support/fail_on_stall.h"
+#include "tests/support/program.h"
+
+namespace {
+
+using e2e::Program;
+
+// ---- Taps, aimed when the step plays (at what the steps before it opened) ----
+
+using Aim = std::function<CRect(CMainFrame& frame, CWnd*& wnd)>;
+
+// A tap on the middle of a rectangle of a window's client area, both found as the step plays.
+headless::ScriptStep TapOn(Aim aim) {
+  return e2e::Check([aim = std::move(aim)] {
+    CMainFrame* frame = GetMainFrame();
+    CWnd* wnd = nullptr;
+    CRect r = frame ? aim(*frame, wnd) : CRect();
+    ASSERT_TRUE(wnd && wnd->m_hWnd && !r.IsRectEmpty()) << "nothing to tap";
+    wnd->ClientToScreen(&r);
+    headless::Tap(r.CenterPoint().x, r.CenterPoint().y);
+  });
+}
+
+CRect ClientOf(CWnd& wnd) {
+  CRect r;
+  if (wnd.m_hWnd) wnd.GetClientRect(&r);
+  return r;
+}
+
+// A whole window.
+headless::ScriptStep TapWindow(std::function<CWnd*(CMainFrame&)> find) {
+  return TapOn([find = std::move(find)](CMainFrame& frame, CWnd*& wnd) {
+    wnd = find(frame);
+    return wnd ? ClientOf(*wnd) : CRect();
+  });
+}
+
+// A function key of the frame by its portrait cell (1 is the matrix list key of the matrix mode).
+headless::ScriptStep TapFunctionKey(int cell) {
+  return TapOn([cell](CMainFrame& frame, CWnd*& wnd) {
+    wnd = &frame;
+    const int s = g_ScreenScale;
+    if (g_LandscapeScreen) {
+      const int at = cell + FUNCTION_COLUMNS_LANDSCAPE;
+      const CPoint corner = frame.m_rcFunctionKeysLandscape.TopLeft() +
+                            CSize(at % FUNCTION_COLUMNS_LANDSCAPE * 39 * s, at / FUNCTION_COLUMNS_LANDSCAPE * 27 * s);
+      return CRect(corner, CSize(39 * s, 27 * s));
+    }
+    const CRect& grid = frame.m_rcFunctionKeys;
+    const CSize size(grid.Width() / FUNCTION_COLUMNS_PORTRAIT, grid.Height() / FUNCTION_ROWS);
+    return CRect(grid.TopLeft() + CSize(cell % FUNCTION_COLUMNS_PORTRAIT * size.cx, cell / FUNCTION_COLUMNS_PORTRAIT * size.cy),
+                 size);
+  });
+}
+
+// A row of the frame's popup list; -1 its last row.
+headless::ScriptStep TapListRow(int row) {
+  return TapOn([row](CMainFrame& frame, CWnd*& wnd) {
+    CQuorvenListBox* list = frame.m_pPopupList;
+    if (!list || !list->m_hWnd) return CRect();
+    wnd = list;
+    const int at = row < 0 ? list->GetCount() - 1 : row;
+    const int s = g_ScreenScale;
+    const CRect client = ClientOf(*list);
+    return CRect(client.left, s + at * 24 * s, client.right, s + (at + 1) * 24 * s);
+  });
+}
+
+// ---- The matrix page ----
+
+CListMatrixDlg* MatrixPage(CMainFrame& frame) { return frame.m_pListMatrixDlg; }
+
+bool MatrixTableShown(CMainFrame& frame) {
+  CListMatrixDlg* page = MatrixPage(frame);
+  return page && page->m_hWnd && page->IsWindowVisible();
+}
+
+// "VA", a 1 x 1 matrix holding 5.
+void WriteOneMatrix(const std::filesystem::path& folder) {
+  std::ofstream(folder / "matrix.dat", std::ios::binary) << "1\r\n2 1 1\r\n5 \r\n";
+}
+
+TEST(MatrixPageEntry, ItsDialogsLeaveTheTableUpOverTheCalculatorsPad) {
+  struct Case {
+    const char* shows;
+    int menuRow;  // of the page's menu: 0 "New matrix", 1 "Copy to"
+    int button;
+    int matrices;  // on the page afterwards
+  };
+  const Case cases[] = {
+      {"New matrix, OK", 0, IDOK, 2},
+      {"New matrix, Cancel", 0, IDCANCEL, 1},
+      {"Copy to, OK", 1, IDOK, 2},
+      {"Copy to, Cancel", 1, IDCANCEL, 1},
+  };
+  for (const Case& c : cases) {
+    Program tallix({.width = 480, .height = 640, .mode = MODE_MATRIX, .prepare = WriteOneMatrix});
+    // The matrix list's last row, "Edit Matrix...", shows the page; its pad's menu key the menu.
+    tallix.Play(e2e::Steps("") + TapFunctionKey(1) + TapListRow(-1) +
+                TapOn([](CMainFrame& frame, CWnd*& wnd) {
+                  wnd = &frame.m_wndNumberKeyboard;
+                  return frame.m_wndNumberKeyboard.m_hWnd ? frame.m_wndNumberKeyboard.CellRect(2) : CRect();
+                }) +
+                TapListRow(c.menuRow) + TapWindow([&c](CMainFrame& frame) -> CWnd* {
+                  CListMatrixDlg* page = MatrixPage(frame);
+                  if (!page) return nullptr;
+                  CDialog* dialog = c.menuRow == 0 ? static_cast<CDialog*>(page->GetNewMatrixDlg())
+                                                   : static_cast<CDialog*>(page->GetCopyToMatrixDlg());
+                  return dialog && dialog->m_hWnd ? dialog->GetDlgItem(c.button) : nullptr;
+                }));
+    CMainFrame& frame = *tallix.Frame();
+    if (!MatrixTableShown(frame)) {
+      ADD_FAILURE() << c.shows << ": the table went";
+      continue;
+    }
+    EXPECT_EQ(MatrixPage(frame)->GetCount(), c.matrices) << c.shows;
+    // A tap where the table lies reaches the table, not a key of the calculator's pad below it.
+    tallix.Play(e2e::Steps("") + TapOn([](CMainFrame& f, CWnd*& wnd) {
+                  wnd = MatrixPage(f);
+                  CRect r = ClientOf(*wnd);
+                  r.top = r.bottom - r.Height() / 4;
+                  return r;
+                }) + e2e::Steps("wait 600"));
+    EXPECT_EQ(tallix.Line(), L"") << c.shows;
+    EXPECT_TRUE(MatrixTableShown(frame)) << c.shows;
+  }
+}
+
+// ---- The biorhythm page ----
+
+constexpr char kOpenPersons[] = "key LEFT; key RETURN";  // from the tools key to the persons key
+
+std::wstring TopText(const CQuorvenCalEdit& box) {
+  CString bottom, top;
+  box.GetText(bottom, top);
+  return top.GetString();
+}
+std::wstring BottomText(const CQuorvenCalEdit& box) {
+  CString bottom, top;
+  box.GetText(bottom, top);
+  return bottom.GetString();
+}
+
+std::function<void(const std::filesystem::path&)> WritePersons(PersonsFileContent content) {
+  return [content](const std::filesystem::path& folder) {
+    ASSERT_TRUE(WritePersonsFile(CString((folder / "biorythm-users.dat").c_str()), content));
+  };
+}
+
+PersonsFileContent ReadPersons(const std::filesystem::path& folder) {
+  PersonsFileContent content;
+  ReadPersonsFile(CString((folder / "biorythm-users.dat").c_str()), content);
+  return content;
+}
+
+std::vector<std::wstring> Persons(const PersonsFileContent& content) {
+  std::vector<std::wstring> persons;
+  for (const BIORYTHM_USER_STRUCT& p : content.persons)
+    persons.push_back(std::wstring(p.strName.GetString()) + L", " + p.strBirthDate.GetString());
+  return persons;
+}
+
+const PersonsFileContent kTwoPersons = {{{L"bob", L"3/4/1985"}, {L"eve", L"7/8/1999"}}, 0};
+const PersonsFileContent kTwoPersonsNoneCurrent = {{{L"bob", L"3/4/1985"}, {L"eve", L"7/8/1999"}}, -1};
+
+TEST(BiorhythmPersonsList, BackKeysCloseItAndEnterAtOnceRemovesNobody) {
+  struct Case {
+    const char* shows;
+    PersonsFileContent persons;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"Esc", kTwoPersons, "key ESC"},
+      {"Backspace", kTwoPersons, "key BACKSPACE"},
+      {"Enter on the current person chooses it", kTwoPersons, "key RETURN"},
+      {"Enter with nobody current chooses the first", kTwoPersonsNoneCurrent, "key RETURN"},
+      {"Esc with nobody current", kTwoPersonsNoneCurrent, "key ESC"},
+  };
+  for (const Case& c : cases) {
+    Program tallix({.mode = MODE_BIORYTHM, .prepare = WritePersons(c.persons)});
+    bool opened = false;
+    // A question "Remove" would wait for an answer: the test fails on that stall.
+    tallix.Play(e2e::Steps(kOpenPersons) + e2e::Check([&] { opened = tallix.Frame()->m_pPopupList != nullptr; }) +
+                e2e::Steps(c.keys + "; wait 100"));
+    EXPECT_TRUE(opened) << c.shows;
+    EXPECT_EQ(tallix.Frame()->m_pPopupList, nullptr) << c.shows << ": the list closed";
+    EXPECT_EQ(tallix.Frame()->m_wndBiorythm.GetPersonCount(), 2) << c.shows;
+    EXPECT_EQ(tallix.Line(), L"") << c.shows;
+  }
+}
+
+// After a tap on the name box: a name by the phone's letter keys, the birth date by its picker,
+// and the persons list opened.
+const std::string kNameAnnBornJune20th1990 = "key 2; wait 1500; key 6; key 6; wait 1500; key 6; key 6; wait 1500; "
+                                             "key DOWN; key RETURN; key 0; key 6; key RIGHT; key 2; key 0; "
+                                             "key RIGHT; key 1; key 9; key 9; key 0; key RETURN; wait 100; "
+                                             "key UP; key RETURN";
+
+TEST(BiorhythmEntry, NewPersonKeepsANameAndBirthDateEnteredBeforeAnyPerson) {
+  struct Case {
+    const char* shows;
+    PersonsFileContent before;
+    std::vector<std::wstring> persons;  // afterwards, the new one current
+    std::wstring name, birth;           // the name and birth fields afterwards
+  };
+  const Case cases[] = {
+      {"nobody yet: the entry becomes the person", {}, {L"ann, 6/20/1990"}, L"ann", L"6/20/1990"},
+      {"someone current (the typing goes on its name): a blank new person",
+       kTwoPersons,
+       {L"bobann, 6/20/1990", L"eve, 7/8/1999", L"No name, 01/01/1980"},
+       L"No name",
+       L"01/01/1980"},
+  };
+  for (const Case& c : cases) {
+    PersonsFileContent kept;
+    {
+      Program tallix({.mode = MODE_BIORYTHM, .prepare = WritePersons(c.before)});
+      tallix.Play(e2e::Steps("") + TapWindow([](CMainFrame& f) { return &f.m_wndBiorythm.m_editPersonName; }) +
+                  e2e::Steps(kNameAnnBornJune20th1990) + TapListRow(-1) + e2e::Steps("wait 100"));
+      const CBiorythmWnd& page = tallix.Frame()->m_wndBiorythm;
+      EXPECT_EQ(TopText(page.m_editPersonName), c.name) << c.shows;
+      EXPECT_EQ(BottomText(page.m_editBirthDate), c.birth) << c.shows;
+      tallix.Play("key F2");  // another mode: the page writes its persons
+      ASSERT_NE(tallix.Mode(), MODE_BIORYTHM) << c.shows;
+      kept = ReadPersons(tallix.Folder());
+    }
+    EXPECT_EQ(Persons(kept), c.persons) << c.shows;
+    EXPECT_EQ(kept.current, static_cast<int>(c.persons.size()) - 1) << c.shows;
+
+    // Started again with those persons: the new one is shown.
+    Program again({.mode = MODE_BIORYTHM, .prepare = WritePersons(kept)});
+    const CBiorythmWnd& page = again.Frame()->m_wndBiorythm;
+    EXPECT_EQ(TopText(page.m_editPersonName), c.name) << c.shows;
+    EXPECT_EQ(BottomText(page.m_editBirthDate), c.birth) << c.shows;
+  }
+}
+
+}  // namespace
