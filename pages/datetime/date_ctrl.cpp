@@ -145,7 +145,14 @@ void CDateFieldCtrl::ToggleDateOrder() {
 // ---- Typing -------------------------------------------------------------------------------------
 
 void CDateFieldCtrl::TypeInto(int cell, const CString& digit, int width, int limit) {
-  if (cell < static_cast<int>(m_CellTexts.size())) TypeDateCellDigit(m_CellTexts[cell], digit, width, limit);
+  if (cell >= static_cast<int>(m_CellTexts.size())) return;
+  // The digits go on from what was typed into this cell, not from the value it was clamped to:
+  // "0" then "1" in a month cell is 01, though the cell showed 01 (month 0 clamped) in between.
+  // A cell that shows something else than the last digit left it starts from what it shows.
+  if (cell != m_nTypedCell || m_CellTexts[cell] != m_strTypedShown) m_strTyped = m_CellTexts[cell];
+  TypeDateCellDigit(m_strTyped, digit, width, limit);
+  m_CellTexts[cell] = m_strTyped;
+  m_nTypedCell = cell;
 }
 
 void CDateFieldCtrl::TypeDay(const CString& digit) { TypeInto(DayCell(), digit, 2, 31); }
@@ -168,6 +175,7 @@ void CDateFieldCtrl::InputChar(const CString& digit) {
     if (m_bFreshEntry) {
       ClearCell();
       m_bFreshEntry = false;
+      m_nTypedCell = -1;  // a new entry starts from the emptied cell
     }
     if (cell == DayCell())
       TypeDay(digit);
@@ -187,6 +195,8 @@ void CDateFieldCtrl::InputChar(const CString& digit) {
     SetSolarDate(m_SolarDate);
   else
     SetLunarDate(m_LunarDate);
+  if (cell >= 0 && cell == m_nTypedCell && cell < static_cast<int>(m_CellTexts.size()))
+    m_strTypedShown = m_CellTexts[cell];
   Invalidate(TRUE);
 }
 

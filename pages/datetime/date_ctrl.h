@@ -86,6 +86,11 @@ class CDateFieldCtrl : public CKBDateTimeCtrl {
   bool HasRow() const { return static_cast<int>(m_CellTexts.size()) >= DATE_FIELD_CELL_COUNT; }
 
   const bool m_bWithTimeOfDay;
+  // The digits typed into cell m_nTypedCell as its rule shaped them, and what the cell showed
+  // once the value was rebuilt from them.
+  int m_nTypedCell = -1;
+  CString m_strTyped;
+  CString m_strTypedShown;
 };
 
 // The From and To fields of the date calculator.

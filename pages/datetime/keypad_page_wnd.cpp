@@ -324,8 +324,16 @@ void CKeypadPageWnd::OnDestroy() {
 
 LRESULT CKeypadPageWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_FIELD_CLICKED) {
-    for (int field = 0; field < KEYPAD_FIELD_COUNT; ++field)
-      if (Field(field).m_hWnd && reinterpret_cast<WPARAM>(Field(field).m_hWnd) == wParam) ActivateField(field);
+    for (int field = 0; field < KEYPAD_FIELD_COUNT; ++field) {
+      if (!Field(field).m_hWnd || reinterpret_cast<WPARAM>(Field(field).m_hWnd) != wParam) continue;
+      ActivateField(field);
+      // The keypad focus follows the tap, so Left and Right go on moving through the tapped
+      // field's cells instead of taking the focus off it.
+      if (m_nFocusButton != m_Page.fieldButtons[field]) {
+        m_nFocusButton = m_Page.fieldButtons[field];
+        Invalidate(TRUE);
+      }
+    }
   }
   return CWnd::WindowProc(message, wParam, lParam);
 }

@@ -67,8 +67,9 @@ headless::ScriptStep TapFunctionKey(int cell) {
     }
     const CRect& grid = frame.m_rcFunctionKeys;
     const CSize size(grid.Width() / FUNCTION_COLUMNS_PORTRAIT, grid.Height() / FUNCTION_ROWS);
-    return CRect(grid.TopLeft() + CSize(cell % FUNCTION_COLUMNS_PORTRAIT * size.cx, cell / FUNCTION_COLUMNS_PORTRAIT * size.cy),
-                 size);
+    return CRect(
+        grid.TopLeft() + CSize(cell % FUNCTION_COLUMNS_PORTRAIT * size.cx, cell / FUNCTION_COLUMNS_PORTRAIT * size.cy),
+        size);
   });
 }
 
@@ -115,8 +116,7 @@ TEST(MatrixPageEntry, ItsDialogsLeaveTheTableUpOverTheCalculatorsPad) {
   for (const Case& c : cases) {
     Program tallix({.width = 480, .height = 640, .mode = MODE_MATRIX, .prepare = WriteOneMatrix});
     // The matrix list's last row, "Edit Matrix...", shows the page; its pad's menu key the menu.
-    tallix.Play(e2e::Steps("") + TapFunctionKey(1) + TapListRow(-1) +
-                TapOn([](CMainFrame& frame, CWnd*& wnd) {
+    tallix.Play(e2e::Steps("") + TapFunctionKey(1) + TapListRow(-1) + TapOn([](CMainFrame& frame, CWnd*& wnd) {
                   wnd = &frame.m_wndNumberKeyboard;
                   return frame.m_wndNumberKeyboard.m_hWnd ? frame.m_wndNumberKeyboard.CellRect(2) : CRect();
                 }) +
@@ -139,7 +139,8 @@ TEST(MatrixPageEntry, ItsDialogsLeaveTheTableUpOverTheCalculatorsPad) {
                   CRect r = ClientOf(*wnd);
                   r.top = r.bottom - r.Height() / 4;
                   return r;
-                }) + e2e::Steps("wait 600"));
+                }) +
+                e2e::Steps("wait 600"));
     EXPECT_EQ(tallix.Line(), L"") << c.shows;
     EXPECT_TRUE(MatrixTableShown(frame)) << c.shows;
   }
@@ -210,10 +211,11 @@ TEST(BiorhythmPersonsList, BackKeysCloseItAndEnterAtOnceRemovesNobody) {
 
 // After a tap on the name box: a name by the phone's letter keys, the birth date by its picker,
 // and the persons list opened.
-const std::string kNameAnnBornJune20th1990 = "key 2; wait 1500; key 6; key 6; wait 1500; key 6; key 6; wait 1500; "
-                                             "key DOWN; key RETURN; key 0; key 6; key RIGHT; key 2; key 0; "
-                                             "key RIGHT; key 1; key 9; key 9; key 0; key RETURN; wait 100; "
-                                             "key UP; key RETURN";
+const std::string kNameAnnBornJune20th1990 =
+    "key 2; wait 1500; key 6; key 6; wait 1500; key 6; key 6; wait 1500; "
+    "key DOWN; key RETURN; key 0; key 6; key RIGHT; key 2; key 0; "
+    "key RIGHT; key 1; key 9; key 9; key 0; key RETURN; wait 100; "
+    "key UP; key RETURN";
 
 TEST(BiorhythmEntry, NewPersonKeepsANameAndBirthDateEnteredBeforeAnyPerson) {
   struct Case {
@@ -251,6 +253,69 @@ TEST(BiorhythmEntry, NewPersonKeepsANameAndBirthDateEnteredBeforeAnyPerson) {
     const CBiorythmWnd& page = again.Frame()->m_wndBiorythm;
     EXPECT_EQ(TopText(page.m_editPersonName), c.name) << c.shows;
     EXPECT_EQ(BottomText(page.m_editBirthDate), c.birth) << c.shows;
+  }
+}
+
+// ---- Date cells ----
+
+std::wstring Cells(const CKBDateTimeCtrl& field) {
+  std::wstring shown;
+  for (const CString& cell : field.m_CellTexts) shown += cell.GetString();
+  return shown;
+}
+
+// A cell of a date row: of the date page's From field, or of the open date picker's field.
+headless::ScriptStep TapFromCell(int cell) {
+  return TapOn([cell](CMainFrame& frame, CWnd*& wnd) {
+    CKBDateTimeCtrl& field = frame.m_wndDate.m_wndFrom;
+    wnd = &field;
+    return cell < static_cast<int>(field.m_CellRects.size()) ? field.m_CellRects[cell] : CRect();
+  });
+}
+headless::ScriptStep TapPickerCell(int cell) {
+  return TapOn([cell](CMainFrame&, CWnd*& wnd) {
+    auto* dialog = dynamic_cast<CDatePickerDlg*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+    if (!dialog) return CRect();
+    wnd = &dialog->m_Picker;
+    return cell < static_cast<int>(dialog->m_Picker.m_CellRects.size()) ? dialog->m_Picker.m_CellRects[cell] : CRect();
+  });
+}
+
+// The start is Thursday 15 January 2026, 10:30; dates are shown month first.
+TEST(DateCells, TypedDigitsAndRightStayInTheField) {
+  struct Case {
+    const char* shows;
+    int mode;
+    std::vector<headless::ScriptStep> steps;
+    std::function<std::wstring(CMainFrame&)> shown;
+    std::wstring expected;
+  };
+  const auto from = [](CMainFrame& f) { return Cells(f.m_wndDate.m_wndFrom); };
+  const auto birth = [](CMainFrame& f) { return BottomText(f.m_wndBiorythm.m_editBirthDate); };
+  const std::string pickBirth = "key DOWN; key RETURN; ";  // the birth date's picker, month current
+  const Case cases[] = {
+      {"date page: 0 1 into a month showing 12", MODE_DATE_TIME,
+       e2e::Steps("key DOWN; key DOWN; key 1; key 2; key RIGHT; key LEFT; key 0; key 1"), from,
+       L"Thu-01/15/2026-10:30:00"},
+      {"date page: a tapped month, then Right to the day", MODE_DATE_TIME,
+       e2e::Steps("") + TapFromCell(2) + e2e::Steps("key 0; key 6; key RIGHT; key 2; key 0"), from,
+       L"Sat-06/20/2026-10:30:00"},
+      {"date page: a tapped year, then Left to the day", MODE_DATE_TIME,
+       e2e::Steps("") + TapFromCell(6) + e2e::Steps("key 1; key 9; key 9; key 0; key LEFT; key 0; key 2"), from,
+       L"Tue-01/02/1990-10:30:00"},
+      {"date picker: 0 1 into a month showing 12", MODE_BIORYTHM,
+       e2e::Steps(pickBirth + "key 1; key 2; key RIGHT; key LEFT; key 0; key 1; key RETURN"), birth, L"1/15/2026"},
+      {"date picker: a tapped day, then Right to the year", MODE_BIORYTHM,
+       e2e::Steps(pickBirth) + TapPickerCell(4) +
+           e2e::Steps("key 2; key 0; key RIGHT; key 1; key 9; key 9; key 0; key RETURN"),
+       birth, L"1/20/1990"},
+  };
+  for (const Case& c : cases) {
+    Program tallix({.mode = c.mode});
+    tallix.Play(c.steps + e2e::Steps("wait 100"));
+    ASSERT_NE(tallix.Frame(), nullptr) << c.shows;
+    EXPECT_EQ(c.shown(*tallix.Frame()), c.expected) << c.shows;
+    EXPECT_EQ(tallix.Line(), L"") << c.shows;
   }
 }
 

@@ -130,7 +130,7 @@ TEST_P(DatePageKeypad, DigitAndBackButtonsTypeIntoTheTappedFieldAndHoldingBackCl
   TapCell(datePage.m_wndInterval, 0);
   ASSERT_EQ(datePage.GetActiveField(), KEYPAD_FIELD_INTERVAL);
   EXPECT_TRUE(ActiveFlags(false, true, false));
-  EXPECT_EQ(datePage.GetFocusButton(), 1) << "a tap on a field leaves the keypad focus";
+  EXPECT_EQ(datePage.GetFocusButton(), DATE_BUTTON_INTERVAL_FIELD) << "the keypad focus follows a tap on a field";
   for (int button : {DATE_BUTTON_FIRST_DIGIT, DATE_BUTTON_FIRST_DIGIT + 1, DATE_BUTTON_FIRST_DIGIT + 9})
     TapButton(datePage, dateRects, button);
   EXPECT_EQ(Row(datePage.m_wndInterval), L"120|d|0|h|0|m|0|s");
