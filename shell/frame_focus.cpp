@@ -36,12 +36,13 @@ constexpr FocusMoves kBaseIndicatorRows[] = {
     {D(5), D(2), D(0), D(6), D(0)},
     {D(6), D(5), D(0), D(1), D(0)},
 };
-// Tip page: its tools key and its three value boxes.
+// Tip page: its tools key and its three value boxes. Up and Down go round the boxes in the order
+// of the page's Tab (people, percent, bill), so numbers are typed box after box.
 constexpr FocusMoves kTipRows[] = {
     {K(0), K(1), P(3, 0), K(1), P(0, 0)},
-    {K(1), K(0), P(3, 0), K(2), P(0, 0)},
-    {K(2), K(1), K(1), K(3), P(0, 0)},
-    {K(3), K(2), K(2), P(0, 0), P(0, 0)},
+    {K(1), K(0), K(3), K(2), K(2)},
+    {K(2), K(1), K(1), K(3), K(3)},
+    {K(3), K(2), K(2), P(0, 0), K(1)},
 };
 constexpr FocusMoves kUnitConverterRows[] = {
     {K(0), K(1), P(3, 0), K(1), K(3)}, {K(1), K(0), P(3, 4), K(0), K(2)},

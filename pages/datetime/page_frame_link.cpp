@@ -41,6 +41,13 @@ DWORD KeypadFocus(bool* known) {
   return frame ? frame->m_dwFocus : 0;
 }
 
+void SetKeypadFocus(DWORD focus) {
+  CMainFrame* frame = MainFrame();
+  if (!frame || frame->m_dwFocus == focus) return;
+  frame->m_dwFocus = focus;
+  if (frame->GetSafeHwnd()) frame->Invalidate(TRUE);
+}
+
 void ToggleToolsPanel() {
   if (CMainFrame* frame = MainFrame()) frame->ToggleToolsPanel();
 }

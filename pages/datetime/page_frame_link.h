@@ -19,6 +19,8 @@ CSTScreenBuffer* SmallButtons();
 CSTScreenBuffer* SmallButtonsOr(CSTScreenBuffer& own);
 // The frame's keypad focus word; `known` tells whether there was a frame to ask.
 DWORD KeypadFocus(bool* known = nullptr);
+// Moves the frame's keypad focus to `focus` and repaints the frame (which draws it on its pad).
+void SetKeypadFocus(DWORD focus);
 void ToggleToolsPanel();
 // The frame's popup list while it has a window, else null.
 CQuorvenListBox* PopupList();

@@ -90,9 +90,10 @@ int CQuorvenCalTipWnd::OnCreate(LPCREATESTRUCT cs) {
     box.SetFont(L"Tahoma", 15, 18);
     box.SetText(L"", TipSuffix(field));
   }
-  m_nActiveField = TIP_FIELD_PEOPLE;
   m_bToolsPressed = FALSE;
+  m_nActiveField = TIP_FIELD_PEOPLE;
   for (int field = 0; field < TIP_FIELD_COUNT; ++field) ValueBox(field).SetActive(field == m_nActiveField);
+  FocusActiveBox();
   RecalcLayout();
   return 0;
 }
@@ -212,9 +213,17 @@ LRESULT CQuorvenCalTipWnd::OnEditBoxClicked(WPARAM wParam, LPARAM) {
 }
 
 void CQuorvenCalTipWnd::SetActiveField(int field) {
-  if (field == m_nActiveField) return;
-  m_nActiveField = static_cast<BYTE>(field);
-  for (int f = 0; f < TIP_FIELD_COUNT; ++f) ValueBox(f).SetActive(f == field);
+  if (field != m_nActiveField) {
+    m_nActiveField = static_cast<BYTE>(field);
+    for (int f = 0; f < TIP_FIELD_COUNT; ++f) ValueBox(f).SetActive(f == field);
+  }
+  FocusActiveBox();
+}
+
+void CQuorvenCalTipWnd::FocusActiveBox() {
+  // The frame's keypad focus names the page's controls by column: 0 the tools key, then the
+  // boxes. Kept on the box that takes the digits, the arrows go on from there.
+  page_frame::SetKeypadFocus(static_cast<DWORD>(m_nActiveField + 1) << 24);
 }
 
 void CQuorvenCalTipWnd::ShowBareCaptions() { m_editResult.SetText(TIP_PER_PERSON_CAPTION, TIP_TIP_CAPTION); }

@@ -47,7 +47,9 @@ class CQuorvenCalTipWnd : public CWnd {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // Makes `field` the box that takes the digits, and the frame's keypad focus.
   void SetActiveField(int field);
+  void FocusActiveBox();
   void ShowBareCaptions();
   void Compute();
   void ReleaseToolsButton();

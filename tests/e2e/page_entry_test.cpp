@@ -319,4 +319,36 @@ TEST(DateCells, TypedDigitsAndRightStayInTheField) {
   }
 }
 
+// ---- The tip page ----
+
+TEST(TipBoxes, UpAndDownStepThroughTheBoxesAsTabDoes) {
+  struct Case {
+    const char* shows;
+    std::vector<headless::ScriptStep> steps;
+    std::vector<std::wstring> boxes;  // people, percent, bill
+  };
+  const Case cases[] = {
+      {"Down after each number", e2e::Steps("key 4; key DOWN; key 1; key 5; key DOWN; key 1; key 0; key 0"),
+       {L"4P", L"15%", L"100$"}},
+      {"Up goes back a box", e2e::Steps("key DOWN; key DOWN; key 8; key UP; key 1; key 0; key UP; key 2"),
+       {L"2P", L"10%", L"8$"}},
+      {"Down from the bill comes round to the people", e2e::Steps("key DOWN; key DOWN; key DOWN; key 3"),
+       {L"3P", L"%", L"$"}},
+      {"Up from the people comes round to the bill", e2e::Steps("key UP; key 5"), {L"P", L"%", L"5$"}},
+      {"a tapped box, then Down to the next",
+       e2e::Steps("") + TapWindow([](CMainFrame& f) { return &f.m_wndTip.ValueBox(1); }) +
+           e2e::Steps("key 1; key 2; key DOWN; key 6; key 0"),
+       {L"P", L"12%", L"60$"}},
+  };
+  for (const Case& c : cases) {
+    Program tallix({.width = 480, .height = 640, .mode = MODE_TIP});
+    tallix.Play(c.steps + e2e::Steps("wait 100"));
+    CQuorvenCalTipWnd& tip = tallix.Frame()->m_wndTip;
+    EXPECT_EQ((std::vector<std::wstring>{TopText(tip.ValueBox(0)), TopText(tip.ValueBox(1)), TopText(tip.ValueBox(2))}),
+              c.boxes)
+        << c.shows;
+    EXPECT_EQ(tallix.Line(), L"") << c.shows;
+  }
+}
+
 }  // namespace

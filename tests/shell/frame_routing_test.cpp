@@ -331,8 +331,8 @@ TEST_F(FrameRoutingTest, TheTipPageTakesDigitsAndItsBoxesTakeTheFocus) {
   f->SetMode(MODE_TIP);
   CQuorvenCalTipWnd& tip = f->m_wndTip;
   ASSERT_NE(tip.m_hWnd, nullptr);
-  EXPECT_EQ(f->m_dwFocus, 0x4000001u);
-  Key(VK_UP);  // from the pad's top row to the third value box, which becomes the active one
+  EXPECT_EQ(f->m_dwFocus, MakeFocus(FOCUS_BLOCK_FUNCTION, 0, 1));  // on the box that takes the digits
+  Key(VK_UP);  // round from the first value box to the third, which becomes the active one
   EXPECT_EQ(f->m_dwFocus, MakeFocus(FOCUS_BLOCK_FUNCTION, 0, 3));
   EXPECT_EQ(tip.m_nActiveField, 2);
   Key(L'7');
