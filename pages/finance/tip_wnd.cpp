@@ -90,8 +90,8 @@ int CQuorvenCalTipWnd::OnCreate(LPCREATESTRUCT cs) {
     box.SetFont(L"Tahoma", 15, 18);
     box.SetText(L"", TipSuffix(field));
   }
-  m_bToolsPressed = FALSE;
   m_nActiveField = TIP_FIELD_PEOPLE;
+  m_bToolsPressed = FALSE;
   for (int field = 0; field < TIP_FIELD_COUNT; ++field) ValueBox(field).SetActive(field == m_nActiveField);
   FocusActiveBox();
   RecalcLayout();

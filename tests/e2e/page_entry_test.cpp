@@ -17,11 +17,13 @@
 #include "pages/math/matrix_copy_dlg.h"
 #include "pages/math/matrix_new_dlg.h"
 #include "shell/main_frame.h"
+#include "tests/e2e/page_fields.h"
 #include "tests/platform/support/fail_on_stall.h"
 #include "tests/support/program.h"
 
 namespace {
 
+using e2e::Cells;
 using e2e::Program;
 
 // ---- Taps, aimed when the step plays (at what the steps before it opened) ----
@@ -150,17 +152,6 @@ TEST(MatrixPageEntry, ItsDialogsLeaveTheTableUpOverTheCalculatorsPad) {
 
 constexpr char kOpenPersons[] = "key LEFT; key RETURN";  // from the tools key to the persons key
 
-std::wstring TopText(const CQuorvenCalEdit& box) {
-  CString bottom, top;
-  box.GetText(bottom, top);
-  return top.GetString();
-}
-std::wstring BottomText(const CQuorvenCalEdit& box) {
-  CString bottom, top;
-  box.GetText(bottom, top);
-  return bottom.GetString();
-}
-
 std::function<void(const std::filesystem::path&)> WritePersons(PersonsFileContent content) {
   return [content](const std::filesystem::path& folder) {
     ASSERT_TRUE(WritePersonsFile(CString((folder / "biorythm-users.dat").c_str()), content));
@@ -188,13 +179,14 @@ TEST(BiorhythmPersonsList, BackKeysCloseItAndEnterAtOnceRemovesNobody) {
     const char* shows;
     PersonsFileContent persons;
     std::string keys;
+    int current;  // afterwards
   };
   const Case cases[] = {
-      {"Esc", kTwoPersons, "key ESC"},
-      {"Backspace", kTwoPersons, "key BACKSPACE"},
-      {"Enter on the current person chooses it", kTwoPersons, "key RETURN"},
-      {"Enter with nobody current chooses the first", kTwoPersonsNoneCurrent, "key RETURN"},
-      {"Esc with nobody current", kTwoPersonsNoneCurrent, "key ESC"},
+      {"Esc", kTwoPersons, "key ESC", 0},
+      {"Backspace", kTwoPersons, "key BACKSPACE", 0},
+      {"Enter on the current person chooses it", kTwoPersons, "key RETURN", 0},
+      {"Enter with nobody current chooses the first", kTwoPersonsNoneCurrent, "key RETURN", 0},
+      {"Esc with nobody current", kTwoPersonsNoneCurrent, "key ESC", -1},
   };
   for (const Case& c : cases) {
     Program tallix({.mode = MODE_BIORYTHM, .prepare = WritePersons(c.persons)});
@@ -205,6 +197,7 @@ TEST(BiorhythmPersonsList, BackKeysCloseItAndEnterAtOnceRemovesNobody) {
     EXPECT_TRUE(opened) << c.shows;
     EXPECT_EQ(tallix.Frame()->m_pPopupList, nullptr) << c.shows << ": the list closed";
     EXPECT_EQ(tallix.Frame()->m_wndBiorythm.GetPersonCount(), 2) << c.shows;
+    EXPECT_EQ(tallix.Frame()->m_wndBiorythm.GetCurrentPerson(), c.current) << c.shows;
     EXPECT_EQ(tallix.Line(), L"") << c.shows;
   }
 }
@@ -239,8 +232,8 @@ TEST(BiorhythmEntry, NewPersonKeepsANameAndBirthDateEnteredBeforeAnyPerson) {
       tallix.Play(e2e::Steps("") + TapWindow([](CMainFrame& f) { return &f.m_wndBiorythm.m_editPersonName; }) +
                   e2e::Steps(kNameAnnBornJune20th1990) + TapListRow(-1) + e2e::Steps("wait 100"));
       const CBiorythmWnd& page = tallix.Frame()->m_wndBiorythm;
-      EXPECT_EQ(TopText(page.m_editPersonName), c.name) << c.shows;
-      EXPECT_EQ(BottomText(page.m_editBirthDate), c.birth) << c.shows;
+      EXPECT_EQ(Top(page.m_editPersonName), c.name) << c.shows;
+      EXPECT_EQ(Bottom(page.m_editBirthDate), c.birth) << c.shows;
       tallix.Play("key F2");  // another mode: the page writes its persons
       ASSERT_NE(tallix.Mode(), MODE_BIORYTHM) << c.shows;
       kept = ReadPersons(tallix.Folder());
@@ -251,20 +244,14 @@ TEST(BiorhythmEntry, NewPersonKeepsANameAndBirthDateEnteredBeforeAnyPerson) {
     // Started again with those persons: the new one is shown.
     Program again({.mode = MODE_BIORYTHM, .prepare = WritePersons(kept)});
     const CBiorythmWnd& page = again.Frame()->m_wndBiorythm;
-    EXPECT_EQ(TopText(page.m_editPersonName), c.name) << c.shows;
-    EXPECT_EQ(BottomText(page.m_editBirthDate), c.birth) << c.shows;
+    EXPECT_EQ(Top(page.m_editPersonName), c.name) << c.shows;
+    EXPECT_EQ(Bottom(page.m_editBirthDate), c.birth) << c.shows;
   }
 }
 
 // ---- Date cells ----
 
-std::wstring Cells(const CKBDateTimeCtrl& field) {
-  std::wstring shown;
-  for (const CString& cell : field.m_CellTexts) shown += cell.GetString();
-  return shown;
-}
-
-// A cell of a date row: of the date page's From field, or of the open date picker's field.
+// A cell of the date page's From field.
 headless::ScriptStep TapFromCell(int cell) {
   return TapOn([cell](CMainFrame& frame, CWnd*& wnd) {
     CKBDateTimeCtrl& field = frame.m_wndDate.m_wndFrom;
@@ -272,6 +259,7 @@ headless::ScriptStep TapFromCell(int cell) {
     return cell < static_cast<int>(field.m_CellRects.size()) ? field.m_CellRects[cell] : CRect();
   });
 }
+// A cell of the open date picker's field.
 headless::ScriptStep TapPickerCell(int cell) {
   return TapOn([cell](CMainFrame&, CWnd*& wnd) {
     auto* dialog = dynamic_cast<CDatePickerDlg*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
@@ -291,7 +279,7 @@ TEST(DateCells, TypedDigitsAndRightStayInTheField) {
     std::wstring expected;
   };
   const auto from = [](CMainFrame& f) { return Cells(f.m_wndDate.m_wndFrom); };
-  const auto birth = [](CMainFrame& f) { return BottomText(f.m_wndBiorythm.m_editBirthDate); };
+  const auto birth = [](CMainFrame& f) { return Bottom(f.m_wndBiorythm.m_editBirthDate); };
   const std::string pickBirth = "key DOWN; key RETURN; ";  // the birth date's picker, month current
   const Case cases[] = {
       {"date page: 0 1 into a month showing 12", MODE_DATE_TIME,
@@ -344,7 +332,7 @@ TEST(TipBoxes, UpAndDownStepThroughTheBoxesAsTabDoes) {
     Program tallix({.width = 480, .height = 640, .mode = MODE_TIP});
     tallix.Play(c.steps + e2e::Steps("wait 100"));
     CQuorvenCalTipWnd& tip = tallix.Frame()->m_wndTip;
-    EXPECT_EQ((std::vector<std::wstring>{TopText(tip.ValueBox(0)), TopText(tip.ValueBox(1)), TopText(tip.ValueBox(2))}),
+    EXPECT_EQ((std::vector<std::wstring>{Top(tip.ValueBox(0)), Top(tip.ValueBox(1)), Top(tip.ValueBox(2))}),
               c.boxes)
         << c.shows;
     EXPECT_EQ(tallix.Line(), L"") << c.shows;
