@@ -226,26 +226,20 @@ TEST(BiorhythmEntry, NewPersonKeepsANameAndBirthDateEnteredBeforeAnyPerson) {
        L"01/01/1980"},
   };
   for (const Case& c : cases) {
-    PersonsFileContent kept;
-    {
-      Program tallix({.mode = MODE_BIORYTHM, .prepare = WritePersons(c.before)});
-      tallix.Play(e2e::Steps("") + TapWindow([](CMainFrame& f) { return &f.m_wndBiorythm.m_editPersonName; }) +
-                  e2e::Steps(kNameAnnBornJune20th1990) + TapListRow(-1) + e2e::Steps("wait 100"));
-      const CBiorythmWnd& page = tallix.Frame()->m_wndBiorythm;
-      EXPECT_EQ(Top(page.m_editPersonName), c.name) << c.shows;
-      EXPECT_EQ(Bottom(page.m_editBirthDate), c.birth) << c.shows;
-      tallix.Play("key F2");  // another mode: the page writes its persons
-      ASSERT_NE(tallix.Mode(), MODE_BIORYTHM) << c.shows;
-      kept = ReadPersons(tallix.Folder());
-    }
+    Program tallix({.mode = MODE_BIORYTHM, .prepare = WritePersons(c.before)});
+    tallix.Play(e2e::Steps("") + TapWindow([](CMainFrame& f) { return &f.m_wndBiorythm.m_editPersonName; }) +
+                e2e::Steps(kNameAnnBornJune20th1990) + TapListRow(-1) + e2e::Steps("wait 100"));
+    EXPECT_EQ(Top(tallix.Frame()->m_wndBiorythm.m_editPersonName), c.name) << c.shows;
+    EXPECT_EQ(Bottom(tallix.Frame()->m_wndBiorythm.m_editBirthDate), c.birth) << c.shows;
+
+    // Started again in its folder: the persons file holds the new person, shown as current.
+    tallix.Restart(MODE_BIORYTHM);
+    const PersonsFileContent kept = ReadPersons(tallix.Folder());
     EXPECT_EQ(Persons(kept), c.persons) << c.shows;
     EXPECT_EQ(kept.current, static_cast<int>(c.persons.size()) - 1) << c.shows;
-
-    // Started again with those persons: the new one is shown.
-    Program again({.mode = MODE_BIORYTHM, .prepare = WritePersons(kept)});
-    const CBiorythmWnd& page = again.Frame()->m_wndBiorythm;
-    EXPECT_EQ(Top(page.m_editPersonName), c.name) << c.shows;
-    EXPECT_EQ(Bottom(page.m_editBirthDate), c.birth) << c.shows;
+    ASSERT_NE(tallix.Frame(), nullptr) << c.shows;
+    EXPECT_EQ(Top(tallix.Frame()->m_wndBiorythm.m_editPersonName), c.name) << c.shows;
+    EXPECT_EQ(Bottom(tallix.Frame()->m_wndBiorythm.m_editBirthDate), c.birth) << c.shows;
   }
 }
 
