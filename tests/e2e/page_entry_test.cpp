@@ -28,63 +28,21 @@ using e2e::Program;
 
 // ---- Taps, aimed when the step plays (at what the steps before it opened) ----
 
-using Aim = std::function<CRect(CMainFrame& frame, CWnd*& wnd)>;
+using e2e::CentreOf;
+using e2e::TapAt;
 
-// A tap on the middle of a rectangle of a window's client area, both found as the step plays.
-headless::ScriptStep TapOn(Aim aim) {
-  return e2e::Check([aim = std::move(aim)] {
-    CMainFrame* frame = GetMainFrame();
-    CWnd* wnd = nullptr;
-    CRect r = frame ? aim(*frame, wnd) : CRect();
-    ASSERT_TRUE(wnd && wnd->m_hWnd && !r.IsRectEmpty()) << "nothing to tap";
-    wnd->ClientToScreen(&r);
-    headless::Tap(r.CenterPoint().x, r.CenterPoint().y);
-  });
-}
-
-CRect ClientOf(CWnd& wnd) {
-  CRect r;
-  if (wnd.m_hWnd) wnd.GetClientRect(&r);
-  return r;
-}
-
-// A whole window.
+// The middle of a window that `find` gives.
 headless::ScriptStep TapWindow(std::function<CWnd*(CMainFrame&)> find) {
-  return TapOn([find = std::move(find)](CMainFrame& frame, CWnd*& wnd) {
-    wnd = find(frame);
-    return wnd ? ClientOf(*wnd) : CRect();
+  return TapAt([find = std::move(find)](CMainFrame& frame) {
+    CWnd* wnd = find(frame);
+    return wnd ? CentreOf(*wnd) : POINT{-1, -1};
   });
 }
 
-// A function key of the frame by its portrait cell (1 is the matrix list key of the matrix mode).
-headless::ScriptStep TapFunctionKey(int cell) {
-  return TapOn([cell](CMainFrame& frame, CWnd*& wnd) {
-    wnd = &frame;
-    const int s = g_ScreenScale;
-    if (g_LandscapeScreen) {
-      const int at = cell + FUNCTION_COLUMNS_LANDSCAPE;
-      const CPoint corner = frame.m_rcFunctionKeysLandscape.TopLeft() +
-                            CSize(at % FUNCTION_COLUMNS_LANDSCAPE * 39 * s, at / FUNCTION_COLUMNS_LANDSCAPE * 27 * s);
-      return CRect(corner, CSize(39 * s, 27 * s));
-    }
-    const CRect& grid = frame.m_rcFunctionKeys;
-    const CSize size(grid.Width() / FUNCTION_COLUMNS_PORTRAIT, grid.Height() / FUNCTION_ROWS);
-    return CRect(
-        grid.TopLeft() + CSize(cell % FUNCTION_COLUMNS_PORTRAIT * size.cx, cell / FUNCTION_COLUMNS_PORTRAIT * size.cy),
-        size);
-  });
-}
-
-// A row of the frame's popup list; -1 its last row.
-headless::ScriptStep TapListRow(int row) {
-  return TapOn([row](CMainFrame& frame, CWnd*& wnd) {
-    CQuorvenListBox* list = frame.m_pPopupList;
-    if (!list || !list->m_hWnd) return CRect();
-    wnd = list;
-    const int at = row < 0 ? list->GetCount() - 1 : row;
-    const int s = g_ScreenScale;
-    const CRect client = ClientOf(*list);
-    return CRect(client.left, s + at * 24 * s, client.right, s + (at + 1) * 24 * s);
+// The last row of the frame's popup list.
+headless::ScriptStep TapLastListRow() {
+  return TapAt([](CMainFrame& frame) {
+    return frame.m_pPopupList ? e2e::ListRow(frame, frame.m_pPopupList->GetCount() - 1) : POINT{-1, -1};
   });
 }
 
@@ -118,11 +76,10 @@ TEST(MatrixPageEntry, ItsDialogsLeaveTheTableUpOverTheCalculatorsPad) {
   for (const Case& c : cases) {
     Program tallix({.width = 480, .height = 640, .mode = MODE_MATRIX, .prepare = WriteOneMatrix});
     // The matrix list's last row, "Edit Matrix...", shows the page; its pad's menu key the menu.
-    tallix.Play(e2e::Steps("") + TapFunctionKey(1) + TapListRow(-1) + TapOn([](CMainFrame& frame, CWnd*& wnd) {
-                  wnd = &frame.m_wndNumberKeyboard;
-                  return frame.m_wndNumberKeyboard.m_hWnd ? frame.m_wndNumberKeyboard.CellRect(2) : CRect();
-                }) +
-                TapListRow(c.menuRow) + TapWindow([&c](CMainFrame& frame) -> CWnd* {
+    tallix.Play(e2e::Steps("") + TapAt([](CMainFrame& f) { return e2e::FunctionKey(f, 1); }) + TapLastListRow() +
+                TapAt([](CMainFrame& f) { return e2e::NumberPadCell(f, 2); }) +
+                TapAt([&c](CMainFrame& f) { return e2e::ListRow(f, c.menuRow); }) +
+                TapWindow([&c](CMainFrame& frame) -> CWnd* {
                   CListMatrixDlg* page = MatrixPage(frame);
                   if (!page) return nullptr;
                   CDialog* dialog = c.menuRow == 0 ? static_cast<CDialog*>(page->GetNewMatrixDlg())
@@ -136,11 +93,11 @@ TEST(MatrixPageEntry, ItsDialogsLeaveTheTableUpOverTheCalculatorsPad) {
     }
     EXPECT_EQ(MatrixPage(frame)->GetCount(), c.matrices) << c.shows;
     // A tap where the table lies reaches the table, not a key of the calculator's pad below it.
-    tallix.Play(e2e::Steps("") + TapOn([](CMainFrame& f, CWnd*& wnd) {
-                  wnd = MatrixPage(f);
-                  CRect r = ClientOf(*wnd);
+    tallix.Play(e2e::Steps("") + TapAt([](CMainFrame& f) {
+                  CRect r;
+                  MatrixPage(f)->GetClientRect(&r);
                   r.top = r.bottom - r.Height() / 4;
-                  return r;
+                  return CentreOf(*MatrixPage(f), r);
                 }) +
                 e2e::Steps("wait 600"));
     EXPECT_EQ(tallix.Line(), L"") << c.shows;
@@ -228,7 +185,7 @@ TEST(BiorhythmEntry, NewPersonKeepsANameAndBirthDateEnteredBeforeAnyPerson) {
   for (const Case& c : cases) {
     Program tallix({.mode = MODE_BIORYTHM, .prepare = WritePersons(c.before)});
     tallix.Play(e2e::Steps("") + TapWindow([](CMainFrame& f) { return &f.m_wndBiorythm.m_editPersonName; }) +
-                e2e::Steps(kNameAnnBornJune20th1990) + TapListRow(-1) + e2e::Steps("wait 100"));
+                e2e::Steps(kNameAnnBornJune20th1990) + TapLastListRow() + e2e::Steps("wait 100"));
     EXPECT_EQ(Top(tallix.Frame()->m_wndBiorythm.m_editPersonName), c.name) << c.shows;
     EXPECT_EQ(Bottom(tallix.Frame()->m_wndBiorythm.m_editBirthDate), c.birth) << c.shows;
 
@@ -243,23 +200,41 @@ TEST(BiorhythmEntry, NewPersonKeepsANameAndBirthDateEnteredBeforeAnyPerson) {
   }
 }
 
+TEST(BiorhythmEntry, ATappedNameBoxTakesWhatIsTyped) {
+  struct Case {
+    const char* shows;
+    std::string keys;
+    std::wstring name;
+  };
+  const Case cases[] = {
+      {"letters and the blank from the keyboard", "key A; key n; key n; key SPACE; key b", L"ann b"},
+      {"the phone's letter keys", "key 2; wait 1500; key 6; key 6", L"an"},
+      {"Backspace takes the last letter back", "key A; key b; key BACKSPACE", L"a"},
+  };
+  for (const Case& c : cases) {
+    Program tallix({.mode = MODE_BIORYTHM});
+    tallix.Play(e2e::Steps("") + TapWindow([](CMainFrame& f) { return &f.m_wndBiorythm.m_editPersonName; }) +
+                e2e::Steps(c.keys + "; wait 1500"));
+    EXPECT_EQ(Top(tallix.Frame()->m_wndBiorythm.m_editPersonName), c.name) << c.shows;
+    EXPECT_EQ(tallix.Line(), L"") << c.shows;
+  }
+}
+
 // ---- Date cells ----
 
 // A cell of the date page's From field.
 headless::ScriptStep TapFromCell(int cell) {
-  return TapOn([cell](CMainFrame& frame, CWnd*& wnd) {
-    CKBDateTimeCtrl& field = frame.m_wndDate.m_wndFrom;
-    wnd = &field;
-    return cell < static_cast<int>(field.m_CellRects.size()) ? field.m_CellRects[cell] : CRect();
+  return TapAt([cell](CMainFrame& frame) {
+    const CKBDateTimeCtrl& field = frame.m_wndDate.m_wndFrom;
+    return cell < static_cast<int>(field.m_CellRects.size()) ? CentreOf(field, field.m_CellRects[cell]) : POINT{-1, -1};
   });
 }
 // A cell of the open date picker's field.
 headless::ScriptStep TapPickerCell(int cell) {
-  return TapOn([cell](CMainFrame&, CWnd*& wnd) {
+  return TapAt([cell](CMainFrame&) {
     auto* dialog = dynamic_cast<CDatePickerDlg*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
-    if (!dialog) return CRect();
-    wnd = &dialog->m_Picker;
-    return cell < static_cast<int>(dialog->m_Picker.m_CellRects.size()) ? dialog->m_Picker.m_CellRects[cell] : CRect();
+    if (!dialog || cell >= static_cast<int>(dialog->m_Picker.m_CellRects.size())) return POINT{-1, -1};
+    return CentreOf(dialog->m_Picker, dialog->m_Picker.m_CellRects[cell]);
   });
 }
 
