@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int kInvalidParameters = -51;
+constexpr int kOutOfRange = -7;
 constexpr double kOneTwelfth = 0.08333333333333333;
 // RATE searches periodic rates in this interval only.
 constexpr double kLowestRate = 1e-12;
@@ -36,6 +37,17 @@ Growth GrowthOver(double i, double n) {
   return {std::exp(exponent), std::expm1(exponent)};
 }
 
+// (1 + i)^-n and 1 - (1 + i)^-n: the same growth seen from its end. Where (1 + i)^n overflows the
+// forms above divide infinity by infinity; these stay finite (the first tends to 0, the second to 1).
+struct Discount {
+  double v;
+  double oneMinusV;
+};
+Discount DiscountOver(double i, double n) {
+  const double exponent = -n * std::log1p(i);
+  return {std::exp(exponent), -std::expm1(exponent)};
+}
+
 // The balance equation in the periodic rate, with its inputs taken from g_RateSolverArgs.
 double RateEquation(double i) {
   const RATE_SOLVER_ARGS& a = g_RateSolverArgs;
@@ -61,7 +73,17 @@ double CTVMCalc::FV(double rate, double n, double pmt, double pv, double ppy, in
   const double i = PeriodicRate(rate, ppy);
   if (i == 0) return pv - n * pmt;
   const Growth g = GrowthOver(i, n);
-  return g.q * pv - (g.qMinusOne / i) * pmt * PaymentTiming(i, type);
+  const double t = PaymentTiming(i, type);
+  const double fv = g.q * pv - (g.qMinusOne / i) * pmt * t;
+  if (std::isfinite(fv)) return fv;
+  // The two terms may overflow apart while their difference does not: regrouped as
+  // q (pv - level) + level, where the payments just keep the balance at `level`.
+  const double level = pmt * t / i;
+  const double rest = pv - level;
+  const double regrouped = rest == 0 ? level : g.q * rest + level;
+  if (std::isfinite(regrouped)) return regrouped;
+  g_ErrorCode = kOutOfRange;
+  return 0.0;
 }
 
 double CTVMCalc::PV(double rate, double n, double pmt, double fv, double ppy, int type) {
@@ -70,7 +92,12 @@ double CTVMCalc::PV(double rate, double n, double pmt, double fv, double ppy, in
   const double i = PeriodicRate(rate, ppy);
   if (i == 0) return n * pmt + fv;
   const Growth g = GrowthOver(i, n);
-  return ((g.qMinusOne / i) * pmt * PaymentTiming(i, type) + fv) / g.q;
+  const double t = PaymentTiming(i, type);
+  const double pv = ((g.qMinusOne / i) * pmt * t + fv) / g.q;
+  if (std::isfinite(pv)) return pv;
+  // Where (1 + i)^n overflows the value is still finite: the same relation divided through by it.
+  const Discount d = DiscountOver(i, n);
+  return (d.oneMinusV / i) * pmt * t + fv * d.v;
 }
 
 double CTVMCalc::PMT(double rate, double n, double pv, double fv, double ppy, int type) {
@@ -79,7 +106,12 @@ double CTVMCalc::PMT(double rate, double n, double pv, double fv, double ppy, in
   const double i = PeriodicRate(rate, ppy);
   if (i == 0) return (pv - fv) / n;
   const Growth g = GrowthOver(i, n);
-  return ((g.q * pv - fv) * i) / (g.qMinusOne * PaymentTiming(i, type));
+  const double t = PaymentTiming(i, type);
+  const double pmt = ((g.q * pv - fv) * i) / (g.qMinusOne * t);
+  if (std::isfinite(pmt)) return pmt;
+  // As in PV: divided through by (1 + i)^n, nothing overflows.
+  const Discount d = DiscountOver(i, n);
+  return ((pv - fv * d.v) * i) / (d.oneMinusV * t);
 }
 
 double CTVMCalc::NPER(double rate, double pmt, double pv, double fv, double ppy, int type) {

@@ -29,6 +29,9 @@ void CLoanCalculate::Calculate(double amount, double annualRate, double periodsP
     if (i != 0) {
       const double q = std::pow(1.0 + i, m_payments);
       p = m_amount * i * q / (q - 1.0);
+      // Where (1 + i)^n overflows the payment is still finite: divided through by (1 + i)^n,
+      // A i / (1 - (1 + i)^-n), nothing overflows.
+      if (!std::isfinite(p)) p = m_amount * i / -std::expm1(-m_payments * std::log1p(i));
     } else {
       p = m_amount / m_payments;
     }
@@ -90,7 +93,8 @@ void RoundLoanInput(LOAN_INPUT& in) {
 }
 
 bool IsLoanInputValid(const LOAN_INPUT& in) {
-  return in.amount > 0 && in.annualRate >= 0 && in.periodsPerYear > 0 && in.payments > 0 &&
+  // Fewer than one payment would list no schedule at all.
+  return in.amount > 0 && in.annualRate >= 0 && in.periodsPerYear > 0 && in.payments >= 1 &&
          in.payments < LOAN_MAX_PAYMENTS + 1 && std::isfinite(in.amount) &&
          std::isfinite(in.annualRate) && std::isfinite(in.periodsPerYear) &&
          (in.payment >= 0 || in.payment == LOAN_PAYMENT_TO_COMPUTE) && std::isfinite(in.payment);

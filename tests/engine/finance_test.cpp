@@ -34,6 +34,23 @@ void RunCases(const std::vector<Case>& cases) {
   }
 }
 
+// Cases whose 50-digit reference the function meets to 1e-14 of itself, with no error.
+struct Reference {
+  const char* name;
+  std::function<double(CTVMCalc&)> call;
+  double expected;
+};
+
+void ExpectReferences(const std::vector<Reference>& cases) {
+  for (const Reference& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearCalcError();
+    CTVMCalc calc;
+    EXPECT_NEAR(c.call(calc), c.expected, 1e-14 * std::fabs(c.expected));
+    EXPECT_EQ(GetCalcError(), 0);
+  }
+}
+
 TEST(FinanceTvm, ClosedFormAnnuities) {
   RunCases({
       // 12 % a year monthly: i = 0.01, q = 1.01^12.
@@ -61,11 +78,7 @@ TEST(FinanceTvm, ClosedFormAnnuities) {
 // (1 + i)^n - 1 cancelled most of the rest (errors up to 3e-9 relative for these rows). References:
 // mpmath at 50 digits of the same formulas, with the periodic rate i as the double rate / (ppy x 100).
 TEST(FinanceTvm, TinyPeriodicRatesKeepTheirDigits) {
-  const struct {
-    const char* name;
-    std::function<double(CTVMCalc&)> call;
-    double expected;
-  } cases[] = {
+  ExpectReferences({
       {"fv at 1.9096 % a year, daily", [](CTVMCalc& t) { return t.FV(1.9096, 457, 1641.63, 759429.21, 365, 1); },
        18519.80926704406813810886},
       {"fv at 0.0001 %", [](CTVMCalc& t) { return t.FV(0.0001, 360, 100, 50000, 12, 0); },
@@ -77,14 +90,60 @@ TEST(FinanceTvm, TinyPeriodicRatesKeepTheirDigits) {
        40.83381979338512081761568},
       {"nper at 0.0001 %", [](CTVMCalc& t) { return t.NPER(0.0001, 100, 10000, 0, 12, 0); },
        100.000420835665465952816},
+  });
+}
+
+// Where (1 + i)^n overflows a double, or a term of the formula does, while the answer is finite:
+// the value comes from the relation divided through by (1 + i)^n (or regrouped, for FV). An FV
+// that is itself beyond the doubles is -7. References: mpmath with 500 digits of working precision
+// (the terms cancel by hundreds of digits) of the closed forms, the periodic rate i being the double
+// rate / (ppy x 100).
+TEST(FinanceTvm, FiniteAnswersWhereThePowerOverflows) {
+  ExpectReferences({
+      {"pv at 37.5 % over 10000 periods", [](CTVMCalc& t) { return t.PV(37.5, 10000, 4491.49, -55107.93, 1, 1); },
+       16468.79666666666586631133},
+      {"pmt at 37.5 % over 10000 periods", [](CTVMCalc& t) { return t.PMT(37.5, 10000, 349854.79, -55107.93, 1, 1); },
+       95414.94272727272155779329},
+      {"pmt of 1200 yearly payments at 99.99 %", [](CTVMCalc& t) { return t.PMT(99.99, 1200, 1000, 0, 1, 0); },
+       999.8999999999998999911099},
+      {"pv of 1200 yearly payments at 99.99 %", [](CTVMCalc& t) { return t.PV(99.99, 1200, 999.9, 0, 1, 0); },
+       1000.00000000000007727925},
+      {"fv where the payments keep the balance level", [](CTVMCalc& t) { return t.FV(50, 2000, 50, 100, 1, 0); }, 100},
+      {"fv whose two terms overflow apart", [](CTVMCalc& t) { return t.FV(50, 10, 4.95e306, 1e307, 1, 0); },
+       1.566650390625000614271381e+307},
+      {"pv whose payment term overflows", [](CTVMCalc& t) { return t.PV(50, 10, 1e307, 0, 1, 0); },
+       1.965316940168334745362402e+307},
+      {"pmt whose grown present value overflows", [](CTVMCalc& t) { return t.PMT(50, 10, 1e307, 0, 1, 0); },
+       5.088237828522188640684881e+306},
+  });
+  // 1.5^2000 x 990 is about 1.49e355.
+  RunCases({{"fv beyond the doubles", [](CTVMCalc& t) { return t.FV(50, 2000, 10, 1000, 1, 0); }, 0, 0, -7}});
+}
+
+// Typed in an expression, the same calls give the same values, and the overflow its code.
+TEST(FinanceTvm, ExpressionsGiveTheFunctionsValue) {
+  const struct {
+    const char* name;
+    const wchar_t* text;
+    double expected;
+    int error;
+  } cases[] = {
+      {"pv where the power overflows", L"pv(37.5,10000,4491.49,-55107.93,1,1)", 16468.79666666666586631133, 0},
+      {"pmt where the power overflows", L"pmt(37.5,10000,349854.79,-55107.93,1,1)", 95414.94272727272155779329, 0},
+      {"fv beyond the doubles", L"fv(50,2000,10,1000,1)", 0, -7},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ClearCalcError();
-    CTVMCalc calc;
-    EXPECT_NEAR(c.call(calc), c.expected, 1e-14 * std::fabs(c.expected));
-    EXPECT_EQ(GetCalcError(), 0);
+    CALC_VALUE_STRUCT result{};
+    EvaluateExpression(&result, c.text, 0, 10);
+    EXPECT_EQ(GetCalcError(), c.error);
+    if (c.error == 0) {
+      EXPECT_NEAR(result.re, c.expected, 1e-14 * c.expected);
+    }
+    FreeCalcValue(&result);
   }
+  ClearCalcError();
 }
 
 TEST(FinanceTvm, InversesGiveBackTheirInputs) {

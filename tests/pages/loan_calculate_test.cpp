@@ -1,4 +1,6 @@
 // The loan schedule against values worked out independently, and its texts.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "pages/finance/finance_dialog_numbers.h"
@@ -66,6 +68,48 @@ TEST(LoanCalculate, SchedulesMatchHandWorkedValues) {
   }
 }
 
+// Over amounts, rates, periods per year and numbers of payments, with the payment computed: every
+// value is a number, no balance or interest is below 0, the last payment pays the balance off, and
+// the principal parts come to the amount to the cent. Among them the powers (1 + i)^n that overflow
+// (99.99 % a year over 1200 yearly payments).
+TEST(LoanCalculate, EveryComputedSchedulePaysTheAmountOff) {
+  for (double amount : {0.01, 1.0, 1000.0, 250000.0, 1e9}) {
+    for (double rate : {0.0, 0.0001, 1.0, 7.0, 25.0, 99.99}) {
+      for (double perYear : {1.0, 4.0, 12.0, 52.0}) {
+        for (double payments : {1.0, 12.0, 12.5, 360.0, 1200.0}) {
+          SCOPED_TRACE(testing::Message() << amount << " at " << rate << " %, " << perYear << " a year, " << payments
+                                          << " payments");
+          CLoanCalculate loan;
+          loan.Calculate(amount, rate, perYear, payments, LOAN_PAYMENT_TO_COMPUTE);
+          ASSERT_TRUE(std::isfinite(loan.GetPayment()));
+          const int rows = loan.GetRowCount();
+          ASSERT_GT(rows, 0);
+          double principals = 0;
+          for (int k = 0; k < rows; ++k) {
+            LOAN_ROW_STRUCT row{};
+            ASSERT_TRUE(loan.GetRow(k, row));
+            ASSERT_TRUE(std::isfinite(row.balance) && std::isfinite(row.interest) && std::isfinite(row.principal)) << k;
+            ASSERT_GE(row.balance, 0) << k;
+            ASSERT_GE(row.interest, 0) << k;
+            ASSERT_GE(row.principal, 0) << k;
+            principals += row.principal;
+            if (k + 1 == rows) {
+              EXPECT_EQ(row.principal, row.balance);
+            }
+          }
+          EXPECT_NEAR(principals, amount, 0.005);
+          EXPECT_NEAR(loan.GetTotalPayments() - loan.GetTotalInterest(), amount, 0.005);
+        }
+      }
+    }
+  }
+  // The case that gave a payment that is no number: the interest takes all but the last payment.
+  CLoanCalculate loan;
+  loan.Calculate(1000, 99.99, 1, 1200, LOAN_PAYMENT_TO_COMPUTE);
+  EXPECT_NEAR(loan.GetPayment(), 999.90, 1e-9);
+  EXPECT_EQ(loan.GetRowCount(), 1200);
+}
+
 TEST(LoanCalculate, PaymentBelowInterestLeavesTheLoanUnpaidNotEmpty) {
   // 1 % a period on 1000 with 4 paid: the balance grows by 6 the first period; the payments
   // asked for are all listed (a negative or missing count would hide the schedule).
@@ -111,6 +155,8 @@ TEST(LoanInput, RoundingAndValidation) {
       {"zero rate", {1000, 0, 12, 12, 0}, true},
       {"zero periods per year", {1000, 7, 0, 12, 0}, false},
       {"zero payments", {1000, 7, 12, 0, 0}, false},
+      {"less than one payment", {1000, 7, 12, 0.99, 0}, false},
+      {"one payment", {1000, 7, 12, 1, 0}, true},
       {"negative payment", {1000, 7, 12, 12, -2}, false},
       {"more payments than a schedule lists", {1000, 7, 12, 1e9, 0}, false},
       {"the most payments", {1000, 7, 12, 1200.99, 0}, true},
