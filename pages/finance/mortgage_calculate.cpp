@@ -22,8 +22,8 @@ void CMortgageCalculate::Calculate(double amount, double annualRate, double year
   m_monthlyPayment = 0;
 
   const double n = RoundTo(m_years * 12.0, 2);
-  // No schedule without months, nor one beyond the longest mortgage the dialog takes.
-  if (!(n > 0) || n > MORTGAGE_MAX_YEARS * 12) return;
+  // No schedule without a whole month, nor one beyond the longest mortgage the dialog takes.
+  if (!(n >= 1) || n > MORTGAGE_MAX_YEARS * 12) return;
   const double i = RoundTo(m_annualRate * kOneTwelveHundredth, 7);
   double p = i == 0 ? m_amount / n : i * m_amount / (1.0 - std::pow(1.0 + i, -n));
   p = RoundTo(p, 2);
@@ -34,19 +34,25 @@ void CMortgageCalculate::Calculate(double amount, double annualRate, double year
   for (int k = 0; k < count; ++k) {
     MORTGAGE_ROW_STRUCT row{};
     row.interest = RoundTo(i * balance, 2);
-    // The last month pays what is left with its interest, so the schedule ends at 0 and the
-    // payments come to the amount and the total interest (the rounding of the payment, or the
-    // fraction of a month the payment was reckoned over, would leave a remainder).
-    const double payment = k + 1 == count ? balance + row.interest : p;
-    const double principal = k + 1 == count ? balance : p - row.interest;
+    // The month whose payment covers what is left with its interest pays the mortgage off and
+    // ends the schedule (the payment, rounded up, can pay it off months early); the last month
+    // pays what is left in any case (a payment rounded down, or reckoned over a fraction of a
+    // month more, leaves a remainder). So the schedule ends at 0, no balance goes below it, and
+    // the payments come to the amount and the total interest.
+    const bool paidOff = k + 1 == count || balance + row.interest <= p;
+    const double payment = paidOff ? balance + row.interest : p;
+    const double principal = paidOff ? balance : p - row.interest;
     row.share = payment != 0 ? RoundTo(principal / payment * 100.0, 2) : 0.0;
     balance -= principal;
     row.balance = balance;
     m_totalInterest += row.interest;
     m_rows.push_back(row);
+    if (paidOff) break;
   }
   m_totalPayments = m_totalInterest + m_amount;
-  m_averageInterest = RoundTo(m_totalInterest / n, 2);
+  // Over the months paid when the mortgage is paid off early.
+  const double months = static_cast<int>(m_rows.size()) < count ? static_cast<double>(m_rows.size()) : n;
+  m_averageInterest = RoundTo(m_totalInterest / months, 2);
   m_monthlyPayment = p;
 }
 
@@ -81,6 +87,8 @@ void RoundMortgageInput(MORTGAGE_INPUT& in) {
 }
 
 bool IsMortgageInputValid(const MORTGAGE_INPUT& in) {
+  // A term shorter than one month has no month to pay.
   return in.amount > 0 && std::isfinite(in.amount) && in.annualRate >= 0 &&
-         std::isfinite(in.annualRate) && in.years > 0 && in.years <= MORTGAGE_MAX_YEARS;
+         std::isfinite(in.annualRate) && CMortgageCalculate::RoundTo(in.years * 12.0, 2) >= 1 &&
+         in.years <= MORTGAGE_MAX_YEARS;
 }

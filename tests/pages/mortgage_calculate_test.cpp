@@ -1,4 +1,6 @@
 // The mortgage schedule against values worked out independently, and its list texts.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "pages/finance/mortgage_calculate.h"
@@ -84,10 +86,76 @@ TEST(MortgageCalculate, PaymentsComeToTheAmountAndTheInterest) {
   }
 }
 
+// A payment rounded up pays the mortgage off before its last month: the schedule stops there with
+// a last payment of what is left and its interest (values by the same rules in Python).
+TEST(MortgageCalculate, ScheduleStopsWhenPaidOff) {
+  struct Case { const char* name; double amount, rate, years; int months; double payment, lastPayment, totalInterest; };
+  const Case cases[] = {
+      // 20.85 pays 0.02 a month more than 360 months need.
+      {"1000 at 25 % for 30 years", 1000, 25, 30, 346, 20.85, 4.79, 6198.04},
+      // 5208.33 against interest of 5208.32: a cent a month at first, then ever more.
+      {"250000 at 25 % for 100 years", 250000, 25, 100, 666, 5208.33, 5060.40, 3218599.85},
+      // 0.06 a month: 16 months pay 0.96, the 17th the 0.04 left.
+      {"1.00 without interest for 1.5 years", 1, 0, 1.5, 17, 0.06, 0.04, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CMortgageCalculate m;
+    m.Calculate(c.amount, c.rate, c.years);
+    EXPECT_NEAR(m.GetMonthlyPayment(), c.payment, 1e-9);
+    ASSERT_EQ(m.GetMonthCount(), c.months);
+    MORTGAGE_ROW_STRUCT before{}, last{};
+    ASSERT_TRUE(m.GetMonth((c.months - 2) / 12 + 1, (c.months - 2) % 12 + 1, before));
+    ASSERT_TRUE(m.GetMonth((c.months - 1) / 12 + 1, (c.months - 1) % 12 + 1, last));
+    EXPECT_NEAR(before.balance + last.interest, c.lastPayment, 1e-6);
+    EXPECT_EQ(last.balance, 0);
+    EXPECT_NEAR(m.GetTotalInterest(), c.totalInterest, 1e-6);
+    EXPECT_NEAR(m.GetTotalPayments(), c.amount + c.totalInterest, 1e-6);
+    // The average is over the months paid.
+    EXPECT_NEAR(m.GetAverageInterest(), CMortgageCalculate::RoundTo(c.totalInterest / c.months, 2), 1e-9);
+  }
+}
+
+// Over amounts, rates and terms: every month's interest and balance is a number, not below 0, each
+// month pays at least its interest, the schedule ends at 0, and the principal parts come to the
+// amount to the cent.
+TEST(MortgageCalculate, EverySchedulePaysTheAmountOffWithoutGoingBelowZero) {
+  for (double amount : {0.01, 1.0, 999.99, 10000.0, 250000.0, 1e9}) {
+    for (double rate : {0.0, 0.0001, 1.0, 6.0, 25.0, 99.99}) {
+      for (double years : {0.09, 0.5, 1.0, 1.5, 2.55, 30.0, 100.0}) {
+        SCOPED_TRACE(testing::Message() << amount << " at " << rate << " % for " << years << " years");
+        CMortgageCalculate m;
+        m.Calculate(amount, rate, years);
+        const int months = m.GetMonthCount();
+        ASSERT_GT(months, 0);
+        ASSERT_LE(months, static_cast<int>(years * 12));
+        double balance = amount, principals = 0;
+        for (int k = 0; k < months; ++k) {
+          MORTGAGE_ROW_STRUCT row{};
+          ASSERT_TRUE(m.GetMonth(k / 12 + 1, k % 12 + 1, row));
+          ASSERT_TRUE(std::isfinite(row.interest) && std::isfinite(row.share) && std::isfinite(row.balance)) << k;
+          ASSERT_GE(row.interest, 0) << k;
+          ASSERT_GE(row.balance, 0) << k;
+          ASSERT_GE(row.share, 0) << k;
+          ASSERT_LE(row.balance, balance) << k;
+          principals += balance - row.balance;
+          balance = row.balance;
+        }
+        EXPECT_EQ(balance, 0);
+        EXPECT_NEAR(principals, amount, 0.005);
+        EXPECT_NEAR(m.GetTotalPayments() - m.GetTotalInterest(), amount, 0.005);
+        EXPECT_GE(m.GetTotalInterest(), 0);
+        EXPECT_TRUE(std::isfinite(m.GetMonthlyPayment()) && std::isfinite(m.GetAverageInterest()));
+      }
+    }
+  }
+}
+
 TEST(MortgageCalculate, InputOutsideTheScheduleListsNothing) {
   struct Case { const char* name; double amount, rate, years; };
   const Case cases[] = {
       {"no years", 10000, 6, 0},
+      {"less than a month", 10000, 6, 0.08},
       {"more years than the dialog takes", 10000, 6, 1e9},
   };
   for (const Case& c : cases) {
@@ -112,6 +180,8 @@ TEST(MortgageInput, RoundingAndValidation) {
       {"negative rate", {10000, -0.5, 5}, false},
       {"zero rate", {10000, 0, 5}, true},
       {"zero years", {10000, 6, 0}, false},
+      {"0.96 of a month", {10000, 6, 0.08}, false},
+      {"a month and a bit", {10000, 6, 0.09}, true},
       {"longest mortgage", {10000, 6, 100}, true},
       {"beyond the longest", {10000, 6, 100.01}, false},
   };
