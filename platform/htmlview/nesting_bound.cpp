@@ -1,43 +1,17 @@
 #include "platform/htmlview/nesting_bound.h"
 
-#include <gumbo.h>
-
 #include <algorithm>
 #include <cctype>
 #include <vector>
 
+#include "platform/htmlview/parsed_text.h"
+
 namespace htmlview {
 namespace {
 
-class ParsedText {
- public:
-  explicit ParsedText(const std::string& html) : output_(gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size())) {}
-  ~ParsedText() { gumbo_destroy_output(&kGumboDefaultOptions, output_); }
-  ParsedText(const ParsedText&) = delete;
-  ParsedText& operator=(const ParsedText&) = delete;
-  const GumboNode* Root() const { return output_->document; }
-
- private:
-  GumboOutput* output_;
-};
-
-bool IsElement(const GumboNode* node) {
-  return node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE;
-}
-
-const GumboVector* ChildrenOf(const GumboNode* node) {
-  if (IsElement(node)) return &node->v.element.children;
-  if (node->type == GUMBO_NODE_DOCUMENT) return &node->v.document.children;
-  return nullptr;
-}
-
+// The element's name when it can be written back as a tag; empty otherwise.
 std::string TagName(const GumboNode* node) {
-  const GumboElement& e = node->v.element;
-  if (e.tag != GUMBO_TAG_UNKNOWN) return gumbo_normalized_tagname(e.tag);
-  GumboStringPiece piece = e.original_tag;
-  gumbo_tag_from_original_text(&piece);
-  std::string name(piece.data ? piece.data : "", piece.data ? piece.length : 0);
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string name = ElementName(node);
   const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
   });
@@ -139,14 +113,17 @@ void Walk(const GumboNode* root, Enter enter, Leave leave) {
   }
 }
 
+bool IsStyleElement(const GumboNode* node) { return IsElement(node) && node->v.element.tag == GUMBO_TAG_STYLE; }
+
 NestingLimits Measure(const GumboNode* root) {
-  NestingLimits most{0, 0, 0, true};
+  NestingLimits most{0, 0, 0, true, false};
   Walk(
       root,
-      [&](const GumboNode*, const Place& place) {
+      [&](const GumboNode* node, const Place& place) {
         most.depth = std::max(most.depth, place.depth);
         most.tables = std::max(most.tables, place.tables);
         most.rowCells = std::max(most.rowCells, place.cell);
+        most.styleSheets = most.styleSheets || IsStyleElement(node);
       },
       [](const GumboNode*) {});
   return most;
@@ -201,7 +178,9 @@ std::string BoundNesting(const std::string& html, const NestingLimits& limits) {
   const NestingLimits most = Measure(parsed.Root());
   std::string probe = html;
   const bool styleTables = !limits.styleTables && BlockTableDisplays(probe);
-  if (most.depth <= limits.depth && most.tables <= limits.tables && most.rowCells <= limits.rowCells && !styleTables)
+  const bool dropSheets = most.styleSheets && !limits.styleSheets;
+  if (most.depth <= limits.depth && most.tables <= limits.tables && most.rowCells <= limits.rowCells && !styleTables &&
+      !dropSheets)
     return html;
 
   std::string out;
@@ -210,13 +189,17 @@ std::string BoundNesting(const std::string& html, const NestingLimits& limits) {
   // text goes out as it stands (style, script, ...), if any.
   std::vector<std::string> written;
   std::vector<GumboTag> raw{GUMBO_TAG_UNKNOWN};
+  // Style elements left out so far around the node: their text goes too.
+  int leftOut = 0;
   Walk(
       parsed.Root(),
       [&](const GumboNode* node, const Place& place) {
+        if (dropSheets && IsStyleElement(node)) ++leftOut;
         switch (node->type) {
           case GUMBO_NODE_TEXT:
           case GUMBO_NODE_WHITESPACE:
           case GUMBO_NODE_CDATA:
+            if (leftOut > 0) return;
             if (raw.back() == GUMBO_TAG_UNKNOWN) {
               AppendEscaped(out, node->v.text.text, false);
             } else {
@@ -232,7 +215,7 @@ std::string BoundNesting(const std::string& html, const NestingLimits& limits) {
             return;  // the document itself, comments
         }
         const bool tooManyTables = place.tables > limits.tables;
-        const std::string name = WrittenName(node, place, limits);
+        const std::string name = leftOut > 0 ? std::string() : WrittenName(node, place, limits);
         written.push_back(name);
         raw.push_back(name.empty() ? raw.back()
                                    : KeepsRawText(node->v.element.tag) ? node->v.element.tag : GUMBO_TAG_UNKNOWN);
@@ -258,6 +241,7 @@ std::string BoundNesting(const std::string& html, const NestingLimits& limits) {
       },
       [&](const GumboNode* node) {
         if (!IsElement(node)) return;
+        if (dropSheets && IsStyleElement(node)) --leftOut;
         const std::string name = written.back();
         written.pop_back();
         raw.pop_back();

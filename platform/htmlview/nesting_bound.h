@@ -11,7 +11,8 @@
 //   style attributes dropped, so the deep parts are laid out as plain blocks;
 // - the cells of a row beyond the first `rowCells` flattened;
 // - without `styleTables`, the table displays of style sheets and style attributes (display:
-//   table, table-row, ...) made block displays.
+//   table, table-row, ...) made block displays;
+// - without `styleSheets`, the <style> elements left out with their text.
 // Comments and the doctype are dropped then too. A text within the limits comes back unchanged.
 //
 // The parser itself slows down with thousands of open elements, so the text is first passed
@@ -27,12 +28,13 @@ struct NestingLimits {
   int tables;        // <table> elements within each other
   int rowCells;      // td and th elements in one row
   bool styleTables;  // style sheets may make tables
+  bool styleSheets;  // <style> elements are kept (measured: the text has one)
 };
 
 std::string BoundNesting(const std::string& html, const NestingLimits& limits);
 
-// The nesting of the parsed text: its deepest element, its most tables within each other and its
-// longest row (styleTables is always true).
+// The nesting of the parsed text: its deepest element, its most tables within each other, its
+// longest row and whether it has a <style> element (styleTables is always true).
 NestingLimits MeasureNesting(const std::string& html);
 
 }  // namespace htmlview

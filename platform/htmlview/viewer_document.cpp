@@ -8,6 +8,7 @@
 #include "platform/htmlview/default_style.h"
 #include "platform/htmlview/nesting_bound.h"
 #include "platform/htmlview/open_element_guard.h"
+#include "platform/htmlview/style_work.h"
 #include "platform/htmlview/viewer.h"
 
 namespace htmlview {
@@ -211,7 +212,13 @@ void BuildAndLayout(Viewer& v) {
       const std::string guarded = GuardOpenElements(WideToUtf8(v.source), kGuardOpenElements, kGuardFormatting);
       const int tables = TableLimitFor(guarded.size());
       const bool styleTables = guarded.size() <= kStyleTablesUpTo;
-      const std::string html = BoundNesting(guarded, {kHtmlViewMaxDepth, tables, kMaxRowCells, styleTables});
+      NestingLimits limits{kHtmlViewMaxDepth, tables, kMaxRowCells, styleTables, true};
+      std::string html = BoundNesting(guarded, limits);
+      // Style sheets whose matching could take too long are left out.
+      if (!StyleSheetsWithinBudget(html)) {
+        limits.styleSheets = false;
+        html = BoundNesting(html, limits);
+      }
       v.document = litehtml::document::createFromUTF8(html.c_str(), &v.container, &Context());
       // Style sheets can make tables of any element: such a text is shown as its plain text.
       if (v.document && TablesTooCostly(v.document, tables)) {

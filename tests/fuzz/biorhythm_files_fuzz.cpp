@@ -10,6 +10,7 @@
 #include "common/my_date.h"
 #include "pages/datetime/biorythm_wnd.h"
 #include "platform/backend/headless/headless.h"
+#include "tests/fuzz/support/biorhythm_page.h"
 #include "tests/fuzz/support/headless_screen.h"
 #include "tests/fuzz/support/program_folder.h"
 
@@ -27,24 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::WriteProgramFile("biorythm-users.dat", bytes);
   fuzz::StartHeadlessScreen();
 
-  CWnd owner;
-  owner.CreateEx(0, nullptr, L"Owner", WS_POPUP | WS_VISIBLE, 0, 26, 240, 294, nullptr, nullptr);
-  {
-    CBiorythmWnd page;
-    if (page.Create(nullptr, L"QuorvenCalBiorythmWnd", WS_CHILD | WS_VISIBLE, CRect(0, 0, 240, 268), &owner,
-                    IDC_BIORYTHM_PAGE)) {
-      headless::AdvanceClock(BIORYTHM_DEFERRED_START_MS + 50);
-      for (int person = 0; person < kChosenPersons && person < page.GetPersonCount(); ++person) {
-        page.SelectPerson(person);
-        headless::Pump();
-      }
-      for (const CMyDate& day : {CMyDate(1900, 1, 1, 0, 0, 0), CMyDate(2099, 12, 31, 23, 59, 59)}) {
-        page.SetViewDate(day);
-        headless::Pump();
-      }
-      page.DestroyWindow();
+  fuzz::RunBiorhythmPage(1, [](CBiorythmWnd& page) {
+    for (int person = 0; person < kChosenPersons && person < page.GetPersonCount(); ++person) {
+      page.SelectPerson(person);
+      headless::Pump();
     }
-  }
-  owner.DestroyWindow();
+    for (const CMyDate& day : {CMyDate(1900, 1, 1, 0, 0, 0), CMyDate(2099, 12, 31, 23, 59, 59)}) {
+      page.SetViewDate(day);
+      headless::Pump();
+    }
+  });
   return 0;
 }

@@ -1,11 +1,13 @@
 // The viewer's passes over a text before layout: the first pass that keeps the parser's open
-// elements few, and the exact bound of nesting, tables, rows and table displays.
+// elements few, the exact bound of nesting, tables, rows and table displays, and the reckoning of
+// the work its style sheets ask for.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/htmlview/nesting_bound.h"
 #include "platform/htmlview/open_element_guard.h"
+#include "platform/htmlview/style_work.h"
 
 namespace {
 
@@ -13,6 +15,7 @@ using htmlview::BoundNesting;
 using htmlview::GuardOpenElements;
 using htmlview::MeasureNesting;
 using htmlview::NestingLimits;
+using htmlview::StyleSheetsWithinBudget;
 
 std::string Repeat(const std::string& unit, int times) {
   std::string text;
@@ -66,8 +69,8 @@ TEST(OpenElementGuard, DropsTheStartTagsBeyondItsLimitsWithTheirEndTags) {
 }
 
 TEST(NestingBound, FlattensWhatIsTooDeep) {
-  const NestingLimits shallow{6, 2, 3, false};  // html and body take two of the six levels
-  const NestingLimits deep{40, 2, 3, false};
+  const NestingLimits shallow{6, 2, 3, false, true};  // html and body take two of the six levels
+  const NestingLimits deep{40, 2, 3, false, true};
   struct Case {
     const char* name;
     std::string html;
@@ -84,6 +87,8 @@ TEST(NestingBound, FlattensWhatIsTooDeep) {
       {"table displays of style sheets",
        "<div style=\"display:inline-table; color: red\">a</div><style>p { display : table-row }</style>", deep,
        "<div style=\"display:block       ; color: red\">a</div><style>p { display : block     }</style>"},
+      {"style sheets left out with their text", "<p>a</p><style>p { color: red }</style><p style=\"color: blue\">b</p>",
+       {40, 2, 3, true, false}, "<p>a</p><p style=\"color: blue\">b</p>"},
       {"text is escaped, raw text not",
        "<p title=\"a&quot;b\">1 &lt; 2 &amp; 3</p><script>if (a < b) {}</script>" + Repeat("<i>", 10), shallow,
        "<p title=\"a&quot;b\">1 &lt; 2 &amp; 3</p><script>if (a < b) {}</script><i><i><i><i></i></i></i></i>"},
@@ -98,10 +103,49 @@ TEST(NestingBound, FlattensWhatIsTooDeep) {
     EXPECT_LE(after.depth, c.limits.depth);
     EXPECT_LE(after.tables, c.limits.tables);
     EXPECT_LE(after.rowCells, c.limits.rowCells);
+    EXPECT_TRUE(c.limits.styleSheets || !after.styleSheets);
   }
   // Within the limits the text is not touched, comments and all.
   const std::string fine = "<!-- note --><p>one<table><tr><td style=\"display: table\">x</table>";
-  EXPECT_EQ(BoundNesting(fine, {20, 2, 3, true}), fine);
+  EXPECT_EQ(BoundNesting(fine, {20, 2, 3, true, true}), fine);
+}
+
+// The work is reckoned from above: what passes is quick whatever the engine does with it, what
+// does not could take from a fraction of a second to hours.
+TEST(StyleWork, SheetsPassWhenTheirMatchingAndParsingStayWithinTheBudget) {
+  const std::string nested = Repeat("<div>", 121) + "deep";
+  struct Case {
+    const char* name;
+    std::string html;
+    bool within;
+  };
+  const Case cases[] = {
+      {"no style sheet", "<p style=\"color: red\">a</p>" + nested, true},
+      {"\"<style\" as text only", "<p>&lt;style&gt;</p><pre><STYLE</pre>", true},
+      {"plain rules", "<style>p.box { color: red } td b, h1 { margin: 0 }</style><p class=box>a</p>", true},
+      {"two descendants over 121 nested divs", "<style>p div div { color: red }</style>" + nested, true},
+      {"three descendants over 121 nested divs", "<style>p div div div { color: red }</style>" + nested, false},
+      {"six descendants over 121 nested divs", "<style>p div div div div div div { color: red }</style>" + nested, false},
+      {"one sibling over 300 flat elements", "<style>p ~ b { color: red }</style><p>p</p>" + Repeat("<b>b</b>", 300), true},
+      {"three siblings over 300 flat elements", "<style>p ~ b ~ b ~ b { color: red }</style><p>p</p>" + Repeat("<b>b</b>", 300),
+       false},
+      // Each test counts the siblings before the element.
+      {"a last child among 3000", "<style>p:last-child { color: red }</style>" + Repeat("<p>p</p>", 3000), false},
+      {"a last child among 30", "<style>p:last-child { color: red }</style>" + Repeat("<p>p</p>", 30), true},
+      {"a sheet of a hundred rules for a few elements", "<style>" + Repeat("ul li a.x:hover { color: red }\n", 100) +
+       "</style><ul><li><a class=x>a</a></ul>", true},
+      {"the same rules once for each of 3000 elements", "<style>" + Repeat("ul li a.x:hover { color: red }\n", 100) +
+       "</style>" + Repeat("<p>p</p>", 3000), false},
+      // The engine's parsing goes back over the text for each of these.
+      {"closing braces out of place", "<style>" + Repeat("}", 8000) + "{}</style>a", false},
+      {"4000 comments", "<style>" + Repeat("/**/", 4000) + "</style>a", false},
+      {"a selector of 65 compounds", "<style>" + Repeat("a ", 65) + "{ color: red }</style>a", false},
+      {"more than 16 KB of style", "<style>" + Repeat("p { color: red }\n", 1100) + "</style>a", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(StyleSheetsWithinBudget(c.html), c.within);
+  }
 }
 
 }  // namespace

@@ -343,6 +343,31 @@ TEST_P(Viewer, AHeldStylusOpensTheViewersMenuWhenItIsEnabled) {
   }
 }
 
+// A style sheet is applied unless matching its selectors could take too long; then the text is
+// shown without it.
+TEST_P(Viewer, LeavesOutStyleSheetsThatWouldTakeTooLongToMatch) {
+  const std::wstring nested = [] {
+    std::wstring text;
+    for (int i = 0; i < 121; ++i) text += L"<div>";
+    return text + L"deep deep deep";
+  }();
+  struct Case {
+    const char* name;
+    std::wstring sheet;
+    bool red;
+  };
+  const Case cases[] = {
+      {"two descendants", L"div div { color: #FF0000 }", true},
+      {"six descendants", L"div div div div div div { color: #FF0000 }", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(L"<style>" + c.sheet + L"</style>" + nested);
+    EXPECT_EQ(Shown(), L"deep deep deep");
+    EXPECT_EQ(Count(RGB(255, 0, 0), Whole(), 60) > 0, c.red);
+  }
+}
+
 // What a text does to the viewer does not depend on the screen's scale: one scale is enough.
 class ViewerTexts : public Viewer {};
 
@@ -370,6 +395,12 @@ TEST_P(ViewerTexts, SurvivesBrokenDeepAndLongTexts) {
       {"a megabyte of text", repeat(L"lorem ipsum dolor sit amet ", 40000), L"lorem ipsum"},
       {"a quarter megabyte of unclosed paragraphs", repeat(L"<p>para ", 32000), L"para"},
       {"a megabyte of cells in one row", L"<table><tr>" + repeat(L"<td>c</td>", 100000), L"c"},
+      // Matching these selectors would try every way through the elements: minutes of work. The
+      // style sheets are left out.
+      {"descendant selectors over deep nesting", L"<style>p div div div div div div {color:red}</style>" +
+       repeat(L"<div>", 121) + L"deep", L"deep"},
+      {"sibling selectors over flat elements", L"<style>p ~ b ~ b ~ b {color:red}</style><p>first</p>" +
+       repeat(L"<b>b</b>", 300), L"first"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
