@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cwctype>
 
 #include "platform/controls/controls.h"
@@ -84,8 +85,17 @@ void GdiContainer::EndDraw() {
 }
 
 RECT GdiContainer::Device(const litehtml::position& pos) const {
-  return RECT{pos.x * scale_ + originX_, pos.y * scale_ + originY_, pos.right() * scale_ + originX_,
-              pos.bottom() * scale_ + originY_};
+  // The far edges are summed here, not by the position, whose own sums may overflow.
+  const int right = static_cast<int>(std::clamp<long long>(static_cast<long long>(pos.x) + pos.width, INT_MIN, INT_MAX));
+  const int bottom = static_cast<int>(std::clamp<long long>(static_cast<long long>(pos.y) + pos.height, INT_MIN, INT_MAX));
+  return RECT{ScaledPixels(pos.x, scale_) + originX_, ScaledPixels(pos.y, scale_) + originY_,
+              ScaledPixels(right, scale_) + originX_, ScaledPixels(bottom, scale_) + originY_};
+}
+
+RECT GdiContainer::Reachable(const RECT& r) const {
+  RECT clip{};
+  if (!dc_ || GetClipBox(dc_, &clip) == RGN_ERROR) return RECT{r.left, r.top, r.left, r.top};
+  return Intersect(r, clip);
 }
 
 void GdiContainer::FillDevice(const RECT& r, COLORREF color) {
@@ -99,7 +109,7 @@ litehtml::uint_ptr GdiContainer::create_font(const litehtml::tchar_t* faceName, 
                                              litehtml::font_style italic, unsigned int decoration,
                                              litehtml::font_metrics* fm) {
   LOGFONT lf{};
-  lf.lfHeight = -std::max(1, size) * scale_;
+  lf.lfHeight = -ScaledPixels(std::max(1, size), scale_);
   lf.lfWeight = weight;
   lf.lfItalic = italic == litehtml::fontStyleItalic ? 1 : 0;
   lf.lfQuality = CLEARTYPE_QUALITY;
@@ -185,8 +195,10 @@ void GdiContainer::draw_list_marker(litehtml::uint_ptr, const litehtml::list_mar
       // A round dot, row by row; the circle keeps only its outer ring.
       const double r = w / 2.0, cx = box.left + r, cy = box.top + h / 2.0;
       const double ring = marker.marker_type == litehtml::list_style_type_circle ? r - scale_ : -1;
-      for (int y = box.top; y < box.bottom; ++y) {
-        for (int x = box.left; x < box.right; ++x) {
+      // Pixel by pixel over the part that can be seen only: a marker may be larger than the screen.
+      const RECT seen = Reachable(box);
+      for (int y = seen.top; y < seen.bottom; ++y) {
+        for (int x = seen.left; x < seen.right; ++x) {
           const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, d2 = dx * dx + dy * dy;
           if (d2 <= r * r && (ring < 0 || d2 >= ring * ring)) SetPixel(dc_, x, y, color);
         }
@@ -242,7 +254,7 @@ void GdiContainer::draw_borders(litehtml::uint_ptr, const litehtml::borders& bor
   for (int side = LEFT; side <= BOTTOM; ++side) {
     const litehtml::border& b = *sides[side];
     if (b.width <= 0 || b.style == litehtml::border_style_none || b.style == litehtml::border_style_hidden) continue;
-    const int w = b.width * scale_;
+    const int w = ScaledPixels(b.width, scale_);
     COLORREF color = ToColorRef(b.color);
     // Inset and groove look lit from the bottom right, outset and ridge from the top left.
     const bool topLeft = side == LEFT || side == TOP;
@@ -260,12 +272,16 @@ void GdiContainer::draw_borders(litehtml::uint_ptr, const litehtml::borders& bor
     const bool horizontal = side == TOP || side == BOTTOM;
     if (b.style == litehtml::border_style_dotted || b.style == litehtml::border_style_dashed) {
       // Dashes three widths long (dots one width) with gaps of the same length.
-      const int dash = b.style == litehtml::border_style_dotted ? w : 3 * w;
-      const int from = horizontal ? band.left : band.top, to = horizontal ? band.right : band.bottom;
-      for (int p = from; p < to; p += 2 * dash) {
+      // Only the dashes that can be seen are drawn: a border may be far longer than the screen.
+      const long long dash = b.style == litehtml::border_style_dotted ? w : 3LL * w;
+      const RECT seen = Reachable(band);
+      const long long from = horizontal ? band.left : band.top;
+      const long long to = horizontal ? seen.right : seen.bottom;
+      const long long first = horizontal ? seen.left : seen.top;
+      for (long long p = from + std::max(0LL, (first - from) / (2 * dash)) * (2 * dash); p < to; p += 2 * dash) {
         RECT piece = band;
-        (horizontal ? piece.left : piece.top) = p;
-        (horizontal ? piece.right : piece.bottom) = std::min(p + dash, to);
+        (horizontal ? piece.left : piece.top) = static_cast<LONG>(p);
+        (horizontal ? piece.right : piece.bottom) = static_cast<LONG>(std::min(p + dash, to));
         FillDevice(piece, color);
       }
     } else if (b.style == litehtml::border_style_double && b.width >= 3) {

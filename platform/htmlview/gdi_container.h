@@ -7,6 +7,7 @@
 
 #include <litehtml/litehtml.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,14 @@
 #include "platform/core/types.h"
 
 namespace htmlview {
+
+// The most device pixels a length or place of the document comes to: far beyond any page, and
+// with the page's scroll added still an int. Style sheets can ask for lengths up to the largest
+// int, which times the screen's scale would not be one.
+constexpr long long kMaxDevicePixels = 1 << 28;
+inline int ScaledPixels(int css, int scale) {
+  return static_cast<int>(std::clamp(static_cast<long long>(css) * scale, -kMaxDevicePixels, kMaxDevicePixels));
+}
 
 // What the viewer knows of an <img> source.
 enum class ImageLook {
@@ -84,6 +93,8 @@ class GdiContainer : public litehtml::document_container {
  private:
   struct Font;
   RECT Device(const litehtml::position& pos) const;
+  // The part of a device rectangle that drawing can reach now (within the clip of the DC).
+  RECT Reachable(const RECT& r) const;
   void FillDevice(const RECT& r, COLORREF color);
   void ApplyClip();
   void DrawPlaceholder(const RECT& box);

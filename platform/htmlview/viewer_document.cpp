@@ -250,7 +250,7 @@ void Relayout(Viewer& v) {
   v.bar = false;
   v.layoutWidth = width / scale;
   v.document->render(v.layoutWidth);
-  if (v.document->height() * scale > height) {
+  if (ScaledPixels(v.document->height(), scale) > height) {
     v.bar = true;
     v.layoutWidth = std::max(1, (width - BarWidth()) / scale);
     v.document->render(v.layoutWidth);

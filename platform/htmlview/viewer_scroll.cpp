@@ -69,7 +69,7 @@ void ShowMenu(Viewer& v, POINT at) {
 }  // namespace
 
 int PageHeightPixels(const Viewer& v) {
-  return v.document && v.layoutWidth > 0 ? v.document->height() * v.container.Scale() : 0;
+  return v.document && v.layoutWidth > 0 ? ScaledPixels(v.document->height(), v.container.Scale()) : 0;
 }
 
 int ViewHeightPixels(const Viewer& v) { return PageClient(v).bottom; }

@@ -3,6 +3,7 @@
 // stylus, what the style sheets draw, and texts that try to break it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -365,6 +366,41 @@ TEST_P(Viewer, LeavesOutStyleSheetsThatWouldTakeTooLongToMatch) {
     Load(L"<style>" + c.sheet + L"</style>" + nested);
     EXPECT_EQ(Shown(), L"deep deep deep");
     EXPECT_EQ(Count(RGB(255, 0, 0), Whole(), 60) > 0, c.red);
+  }
+}
+
+// Lengths near the largest int, as style sheets may ask for, times the screen's scale: the page
+// keeps within the screen's numbers, scrolls to its end, and draws only what can be seen.
+TEST_P(Viewer, HugeLengthsStayWithinTheScreensNumbers) {
+  struct Case {
+    const char* name;
+    std::wstring html;
+  };
+  const Case cases[] = {
+      {"a tall block", L"<div style=\"height:1500000000px\">top</div>end"},
+      {"a tall block with a dotted border", L"<div style=\"height:1500000000px; border:1px dotted red\">top</div>end"},
+      {"a wide block with a dashed border",
+       L"<div style=\"width:1500000000px; border-top:2px dashed blue\">top</div>end"},
+      {"huge margins and padding", L"<p style=\"margin-top:2000000000px; padding-left:2000000000px\">top</p>end"},
+      {"a block placed far above", L"<div style=\"position:relative; top:-2000000000px\">top</div>end"},
+      {"a list item in a huge font", L"<ul style=\"font-size:1500000000px\"><li>top</li></ul>end"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(c.html);
+    EXPECT_EQ(Shown(), L"top\nend");
+    EXPECT_GE(htmlview::PageHeight(viewer), 0);
+    SetFocus(viewer);
+    for (int i = 0; i < 3; ++i) headless::Key(VK_NEXT);
+    headless::Pump();
+    EXPECT_GE(Top(), 0);
+    EXPECT_LE(Top(), std::max(0, End()));
+    POINT from = OnScreen(100 * s, 100 * s);
+    headless::StylusDown(from.x, from.y);
+    headless::StylusMove(from.x, from.y - 90 * s);
+    headless::StylusUp(from.x, from.y - 90 * s);
+    headless::Pump();
+    EXPECT_LE(Top(), std::max(0, End()));
   }
 }
 
