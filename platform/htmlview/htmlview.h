@@ -32,7 +32,9 @@
 // kHtmlViewMaxDepth are flattened into their ancestor at that depth (their text stays); tables
 // within more than kHtmlViewMaxTables tables (fewer in long texts: each level lays its content
 // out about three times over) are laid out as plain blocks; a text whose style sheets still build
-// deeper tables is shown as plain text.
+// deeper tables is shown as plain text; <style> sheets whose selectors could take too long to
+// match against the text's elements (or to parse) are left out; lengths are held within the
+// screen's numbers.
 #pragma once
 
 #include <string>
