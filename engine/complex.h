@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 #include "engine/engine.h"
 
@@ -30,12 +31,34 @@ inline COMPLEX_STRUCT ComplexSub(COMPLEX_STRUCT a, COMPLEX_STRUCT b) { return {a
 inline COMPLEX_STRUCT ComplexMul(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
   return {a.re * b.re - a.im * b.im, a.im * b.re + a.re * b.im};
 }
+// Whether 1/z and a/z are worked out as they stand: the squares of z's parts, their sum and its
+// reciprocal are then normal numbers. Beyond (the larger part below 2^-511 or from 2^510 on, up to
+// the largest double) z is first scaled by a power of two, which gives the same digits without
+// the squares overflowing to 1/z = 0 or underflowing to not a number. Zero, infinite and
+// not-a-number parts are taken as they stand.
+inline bool HasPlainReciprocal(COMPLEX_STRUCT z) {
+  const double p = std::fabs(z.re);
+  const double q = std::fabs(z.im);
+  const double m = p > q ? p : q;
+  if (m >= 0x1p-511 && m < 0x1p510) return true;
+  return !(m > 0.0 && m <= std::numeric_limits<double>::max()) || std::isnan(z.re);
+}
 // 1/z; 0 gives not-a-number parts.
 // Kept out of line: inlined, the compiler may move the negation into the product, which keeps
 // every number but can flip the sign bit of a not-a-number result.
 COMPLEX_STRUCT ComplexReciprocal(COMPLEX_STRUCT z);
+// a / b where the plain product below does not give it: a divisor outside the plain range, or a
+// product whose steps overflowed although the quotient may not. Both operands are scaled by
+// powers of two, so the digits are those of the plain steps, rounded once more only where the
+// quotient itself is subnormal.
+COMPLEX_STRUCT ScaledQuotient(COMPLEX_STRUCT a, COMPLEX_STRUCT b);
 // a times the reciprocal of b.
-inline COMPLEX_STRUCT ComplexDiv(COMPLEX_STRUCT a, COMPLEX_STRUCT b) { return ComplexMul(a, ComplexReciprocal(b)); }
+inline COMPLEX_STRUCT ComplexDiv(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
+  if (!HasPlainReciprocal(b)) return ScaledQuotient(a, b);
+  const COMPLEX_STRUCT q = ComplexMul(a, ComplexReciprocal(b));
+  if (std::isfinite(q.re) && std::isfinite(q.im)) return q;
+  return ScaledQuotient(a, b);
+}
 // ln|z| without overflowing the square; not a number for 0.
 double ComplexLogAbs(COMPLEX_STRUCT z);
 // Principal logarithm (ln|z|, arg z).

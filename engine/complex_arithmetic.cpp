@@ -14,10 +14,42 @@ double Log1p(double x) {
   return std::log(u) - ((u - 1.0) - x) / u;
 }
 
-COMPLEX_STRUCT ComplexReciprocal(COMPLEX_STRUCT z) {
-  // For 0 the scale is infinite and infinity times 0 is not a number: that is the division error.
+namespace {
+
+// 1/z by the squares of its parts. For 0 the scale is infinite and infinity times 0 is not a
+// number: that is the division error.
+COMPLEX_STRUCT PlainReciprocal(COMPLEX_STRUCT z) {
   const double s = 1.0 / (z.im * z.im + z.re * z.re);
   return {s * z.re, -(s * z.im)};
+}
+
+// The binary exponent of the larger part of z, finite and nonzero: z times 2 to minus it has its
+// larger part in [1, 2).
+int ScaleOf(COMPLEX_STRUCT z) { return std::ilogb(std::fmax(std::fabs(z.re), std::fabs(z.im))); }
+
+// z times 2^e, exact wherever the result is a normal number.
+COMPLEX_STRUCT TimesPowerOfTwo(COMPLEX_STRUCT z, int e) { return {std::ldexp(z.re, e), std::ldexp(z.im, e)}; }
+
+bool IsFiniteComplex(COMPLEX_STRUCT z) { return std::isfinite(z.re) && std::isfinite(z.im); }
+bool IsZero(COMPLEX_STRUCT z) { return z.re == 0.0 && z.im == 0.0; }
+
+}  // namespace
+
+COMPLEX_STRUCT ComplexReciprocal(COMPLEX_STRUCT z) {
+  if (HasPlainReciprocal(z)) return PlainReciprocal(z);
+  // 1/z = 2^-e / (z 2^-e): the scaled steps are the plain ones with every exponent shifted.
+  const int e = ScaleOf(z);
+  return TimesPowerOfTwo(PlainReciprocal(TimesPowerOfTwo(z, -e)), -e);
+}
+
+COMPLEX_STRUCT ScaledQuotient(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
+  const bool bScales = IsFiniteComplex(b) && !IsZero(b);
+  if (!bScales || !IsFiniteComplex(a)) return ComplexMul(a, ComplexReciprocal(b));
+  // a/b = 2^(ea - eb) (a 2^-ea) / (b 2^-eb), every part of the scaled steps near 1.
+  const int eb = ScaleOf(b);
+  const int ea = IsZero(a) ? 0 : ScaleOf(a);
+  const COMPLEX_STRUCT q = ComplexMul(TimesPowerOfTwo(a, -ea), PlainReciprocal(TimesPowerOfTwo(b, -eb)));
+  return TimesPowerOfTwo(q, ea - eb);
 }
 
 double ComplexArg(COMPLEX_STRUCT z) {

@@ -34,7 +34,8 @@ void FuseConstantOperands(std::vector<Step>& steps) {
     Step step = steps[i];
     if (step.kind == Step::CONSTANT && i + 1 < steps.size()) {
       const Step& next = steps[i + 1];
-      if (next.kind == Step::DIVIDE) {
+      // A divisor outside the plain range takes the scaled steps of ComplexDiv, not its reciprocal.
+      if (next.kind == Step::DIVIDE && HasPlainReciprocal(step.value)) {
         step.kind = Step::DIVIDE_BY_CONSTANT;
         step.derived = ComplexReciprocal(step.value);
       } else if (next.kind == Step::OPERATOR && next.op->handler == HandlePower) {
@@ -248,10 +249,13 @@ int Execute(double x, COMPLEX_STRUCT* value, const OPERATOR_STRUCT** lastOperato
           COMPLEX_STRUCT& a = stack[count - 1];
           if (step.kind == Step::DIVIDE_BY_CONSTANT && !IsComplexZero(step.value)) {
             const COMPLEX_STRUCT quotient = ComplexMul(a, step.derived);
-            if (HasInfinitePart(quotient)) return kOutOfRange;
-            a = quotient;
-            g_LastOperand = step.value.re;
-            continue;
+            // A product that is not finite is left to the handler, whose scaled steps may find
+            // the quotient finite.
+            if (std::isfinite(quotient.re) && std::isfinite(quotient.im)) {
+              a = quotient;
+              g_LastOperand = step.value.re;
+              continue;
+            }
           }
           if (step.kind == Step::POWER_OF_CONSTANT && ModerateRealPower(a, step.value, step.derived, &power)) {
             a = power;

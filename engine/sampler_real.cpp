@@ -7,7 +7,8 @@
 // - In a product the imaginary parts contribute a zero to the real part, which leaves a nonzero
 //   real product alone; a finite nonzero product also has finite operands, which keeps the
 //   imaginary part a zero. A quotient is the product with the reciprocal, whose real part is
-//   b / (b x b) computed as 1 / (0 + b x b) x b. Zero and infinite results are left to the
+//   b / (b x b) computed as 1 / (0 + b x b) x b, for a b whose square and its reciprocal are
+//   normal numbers (other divisors are scaled first). Zero and infinite results are left to the
 //   complex steps, where the sign of a zero or a not-a-number part can differ.
 // - A power takes the short route the handler takes first (ModerateRealPower), or is 1 for a zero
 //   exponent; anything else is left to the handler.
@@ -52,7 +53,13 @@ inline double Multiply(double a, double b, bool& ok) {
 // the sum of the squares b x b.
 inline double Reciprocal(double b) { return 1.0 / (b * b) * b; }
 
-inline double Divide(double a, double b, bool& ok) { return Multiply(a, Reciprocal(b), ok); }
+// A divisor outside the range where HasPlainReciprocal holds takes ComplexDiv's scaled steps,
+// which are left to the complex steps.
+inline double Divide(double a, double b, bool& ok) {
+  const double m = std::fabs(b);
+  ok &= (m >= 0x1p-511) & (m < 0x1p510);
+  return Multiply(a, Reciprocal(b), ok);
+}
 
 // a ^ b as HandlePower takes it first: 1 for a zero b, else the short route with the exponent
 // PowerExponent gives (b itself when whole, else b twice reciprocated).

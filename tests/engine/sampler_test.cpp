@@ -81,12 +81,14 @@ TEST(Sampler, EverySampleIsTheFullEvaluationBitForBit) {
       // products and quotients that vanish or overflow, signs of zero, right operands
       L"x*0", L"0*x+1", L"1/(x-1)", L"x/(x-x)", L"1e300*x*x", L"x/1e-300", L"x*1e-300/1e300", L"-x", L"-(x-x)", L"x-x",
       L"x*x*x*x*x*x*x*x", L"(x+1)*(x-1)/(x*x-1)",
+      // divisors whose squares overflow or underflow, as operands and as constants
+      L"1/x", L"1e300/x", L"x/(x*1e-300)", L"x/1e200", L"x/1e-200", L"(x+i)/(x*1e200+i)", L"1e300/(x*1e-200)",
       // slots: real, complex, and deep nesting
       L"[VA]*x+[VB]", L"[VRE]*x", L"[VRE]+x", L"((((((x+1)*2)+3)*4)+5)*6)", L"sqrt(ln(x))", L"x!", L"pi*x+e"};
   // stacks around the deepest the real form takes
   for (int n : {63, 64, 65, 66}) formulas.push_back(NestedSum(n));
-  std::vector<double> xs = {-1e300, -kInf, -180, -90, -2.5, -1, -0.0, 0.0, 4.9e-324, 1e-310, 0.5, 1,
-                            2, 3, 45, 90, 180, 270, 1e10, 1e300, kInf, std::nan("")};
+  std::vector<double> xs = {-1e300, -kInf, -180, -90, -2.5, -1, -0.0, 0.0, 4.9e-324, 1e-310, 1e-160, 1e-154, 0.5, 1,
+                            2, 3, 45, 90, 180, 270, 1e10, 1e154, 1e160, 1e300, kInf, std::nan("")};
   std::mt19937_64 random(12345);
   std::uniform_real_distribution<double> spread(-10.0, 10.0);
   for (int k = 0; k < 40; ++k) xs.push_back(spread(random));
