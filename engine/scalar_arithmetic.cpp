@@ -10,14 +10,25 @@ namespace {
 constexpr int kComplexNotSupported = -54;
 constexpr int kOutOfRange = -7;
 
+// A power's part that is rounding residue beside the other part, below 1e-12 of it, is dropped:
+// (-8)^(2/3) keeps no trace of its real part's cosine of 2 pi / 3 rounded, nor 2^0.5 i of cos(pi/2).
+// Only relative to the other part: a tiny power, (-10)^(-20.5) = -3.16e-21i, is no residue.
+COMPLEX_STRUCT WithoutResidue(COMPLEX_STRUCT r) {
+  if (std::fabs(r.im) < 1e-12 * std::fabs(r.re)) r.im = 0.0;
+  if (std::fabs(r.re) < 1e-12 * std::fabs(r.im)) r.re = 0.0;
+  return r;
+}
+
 // radicand to the power `exponent`. A real radicand, exponent and power take the runtime's real
 // pow; `tested` stands for the radicand's imaginary part in that test (a root tests its degree's).
-// An imaginary residue below 1e-12 is dropped.
+// A negligible part is dropped.
 COMPLEX_STRUCT RealOrComplexPower(COMPLEX_STRUCT radicand, COMPLEX_STRUCT exponent, double tested) {
   COMPLEX_STRUCT r = ComplexPow(radicand, exponent);
-  if (r.im == 0.0 && tested == 0.0 && exponent.im == 0.0) r = {std::pow(radicand.re, exponent.re), 0.0};
-  if (std::fabs(r.im) < 1e-12) r.im = 0.0;
-  return r;
+  // A zero imaginary part of a negative radicand's power is an underflow: its real pow has no value.
+  if (r.im == 0.0 && tested == 0.0 && exponent.im == 0.0 && !(radicand.re < 0.0)) {
+    r = {std::pow(radicand.re, exponent.re), 0.0};
+  }
+  return WithoutResidue(r);
 }
 
 // radicand to the power 1/degree, so 3 root 8 is exactly 2; `testDegree` makes the degree's
@@ -31,8 +42,10 @@ COMPLEX_STRUCT PowerOfReciprocal(COMPLEX_STRUCT radicand, COMPLEX_STRUCT degree,
 // a ComplexLogAbs adds 0.5 x Log1p(0) = 0 to it, and arg a is +-0 or +-pi. For a positive a the
 // complex power's imaginary part is exactly 0 whenever its modulus exp(exponent x ln a) is finite,
 // so the runtime's pow is the result, as RealOrComplexPower gives it. A whole power of a negative a
-// is real: |a| to that power with the sign of (-1)^b, as ModerateRealPower gives it. False,
-// computing nothing, where neither is shown.
+// is real: |a| to that power with the sign of (-1)^b, as ModerateRealPower gives it, at any size:
+// near the overflow the polar form's angle b x pi has rounded enough to leave an imaginary part,
+// and a value that overflows only by that form's rounding of ln|a|. False, computing nothing, where
+// neither is shown.
 bool RealPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b, COMPLEX_STRUCT exponent, double absA, double logAbsA,
                COMPLEX_STRUCT* result) {
   if (a.im != 0.0 || b.im != 0.0) return false;
@@ -41,16 +54,14 @@ bool RealPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b, COMPLEX_STRUCT exponent, doub
   if (exponent.im != 0.0 || !std::isfinite(exponent.re)) return false;
   const double product = exponent.re * logAbsA;
   const bool finitePower = std::isfinite(product) && product < 709.0;  // exp(709) is finite
-  if (finitePower && (a.re > 0.0 || IsWhole(b.re))) {
+  if ((finitePower && a.re > 0.0) || (a.re < 0.0 && IsWhole(b.re))) {
     *result = {SignedRealPower(a.re, exponent.re, b.re), 0.0};
     return true;
   }
   if (a.re > 0.0) return false;
-  // atan2(+-0, negative) is +-pi, the double nearest pi.
-  COMPLEX_STRUCT r = ComplexPowFromPolar(logAbsA, std::copysign(COMPLEX_PI, a.im), exponent);
-  if (r.im == 0.0) r = {std::pow(a.re, exponent.re), 0.0};
-  if (std::fabs(r.im) < 1e-12) r.im = 0.0;
-  *result = r;
+  // atan2(+-0, negative) is +-pi, the double nearest pi. A power of a negative a whose modulus
+  // underflows is 0 (its real pow would have no value).
+  *result = WithoutResidue(ComplexPowFromPolar(logAbsA, std::copysign(COMPLEX_PI, a.im), exponent));
   return true;
 }
 

@@ -24,8 +24,9 @@ struct Outcome {
 };
 
 // a ^ b by the complex route alone: the (1/b)-th root of a by the principal logarithm (a whole b
-// as it stands), with the runtime's pow for a real result of real operands; a whole power of a
-// negative number is real; a result without a finite value is refused.
+// as it stands), with the runtime's pow for a real result of real operands (a negative base's
+// underflowed power excepted); a whole power of a negative number is real; a part below 1e-12 of
+// the other is dropped; a result without a finite value is refused.
 Outcome PowerByComplexRoute(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
   if (b.re == 0.0 && b.im == 0.0) return {std::bit_cast<std::uint64_t>(1.0), 0, 0};
   const bool wholeReal = b.im == 0.0 && std::trunc(b.re) == b.re;
@@ -37,14 +38,14 @@ Outcome PowerByComplexRoute(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
   // A whole power of a negative real number is real: |a| to that power with the sign of (-1)^b
   // (for the bases whose square is a normal number: the others go by the logarithm).
   const bool realOperands = a.im == 0.0 && b.im == 0.0 && exponent.im == 0.0 && ComplexAbs(a) == std::fabs(a.re);
-  const double product = exponent.re * std::log(std::fabs(a.re));
-  if (realOperands && a.re < 0.0 && std::isfinite(a.re) && wholeReal && std::isfinite(product) && product < 709.0) {
+  if (realOperands && a.re < 0.0 && std::isfinite(a.re) && wholeReal && std::isfinite(b.re)) {
     const double magnitude = std::pow(-a.re, exponent.re);
     return finished({std::fmod(b.re, 2.0) != 0.0 ? -magnitude : magnitude, 0.0});
   }
   COMPLEX_STRUCT r = ComplexPow(a, exponent);
-  if (r.im == 0.0 && a.im == 0.0 && exponent.im == 0.0) r = {std::pow(a.re, exponent.re), 0.0};
-  if (std::fabs(r.im) < 1e-12) r.im = 0.0;
+  if (r.im == 0.0 && a.im == 0.0 && exponent.im == 0.0 && !(a.re < 0.0)) r = {std::pow(a.re, exponent.re), 0.0};
+  if (std::fabs(r.im) < 1e-12 * std::fabs(r.re)) r.im = 0.0;
+  if (std::fabs(r.re) < 1e-12 * std::fabs(r.im)) r.re = 0.0;
   return finished(r);
 }
 

@@ -88,6 +88,40 @@ TEST(ScalarArithmetic, PowersAgreeWithHighPrecisionReference) {
   });
 }
 
+// Reference values as above. A whole power of a negative base is real and exact to the runtime's
+// pow of its magnitude even next to the overflow, where the angle b x pi has rounded off a multiple
+// of pi; it is refused only where the true value overflows.
+TEST(ScalarArithmetic, WholePowersOfNegativeBasesNearTheOverflow) {
+  ExpectCases({
+      Value("the largest power of -2", L"(-2)^1023", -8.98846567431158e+307, 0),
+      Value("10^308 of a negative base", L"(-10)^308", 1e+308, 0),
+      Value("an even power next to the overflow", L"(-3)^646", 1.6608505280233425e+308, 0),
+      Value("another base", L"(-7)^364", 4.1274950888965186e+307, 0),
+      Value("a fractional base", L"(-1.5)^1750", 1.4444527745742028e+308, 0),
+      Error("the first power of -2 that overflows", L"(-2)^1024", -7),
+      Error("an odd power that overflows", L"(-3)^647", -7),
+      Error("10^309 of a negative base", L"(-10)^309", -7),
+  });
+}
+
+// Reference values as above. A power of a negative base by a fraction keeps each part that is not
+// negligible beside the other, however small the power; one whose modulus underflows is 0. Its
+// modulus goes by exp(b ln|a|), within about |b ln|a|| units of the reference.
+TEST(ScalarArithmetic, SmallPowersOfNegativeBasesKeepTheirParts) {
+  constexpr double kPolar = 1e-14;
+  ExpectCases({
+      Near("a tiny imaginary power", L"(-10)^(-20.5)", 0, -3.1622776601683792e-21, DEG, kPolar),
+      Near("scaled up it shows no real part", L"(-10)^(-20.5)*1e30", 0, -3162277660.1683792, DEG, kPolar),
+      Near("a small base", L"(-0.001)^6.5", 0, 3.16227766016838e-20, DEG, kPolar),
+      Near("the square root of a tiny negative number", L"(-0.000000000000000000000000000001)^0.5", 0, 1e-15, DEG,
+           kPolar),
+      Value("the square root of -4 has no real residue", L"(-4)^0.5", 0, 2),
+      Near("both parts stay", L"(-8)^(1/3)", 1, 1.7320508075688772, DEG, kPolar),
+      Value("a modulus below the smallest double", L"(-10)^(-400.5)", 0, 0),
+      Value("a modulus below the smallest double, positive exponent", L"(-0.5)^1100.5", 0, 0),
+  });
+}
+
 // Whole powers of whole bases whose value a double holds exactly come out exactly; the exact
 // value is formed here by repeated multiplication in 128-bit integers.
 TEST(ScalarArithmetic, WholePowersHeldExactlyAreExact) {
