@@ -18,6 +18,16 @@ constexpr double kLarge = 6e7;
 
 bool IsSmall(double part) { return part > -1e-12 && part < 1e-12; }
 
+// ln(2m) for m > 0. Where 2m overflows (m from 2^1023 on) it is ln(m 2^-1023) + 1024 ln 2, with
+// ln 2 in two parts whose first, times 1024, is exact: the sum is rounded once, as ln(2m) is.
+double LogOfTwice(double m) {
+  const double twice = 2.0 * m;
+  if (!std::isinf(twice)) return std::log(twice);
+  constexpr double kLn2High = 6.93147180369123816490e-01;  // ln 2 to 32 bits
+  constexpr double kLn2Low = 1.90821492927058770002e-10;   // the rest of ln 2
+  return (std::log(std::ldexp(m, -1023)) + 1024.0 * kLn2Low) + 1024.0 * kLn2High;
+}
+
 // sqrt(w) as the power 1/2, which keeps the branch the formulas were written for.
 COMPLEX_STRUCT RootOf(COMPLEX_STRUCT w) { return ComplexPow(w, kHalf); }
 COMPLEX_STRUCT Square(COMPLEX_STRUCT z) { return ComplexPow(z, kTwo); }
@@ -37,12 +47,12 @@ COMPLEX_STRUCT ComplexAsin(COMPLEX_STRUCT z) {
   if (IsSmall(y)) {
     if (InfinitySign(x) == 1) return {COMPLEX_HALF_PI, -x};
     if (InfinitySign(x) == -1) return {-COMPLEX_HALF_PI, -x};
-    if (x > kLarge) return {COMPLEX_HALF_PI, -std::log(2.0 * x)};
-    if (x < -kLarge) return {-COMPLEX_HALF_PI, std::log(2.0 * std::fabs(x))};
+    if (x > kLarge) return {COMPLEX_HALF_PI, -LogOfTwice(x)};
+    if (x < -kLarge) return {-COMPLEX_HALF_PI, LogOfTwice(std::fabs(x))};
   }
   if (IsSmall(x)) {
-    if (y > kLarge) return {0.0, std::log(2.0 * y)};
-    if (y < -kLarge) return {0.0, -std::log(2.0 * std::fabs(y))};
+    if (y > kLarge) return {0.0, LogOfTwice(y)};
+    if (y < -kLarge) return {0.0, -LogOfTwice(std::fabs(y))};
   }
   if (y == 0.0) return RealAxisAsin(x);
   const COMPLEX_STRUCT root = RootOf(ComplexSub(kOne, Square(z)));
@@ -54,12 +64,12 @@ COMPLEX_STRUCT ComplexAcos(COMPLEX_STRUCT z) {
   if (IsSmall(y)) {
     if (InfinitySign(x) == 1) return {0.0, x};
     if (InfinitySign(x) == -1) return {COMPLEX_PI, x};
-    if (x > kLarge) return {0.0, std::log(2.0 * x)};
-    if (x < -kLarge) return {COMPLEX_PI, -std::log(2.0 * std::fabs(x))};
+    if (x > kLarge) return {0.0, LogOfTwice(x)};
+    if (x < -kLarge) return {COMPLEX_PI, -LogOfTwice(std::fabs(x))};
   }
   if (IsSmall(x)) {
-    if (y > kLarge) return {COMPLEX_HALF_PI, -std::log(2.0 * y)};
-    if (y < -kLarge) return {COMPLEX_HALF_PI, std::log(2.0 * std::fabs(y))};
+    if (y > kLarge) return {COMPLEX_HALF_PI, -LogOfTwice(y)};
+    if (y < -kLarge) return {COMPLEX_HALF_PI, LogOfTwice(std::fabs(y))};
   }
   if (y == 0.0) return RealAxisAcos(x);
   const COMPLEX_STRUCT root = RootOf(ComplexSub(kOne, Square(z)));
@@ -86,7 +96,7 @@ COMPLEX_STRUCT ComplexAsinh(COMPLEX_STRUCT z) {
   if (IsSmall(y) && InfinitySign(x) != 0) return {x, 0.0};
   if (IsSmall(x) && InfinitySign(y) == 1) return {y, COMPLEX_HALF_PI};
   if (IsSmall(x) && InfinitySign(y) == -1) return {-y, -COMPLEX_HALF_PI};
-  if (IsSmall(y) && x < -kLarge) return {-std::log(2.0 * std::fabs(x)), 0.0};
+  if (IsSmall(y) && x < -kLarge) return {-LogOfTwice(std::fabs(x)), 0.0};
   if (y == 0.0) return RealAxisAsinh(x);
   const COMPLEX_STRUCT root = RootOf(ComplexAdd(Square(z), kOne));
   return SnapTinyParts(ComplexLog(ComplexAdd(z, root)));
@@ -98,7 +108,7 @@ COMPLEX_STRUCT ComplexAcosh(COMPLEX_STRUCT z) {
   if (IsSmall(y) && InfinitySign(x) == -1) return {x, COMPLEX_PI};
   if (IsSmall(x) && InfinitySign(y) != 0) return {y, COMPLEX_HALF_PI};
   // The principal value, acosh|x| + pi i, as at every other negative real argument.
-  if (IsSmall(y) && x < -kLarge) return {std::log(2.0 * std::fabs(x)), COMPLEX_PI};
+  if (IsSmall(y) && x < -kLarge) return {LogOfTwice(std::fabs(x)), COMPLEX_PI};
   if (y == 0.0) return RealAxisAcosh(x);
   const COMPLEX_STRUCT root = RootOf(ComplexSub(Square(z), kOne));
   return SnapTinyParts(ComplexLog(ComplexAdd(z, root)));

@@ -103,6 +103,22 @@ TEST(InverseAtRealArguments, PrincipalValuesOutsideTheDomain) {
   });
 }
 
+// Beyond 8.9e307 twice the argument overflows; its logarithm is still the principal value's part.
+// References: mpmath, 50 digits, rounded to the nearest double.
+TEST(InverseAtRealArguments, HugeArgumentsDoNotOverflow) {
+  ExpectCases({
+      Near("asin 1e308", L"asin(1e308)", kHalfPi, -709.88935582272597, RAD, kTight),
+      Near("acos -1e308 in degrees", L"acos(-1e308)", 180, -709.88935582272597, DEG, kTight),
+      Near("acos -1e308", L"acos(-1e308)", kPi, -709.88935582272597, RAD, kTight),
+      Near("acosh -1e308", L"acosh(-1e308)", 709.88935582272597, kPi, RAD, kTight),
+      Near("asinh -1e308", L"asinh(-1e308)", -709.88935582272597, 0, RAD, kTight),
+      Near("asin of the most negative double", L"asin(-1.7976931348623157e308)", -kHalfPi, 710.47586007394398, RAD,
+           kTight),
+      Near("asin far up the imaginary axis", L"asin(-1e308*i)", 0, -709.88935582272597, RAD, kTight),
+      Near("acos far up the imaginary axis", L"acos(1e308*i)", kHalfPi, -709.88935582272597, RAD, kTight),
+  });
+}
+
 // References by other means than the engine's: the C library's atan2, atan, asin, log and log1p
 // through identities that lose nothing on the arguments generated below (|x| up to 1e9).
 double AcoshOf(double a) {  // a >= 1
