@@ -111,17 +111,21 @@ double CosOfQuarterTurns(int quadrant, double sinT, double cosT) {
   return SinOfQuarterTurns((quadrant + 1) & 3, sinT, cosT);
 }
 
-enum class Pole { kOddHalfPi, kPi };
+// The poles a function has: odd multiples of pi/2 (tan, sec), multiples of pi (csc), and
+// multiples of pi but 0 (cot: beside 0 the argument is exact, and only 0 itself, where the tangent
+// is 0, has no cotangent).
+enum class Pole { kOddHalfPi, kPi, kNonzeroPi };
 
-// Whether |t| (radians) is a multiple of pi/2 (odd ones only) or of pi, to 13 decimals of the
-// quotient. Quotients beyond the 32-bit range are never poles.
+// Whether |t| (radians) is such a pole to 13 decimals of its quotient by pi/2 or pi. Quotients
+// beyond the 32-bit range are never poles.
 bool IsPole(double t, Pole pole) {
-  const double q = std::fabs(t) * (pole == Pole::kPi ? kOneOverPi : kTwoOverPi);
+  const double q = std::fabs(t) * (pole == Pole::kOddHalfPi ? kTwoOverPi : kOneOverPi);
   const double nearest = RoundToDecimalPlaces(q, 0);
   if (!(nearest >= -2147483648.0 && nearest <= 2147483647.0)) return false;
   const std::int32_t k = static_cast<std::int32_t>(nearest);
   if (RoundToDecimalPlaces(q, 13) != static_cast<double>(k)) return false;
-  return pole == Pole::kPi || k % 2 != 0;
+  if (pole == Pole::kOddHalfPi) return k % 2 != 0;
+  return pole == Pole::kPi || k != 0;
 }
 
 }  // namespace
@@ -158,6 +162,20 @@ double RealTan(double x) {
   if (a.quadrant % 2 != 0) {
     if (f == 0.0) return kNaN;  // an odd multiple of a right angle, exactly
     f = -1.0 / f;
+  }
+  return Snap(f, x, a.t, true);
+}
+
+// cot(t + quadrant x pi/2) is cot t for an even quadrant and -tan t for an odd one.
+double RealCot(double x) {
+  if (IsPole(AngleInRadians(x), Pole::kNonzeroPi)) return kNaN;
+  const ReducedAngle a = Reduce(x);
+  double f = std::tan(a.t);
+  if (a.quadrant % 2 == 0) {
+    if (f == 0.0) return kNaN;  // a multiple of a half turn, exactly
+    f = 1.0 / f;
+  } else {
+    f = -f;
   }
   return Snap(f, x, a.t, true);
 }

@@ -18,8 +18,7 @@ enum class RealFactor { kNone, kSin, kCos, kSinOrCos };
 
 struct AngleFunction {
   COMPLEX_STRUCT (*f)(COMPLEX_STRUCT);  // of a complex argument, in radians
-  // Of a real argument in the unit g_AngleMode, not a number at a pole; null: f of the argument
-  // in radians, as for a complex one.
+  // Of a real argument in the unit g_AngleMode, not a number at a pole.
   double (*real)(double);
   int errorCode;
   RealFactor factor;
@@ -40,7 +39,7 @@ bool FactorVanishes(RealFactor factor, double x) {
 void ApplyAngleFunction(COMPLEX_STRUCT* stack, int* count, int frameBase, const AngleFunction& fn) {
   if (!HasOperands(count, frameBase, 1)) return;
   COMPLEX_STRUCT z = PopOperand(stack, count);
-  if (z.im == 0.0 && fn.real != nullptr) {
+  if (z.im == 0.0) {
     const double v = fn.real(z.re);
     if (std::isnan(v)) {
       g_ErrorCode = fn.errorCode;
@@ -120,7 +119,7 @@ void HandleTan(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   ApplyAngleFunction(stack, count, frameBase, {ComplexTan, RealTan, -21, RealFactor::kSinOrCos, 0.0});
 }
 void HandleCtan(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  ApplyAngleFunction(stack, count, frameBase, {ComplexCot, nullptr, -22, RealFactor::kNone, 0.0});
+  ApplyAngleFunction(stack, count, frameBase, {ComplexCot, RealCot, -22, RealFactor::kNone, -0.0});
 }
 void HandleSec(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   ApplyAngleFunction(stack, count, frameBase, {ComplexSec, RealSec, -27, RealFactor::kCos, -0.0});

@@ -2,6 +2,7 @@
 // usual angles, poles, the switch to radians, and reference values at small, large and ordinary
 // angles.
 #include <cmath>
+#include <cwchar>
 #include <random>
 #include <string>
 
@@ -91,7 +92,7 @@ TEST(ScalarTrig, ComplexValuesWithAVanishingRealFactor) {
   }
 }
 
-// Sines, cosines and tangents of a few thousand angles against the C library's long double
+// Sines, cosines, tangents and cotangents of a few thousand angles against the C library's long double
 // functions of the angle reduced in long double: each keeps its relative accuracy, at small and
 // large angles alike.
 TEST(ScalarTrig, GeneratedAnglesKeepTheirRelativeAccuracy) {
@@ -99,7 +100,7 @@ TEST(ScalarTrig, GeneratedAnglesKeepTheirRelativeAccuracy) {
   std::mt19937_64 random(77);
   std::uniform_real_distribution<double> exponent(-8.0, 8.0);
   std::uniform_real_distribution<double> turns(-720.0, 720.0);
-  const wchar_t* names[] = {L"sin", L"cos", L"tan"};
+  const wchar_t* names[] = {L"sin", L"cos", L"tan", L"ctan"};
   double worst = 0;
   for (const int angle : {DEG, RAD, GRAD}) {
     const long double turn = angle == DEG ? 360.0L : angle == GRAD ? 400.0L : 2 * kPiL;
@@ -107,14 +108,15 @@ TEST(ScalarTrig, GeneratedAnglesKeepTheirRelativeAccuracy) {
       const double x = k % 2 ? turns(random) : (k % 4 < 2 ? 1 : -1) * std::pow(10.0, exponent(random));
       // Radians go to the library whole: its own reduction is exact.
       const long double t = angle == RAD ? static_cast<long double>(x) : std::fmod(static_cast<long double>(x), turn) * (2 * kPiL / turn);
-      const long double references[] = {std::sin(t), std::cos(t), std::tan(t)};
-      for (int f = 0; f < 3; ++f) {
+      const long double references[] = {std::sin(t), std::cos(t), std::tan(t), std::cos(t) / std::sin(t)};
+      for (int f = 0; f < 4; ++f) {
         g_AngleMode = angle;
         const Applied r = ApplyOperator(names[f], {{x, 0.0}});
         ASSERT_EQ(r.error, 0) << x;
         const double reference = static_cast<double>(references[f]);
         const double error = std::fabs(r.top.re - reference) / std::fabs(reference);
-        EXPECT_LE(error, 1e-15) << std::string(names[f], names[f] + 3) << "(" << x << ") in unit " << angle;
+        EXPECT_LE(error, 1e-15) << std::string(names[f], names[f] + std::wcslen(names[f])) << "(" << x
+                                << ") in unit " << angle;
         worst = std::fmax(worst, error);
       }
     }
@@ -138,7 +140,31 @@ TEST(ScalarTrig, PolesInEveryUnit) {
       Error("csc 180 degrees", L"csc(180)", -28, DEG),
       Error("csc pi", L"csc(pi)", -28, RAD),
       Error("csc 200 grads", L"csc(200)", -28, GRAD),
-      Error("cot 0 has no pole test but no value either", L"ctan(0)", -22, DEG),
+      Error("cot 0 has no value", L"ctan(0)", -22, DEG),
+      Error("cot 180 degrees", L"ctan(180)", -22, DEG),
+      Error("cot -180 degrees", L"ctan(-180)", -22, DEG),
+      Error("cot 400 grads", L"ctan(400)", -22, GRAD),
+      Error("cot pi", L"ctan(pi)", -22, RAD),
+      Error("cot within 13 decimals of 180 degrees", L"ctan(180.0000000000001)", -22, DEG),
+  });
+}
+
+// The cotangent reduces degrees and grads exactly, as the tangent does: exact at the usual angles,
+// every digit at large ones, and no pole beside 0, where the argument is exact. Reference values:
+// mpmath, 50 digits, rounded to the nearest double.
+TEST(ScalarTrig, CotangentReducesLikeTheTangent) {
+  ExpectCases({
+      Value("cot 45 degrees", L"ctan(45)", 1, 0, DEG),
+      Value("cot -45 degrees", L"ctan(-45)", -1, 0, DEG),
+      Value("cot 50 grads", L"ctan(50)", 1, 0, GRAD),
+      Value("cot 90 degrees", L"ctan(90)", 0, 0, DEG),
+      Value("cot 300 grads", L"ctan(300)", 0, 0, GRAD),
+      Near("cot 30 degrees", L"ctan(30)", 1.7320508075688772, 0, DEG, 1e-15),
+      Near("cot of 1e15 degrees", L"ctan(1e15)", -0.17632698070846498, 0, DEG, 1e-15),
+      Near("cot of a large angle with a fraction", L"ctan(6068951.964476422)", 0.3256052933258672, 0, DEG, 1e-15),
+      Near("cot of a tiny angle is large, not a pole", L"ctan(0.00000000000001)", 5729577951308232.0, 0, DEG, 1e-15),
+      Near("cot 2.5 grads", L"ctan(2.5)", 25.45169957935708, 0, GRAD, 1e-15),
+      Near("cot of a large angle in radians", L"ctan(1e300)", 0.7035075643976418, 0, RAD, 1e-15),
   });
 }
 
@@ -174,7 +200,7 @@ TEST(ScalarTrig, ComplexValuesSwitchToRadians) {
       {"sin of 1+i takes 1 as radians", L"sin(1+i)", DEG, 1.2984575814159773, 0.63496391478473610826, ANGLE_RAD},
       {"from grads too", L"sin(1+i)", GRAD, 1.2984575814159773, 0.63496391478473610826, ANGLE_RAD},
       {"asin 2 is left in radians", L"asin(2)", DEG, 1.5707963267948966, -1.3169578969248168, ANGLE_RAD},
-      {"acos 2 converts its real part and keeps degrees", L"acos(2)", DEG, 0, 1.3169578969248172, ANGLE_DEG},
+      {"acos 2 converts its real part and keeps degrees", L"acos(2)", DEG, 0, 1.3169578969248168, ANGLE_DEG},
       {"acos of a complex argument", L"acos(1+i)", GRAD, 0.90455689430238136413, -1.0612750619050356520, ANGLE_RAD},
       {"asin of a complex argument", L"asin(1+i)", DEG, 0.66623943249251525510, 1.0612750619050356520, ANGLE_RAD},
       {"a real sine keeps the unit", L"sin(30)", GRAD, 0.4539904997395468, 0, ANGLE_GRAD},
