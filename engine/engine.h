@@ -71,6 +71,7 @@ void SetAngleMode(int mode);
 
 // Writes `value` into buffer (EXPRESSION_BUFFER_SIZE characters, cleared first): notation 0 fixed
 // with `digits` decimals (0..9, else 10), notation 1 scientific ("%.4e" for digits 4, else "%.10e").
+// Any finite value shows as its digits; "Out of range error" for infinities and not-a-number.
 // `trimZeros` removes trailing fraction zeros; every call in the shell passes false.
 void FormatResult(double value, int digits, int notation, wchar_t* buffer, int trimZeros = 0);
 // Plain decimal text with at most 15 significant digits (where the integer part has at most 15;

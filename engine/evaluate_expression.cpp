@@ -97,8 +97,8 @@ bool ExpandSpecialFunctions(wchar_t* text, int radix) {
     if (index == SPECIAL_RT) {
       if (!RootText(contents.data(), replacement)) return false;
     } else {
+      // A finite value of any size is spliced with all its digits; one without digits is refused.
       const double v = CallSpecialFunction(index, contents.data(), radix);
-      if (g_ErrorCode == 0 && std::isfinite(v) && v > 1e305) g_ErrorCode = -7;
       if (g_ErrorCode == 0 && !std::isfinite(v)) g_ErrorCode = -55;
       if (g_ErrorCode != 0) return false;
       replacement = ValueText(v, radix);
@@ -141,6 +141,9 @@ CALC_VALUE_STRUCT EvaluateExpression(CALC_VALUE_STRUCT* result, const wchar_t* t
       COMPLEX_STRUCT z{0.0, 0.0};
       int done = 0;
       EvaluateComplex(&z, work, &done, nullptr, 0.0, radix);
+      // A complex result with a part that has no value (ln 0 + i) is out of range as a whole: its
+      // text would otherwise run into the other part's digits.
+      if (g_ErrorCode == 0 && z.im != 0 && (std::isnan(z.re) || std::isnan(z.im))) g_ErrorCode = -7;
       if (g_ErrorCode == 0) {
         slot.re = z.re;
         slot.im = z.im;

@@ -43,14 +43,14 @@ void RemoveTrailingFractionZeros(std::wstring& text) {
 
 void FormatResult(double value, int digits, int notation, wchar_t* buffer, int trimZeros) {
   std::wmemset(buffer, 0, EXPRESSION_BUFFER_SIZE);
-  if (value > 1e305 || std::isnan(value)) {
+  // Every operation refuses a result that overflows, so any finite value, up to the largest
+  // double, is a result and shows as one; only a value without digits is the error's text.
+  if (!std::isfinite(value)) {
     CopyBounded(buffer, kOutOfRangeText);
     return;
   }
   if (g_LastEvalPage == 2) {
-    // Minus infinity has no integer of any width.
-    CopyBounded(buffer, std::isinf(value) ? std::wstring(kOutOfRangeText)
-                                          : FormatWide(L"%ld", WordSizeInteger(value)));
+    CopyBounded(buffer, FormatWide(L"%ld", WordSizeInteger(value)));
     return;
   }
   std::wstring text;

@@ -74,6 +74,41 @@ TEST_F(EvaluateExpressionTest, ComplexResults) {
   EXPECT_EQ(GetCalcError(), 0);
 }
 
+// Results above 1e305 are values, shown with their digits; a complex result with a part that has
+// no value is refused as a whole, so that no part's text runs into the other's.
+TEST_F(EvaluateExpressionTest, ResultsAtTheTopOfTheRange) {
+  const struct {
+    const char* what;
+    const wchar_t* text;
+    int error;
+    const wchar_t* re;  // FormatResult's scientific text of each part
+    const wchar_t* im;
+  } cases[] = {
+      {"2^1023", L"2^1023", 0, L"8.9885e+307", L"0.0000e+000"},
+      {"cosh 710", L"cosh(710)", 0, L"1.1170e+308", L"0.0000e+000"},
+      {"a large power", L"1.5^1750", 0, L"1.4445e+308", L"0.0000e+000"},
+      {"170! from a special function", L"npr(170,170)", 0, L"7.2574e+306", L"0.0000e+000"},
+      {"a complex result of two large parts", L"2^1023*(1-i)", 0, L"8.9885e+307", L"-8.9885e+307"},
+      {"a real result without a value is the formatting's to show", L"ln(0)", 0, L"Out of range error",
+       L"0.0000e+000"},
+      {"a complex one with a part without a value", L"ln(0)+i", -7, nullptr, nullptr},
+  };
+  SetAngleMode(ANGLE_RAD);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearCalcError();
+    CALC_VALUE_STRUCT v{};
+    EvaluateExpression(&v, c.text, 0, 10);
+    EXPECT_EQ(GetCalcError(), c.error);
+    if (c.error != 0) continue;
+    wchar_t buffer[EXPRESSION_BUFFER_SIZE];
+    FormatResult(v.re, 4, 1, buffer);
+    EXPECT_STREQ(buffer, c.re);
+    FormatResult(v.im, 4, 1, buffer);
+    EXPECT_STREQ(buffer, c.im);
+  }
+}
+
 TEST_F(EvaluateExpressionTest, FailuresLeaveTheRealNumberZero) {
   CALC_VALUE_STRUCT v{};
   EvaluateExpression(&v, L"3+", 0, 10);

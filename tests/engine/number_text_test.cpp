@@ -48,7 +48,11 @@ TEST_F(NumberTextTest, FormatResultFixedAndScientific) {
       {"scientific with four digits", 12345.678, 4, 1, 0, L"1.2346e+004"},
       {"scientific with any other digits", -0.00012345, 12, 1, 0, L"-1.2345000000e-004"},
       {"unknown notation is empty", 1.0, 4, 2, 0, L""},
-      {"too large", 1e306, 4, 0, 0, L"Out of range error"},
+      {"a finite value above 1e305 is a value", 1e306, 4, 1, 0, L"1.0000e+306"},
+      {"the largest power of two", 8.98846567431158e+307, 12, 1, 0, L"8.9884656743e+307"},
+      {"the largest double", 1.7976931348623157e+308, 4, 1, 0, L"1.7977e+308"},
+      {"infinity", kInf, 4, 1, 0, L"Out of range error"},
+      {"minus infinity", -kInf, 4, 0, 0, L"Out of range error"},
       {"not a number", kNaN, 4, 1, 0, L"Out of range error"},
       {"trimmed fraction", 2.5, 4, 0, 1, L"2.5"},
       {"trimmed to the integer", 3.0, 4, 0, 1, L"3"},
@@ -59,7 +63,12 @@ TEST_F(NumberTextTest, FormatResultFixedAndScientific) {
     EXPECT_EQ(Format(c.value, c.digits, c.notation, c.trimZeros), c.text) << c.what;
 }
 
-TEST_F(NumberTextTest, FormatResultOfAHugeNegativeShowsAllItsDigits) {
+TEST_F(NumberTextTest, FormatResultOfAHugeValueShowsAllItsDigits) {
+  EXPECT_EQ(Format(1e306, 0, 0),
+            L"1000000000000000017216064596736454828831087825013238982328892017892380671244575047987920"
+            L"451875459594568606138861698291060311049225532948520696938805711440650122628514669428460"
+            L"356992624968028329550689224175284346730060716088829214255439694630119794546505512415617"
+            L"982143262670862918816362862119154749127262208");
   EXPECT_EQ(Format(-1e306, 0, 0),
             L"-1000000000000000017216064596736454828831087825013238982328892017892380671244575047987920"
             L"451875459594568606138861698291060311049225532948520696938805711440650122628514669428460"
@@ -86,7 +95,8 @@ TEST_F(NumberTextTest, FormatResultOnTheBasePageShowsSignedWords) {
       {"below the signed range wraps", -3000000000.0, 32, L"1294967296"},
       {"above the signed range wraps", 3000000000.0, 32, L"-1294967296"},
       {"minus infinity has no word", -kInf, 32, L"Out of range error"},
-      {"too large even here", 1e306, 32, L"Out of range error"},
+      {"infinity has none either", kInf, 8, L"Out of range error"},
+      {"a value far above 32 bits wraps to its low bits", 1e306, 32, L"0"},
   };
   g_LastEvalPage = 2;
   for (const auto& c : cases) {
