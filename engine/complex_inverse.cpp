@@ -111,6 +111,10 @@ COMPLEX_STRUCT ComplexAcosh(COMPLEX_STRUCT z) {
   if (IsSmall(y) && x < -kLarge) return {LogOfTwice(std::fabs(x)), COMPLEX_PI};
   if (y == 0.0) return RealAxisAcosh(x);
   const COMPLEX_STRUCT root = RootOf(ComplexSub(Square(z), kOne));
+  // The two roots' logarithms are opposite: z + root and z - root multiply to 1. The principal
+  // value has a real part of at least 0, which for a negative x is that of z - root, whose parts
+  // do not cancel there (the root's real part is at least 0).
+  if (x < 0.0) return SnapTinyParts(ComplexLog(ComplexSub(z, root)));
   return SnapTinyParts(ComplexLog(ComplexAdd(z, root)));
 }
 

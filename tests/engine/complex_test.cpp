@@ -109,6 +109,28 @@ TEST(ComplexFunctions, AgreeWithHighPrecisionReference) {
   EXPECT_NEAR(p.im, 4.1257444701618099, 5e-15 * 4.4);
 }
 
+// acosh is the principal value, real part at least 0 and imaginary part in (-pi, pi], on either
+// side of the imaginary axis; so is asech, acosh of the reciprocal. Reference values: mpmath,
+// 50 digits, rounded to the nearest double.
+TEST(ComplexFunctions, AcoshIsThePrincipalValueLeftOfTheImaginaryAxis) {
+  const Case cases[] = {
+      {"above the real axis", ComplexAcosh, {-2.0, 0.5}, {1.3618009008578458, 2.863838397032079}},
+      {"below the real axis", ComplexAcosh, {-2.0, -0.5}, {1.3618009008578458, -2.863838397032079}},
+      {"inside the unit circle", ComplexAcosh, {-0.5, 0.5}, {0.5306375309525179, 2.0230747739460875}},
+      {"next to the imaginary axis", ComplexAcosh, {-1e-5, 3.0}, {1.8184464592368101, 1.5707994890725567}},
+      {"next to the negative real axis", ComplexAcosh, {-100.0, 1e-5}, {5.298292365610489, 3.141592553584793}},
+      {"far out", ComplexAcosh, {-1e6, 1e6}, {14.855231328804193, 2.35619449019222}},
+      {"right of the axis, as before", ComplexAcosh, {2.0, 0.5}, {1.3618009008578458, 0.27775425655771396}},
+      {"asech", ComplexAsech, {-2.0, 0.5}, {0.13261586085051183, -2.056103667268239}},
+  };
+  for (const Case& c : cases) {
+    const COMPLEX_STRUCT r = c.f(c.z);
+    const double size = std::hypot(c.expected.re, c.expected.im);
+    EXPECT_LE(std::hypot(r.re - c.expected.re, r.im - c.expected.im), 5e-15 * size)
+        << c.what << " gave " << r.re << " " << r.im;
+  }
+}
+
 // Outside a function's domain the result carries a not-a-number part and nothing else happens.
 TEST(ComplexFunctions, DomainErrorsComeBackAsNotANumber) {
   const Case cases[] = {
