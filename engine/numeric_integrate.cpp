@@ -34,6 +34,8 @@ double Fail() {
 double IntegrateRect(double a, double b) {
   SetAngleMode(ANGLE_RAD);
   if (g_ErrorCode != 0) return 0.0;
+  // A bound that is not a finite number has no width, not even when both are the same infinity.
+  if (!std::isfinite(a) || !std::isfinite(b)) return Fail();
   if (a == b) return 0.0;
   double sign = 1.0;
   if (a > b) {
@@ -41,7 +43,7 @@ double IntegrateRect(double a, double b) {
     sign = -1.0;
   }
   const double width = b - a;
-  if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(width)) return Fail();
+  if (!std::isfinite(width)) return Fail();
   const double h = width * kStepFraction;
   // A step below the spacing of doubles at either end would never carry x to b.
   if (!(a + h > a) || !(b - h < b)) return Fail();

@@ -23,7 +23,9 @@ NumericWorkScope::~NumericWorkScope() { --g_ScopeDepth; }
 
 bool SpendNumericEvaluations(long evaluations) {
   if (g_ScopeDepth == 0) return true;
-  if (g_Exhausted || evaluations > g_EvaluationsLeft) {
+  // A count that is not a sound number of evaluations spends the line's work at once: the count
+  // left only ever goes down, and never below 0.
+  if (g_Exhausted || evaluations < 0 || evaluations > g_EvaluationsLeft) {
     g_Exhausted = true;
     if (g_ErrorCode == 0) g_ErrorCode = NUMERIC_WORK_ERROR;
     return false;

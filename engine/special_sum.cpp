@@ -73,14 +73,13 @@ bool Compiles(const std::wstring& text, const wchar_t* boundName) {
 // digits read back as. The compiled form gives what a full evaluation of its text gives, so each
 // term is what the text of the term gives, bit for bit, with the same errors, angle unit changes
 // and last operator and operand. Not ready where that is not shown: special functions in the
-// expression (they are expanded again for every term), bounds that are not finite, or a longest
-// term text that does not compile (its error belongs to the text of the term where it happens).
+// expression (they are expanded again for every term), or a longest term text that does not
+// compile (its error belongs to the text of the term where it happens).
 class CompiledTerms {
  public:
   CompiledTerms(const std::wstring& expression, const std::wstring& variable, double from, double to) {
     int position = 0;
     if (FindSpecialFunctionCall(expression.c_str(), position) >= 0) return;
-    if (!std::isfinite(from) || !std::isfinite(to)) return;
     // The longest term text, that of the largest magnitude with its sign.
     std::wstring longest = expression;
     const double largest = std::fmax(std::fabs(from), std::fabs(to));
@@ -153,6 +152,11 @@ double SumOrProduct(const wchar_t* arguments, bool product) {
   }
   double from = 0, to = 0, step = 1;
   if (!args.NextNumber(from) || !args.NextNumber(to) || !args.OptionalNumber(step, 1.0)) return 0.0;
+  // A range or step that is not a finite number (ln 0, 1e999) has no terms to count.
+  if (!std::isfinite(from) || !std::isfinite(to) || !std::isfinite(step)) {
+    g_ErrorCode = kStepError;
+    return 0.0;
+  }
 
   const double d = to - from;
   if ((d > 0 && !(step > 0 && step <= d)) || (d < 0 && !(step < 0 && step >= d))) {

@@ -89,4 +89,47 @@ TEST_F(NumericWork, EverySampleCounts) {
   g_BoundVariable = nullptr;
 }
 
+// A range or step that is not a finite number (ln 0 is not a number, 1e999 infinite) is the
+// function's own argument error; it counts no terms, and the next line's functions run as ever.
+TEST_F(NumericWork, RangesThatAreNoNumbersAreArgumentErrors) {
+  struct Case {
+    const char* what;
+    const wchar_t* text;
+    int error;
+  };
+  const Case cases[] = {
+      {"a sum to no number", L"fnSum(x,x,1,ln(0))", -41},
+      {"a sum over one infinite value", L"fnSum(x,x,1e999,1e999)", -41},
+      {"a sum from no number", L"fnSum(x,x,ln(0),3)", -41},
+      {"a product by a step of no number", L"fnProduct(x,x,1,3,ln(0))", -41},
+      {"a product from infinity", L"fnProduct(x,x,1e999,1)", -41},
+      {"a sum beside the bad one", L"fnSum(x,x,1,3)+fnSum(x,x,1,ln(0))", -41},
+      {"an integral over one infinite value", L"fnInt(x,x,1e999,1e999)", -9},
+      {"an integral to no number", L"fnInt(x,x,0,ln(0))", -9},
+      {"a root search from infinity", L"fnRoot(x,x,1e999,1)", -12},
+      {"a root search from no number", L"fnRoot(x,x,ln(0),1)", -12},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Evaluate(c.text).error, c.error) << c.what;
+    const Outcome next = Evaluate(L"fnSum(x,x,1,3)*fnInt(1,x,0,1)");
+    EXPECT_EQ(next.error, 0) << c.what;
+    EXPECT_EQ(next.value, 6) << c.what;
+  }
+}
+
+// A count that is not a number of evaluations spends the line's work; the count left never wraps.
+TEST_F(NumericWork, ACountBelowZeroSpendsTheLine) {
+  {
+    NumericWorkScope line;
+    ClearCalcError();
+    EXPECT_FALSE(SpendNumericEvaluations(-1));
+    EXPECT_EQ(GetCalcError(), NUMERIC_WORK_ERROR);
+    EXPECT_FALSE(SpendNumericEvaluations(1));
+  }
+  NumericWorkScope nextLine;
+  ClearCalcError();
+  EXPECT_TRUE(SpendNumericEvaluations(NUMERIC_EVALUATION_LIMIT));
+  EXPECT_FALSE(SpendNumericEvaluations(1));
+}
+
 }  // namespace
