@@ -88,7 +88,7 @@ inline double SmallPower(double a, const KnownExponent& known, bool& ok) {
   }
   const double m = std::fabs(a);
   double r;
-  if (!(kPower == 2 ? SquareAsProduct(m, &r) : CubeAsProduct(m, &r))) r = std::pow(m, kPower);
+  if (!(kPower == 2 ? SquareAsProduct(m, &r) : CubeAsProduct(m, &r))) r = RuntimePow(m, known.exponent);
   return kPower == 3 && a < 0.0 ? -r : r;
 }
 

@@ -67,6 +67,15 @@ inline double ProductError(double a, double b, double p) {
   return IsCertainlyPow(*cube, (p - *cube) + t);
 }
 
+// The runtime's pow, called whatever the compiler knows of the exponent: a pow of the constant 2
+// (as after a test for it) is compiled as the product m x m, which rounds an exact tie to even
+// where the runtime's pow may round it the other way ((5 - 1e8)^2 is 9999999000000025, between
+// two doubles). The exponent is read back through memory that the compiler does not look into.
+inline double RuntimePow(double m, double exponent) {
+  volatile double opaque = exponent;
+  return std::pow(m, opaque);
+}
+
 // The runtime's pow of a magnitude m > 0, squares and cubes as products where those are certainly
 // its value.
 inline double PowerOfMagnitude(double m, double exponent) {
@@ -75,7 +84,7 @@ inline double PowerOfMagnitude(double m, double exponent) {
     if (exponent == 2.0 && SquareAsProduct(m, &product)) return product;
     if (exponent == 3.0 && CubeAsProduct(m, &product)) return product;
   }
-  return std::pow(m, exponent);
+  return RuntimePow(m, exponent);
 }
 
 // The real power of a real base: the runtime's pow for a positive base; for a negative base, whose

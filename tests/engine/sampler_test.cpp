@@ -77,6 +77,9 @@ TEST(Sampler, EverySampleIsTheFullEvaluationBitForBit) {
       // an overflowed sum that a later step would turn finite
       L"(x*1e308+1e308)^(x-x)", L"(1e308+x*1e308)^0", L"exp(0-1e308-x*1e308)", L"sqrt(1e308+x*1e308)-1e308",
       // powers: constant, variable and computed exponents, negative bases, zero and huge results
+      // squares and cubes whose exact value lies halfway between two doubles, which the runtime's
+      // pow may round either way: (5 - 1e8)^2 is 9999999000000025
+      L"(5-x)^2", L"x^2", L"(x+1)^3", L"x^3",
       L"x^0.5+x^(1/3)", L"(0-x)^3", L"x^(0-2)", L"x^2*x^3-(x+0.1)^2/(x-0.7)^3", L"(x*1e80)^3+(x*1e-80)^2", L"2^x", L"x^x", L"x^0", L"(x-x)^x", L"x^400", L"0.5^x",
       // products and quotients that vanish or overflow, signs of zero, right operands
       L"x*0", L"0*x+1", L"1/(x-1)", L"x/(x-x)", L"1e300*x*x", L"x/1e-300", L"x*1e-300/1e300", L"-x", L"-(x-x)", L"x-x",
@@ -88,7 +91,8 @@ TEST(Sampler, EverySampleIsTheFullEvaluationBitForBit) {
   // stacks around the deepest the real form takes
   for (int n : {63, 64, 65, 66}) formulas.push_back(NestedSum(n));
   std::vector<double> xs = {-1e300, -kInf, -180, -90, -2.5, -1, -0.0, 0.0, 4.9e-324, 1e-310, 1e-160, 1e-154, 0.5, 1,
-                            2, 3, 45, 90, 180, 270, 1e10, 1e154, 1e160, 1e300, kInf, std::nan("")};
+                            2, 3, 45, 90, 180, 270, 1e10, 1e154, 1e160, 1e300, kInf, std::nan(""),
+                            1e8, 99999995, 208064, 208065};
   std::mt19937_64 random(12345);
   std::uniform_real_distribution<double> spread(-10.0, 10.0);
   for (int k = 0; k < 40; ++k) xs.push_back(spread(random));

@@ -123,6 +123,9 @@ TEST(SumTerms, CompiledTermsAreTheTermTexts) {
       // huge values, whose digits make long term texts
       {L"x/1e300", L"x", L"1e300", L"3e300", L"1e300"},
       {L"x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x", L"x", L"1e20", L"1e21", L"3e20"},
+      // squares and cubes halfway between two doubles, left to the runtime's pow
+      {L"(5-x)^2", L"x", L"99999999", L"100000000", L"1"},
+      {L"(x+1)^3", L"x", L"208063", L"208067", L"1"},
       // special functions, expanded again for every term
       {L"ncr(4,k)+k", L"k", L"1", L"4", L"1"},
       {L"avg()*k", L"k", L"1", L"2", L"1"},
