@@ -72,18 +72,19 @@ bool Compiles(const std::wstring& text, const wchar_t* boundName) {
 // and every operand but that one are the term text's, and the name is bound to the number the
 // digits read back as. The compiled form gives what a full evaluation of its text gives, so each
 // term is what the text of the term gives, bit for bit, with the same errors, angle unit changes
-// and last operator and operand. Not ready where that is not shown: special functions in the
-// expression (they are expanded again for every term), or a longest term text that does not
+// and last operator and operand. Not ready where that is not shown: special function calls in the
+// term texts (they are expanded again for every term), or a longest term text that does not
 // compile (its error belongs to the text of the term where it happens).
 class CompiledTerms {
  public:
   CompiledTerms(const std::wstring& expression, const std::wstring& variable, double from, double to) {
-    int position = 0;
-    if (FindSpecialFunctionCall(expression.c_str(), position) >= 0) return;
-    // The longest term text, that of the largest magnitude with its sign.
+    // The longest term text, that of the largest magnitude with its sign. Its calls are those of
+    // every term text: the expression's, and a cpl that the "(" of the value makes a call.
     std::wstring longest = expression;
     const double largest = std::fmax(std::fabs(from), std::fabs(to));
-    if (!ReplaceWholeName(longest, variable, FormatWide(L"(%.16lf)", -largest)) || !Compiles(longest, nullptr)) return;
+    if (!ReplaceWholeName(longest, variable, FormatWide(L"(%.16lf)", -largest))) return;
+    int position = 0;
+    if (FindSpecialFunctionCall(longest.c_str(), position) >= 0 || !Compiles(longest, nullptr)) return;
     name_ = UnusedName(expression);
     unsigned_ = expression;
     signed_ = expression;

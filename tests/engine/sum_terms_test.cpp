@@ -126,6 +126,9 @@ TEST(SumTerms, CompiledTermsAreTheTermTexts) {
       // squares and cubes halfway between two doubles, left to the runtime's pow
       {L"(5-x)^2", L"x", L"99999999", L"100000000", L"1"},
       {L"(x+1)^3", L"x", L"208063", L"208067", L"1"},
+      // cpl before the variable makes each term text a call of cpl
+      {L"cpl x", L"x", L"1", L"3", L"1"},
+      {L"cpl x+x cpl", L"x", L"0-2", L"2", L"1"},
       // special functions, expanded again for every term
       {L"ncr(4,k)+k", L"k", L"1", L"4", L"1"},
       {L"avg()*k", L"k", L"1", L"2", L"1"},
