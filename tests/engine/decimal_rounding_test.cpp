@@ -28,7 +28,7 @@ void ExpectSameBits(const std::vector<double>& values, const char* what, int pla
   int failures = 0;
   for (double v : values) {
     const auto expected = std::bit_cast<std::uint64_t>(RoundedByText(v, places));
-    const auto actual = std::bit_cast<std::uint64_t>(places == 12 ? RoundToDecimalPlaces(v, 12) : RoundToDecimalPlaces(v, places));
+    const auto actual = std::bit_cast<std::uint64_t>(RoundToDecimalPlaces(v, places));
     if (expected != actual && ++failures <= 5)
       ADD_FAILURE() << what << ", " << places << " places: " << std::hexfloat << v << " gives " << std::bit_cast<double>(actual)
                     << ", the text gives " << std::bit_cast<double>(expected);
