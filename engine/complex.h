@@ -31,16 +31,18 @@ inline COMPLEX_STRUCT ComplexSub(COMPLEX_STRUCT a, COMPLEX_STRUCT b) { return {a
 inline COMPLEX_STRUCT ComplexMul(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
   return {a.re * b.re - a.im * b.im, a.im * b.re + a.re * b.im};
 }
-// Whether 1/z and a/z are worked out as they stand: the squares of z's parts, their sum and its
-// reciprocal are then normal numbers. Beyond (the larger part below 2^-511 or from 2^510 on, up to
-// the largest double) z is first scaled by a power of two, which gives the same digits without
-// the squares overflowing to 1/z = 0 or underflowing to not a number. Zero, infinite and
-// not-a-number parts are taken as they stand.
+// Whether a divisor whose larger part has the magnitude m is taken as it stands: the squares of its
+// parts, their sum and its reciprocal are then normal numbers.
+inline bool InPlainReciprocalRange(double m) { return (m >= 0x1p-511) & (m < 0x1p510); }
+// Whether 1/z and a/z are worked out as they stand. Beyond the plain range (up to the largest
+// double) z is first scaled by a power of two, which gives the same digits without the squares
+// overflowing to 1/z = 0 or underflowing to not a number. Zero, infinite and not-a-number parts
+// are taken as they stand.
 inline bool HasPlainReciprocal(COMPLEX_STRUCT z) {
   const double p = std::fabs(z.re);
   const double q = std::fabs(z.im);
   const double m = p > q ? p : q;
-  if (m >= 0x1p-511 && m < 0x1p510) return true;
+  if (InPlainReciprocalRange(m)) return true;
   return !(m > 0.0 && m <= std::numeric_limits<double>::max()) || std::isnan(z.re);
 }
 // 1/z; 0 gives not-a-number parts.

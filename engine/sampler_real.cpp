@@ -53,11 +53,10 @@ inline double Multiply(double a, double b, bool& ok) {
 // the sum of the squares b x b.
 inline double Reciprocal(double b) { return 1.0 / (b * b) * b; }
 
-// A divisor outside the range where HasPlainReciprocal holds takes ComplexDiv's scaled steps,
-// which are left to the complex steps.
+// A divisor outside the plain range takes ComplexDiv's scaled steps, which are left to the complex
+// steps.
 inline double Divide(double a, double b, bool& ok) {
-  const double m = std::fabs(b);
-  ok &= (m >= 0x1p-511) & (m < 0x1p510);
+  ok &= InPlainReciprocalRange(std::fabs(b));
   return Multiply(a, Reciprocal(b), ok);
 }
 

@@ -70,8 +70,8 @@ void HandleAcsc(COMPLEX_STRUCT* stack, int* count, int frameBase);
 
 // Values of a real angle x in the unit g_AngleMode (real_trig.cpp): what HandleSin, HandleCos,
 // HandleTan, HandleCtan, HandleSec and HandleCsc push as the real part for a real argument; not a
-// number at a pole, where the handler sets its error. Degrees and grads are reduced to an eighth of a turn
-// exactly, and a value that is 0, +-1/2 or +-1 within the rounding of x is exactly that.
+// number at a pole, where the handler sets its error. Degrees and grads are reduced to an eighth of
+// a turn exactly, and a value that is 0, +-1/2 or +-1 within the rounding of x is exactly that.
 double RealSin(double x);
 double RealCos(double x);
 double RealTan(double x);

@@ -11,8 +11,8 @@ constexpr int kComplexNotSupported = -54;
 constexpr int kOutOfRange = -7;
 
 // A power's part that is rounding residue beside the other part, below 1e-12 of it, is dropped:
-// (-8)^(2/3) keeps no trace of its real part's cosine of 2 pi / 3 rounded, nor 2^0.5 i of cos(pi/2).
-// Only relative to the other part: a tiny power, (-10)^(-20.5) = -3.16e-21i, is no residue.
+// (-4)^0.5 is 2i, without the 1.2e-16 that cos(pi/2) rounded leaves, and i^2 is -1. Only relative
+// to the other part: a tiny power, (-10)^(-20.5) = -3.16e-21i, is no residue.
 COMPLEX_STRUCT WithoutResidue(COMPLEX_STRUCT r) {
   if (std::fabs(r.im) < 1e-12 * std::fabs(r.re)) r.im = 0.0;
   if (std::fabs(r.re) < 1e-12 * std::fabs(r.im)) r.re = 0.0;

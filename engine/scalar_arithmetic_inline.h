@@ -13,7 +13,8 @@
 
 inline bool IsComplexZero(COMPLEX_STRUCT z) { return z.re == 0.0 && z.im == 0.0; }
 
-inline bool IsWhole(double x) { return std::trunc(x) == x; }  // false for infinities and not-a-number
+// False for not-a-number, true for infinities (the callers refuse those by their size).
+inline bool IsWhole(double x) { return std::trunc(x) == x; }
 // Half of a whole number is exact (from 2^53 on every double is even, and its half whole), and
 // has a fraction exactly when the number is odd.
 inline bool IsOdd(double whole) { return std::trunc(whole * 0.5) != whole * 0.5; }
