@@ -29,6 +29,20 @@ struct SlotCase {
   double im;
 };
 
+// The text evaluated with the case's slot values, in its angle unit; the slots are cleared after.
+COMPLEX_STRUCT EvaluateWithSlots(const SlotCase& c) {
+  ClearCalcError();
+  SetRealVariable(2, c.va);
+  SetRealVariable(3, c.vb);
+  g_AngleMode = c.angle;
+  COMPLEX_STRUCT result{};
+  int done = 0;
+  EvaluateComplex(&result, c.text, &done, nullptr, 0.0, 10);
+  ClearVariable(2);
+  ClearVariable(3);
+  return result;
+}
+
 TEST(DivisionRange, QuotientsOfLargeAndTinyNumbers) {
   const SlotCase cases[] = {
       {"a divisor beyond 1e154", L"1e300/1e200", 0, 0, DEG, 1e100, 0},
@@ -48,20 +62,12 @@ TEST(DivisionRange, QuotientsOfLargeAndTinyNumbers) {
       {"a complex quotient near the top of the range", L"(va+va*i)/(2+2*i)", 1.5e308, 0, DEG, 7.5e307, 0},
   };
   for (const SlotCase& c : cases) {
-    ClearCalcError();
-    SetRealVariable(2, c.va);
-    SetRealVariable(3, c.vb);
-    g_AngleMode = c.angle;
-    COMPLEX_STRUCT result{};
-    int done = 0;
-    EvaluateComplex(&result, c.text, &done, nullptr, 0.0, 10);
+    const COMPLEX_STRUCT result = EvaluateWithSlots(c);
     EXPECT_EQ(g_ErrorCode, 0) << c.what;
     const double size = std::hypot(c.re, c.im);
     EXPECT_NEAR(result.re, c.re, kTight * size) << c.what;
     EXPECT_NEAR(result.im, c.im, kTight * size) << c.what;
   }
-  ClearVariable(2);
-  ClearVariable(3);
 }
 
 TEST(DivisionRange, TrueOverflowIsStillRefused) {
@@ -71,14 +77,9 @@ TEST(DivisionRange, TrueOverflowIsStillRefused) {
       {"the reciprocal of the smallest subnormal", L"1/va", 5e-324, 0, DEG, 0, 0},
   };
   for (const SlotCase& c : cases) {
-    ClearCalcError();
-    SetRealVariable(2, c.va);
-    COMPLEX_STRUCT result{};
-    int done = 0;
-    EvaluateComplex(&result, c.text, &done, nullptr, 0.0, 10);
+    EvaluateWithSlots(c);
     EXPECT_EQ(g_ErrorCode, -7) << c.what;
   }
-  ClearVariable(2);
 }
 
 // A double of random sign and significand with a binary exponent spread evenly over the whole
