@@ -19,15 +19,28 @@ inline bool IsWhole(double x) { return std::trunc(x) == x; }
 // has a fraction exactly when the number is odd.
 inline bool IsOdd(double whole) { return std::trunc(whole * 0.5) != whole * 0.5; }
 
+// How far, in units in the last place, the runtime's pow of m to the power kPower may lie from the
+// exact value before it rounds its result, for a normal m = f x 2^e (f in [1, 2)): 0.009 from its
+// exponential, and 1.3 x 2^-15 for each unit of |kPower ln m| <= kPower (|e| + 1) ln 2 from its
+// logarithm. That is its documented analysis, whose worst case over all arguments is the 0.54 of
+// a unit (rounding included) it states as its bound; within [2^-300, 2^300] squares stay below
+// 0.026 and cubes below 0.034.
+template <int kPower>
+inline double PowSlack(double m) {
+  const int e = static_cast<int>((std::bit_cast<std::uint64_t>(m) >> 52) & 0x7FF) - 1023;
+  constexpr double kPerScale = kPower * 0.6931471805599453 * 1.3 * 0x1p-15;
+  return 0.009 + (std::abs(e) + 1) * kPerScale;
+}
+
 // Whether `nearest`, the double nearest a value nearest + rest, is certainly what the runtime's pow
-// gives for that value: pow errs by at most 0.54 of a unit in the last place (its documented
-// bound), so when the value lies within 0.45 of a unit of `nearest`, every other double being 0.55
-// of a unit or more away, none other qualifies. Just below a power of two the units halve; there only an exact value is taken.
-inline bool IsCertainlyPow(double nearest, double rest) {
+// gives for that value, pow lying within `slack` units of it before rounding: when the value lies
+// within 0.5 - slack of a unit of `nearest` (less a thousandth, for a margin), pow rounds to it and
+// to no other double. Just below a power of two the units halve; there only an exact value is taken.
+inline bool IsCertainlyPow(double nearest, double rest, double slack) {
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(nearest);
   if ((bits & 0x000FFFFFFFFFFFFFull) == 0) return rest == 0.0;
   const double unit = std::bit_cast<double>(bits & 0x7FF0000000000000ull) * 0x1p-52;
-  return std::fabs(rest) <= 0.45 * unit;
+  return std::fabs(rest) <= (0.499 - slack) * unit;
 }
 
 // a x b - p exactly, p being a x b rounded, for operands whose products and their halves stay
@@ -53,11 +66,11 @@ inline double ProductError(double a, double b, double p) {
 // Squares and cubes of a magnitude m in [2^-300, 2^300] as products, where those are certainly the
 // runtime's pow: the exact square is hi + lo (lo the product's exact rounding error) and the exact
 // cube p + t to far below a unit of it (lo x m is the only rounded term). In that range every such
-// product and error is a normal number. False, about one time in ten, where pow must decide.
+// product and error is a normal number. False, a few times in a hundred, where pow must decide.
 [[gnu::always_inline]] inline bool SquareAsProduct(double m, double* square) {
   const double hi = m * m;
   *square = hi;
-  return IsCertainlyPow(hi, ProductError(m, m, hi));
+  return IsCertainlyPow(hi, ProductError(m, m, hi), PowSlack<2>(m));
 }
 [[gnu::always_inline]] inline bool CubeAsProduct(double m, double* cube) {
   const double hi = m * m;
@@ -65,7 +78,7 @@ inline double ProductError(double a, double b, double p) {
   const double p = hi * m;
   const double t = ProductError(hi, m, p) + lo * m;
   *cube = p + t;
-  return IsCertainlyPow(*cube, (p - *cube) + t);
+  return IsCertainlyPow(*cube, (p - *cube) + t, PowSlack<3>(m));
 }
 
 // The runtime's pow, called whatever the compiler knows of the exponent: a pow of the constant 2

@@ -119,7 +119,8 @@ TEST(RealFastPathsTest, KnownExponentTakesTheSameShortRouteAsAnyExponent) {
 }
 
 // Squares and cubes are products where those are certainly the runtime's pow (a bound on pow's
-// error decides it): bit for bit pow's value over ordinary, exact, huge, tiny and binade-edge bases.
+// error decides it): bit for bit pow's value over ordinary, exact, huge, tiny and binade-edge bases,
+// and over whole bases whose squares lie halfway between two doubles.
 TEST(RealFastPathsTest, SquaresAndCubesAreTheRuntimePow) {
   std::vector<double> bases = {1.0, 2.0, 3.0, 0.1, 1.5, 10.0, 1e100, 1e-100, 0x1p-300, 0x1p300, 0x1.0000000000001p-300,
                                0x1.fffffffffffffp299, 0x1p-301, 0x1p301, 1e-310, DBL_MAX, DBL_MIN, 94906267.0, 208063.0};
@@ -134,6 +135,9 @@ TEST(RealFastPathsTest, SquaresAndCubesAreTheRuntimePow) {
   std::uniform_real_distribution<double> wide(-30.0, 30.0);
   for (int i = 0; i < 200000; ++i) bases.push_back(std::pow(10.0, wide(random)));
   for (int i = 0; i < 20000; ++i) bases.push_back(static_cast<double>(random() % 100000000) / 1024.0);
+  // Across the whole range the products take, where pow's logarithm adds most to its error.
+  for (int i = 0; i < 100000; ++i)
+    bases.push_back(std::ldexp(1.0 + static_cast<double>(random() >> 12) * 0x1p-52, static_cast<int>(random() % 601) - 300));
   int failures = 0;
   for (const double m : bases) {
     for (const double exponent : {2.0, 3.0}) {
