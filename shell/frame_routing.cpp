@@ -306,9 +306,12 @@ void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
   StopKeyHoldTimers();
 
   if (nChar == VK_ESCAPE) {
-    // The tip page hides the display: Back deletes in the tip page's box, not in the hidden line.
+    // The tip page and the converters hide the display: Back goes to them (the tip page deletes in
+    // its box, the converters empty their amounts), not to the hidden line.
     if (m_nMode == MODE_TIP && HasWindow(TipPage())) {
       TipPage()->SendMessage(WM_TOOL_KEY, VK_ESCAPE, 0);
+    } else if ((m_nMode == MODE_UNIT_CONVERTER || m_nMode == MODE_CURRENCY_CONVERTER) && HasWindow(ConverterPage())) {
+      ConverterPage()->SendMessage(WM_TOOL_KEY, VK_ESCAPE, 0);
     } else if (m_wndLED.m_hWnd) {
       // Back deletes the token before the cursor, wherever the keypad focus is.
       PressLineButton(BTN_CURSOR_LEFT);

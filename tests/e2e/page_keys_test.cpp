@@ -56,6 +56,13 @@ TEST(PageKeys, PagesTakeDigitsArrowsAndSignsThroughTheFrame) {
        [](CMainFrame& f) { return BottomText(f.m_wndConverter.m_editUnitTo); }, L"1.5"},
       {"unit converter: a sum typed and evaluated", MODE_UNIT_CONVERTER, "key 1; key 5; key 0; key 0; key +; key 5; key 0; key 0; key =",
        [](CMainFrame& f) { return BottomText(f.m_wndConverter.m_editUnitTo); }, L"2"},
+      {"unit converter: Backspace, the phone's Back, empties the amounts", MODE_UNIT_CONVERTER,
+       "key 1; key 5; key 0; key BACKSPACE",
+       [](CMainFrame& f) { return BottomText(f.m_wndConverter.m_editUnitFrom) + BottomText(f.m_wndConverter.m_editUnitTo); },
+       L""},
+      {"currency converter: Back empties the amounts, a digit starts again", MODE_CURRENCY_CONVERTER,
+       "key 7; key 5; key ESC; key 3",
+       [](CMainFrame& f) { return BottomText(f.m_wndConverter.m_editCurrencyFrom); }, L"3"},
       {"tip page: a bill with cents in its third box", MODE_TIP, "key UP; key 4; key 2; key .; key 5",
        [](CMainFrame& f) { return TopText(f.m_wndTip.ValueBox(2)); }, L"42.5$"},
   };
