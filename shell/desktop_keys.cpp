@@ -24,31 +24,51 @@ constexpr GRID_SIGN_STRUCT kGridSigns[] = {
 
 const DESKTOP_KEY_STRUCT DESKTOP_KEYS[] = {
     {"`0`-`9`", L"0123456789", {0}, CALC_KEY_PAD, "the digit keys (a digit the number base refuses does nothing)",
-     "the phone's digit keys"},
+     "the page's digit keys: into its box, field or cell in use",
+     "typed into the cell, box or field being edited (in a name box the phone's letter keys)"},
     {"`.` `+` `-` `/` `=`", L".+-/=", {0}, CALC_KEY_PAD, "the number pad's key that shows the sign (`=` evaluates)",
-     "the signs of the unit and currency converters and of the tip calculator"},
-    {"`*` or F8", L"*", {0}, CALC_KEY_PAD, "the number pad's multiplication key", "the phone's star key"},
-    {"`#` or F9", L"#", {0}, CALC_KEY_PHONE, "the phone's pound key (held: its shortcut)", "the phone's pound key"},
-    {"`(` `)` `,`", L"(),", {0}, CALC_KEY_GRID, "the function keys `(` `)` `,`", "nothing"},
-    {"`^`", L"^", {0}, CALC_KEY_POWER, "the power operator `^` (not in the matrix mode, which has none)", "nothing"},
+     "the signs of the converters and the tip calculator; the solver's and the grapher's keys that show them (`-` the "
+     "solver's sign key)",
+     "typed into the cell or box being edited"},
+    {"`*` or F8", L"*", {0}, CALC_KEY_PAD, "the number pad's multiplication key",
+     "the phone's star key; the grapher's multiplication key",
+     "the phone's star key (in a name box it switches capitals)"},
+    {"`#` or F9", L"#", {0}, CALC_KEY_PHONE, "the phone's pound key (held: its shortcut)", "the phone's pound key",
+     "the phone's pound key"},
+    {"`(` `)` `,`", L"(),", {0}, CALC_KEY_GRID, "the function keys `(` `)` `,`", "the grapher's keys `(` `)` `,`",
+     "typed into the cell or box being edited"},
+    {"`^`", L"^", {0}, CALC_KEY_POWER, "the power operator `^` (not in the matrix mode, which has none)",
+     "the grapher's power key", "typed into the cell or box being edited"},
+    {"letters", L"ABCDEFGHIJKLMNOPQRSTUVWXYZ", {0}, CALC_KEY_PHONE, "nothing",
+     "the grapher's `x` key; typed into the biorhythm name box",
+     "typed into a name box, in the case multi-tap is in (`*` switches it); in a drop-down list, typed in quick "
+     "succession, they choose the row that begins with them"},
+    {"Space", nullptr, {VK_SPACE, 0}, CALC_KEY_ACTION, "the phone's action key: presses the keypad's focused button",
+     "a blank in the biorhythm name box", "a blank in a name box"},
     {"Return, keypad Enter", nullptr, {VK_RETURN, 0}, CALC_KEY_EVALUATE,
      "evaluates: the `=` key, in \"Basic-RPN\" the key that ends an entry",
-     "the phone's action key: presses the focused button or item"},
-    {"Space", nullptr, {VK_SPACE, 0}, CALC_KEY_ACTION, "the phone's action key: presses the keypad's focused button",
-     "a blank in name boxes"},
-    {"Backspace", nullptr, {VK_BACK, 0}, CALC_KEY_BACK, "deletes one token",
-     "Back; in a dialog's text box it deletes a character"},
+     "the phone's action key: presses the focused button or item; the solver's Solve, the grapher's Plot",
+     "chooses a list's row, presses a dialog's focused button or OK, ends a cell's edit (the next row's cell "
+     "follows) or the macro's name"},
+    {"Backspace", nullptr, {VK_BACK, 0}, CALC_KEY_BACK, "deletes one token", "Back, as Esc",
+     "deletes a character in the cell or box being edited, else Back"},
     {"Esc", nullptr, {VK_ESCAPE, 0}, CALC_KEY_PHONE, "Back: deletes one token",
-     "Back: closes a list, the tools panel or a dialog"},
+     "Back: deletes in the tip calculator's box, empties the converters' amounts, is the solver's and the grapher's "
+     "delete key, clears a date's cell",
+     "Back: closes a list, the tools panel or a dialog; cancels a cell's edit"},
     {"arrows", nullptr, {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN}, CALC_KEY_PHONE,
-     "move the keypad focus; on the display line left and right move the cursor", "move the focus"},
+     "move the keypad focus; on the display line left and right move the cursor",
+     "move the focus; in the solver and the grapher left and right move the cursor, up and down to the next field",
+     "move in the list, the dialog or the table"},
     {"F1, F2", nullptr, {VK_F1, VK_F2, 0}, CALC_KEY_PHONE, "the soft keys: the previous and the next category",
-     "the soft keys"},
+     "the soft keys", "the soft keys (a dialog's menu)"},
     {"F10, Menu", nullptr, {VK_CAPITAL, 0}, CALC_KEY_PHONE, "the tools key: opens and closes the tools panel",
-     "the tools key"},
-    {"Tab", nullptr, {VK_TAB, 0}, CALC_KEY_PHONE, "nothing", "the next field of a dialog"},
+     "the tools key", "the tools key"},
+    {"Tab", nullptr, {VK_TAB, 0}, CALC_KEY_PHONE, "nothing",
+     "the tip calculator's next box, a converter's other amount",
+     "the next field of a dialog, the next cell of a table"},
     {"F12", nullptr, {0}, CALC_KEY_PHONE, "turns the screen (portrait and landscape)",
-     "turns the screen (portrait and landscape)"},
+     "turns the screen (portrait and landscape)", "turns the screen (portrait and landscape)"},
 };
 const int DESKTOP_KEY_COUNT = static_cast<int>(sizeof DESKTOP_KEYS / sizeof DESKTOP_KEYS[0]);
 
@@ -67,7 +87,7 @@ const DESKTOP_KEY_STRUCT* FindDesktopKey(UINT key) {
 }
 
 std::string DesktopKeyReadmeRow(const DESKTOP_KEY_STRUCT& row) {
-  return std::string("| ") + row.pcKeys + " | " + row.inCalculator + " | " + row.elsewhere + " |";
+  return std::string("| ") + row.pcKeys + " | " + row.inCalculator + " | " + row.inPages + " | " + row.inEditors + " |";
 }
 
 int PadGlyphOfSign(wchar_t sign) {

@@ -28,7 +28,8 @@ struct DESKTOP_KEY_STRUCT {
   UINT keys[4];               // further keys the row covers, 0-terminated
   CalculatorKeyAction action;
   const char* inCalculator;   // what the keys do in the calculator modes
-  const char* elsewhere;      // what they do in pages, lists, dialogs and the tools panel
+  const char* inPages;        // in the pages of the other modes (the frame hands them the keys)
+  const char* inEditors;      // in lists, dialogs, data pages and name boxes, which take their own
 };
 
 extern const DESKTOP_KEY_STRUCT DESKTOP_KEYS[];
@@ -37,7 +38,7 @@ extern const int DESKTOP_KEY_COUNT;
 // The row covering `key`, or null.
 const DESKTOP_KEY_STRUCT* FindDesktopKey(UINT key);
 
-// The README table row of a desktop key: "| pcKeys | inCalculator | elsewhere |".
+// The README table row of a desktop key: "| pcKeys | inCalculator | inPages | inEditors |".
 std::string DesktopKeyReadmeRow(const DESKTOP_KEY_STRUCT& row);
 
 // The glyph of the number pad's label strip that shows a sign ("0".."9" ".+-*/="), -1 if none.

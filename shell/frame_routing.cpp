@@ -342,6 +342,11 @@ void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
         }
       }
     }
+  } else if (nChar == VK_TAB) {
+    // Tab steps to the tip calculator's next box and to a converter's other amount.
+    if (m_nMode == MODE_TIP && HasWindow(TipPage())) TipPage()->SendMessage(WM_TOOL_KEY, VK_TAB, 0);
+    if ((m_nMode == MODE_UNIT_CONVERTER || m_nMode == MODE_CURRENCY_CONVERTER) && HasWindow(ConverterPage()))
+      ConverterPage()->SendMessage(WM_TOOL_KEY, VK_TAB, 0);
   } else if (nChar >= L'0' && nChar <= L'9') {
     do {
       if (g_HoldActionsEnabled && m_bShortcutFired) break;  // the shortcut took this key

@@ -63,6 +63,10 @@ TEST(PageKeys, PagesTakeDigitsArrowsAndSignsThroughTheFrame) {
       {"currency converter: Back empties the amounts, a digit starts again", MODE_CURRENCY_CONVERTER,
        "key 7; key 5; key ESC; key 3",
        [](CMainFrame& f) { return BottomText(f.m_wndConverter.m_editCurrencyFrom); }, L"3"},
+      {"unit converter: Tab to the other amount", MODE_UNIT_CONVERTER, "key 1; key TAB; key 2",
+       [](CMainFrame& f) { return BottomText(f.m_wndConverter.m_editUnitTo); }, L"2"},
+      {"tip page: Tab to the next box", MODE_TIP, "key UP; key 4; key TAB; key 1; key 5",
+       [](CMainFrame& f) { return TopText(f.m_wndTip.ValueBox(0)); }, L"15P"},
       {"tip page: a bill with cents in its third box", MODE_TIP, "key UP; key 4; key 2; key .; key 5",
        [](CMainFrame& f) { return TopText(f.m_wndTip.ValueBox(2)); }, L"42.5$"},
   };

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/backend/sdl/key_map.h"
 #include "shell/desktop_keys.h"
 #include "shell/main_frame.h"
 #include "tests/platform/support/fail_on_stall.h"
@@ -120,14 +122,42 @@ TEST(ReadmeKeyTable, TheCalculatorDoesWhatEveryRowSays) {
   }
 }
 
-// The one row that is no phone key: the desktop window turns the screen itself (F12), as the
-// scripts' "rotate" does.
-TEST(ReadmeKeyTable, TheScreenTurns) {
-  Program tallix;
-  tallix.Play("rotate; wait 50");
-  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 320);
-  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 240);
-  EXPECT_TRUE(tallix.Running());
+// The rows of keys that are no phone keys, pressed as the desktop window gets them from the PC
+// keyboard (its key map): F12 turns the screen, F10 and the menu key are the tools key.
+TEST(ReadmeKeyTable, TheDesktopWindowsOwnKeysDoWhatTheirRowsSay) {
+  struct Case {
+    const char* row;  // the row's PC keys, as the README names them
+    SDL_Keycode key;
+    SDL_Scancode scancode;
+    std::function<bool(Program&)> done;
+  };
+  const auto turned = [](Program&) { return GetSystemMetrics(SM_CXSCREEN) == 320 && GetSystemMetrics(SM_CYSCREEN) == 240; };
+  const auto toolsPanel = [](Program& tallix) { return tallix.Frame()->m_wndToolsPanel.m_hWnd != nullptr; };
+  const Case cases[] = {
+      {"F12", SDLK_F12, SDL_SCANCODE_F12, turned},
+      {"F10, Menu", SDLK_F10, SDL_SCANCODE_F10, toolsPanel},
+      {"F10, Menu", SDLK_APPLICATION, SDL_SCANCODE_APPLICATION, toolsPanel},
+  };
+  for (const Case& c : cases) {
+    bool inTable = false;
+    for (int i = 0; i < DESKTOP_KEY_COUNT; ++i) inTable = inTable || std::string(DESKTOP_KEYS[i].pcKeys) == c.row;
+    EXPECT_TRUE(inTable) << c.row;
+    sdl::ResetKeyboard();
+    Program tallix;
+    tallix.Play(e2e::Steps("") + e2e::Check([&] {
+                  SDL_Event press{};
+                  press.type = SDL_KEYDOWN;
+                  press.key.keysym.sym = c.key;
+                  press.key.keysym.scancode = c.scancode;
+                  sdl::HandleKeyboardEvent(press);
+                  press.type = SDL_KEYUP;
+                  sdl::HandleKeyboardEvent(press);
+                }) +
+                e2e::Steps("wait 100"));
+    EXPECT_TRUE(c.done(tallix)) << c.row << ", " << SDL_GetKeyName(c.key);
+    EXPECT_TRUE(tallix.Running()) << c.row;
+    sdl::ResetKeyboard();
+  }
 }
 
 }  // namespace
