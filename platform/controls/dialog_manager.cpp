@@ -18,6 +18,13 @@ std::map<HWND, HFONT>& DialogFonts() {
 
 LRESULT CodeOf(HWND control) { return control ? SendMessage(control, WM_GETDLGCODE, 0, 0) : 0; }
 
+void MoveFocus(HWND to) {
+  if (!to) return;
+  SetFocus(to);
+  // An edit box selects all its text when the focus arrives by keys, so typing replaces it.
+  if (CodeOf(to) & DLGC_HASSETSEL) SendMessage(to, EM_SETSEL, 0, -1);
+}
+
 bool Focusable(HWND w) {
   // The control's own visibility: the dialog itself may not be shown yet.
   const LONG_PTR style = GetWindowLong(w, GWL_STYLE);
@@ -58,8 +65,7 @@ LRESULT DefDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       // A dialog that becomes active gives the focus back to the control that had it, else to
       // its first control, so that what is typed goes into it at once.
       const LRESULT result = DefWindowProc(hwnd, message, wParam, lParam);
-      if (LOWORD(wParam) != WA_INACTIVE && GetFocus() == hwnd)
-        if (HWND first = GetNextDlgTabItem(hwnd, nullptr, FALSE)) SetFocus(first);
+      if (LOWORD(wParam) != WA_INACTIVE && GetFocus() == hwnd) MoveFocus(GetNextDlgTabItem(hwnd, nullptr, FALSE));
       return result;
     }
     case WM_NCDESTROY: DialogFonts().erase(hwnd); return 0;
@@ -172,12 +178,6 @@ std::set<WPARAM>& UsedKeys() {
   return keys;
 }
 
-void MoveFocus(HWND to) {
-  if (!to) return;
-  SetFocus(to);
-  // An edit box selects all its text when the focus arrives by keys.
-  if (CodeOf(to) & DLGC_HASSETSEL) SendMessage(to, EM_SETSEL, 0, -1);
-}
 
 }  // namespace
 

@@ -65,14 +65,20 @@ class DialogNavigation : public dialogtest::DialogTest {
 };
 
 // A dialog made hidden and shown afterwards (the modeless dialogs over a page) gives its first
-// control the focus when it becomes active, and the control that had it when it is active again.
+// control the focus when it becomes active, its text selected so that typing replaces it, and the
+// control that had it when it is active again.
 TEST_F(DialogNavigation, ADialogShownLaterFocusesItsControlsWhenActivated) {
   CDialog later(942);
   ASSERT_TRUE(later.Create(942));
+  later.SetDlgItemText(3001, L"12");
   later.ShowWindow(SW_SHOW);
   ::SetActiveWindow(later.m_hWnd);
   headless::Pump();
   EXPECT_EQ(GetFocus(), later.GetDlgItem(3001)->m_hWnd);
+  Press('7');
+  CString typed;
+  later.GetDlgItemText(3001, typed);
+  EXPECT_EQ(typed, L"7");
   later.GetDlgItem(3002)->SetFocus();
   ::SetActiveWindow(dialog.m_hWnd);
   ::SetActiveWindow(later.m_hWnd);
