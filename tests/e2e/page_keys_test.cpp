@@ -34,6 +34,9 @@ std::wstring BottomText(const CQuorvenCalEdit& box) {
   return bottom.GetString();
 }
 
+std::wstring SolverField(CMainFrame& f, int i) { return f.m_wndSolver.Field(i).GetLineText().GetString(); }
+std::wstring GraphRow(CMainFrame& f, int i) { return f.m_wndGraph.Row(i).GetLineText().GetString(); }
+
 TEST(PageKeys, PagesTakeDigitsArrowsAndSignsThroughTheFrame) {
   struct Case {
     const char* shows;
@@ -69,14 +72,37 @@ TEST(PageKeys, PagesTakeDigitsArrowsAndSignsThroughTheFrame) {
        [](CMainFrame& f) { return TopText(f.m_wndTip.ValueBox(0)); }, L"15P"},
       {"tip page: a bill with cents in its third box", MODE_TIP, "key UP; key 4; key 2; key .; key 5",
        [](CMainFrame& f) { return TopText(f.m_wndTip.ValueBox(2)); }, L"42.5$"},
+      // The equation solver and the grapher: the typed characters press the keys that show them,
+      // Return solves or plots, Up and Down move among the fields.
+      {"solver: digits, the point, the sign key", MODE_EQUATION_SOLVER, e2e::Typed("1.5-"),
+       [](CMainFrame& f) { return SolverField(f, 0); }, L"-1.5"},
+      {"solver: Backspace and Back press the delete key, Left moves the cursor", MODE_EQUATION_SOLVER,
+       e2e::Typed("123") + "; key BACKSPACE; key LEFT; key 9; key ESC",
+       [](CMainFrame& f) { return SolverField(f, 0); }, L"19"},
+      {"solver: Down to the next field", MODE_EQUATION_SOLVER, "key 7; key DOWN; key 8; key DOWN; key DOWN; key UP; key 9",
+       [](CMainFrame& f) { return SolverField(f, 0) + L"," + SolverField(f, 1) + L"," + SolverField(f, 2); }, L"7,8,9"},
+      {"solver: three equations typed and solved with Return", MODE_EQUATION_SOLVER,
+       "key 1; key DOWN; key 0; key DOWN; key 0; key DOWN; key 1; key DOWN; key 0; key DOWN; key 1; key DOWN; key 0; "
+       "key DOWN; key 2; key DOWN; key 0; key DOWN; key 0; key DOWN; key 1; key DOWN; key 3; key RETURN",
+       [](CMainFrame& f) { return SolverField(f, 12) + L"," + SolverField(f, 13) + L"," + SolverField(f, 14); },
+       L"1.00000,2.00000,3.00000"},
+      {"grapher: x, operators, a power, brackets", MODE_FUNCTION_GRAPH, e2e::Typed("2*x^2-(1+x)/3,.5"),
+       [](CMainFrame& f) { return GraphRow(f, 0); }, L"2\u00D7x^2\u2212(1+x)\u00F73,.5"},
+      {"grapher: Down to y2, Backspace deletes", MODE_FUNCTION_GRAPH, "key DOWN; key x; key 2; key BACKSPACE",
+       [](CMainFrame& f) { return GraphRow(f, 0) + L"," + GraphRow(f, 1); }, L",x"},
+      {"grapher: Return plots", MODE_FUNCTION_GRAPH, "key x; key RETURN",
+       [](CMainFrame& f) { return std::wstring(f.m_wndGraph.IsPlotting() ? L"plotting" : L"editing"); }, L"plotting"},
+      {"grapher: Return plots, Return again edits", MODE_FUNCTION_GRAPH, "key x; key RETURN; key RETURN",
+       [](CMainFrame& f) { return std::wstring(f.m_wndGraph.IsPlotting() ? L"plotting" : L"editing"); }, L"editing"},
   };
   for (const Case& c : cases) {
     Program tallix({.mode = c.mode});
+    const std::vector<std::wstring> calculator = tallix.DisplayLines();
     tallix.Play(c.script + "; wait 100");
     ASSERT_NE(tallix.Frame(), nullptr) << c.shows;
     EXPECT_EQ(tallix.Mode(), c.mode) << c.shows;
     EXPECT_EQ(c.shown(*tallix.Frame()), c.expected) << c.shows;
-    EXPECT_EQ(tallix.Line(), L"") << c.shows << ": nothing reached the calculator's display";
+    EXPECT_EQ(tallix.DisplayLines(), calculator) << c.shows << ": a key reached the calculator";
   }
 }
 
@@ -103,50 +129,6 @@ TEST(PageKeys, TheToolsKeyWorksInEveryMode) {
     Program tallix({.mode = MODE_BIORYTHM});
     tallix.Play(c.script + "; key TOOLS");
     EXPECT_NE(tallix.Frame()->m_wndToolsPanel.m_hWnd, nullptr) << "focus on " << c.focus;
-  }
-}
-
-// The equation solver and the grapher at a desktop keyboard: the typed characters press the keys
-// that show them, Return solves or plots, Up and Down move among the fields.
-TEST(PageKeys, SolverAndGrapherTakeTypedKeys) {
-  auto field = [](CMainFrame& f, int i) { return std::wstring(f.m_wndSolver.Field(i).GetLineText().GetString()); };
-  auto row = [](CMainFrame& f, int i) { return std::wstring(f.m_wndGraph.Row(i).GetLineText().GetString()); };
-  struct Case {
-    const char* shows;
-    int mode;
-    std::string script;
-    std::function<std::wstring(CMainFrame&)> shown;
-    std::wstring expected;
-  };
-  const Case cases[] = {
-      {"solver: digits, the point, the sign key", MODE_EQUATION_SOLVER, e2e::Typed("1.5-"),
-       [&](CMainFrame& f) { return field(f, 0); }, L"-1.5"},
-      {"solver: Backspace and Back press the delete key, Left moves the cursor", MODE_EQUATION_SOLVER,
-       e2e::Typed("123") + "; key BACKSPACE; key LEFT; key 9; key ESC",
-       [&](CMainFrame& f) { return field(f, 0); }, L"19"},
-      {"solver: Down to the next field", MODE_EQUATION_SOLVER, "key 7; key DOWN; key 8; key DOWN; key DOWN; key UP; key 9",
-       [&](CMainFrame& f) { return field(f, 0) + L"," + field(f, 1) + L"," + field(f, 2); }, L"7,8,9"},
-      {"solver: three equations typed and solved with Return", MODE_EQUATION_SOLVER,
-       "key 1; key DOWN; key 0; key DOWN; key 0; key DOWN; key 1; key DOWN; key 0; key DOWN; key 1; key DOWN; key 0; "
-       "key DOWN; key 2; key DOWN; key 0; key DOWN; key 0; key DOWN; key 1; key DOWN; key 3; key RETURN",
-       [&](CMainFrame& f) { return field(f, 12) + L"," + field(f, 13) + L"," + field(f, 14); },
-       L"1.00000,2.00000,3.00000"},
-      {"grapher: x, operators, a power, brackets", MODE_FUNCTION_GRAPH, e2e::Typed("2*x^2-(1+x)/3,.5"),
-       [&](CMainFrame& f) { return row(f, 0); }, L"2\u00D7x^2\u2212(1+x)\u00F73,.5"},
-      {"grapher: Down to y2, Backspace deletes", MODE_FUNCTION_GRAPH, "key DOWN; key x; key 2; key BACKSPACE",
-       [&](CMainFrame& f) { return row(f, 0) + L"," + row(f, 1); }, L",x"},
-      {"grapher: Return plots", MODE_FUNCTION_GRAPH, "key x; key RETURN",
-       [](CMainFrame& f) { return std::wstring(f.m_wndGraph.IsPlotting() ? L"plotting" : L"editing"); }, L"plotting"},
-      {"grapher: Return plots, Return again edits", MODE_FUNCTION_GRAPH, "key x; key RETURN; key RETURN",
-       [](CMainFrame& f) { return std::wstring(f.m_wndGraph.IsPlotting() ? L"plotting" : L"editing"); }, L"editing"},
-  };
-  for (const Case& c : cases) {
-    Program tallix({.mode = c.mode});
-    const std::vector<std::wstring> calculator = tallix.DisplayLines();
-    tallix.Play(c.script + "; wait 100");
-    ASSERT_NE(tallix.Frame(), nullptr) << c.shows;
-    EXPECT_EQ(c.shown(*tallix.Frame()), c.expected) << c.shows;
-    EXPECT_EQ(tallix.DisplayLines(), calculator) << c.shows << ": the calculator took keys";
   }
 }
 
