@@ -308,10 +308,8 @@ void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
   if (nChar == VK_ESCAPE) {
     // The tip page and the converters hide the display: Back goes to them (the tip page deletes in
     // its box, the converters empty their amounts), not to the hidden line.
-    if (m_nMode == MODE_TIP && HasWindow(TipPage())) {
-      TipPage()->SendMessage(WM_TOOL_KEY, VK_ESCAPE, 0);
-    } else if ((m_nMode == MODE_UNIT_CONVERTER || m_nMode == MODE_CURRENCY_CONVERTER) && HasWindow(ConverterPage())) {
-      ConverterPage()->SendMessage(WM_TOOL_KEY, VK_ESCAPE, 0);
+    if (CWnd* page = ToolKeyPage()) {
+      page->SendMessage(WM_TOOL_KEY, VK_ESCAPE, 0);
     } else if (m_wndLED.m_hWnd) {
       // Back deletes the token before the cursor, wherever the keypad focus is.
       PressLineButton(BTN_CURSOR_LEFT);
@@ -344,9 +342,7 @@ void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
     }
   } else if (nChar == VK_TAB) {
     // Tab steps to the tip calculator's next box and to a converter's other amount.
-    if (m_nMode == MODE_TIP && HasWindow(TipPage())) TipPage()->SendMessage(WM_TOOL_KEY, VK_TAB, 0);
-    if ((m_nMode == MODE_UNIT_CONVERTER || m_nMode == MODE_CURRENCY_CONVERTER) && HasWindow(ConverterPage()))
-      ConverterPage()->SendMessage(WM_TOOL_KEY, VK_TAB, 0);
+    if (CWnd* page = ToolKeyPage()) page->SendMessage(WM_TOOL_KEY, VK_TAB, 0);
   } else if (nChar >= L'0' && nChar <= L'9') {
     do {
       if (g_HoldActionsEnabled && m_bShortcutFired) break;  // the shortcut took this key

@@ -31,6 +31,7 @@ struct ComboState : CommonState {
 
 // Characters typed within this time of each other spell one row's start.
 constexpr DWORD kTypeAheadMs = 1000;
+
 StateTable<ComboState>& States() {
   static StateTable<ComboState> table;
   return table;

@@ -31,7 +31,6 @@ bool Focusable(HWND w) {
   return (style & WS_TABSTOP) && (style & WS_VISIBLE) && !(style & WS_DISABLED);
 }
 
-
 }  // namespace
 
 LPCWSTR DialogClassFor(int templateId) {
@@ -177,7 +176,6 @@ std::set<WPARAM>& UsedKeys() {
   static std::set<WPARAM> keys;
   return keys;
 }
-
 
 }  // namespace
 
