@@ -228,10 +228,6 @@ void CMainFrame::LayoutPages() {
     m_wndTip.MoveWindow(&tip);
     m_wndTip.RecalcLayout();
   }
-  if (m_wndToolsPanel.m_hWnd) {
-    const CRect panel = landscape ? CRect(51, 5, 270, 212) : CRect(10, 83, 229, 290);
-    m_wndToolsPanel.MoveWindow(panel.left * s, panel.top * s, panel.Width() * s, panel.Height() * s);
-  }
   if (m_wndBiorythm.m_hWnd) {
     const CRect biorythm = BiorythmRect();
     m_wndBiorythm.MoveWindow(&biorythm);
@@ -287,6 +283,8 @@ void CMainFrame::OnScreenRotated() {
   // The full-screen move repaints nothing, and the turned frame has uncovered parts that were
   // never drawn: everything is painted anew for the new shape.
   RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  // Last: the translucent panel shows what the frame has become.
+  m_wndToolsPanel.OnScreenTurned();
 }
 
 void CMainFrame::ScaleButtonRects() {

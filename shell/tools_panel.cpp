@@ -24,6 +24,9 @@ constexpr COLORREF kMaskKey = RGB(255, 0, 255);
 constexpr int kBottomRow = 3;
 // A stylus that slides this far inside the pressed icon's edge has left it (not scaled).
 constexpr int kSlideMargin = 4;
+// Pages finish a turn within their deferred work (the biorhythm report comes 100 ms after its
+// relayout); the panel catches the frame again after that.
+constexpr UINT kSettledAfterTurnMs = 250;
 
 }  // namespace
 
@@ -74,6 +77,10 @@ int CQuorvenCalToolsWnd::OnCreate(LPCREATESTRUCT cs) {
   if (CWnd::OnCreate(cs) == -1) return -1;
   m_bFirstKey = 1;
   if (!LoadSkinImage(m_image, L"ToolsPanel")) return -1;
+  // The pages draw their tools key pressed while the panel is open: they show it so before the
+  // panel catches their pixels.
+  g_ToolsPanelOpen = TRUE;
+  PaintParentNow();
   if (m_nTransparency >= 1 && m_nTransparency <= 99) BlendWithParent();
   if (m_pHost) {
     const int mode = m_pHost->GetCurrentMode();
@@ -86,8 +93,41 @@ int CQuorvenCalToolsWnd::OnCreate(LPCREATESTRUCT cs) {
       }
   }
   SetChamferedRegion(5 * g_ScreenScale);
-  g_ToolsPanelOpen = TRUE;
   return 0;
+}
+
+void CQuorvenCalToolsWnd::PaintParentNow() {
+  if (CWnd* parent = GetParent())
+    parent->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+void CQuorvenCalToolsWnd::OnScreenTurned() {
+  if (!m_hWnd) return;
+  MoveWindow(PanelRect(), FALSE);
+  CatchTurnedFrame();
+  // Some pages finish a turn a moment later (the biorhythm report follows its chart): the panel
+  // catches the frame once more when they are done.
+  SetTimer(TIMER_TOOLS_PANEL_SETTLED, kSettledAfterTurnMs, nullptr);
+}
+
+// The pixels caught at the opening belong to the old shape. The panel steps aside while the frame
+// paints its new shape, catches those pixels as an opening would, and comes back.
+void CQuorvenCalToolsWnd::CatchTurnedFrame() {
+  ShowWindow(SW_HIDE);
+  PaintParentNow();
+  if (LoadSkinImage(m_image, L"ToolsPanel") && m_nTransparency >= 1 && m_nTransparency <= 99) BlendWithParent();
+  SetChamferedRegion(5 * g_ScreenScale);
+  SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+  Invalidate(FALSE);
+}
+
+void CQuorvenCalToolsWnd::OnTimer(UINT_PTR id) {
+  if (id != TIMER_TOOLS_PANEL_SETTLED) {
+    CWnd::OnTimer(id);
+    return;
+  }
+  KillTimer(TIMER_TOOLS_PANEL_SETTLED);
+  CatchTurnedFrame();
 }
 
 // The frame's pixels under the panel, caught once, show through the panel's background colour;

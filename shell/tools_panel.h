@@ -35,6 +35,7 @@ constexpr int TOOLS_ITEM_ABOUT = 10;  // the bottom row's second stop; its first
 constexpr int TOOLS_ITEM_END = 11;
 constexpr BYTE TOOLS_NO_ITEM = 0xFF;
 constexpr UINT TOOLS_PANEL_ID = 12345;
+constexpr UINT_PTR TIMER_TOOLS_PANEL_SETTLED = 12346;  // the frame is caught again after a turn
 
 class CQuorvenCalToolsWnd : public CWnd {
  public:
@@ -52,6 +53,9 @@ class CQuorvenCalToolsWnd : public CWnd {
   BOOL Toggle(CWnd* frame);
   // The panel's rectangle in the frame for the current screen shape.
   static CRect PanelRect();
+  // After a turn, once the frame has laid its windows out for the new shape: the open panel moves
+  // to its place in that shape and shows the frame's new pixels through it, as if opened there.
+  void OnScreenTurned();
 
   // Runs an item: the mode icons switch mode, the bottom row opens the preferences or About or
   // ends the program. Item 10 at its first stop does nothing and leaves the panel open.
@@ -75,8 +79,11 @@ class CQuorvenCalToolsWnd : public CWnd {
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnLButtonUp(UINT flags, CPoint point) override;
   void OnMouseMove(UINT flags, CPoint point) override;
+  void OnTimer(UINT_PTR id) override;
 
  private:
+  void PaintParentNow();
+  void CatchTurnedFrame();
   void BlendWithParent();
   void SetChamferedRegion(int corner);
   void Select(int item, bool secondStop);
