@@ -132,6 +132,12 @@ void CQuorvenCalAboutDlg::DrawLogo(HDC hdc) {
   CSTScreenBuffer logo;
   if (!LoadSkinImage(logo, L"Logo")) return;
   logo.Draw(hdc, 0, 0);
+  // The banner runs the whole width of a wider screen: its last column is drawn out to the edge.
+  CRect client;
+  GetClientRect(&client);
+  const int width = logo.GetWidth(), height = logo.GetHeight();
+  if (client.right > width && width > 0)
+    StretchBlt(hdc, width, 0, client.right - width, height, logo.GetDC(), width - 1, 0, 1, height, SRCCOPY);
 }
 
 // The close image holds the normal look in its left half and the pressed look in its right half.

@@ -25,6 +25,9 @@ void Paint(HWND hwnd, StaticState& s) {
   const DWORD style = StyleOf(hwnd);
   const DWORD type = style & SS_TYPEMASK;
   if (type == SS_ICON) {
+    // The icon is smaller than its place: the rest of the box is the control's, not whatever
+    // was on the screen before.
+    Fill(dc, r, kFieldColor);
     if (s.icon) {
       const SIZE size = IconSize(s.icon);
       int x = 0, y = 0;
