@@ -120,6 +120,12 @@ void COnScreenKeyboard::OnPaint() {
   });
 }
 
+void COnScreenKeyboard::DrawBackground(HDC hdc, const CRect& client) {
+  HBRUSH brush = CreateSolidBrush(GetKeyboardFaceImage()->GetKeyColor());
+  FillRect(hdc, &client, brush);
+  DeleteObject(brush);
+}
+
 void COnScreenKeyboard::DrawFaces(HDC hdc, const KeyGridLayout& layout) {
   CSTScreenBuffer* faces = GetKeyboardFaceImage();
   HDC source = faces->GetDC();
@@ -213,12 +219,6 @@ void CQuorvenCalKeyboardWnd::TypeCell(int cell, HWND target, bool) {
 
 void CQuorvenCalKeyboardWnd::SendFunctionKey(int key) {
   if (CWnd* parent = GetParent()) ::SendMessage(parent->m_hWnd, WM_KEYBOARD_FUNCTION, key, m_nKeyboardId);
-}
-
-void CQuorvenCalKeyboardWnd::DrawBackground(HDC hdc, const CRect& client) {
-  HBRUSH brush = CreateSolidBrush(GetKeyboardFaceImage()->GetKeyColor());
-  FillRect(hdc, &client, brush);
-  DeleteObject(brush);
 }
 
 void CQuorvenCalKeyboardWnd::DrawGlyphs(HDC hdc, const KeyGridLayout& layout) {

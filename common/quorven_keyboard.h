@@ -61,8 +61,8 @@ class COnScreenKeyboard : public CWnd {
   // Sends the key of a cell from 3 up to the focused target; cells without a key type nothing.
   virtual void TypeCell(int cell, HWND target, bool landscape) = 0;
   virtual void SendFunctionKey(int key) = 0;
-  // Paints the background (when the keyboard has one), then faces are drawn, then DrawGlyphs.
-  virtual void DrawBackground(HDC, const CRect&) {}
+  // Faces are drawn over the page colour of their image, the colour owners paint around a
+  // keyboard with, and then DrawGlyphs.
   virtual void DrawGlyphs(HDC hdc, const KeyGridLayout& layout) = 0;
 
   // First and last function cells of the key that cell (0..2) belongs to under the mode.
@@ -76,6 +76,9 @@ class COnScreenKeyboard : public CWnd {
   CRect m_rcPressed;
 
  private:
+  // The whole client area in the face image's page colour: the keyboard covers its owner where it
+  // lies, its gaps and margins included.
+  void DrawBackground(HDC hdc, const CRect& client);
   void DrawFaces(HDC hdc, const KeyGridLayout& layout);
 };
 
@@ -97,7 +100,6 @@ class CQuorvenCalKeyboardWnd : public COnScreenKeyboard {
   int FaceOfCell(int row, int column, bool landscape) const override;
   void TypeCell(int cell, HWND target, bool landscape) override;
   void SendFunctionKey(int key) override;
-  void DrawBackground(HDC hdc, const CRect& client) override;
   void DrawGlyphs(HDC hdc, const KeyGridLayout& layout) override;
 
  private:
