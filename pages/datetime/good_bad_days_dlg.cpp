@@ -243,6 +243,7 @@ LRESULT CGoodBadDayDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (wParam == kOrientationNotice) {
       Reposition();
       ResizeList();
+      Invalidate();  // the move repaints nothing, and the turned dialog has parts never drawn
     }
   }
   return CDialog::WindowProc(message, wParam, lParam);

@@ -1,5 +1,7 @@
 #include "pages/math/data_page_dlg.h"
 
+#include <algorithm>
+
 #include "pages/math/list_matrix_dlg_layout.h"
 
 CDataPageDlg::CDataPageDlg(UINT templateId, CWnd* parent)
@@ -38,5 +40,13 @@ BOOL CDataPageSubDlg::CreateOverPage() {
 
 LRESULT CDataPageSubDlg::OnSettingChangeMessage(WPARAM wParam, LPARAM) {
   if (wParam == SPI_SETSIPINFO) return 0;  // the input panel coming and going moves nothing
+  if (wParam == SETTINGCHANGE_SCREEN_ROTATED) {
+    // The dialog opened in the middle of the screen; it stays there when the screen turns.
+    CRect place;
+    GetWindowRect(&place);
+    const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - place.Width()) / 2);
+    const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - place.Height()) / 2);
+    MoveWindow(left, top, place.Width(), place.Height());
+  }
   return Default();
 }

@@ -59,7 +59,8 @@ class CDataPageDlg : public CDialog {
 // the page they were given, and left in place when the input panel comes and goes.
 class CDataPageSubDlg : public CDialog {
  public:
-  // Creates the dialog modeless over the page, raises and shows it where its template puts it.
+  // Creates the dialog modeless over the page, raises and shows it in the middle of the screen,
+  // where it stays when the screen turns.
   BOOL CreateOverPage();
 
  protected:
