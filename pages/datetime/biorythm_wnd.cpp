@@ -168,6 +168,7 @@ void CBiorythmWnd::RecalcLayout() {
   MoveField(m_editPersonName, layout.name, s);
   MoveField(m_editBirthDate, layout.birth, s);
   MoveField(m_editViewDate, layout.view, s);
+  PlaceDatePicker();
   if (GetSafeHwnd() && m_pReportView && m_pReportView->GetSafeHwnd()) {
     CRect client;
     GetClientRect(&client);

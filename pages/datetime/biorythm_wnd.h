@@ -145,6 +145,8 @@ class CBiorythmWnd : public CWnd {
   void MoveFocusItem(int item);
   BOOL HandleKeyDown(MSG* msg);
   BOOL HandleKeyUp(MSG* msg);
+  // Puts the open date picker above the field it edits (after a turn too).
+  void PlaceDatePicker();
   void RunBirthDatePicker();
   void RunViewDatePicker();
   void RunGoodBadDays();
@@ -166,6 +168,8 @@ class CBiorythmWnd : public CWnd {
   BYTE m_bReportKeys = 0;
   BYTE m_nFocusItem = BIO_ITEM_TOOLS;
   CDatePickerDlg* m_pDatePicker = nullptr;
+  // The date field the open picker edits; the picker stands above it, in every screen shape.
+  CWnd* m_pPickerField = nullptr;
   // The persons file was read in this run; until then saving would lose the persons it holds.
   BOOL m_bPersonsLoaded = FALSE;
   // The button a stylus press went down on, -1 for none.

@@ -19,6 +19,12 @@ constexpr int kFocusMoves[BIO_ITEM_COUNT][4] = {
     {3, 1, 0, 4}, {0, 2, 1, 4}, {1, 3, 2, 4}, {2, 0, 5, 4}, {4, 4, 3, 5}, {5, 5, 4, 6}, {0, 0, 0, 0},
 };
 
+// The date picker stands over the row above the date it edits, its bottom edge on that field's
+// top, in every screen shape; its place is given in pixels of the 1x screens.
+constexpr int kPickerLeft = 3;
+constexpr int kPickerRight = 198;
+constexpr int kPickerHeight = 40;
+
 int ArrowColumn(UINT key) {
   switch (key) {
     case VK_LEFT:
@@ -177,15 +183,25 @@ void CBiorythmWnd::ActivateFocusedItem() {
   }
 }
 
+void CBiorythmWnd::PlaceDatePicker() {
+  if (!m_pDatePicker || !m_pPickerField) return;
+  CRect field;
+  m_pPickerField->GetWindowRect(&field);
+  const int bottom = field.top / g_ScreenScale;
+  m_pDatePicker->SetDialogRect(kPickerLeft, bottom - kPickerHeight, kPickerRight, bottom);
+}
+
 void CBiorythmWnd::RunBirthDatePicker() {
   m_pDatePicker = new CDatePickerDlg(this);
-  m_pDatePicker->SetDialogRect(3, 69, 198, 109);
+  m_pPickerField = &m_editBirthDate;
+  PlaceDatePicker();
   m_pDatePicker->SetTitle(L"Select date of birth");
   m_pDatePicker->SetDate(m_BirthDate);
   m_pDatePicker->DoModal();
   m_pDatePicker->GetDate(m_BirthDate);
   delete m_pDatePicker;
   m_pDatePicker = nullptr;
+  m_pPickerField = nullptr;
   if (!GetSafeHwnd()) return;
 
   g_BirthDate = m_BirthDate;
@@ -198,13 +214,15 @@ void CBiorythmWnd::RunBirthDatePicker() {
 
 void CBiorythmWnd::RunViewDatePicker() {
   m_pDatePicker = new CDatePickerDlg(this);
-  m_pDatePicker->SetDialogRect(3, 97, 198, 137);
+  m_pPickerField = &m_editViewDate;
+  PlaceDatePicker();
   m_pDatePicker->SetTitle(L"Select a date to view");
   m_pDatePicker->DoModal();
   CMyDate picked;
   m_pDatePicker->GetDate(picked);
   delete m_pDatePicker;
   m_pDatePicker = nullptr;
+  m_pPickerField = nullptr;
   if (GetSafeHwnd()) SetViewDate(picked);
 }
 

@@ -37,6 +37,13 @@ CDatePickerDlg::CDatePickerDlg(CWnd* parent) : CDialog(IDD_DATE_PICKER, parent) 
 
 void CDatePickerDlg::SetDialogRect(int left, int top, int right, int bottom) {
   m_DialogRect = CRect(left, top, right, bottom);
+  if (!m_hWnd) return;
+  // Moved after a turn: the field's cells take the widths of the new screen shape too.
+  MoveWindow(Scaled(m_DialogRect), TRUE);
+  if (m_Picker.m_hWnd) {
+    m_Picker.RecalcLayout();
+    m_Picker.Invalidate();
+  }
 }
 
 void CDatePickerDlg::SetDate(CMyDate date) {

@@ -16,7 +16,8 @@ class CDatePickerDlg : public CDialog {
  public:
   explicit CDatePickerDlg(CWnd* parent = nullptr);
 
-  // The dialog's place on the screen, in pixels of the 1x screens (doubled on the VGA screens).
+  // The dialog's place on the screen, in pixels of the 1x screens (doubled on the VGA screens);
+  // an open dialog moves there at once (after a turn: its field is laid out for the new shape).
   void SetDialogRect(int left, int top, int right, int bottom);
   void SetTitle(const CString& title) { m_strTitle = title; }
   // Keeps the year, month and day; the time of day becomes 00:00:00.
