@@ -164,8 +164,18 @@ bool gxListCtrl::MoveEditor(int row, int column, GridMove move) {
   return EditCell(toRow, toColumn) != nullptr;
 }
 
+bool gxListCtrl::IsOnScrollBar(CPoint point) {
+  LVHITTESTINFO info{};
+  info.pt = point;
+  ::SendMessage(m_hWnd, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&info));
+  return (info.flags & LVHT_TORIGHT) != 0;
+}
+
 void gxListCtrl::OnLButtonDown(UINT flags, CPoint point) {
+  // A press on the scroll bar moves the rows; it is no tap on the cell beneath.
+  const bool onScrollBar = IsOnScrollBar(point);
   CListCtrl::OnLButtonDown(flags, point);
+  if (onScrollBar) return;
   int column = -1;
   const int row = HitTestEx(point, &column);
   if (row >= 0 && IsEditableCell(Shape(), row, column)) {

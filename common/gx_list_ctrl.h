@@ -55,6 +55,8 @@ class gxListCtrl : public CListCtrl {
   void SetEditCell(int row, int column);
   // The row and column under a client point; -1 when none.
   int HitTestEx(CPoint point, int* column);
+  // The point lies on the list's scroll bar (shown while rows are out of view).
+  bool IsOnScrollBar(CPoint point);
 
   // The editing shape of the table now.
   GridShape Shape();

@@ -48,6 +48,7 @@ void FitListColumns(CListCtrl& list, std::span<const int> preferred, std::span<c
 
   CRect client;
   list.GetClientRect(&client);
+  client.right -= ListViewScrollBarWidth(list.m_hWnd);
   int wide = 0, tight = 0, shares = 0;
   for (int c = 0; c < count; ++c) {
     wide += std::max(preferred[c], needed[c]);

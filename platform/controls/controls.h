@@ -320,6 +320,7 @@ constexpr UINT LVHT_ONITEMICON = 0x0002;
 constexpr UINT LVHT_ONITEMLABEL = 0x0004;
 constexpr UINT LVHT_ONITEMSTATEICON = 0x0008;
 constexpr UINT LVHT_ONITEM = LVHT_ONITEMICON | LVHT_ONITEMLABEL | LVHT_ONITEMSTATEICON;
+constexpr UINT LVHT_TORIGHT = 0x0020;  // right of the rows: on the list's scroll bar
 constexpr UINT LVCF_FMT = 0x0001;
 constexpr UINT LVCF_WIDTH = 0x0002;
 constexpr UINT LVCF_TEXT = 0x0004;
@@ -509,3 +510,7 @@ std::vector<HWND> ChildrenInOrder(HWND parent);
 // The radio buttons of the group `radio` belongs to (from the previous WS_GROUP sibling to the
 // next one), in order.
 std::vector<HWND> RadioGroupOf(HWND radio);
+// The list view's vertical scroll bar lies inside its client area, at the right edge, while rows
+// are out of view (never with LVS_NOSCROLL): its width then, else 0. Columns made to fill the
+// list share the client width less this.
+int ListViewScrollBarWidth(HWND list);

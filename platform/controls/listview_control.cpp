@@ -1,8 +1,9 @@
 // The list view in report mode: columns, rows of texts (one per column) with a data value, an
 // image and a state (selected, focused, check box), an optional header row, grid lines, full-row
-// selection, check boxes, a small-image list, scrolling by rows and pixels, hit tests, and label
-// editing of column 0. The parent hears LVN_ITEMCHANGED, LVN_KEYDOWN, NM_CLICK, NM_RETURN,
-// LVN_BEGINLABELEDIT / LVN_ENDLABELEDIT and LVN_DELETEITEM / LVN_DELETEALLITEMS.
+// selection, check boxes, a small-image list, scrolling by rows and pixels, a vertical scroll bar
+// while rows lie out of view (unless LVS_NOSCROLL), hit tests, and label editing of column 0. The
+// parent hears LVN_ITEMCHANGED, LVN_KEYDOWN, NM_CLICK, NM_RETURN, LVN_BEGINLABELEDIT /
+// LVN_ENDLABELEDIT and LVN_DELETEITEM / LVN_DELETEALLITEMS.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -15,6 +16,11 @@ namespace {
 constexpr UINT HDM_GETITEMCOUNT = 0x1200;
 constexpr UINT kStateChecked = INDEXTOSTATEIMAGEMASK(2);
 constexpr UINT kStateUnchecked = INDEXTOSTATEIMAGEMASK(1);
+// The scroll bar, as thin as the HTML viewer's (x the control scale).
+constexpr int kBarWidth = 5;
+constexpr int kMinThumbLength = 12;
+constexpr COLORREF kTrackColor = RGB(228, 228, 228);
+constexpr COLORREF kThumbColor = RGB(128, 128, 128);
 
 struct Column {
   std::wstring text;
@@ -41,6 +47,10 @@ struct ListViewState : CommonState {
   HWND editor = nullptr;
   int editRow = -1;
   WNDPROC editorProc = nullptr;
+  // The stylus drags the scroll bar's thumb: where it went down and the top row then.
+  bool dragging = false;
+  int dragStartY = 0;
+  int dragStartTop = 0;
 };
 StateTable<ListViewState>& States() {
   static StateTable<ListViewState> table;
@@ -60,7 +70,7 @@ int RowHeight(ListViewState& s) {
   return h;
 }
 
-RECT Inner(HWND hwnd) {
+RECT ClientArea(HWND hwnd) {
   RECT r{};
   GetClientRect(hwnd, &r);
   return r;
@@ -69,8 +79,92 @@ RECT Inner(HWND hwnd) {
 int HeaderHeight(HWND hwnd, ListViewState& s) { return (StyleOf(hwnd) & LVS_NOCOLUMNHEADER) ? 0 : RowHeight(s); }
 
 int PerPage(HWND hwnd, ListViewState& s) {
-  RECT r = Inner(hwnd);
+  RECT r = ClientArea(hwnd);
   return std::max(0, static_cast<int>((r.bottom - r.top - HeaderHeight(hwnd, s)) / RowHeight(s)));
+}
+
+int RowCount(const ListViewState& s) { return static_cast<int>(s.rows.size()); }
+int MaxTop(HWND hwnd, ListViewState& s) { return std::max(0, RowCount(s) - PerPage(hwnd, s)); }
+
+// The scroll bar stands at the right edge, across the whole height, while some rows are out of
+// view; it says how much of the list shows and where, and the stylus moves the list on it.
+bool BarShown(HWND hwnd, ListViewState& s) { return !(StyleOf(hwnd) & LVS_NOSCROLL) && RowCount(s) > PerPage(hwnd, s); }
+
+RECT BarRect(HWND hwnd, ListViewState& s) {
+  const RECT client = ClientArea(hwnd);
+  const int left = BarShown(hwnd, s) ? std::max(client.left, client.right - kBarWidth * ControlScale()) : client.right;
+  return RECT{left, client.top, client.right, client.bottom};
+}
+
+RECT ThumbRect(HWND hwnd, ListViewState& s) {
+  const RECT bar = BarRect(hwnd, s);
+  const int track = bar.bottom - bar.top;
+  if (bar.left == bar.right || track <= 0) return bar;
+  const int length = std::clamp(track * PerPage(hwnd, s) / RowCount(s), std::min(track, kMinThumbLength * ControlScale()), track);
+  const int maxTop = MaxTop(hwnd, s);
+  const int offset = maxTop > 0 ? (track - length) * std::clamp(s.top, 0, maxTop) / maxTop : 0;
+  return RECT{bar.left, bar.top + offset, bar.right, bar.top + offset + length};
+}
+
+// Where the rows are drawn: the client area less the scroll bar.
+RECT Inner(HWND hwnd, ListViewState& s) {
+  RECT r = ClientArea(hwnd);
+  r.right = BarRect(hwnd, s).left;
+  return r;
+}
+
+void ScrollToRow(HWND hwnd, ListViewState& s, int top) {
+  top = std::clamp(top, 0, MaxTop(hwnd, s));
+  if (top == s.top) return;
+  s.top = top;
+  InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+// WM_VSCROLL: a line, a page, the thumb's row, or either end.
+void ScrollByRequest(HWND hwnd, ListViewState& s, UINT request, int position) {
+  const int page = std::max(1, PerPage(hwnd, s));
+  switch (request) {
+    case SB_LINEUP: ScrollToRow(hwnd, s, s.top - 1); break;
+    case SB_LINEDOWN: ScrollToRow(hwnd, s, s.top + 1); break;
+    case SB_PAGEUP: ScrollToRow(hwnd, s, s.top - page); break;
+    case SB_PAGEDOWN: ScrollToRow(hwnd, s, s.top + page); break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: ScrollToRow(hwnd, s, position); break;
+    case SB_TOP: ScrollToRow(hwnd, s, 0); break;
+    case SB_BOTTOM: ScrollToRow(hwnd, s, MaxTop(hwnd, s)); break;
+    default: break;
+  }
+}
+
+// Scrolling goes through the window's WM_VSCROLL, so that a window built on the list (one that
+// closes a cell editor before the rows move) sees it.
+void RequestScroll(HWND hwnd, UINT request, int position = 0) {
+  SendMessage(hwnd, WM_VSCROLL, MAKELONG(static_cast<WORD>(request), static_cast<WORD>(position)), 0);
+}
+
+// A press on the scroll bar: beside the thumb it pages towards the press, on the thumb it starts
+// a drag.
+void PressBar(HWND hwnd, ListViewState& s, POINT p) {
+  const RECT thumb = ThumbRect(hwnd, s);
+  if (p.y < thumb.top) {
+    RequestScroll(hwnd, SB_PAGEUP);
+  } else if (p.y >= thumb.bottom) {
+    RequestScroll(hwnd, SB_PAGEDOWN);
+  } else {
+    s.dragging = true;
+    s.dragStartY = p.y;
+    s.dragStartTop = s.top;
+    SetCapture(hwnd);
+  }
+}
+
+void DragThumb(HWND hwnd, ListViewState& s, POINT p) {
+  const RECT bar = BarRect(hwnd, s), thumb = ThumbRect(hwnd, s);
+  const int travel = (bar.bottom - bar.top) - (thumb.bottom - thumb.top);
+  if (travel <= 0) return;
+  const int maxTop = MaxTop(hwnd, s);
+  const int top = std::clamp(s.dragStartTop + (p.y - s.dragStartY) * maxTop / travel, 0, maxTop);
+  if (top != s.top) RequestScroll(hwnd, SB_THUMBTRACK, top);
 }
 
 int TotalWidth(const ListViewState& s) {
@@ -80,7 +174,7 @@ int TotalWidth(const ListViewState& s) {
 }
 
 RECT RowBounds(HWND hwnd, ListViewState& s, int row) {
-  RECT inner = Inner(hwnd);
+  RECT inner = Inner(hwnd, s);
   const int rh = RowHeight(s);
   const int y = inner.top + HeaderHeight(hwnd, s) + (row - s.top) * rh;
   const int x = inner.left - s.scrollX;
@@ -161,7 +255,11 @@ void HitTest(HWND hwnd, ListViewState& s, LVHITTESTINFO* info) {
   info->flags = LVHT_NOWHERE;
   info->iItem = -1;
   info->iSubItem = 0;
-  RECT inner = Inner(hwnd);
+  if (BarShown(hwnd, s) && info->pt.x >= BarRect(hwnd, s).left) {
+    info->flags = LVHT_TORIGHT;
+    return;
+  }
+  RECT inner = Inner(hwnd, s);
   const int rh = RowHeight(s);
   const int y0 = inner.top + HeaderHeight(hwnd, s);
   if (info->pt.y < y0 || info->pt.y >= inner.bottom) return;
@@ -191,7 +289,7 @@ void Paint(HWND hwnd, ListViewState& s) {
   RECT r{};
   HDC dc = BeginFilledPaint(hwnd, ps, r, s.back);
   FocusFrame(dc, hwnd, s.focused);
-  RECT inner = Inner(hwnd);
+  RECT inner = Inner(hwnd, s);
   HRGN clip = CreateRectRgn(inner.left, inner.top, inner.right, inner.bottom);
   SelectClipRgn(dc, clip);
   HGDIOBJ old = SelectObject(dc, UsedFont(s.font));
@@ -270,6 +368,10 @@ void Paint(HWND hwnd, ListViewState& s) {
   SelectObject(dc, old);
   SelectClipRgn(dc, nullptr);
   DeleteObject(clip);
+  if (BarShown(hwnd, s)) {
+    Fill(dc, BarRect(hwnd, s), kTrackColor);
+    Fill(dc, ThumbRect(hwnd, s), kThumbColor);
+  }
   EndPaint(hwnd, &ps);
 }
 
@@ -559,10 +661,10 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case LVM_GETCOUNTPERPAGE: return PerPage(hwnd, *s);
     case LVM_SCROLL: {
       const int dx = index, dy = static_cast<int>(lParam);
-      RECT inner = Inner(hwnd);
+      RECT inner = Inner(hwnd, *s);
       s->scrollX = std::clamp(s->scrollX + dx, 0, std::max(0, TotalWidth(*s) - static_cast<int>(inner.right - inner.left)));
       const int rows = dy / RowHeight(*s);
-      s->top = std::clamp(s->top + rows, 0, std::max(0, static_cast<int>(s->rows.size()) - PerPage(hwnd, *s)));
+      s->top = std::clamp(s->top + rows, 0, MaxTop(hwnd, *s));
       InvalidateRect(hwnd, nullptr, FALSE);
       return TRUE;
     }
@@ -595,6 +697,11 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
+      const POINT at{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
+      if (BarShown(hwnd, *s) && at.x >= BarRect(hwnd, *s).left) {
+        PressBar(hwnd, *s, at);
+        return 0;
+      }
       if (GetFocus() != hwnd) SetFocus(hwnd);
       if (!IsWindow(hwnd)) return 0;
       LVHITTESTINFO info{};
@@ -627,11 +734,28 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         NotifyParent(hwnd, &nm, NM_KILLFOCUS);
       }
       return 0;
-    case WM_HSCROLL:
-    case WM_VSCROLL: return 0;
+    case WM_MOUSEMOVE:
+      if (s->dragging) DragThumb(hwnd, *s, POINT{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))});
+      return 0;
+    case WM_LBUTTONUP:
+      if (s->dragging) {
+        s->dragging = false;
+        if (GetCapture() == hwnd) ReleaseCapture();
+      }
+      return 0;
+    case WM_CAPTURECHANGED: s->dragging = false; return 0;
+    case WM_VSCROLL: ScrollByRequest(hwnd, *s, LOWORD(wParam), static_cast<SHORT>(HIWORD(wParam))); return 0;
+    case WM_HSCROLL: return 0;
     case WM_NCDESTROY: States().Drop(hwnd); return 0;
     default: return CommonOrDefault(*s, hwnd, message, wParam, lParam);
   }
 }
 
 }  // namespace controls
+
+int ListViewScrollBarWidth(HWND list) {
+  controls::ListViewState* s = controls::States().Get(list);
+  if (!s) return 0;
+  const RECT bar = controls::BarRect(list, *s);
+  return bar.right - bar.left;
+}

@@ -248,6 +248,61 @@ TEST_P(GridList, TheEditorLiesOverItsCellAndWidensForLongText) {
   EXPECT_EQ(editor.left, cellLeft + 4 - s);
 }
 
+// Rows out of view bring a scroll bar at the list's right edge, over the cells that reach under
+// it: a tap beside its thumb pages (ending an open edit first), the thumb drags the rows, and no
+// press on it opens the cell beneath.
+TEST_P(GridList, RowsOutOfViewBringAScrollBarThatTheStylusMovesThemWith) {
+  EXPECT_EQ(ListViewScrollBarWidth(list.m_hWnd), 0) << "six rows fit";
+  list.SetColumnWidth(4, 60 * s);  // the last column reaches the right edge
+  for (int r = 6; r < 30; ++r) {
+    list.InsertItem(r, L"R");
+    list.SetItemText(r, 4, L"4");
+  }
+  headless::Pump();
+  const int bar = ListViewScrollBarWidth(list.m_hWnd);
+  ASSERT_GT(bar, 0);
+  CRect client;
+  list.GetClientRect(&client);
+  const int page = list.GetCountPerPage();
+  const int x = client.right - bar / 2;
+  // The thumb stands at the top and is as long as the share of the rows shown.
+  constexpr COLORREF kThumb = RGB(128, 128, 128);
+  auto thumb = [&] {
+    int top = -1, bottom = -1;
+    for (int y = 0; y < client.bottom; ++y)
+      if (Pixel(list, x, y) == kThumb) {
+        if (top < 0) top = y;
+        bottom = y + 1;
+      }
+    return std::make_pair(top, bottom);
+  };
+  EXPECT_EQ(thumb().first, 0);
+  EXPECT_NEAR(thumb().second, client.Height() * page / 30, 1);
+
+  RecordEndTexts();
+  TapCell(1, 2);
+  Type(L"5");
+  Tap(list, x, client.bottom - 2);
+  EXPECT_EQ(list.GetTopIndex(), page);
+  EXPECT_FALSE(g_ActiveEditCell && g_ActiveEditCell->m_hWnd) << "the edit ends before the rows move";
+  EXPECT_EQ(results, (std::vector<Result>{{1, 2, 5}}));
+  EXPECT_EQ(list.GetItemText(1, 2), CString(L"5"));
+
+  // Dragging the thumb to the bottom shows the last page; the bar opened no cell.
+  const auto [top, bottom] = thumb();
+  const CPoint from = OnScreen(list, x, (top + bottom) / 2);
+  const CPoint to = OnScreen(list, x, client.bottom + 40 * s);
+  headless::StylusDown(from.x, from.y);
+  headless::Pump();
+  headless::StylusMove(to.x, to.y);
+  headless::Pump();
+  headless::StylusUp(to.x, to.y);
+  headless::Pump();
+  EXPECT_EQ(list.GetTopIndex(), 30 - page);
+  EXPECT_EQ(thumb().second, client.bottom);
+  EXPECT_FALSE(g_ActiveEditCell && g_ActiveEditCell->m_hWnd) << "a press on the bar opened the cell beneath";
+}
+
 TEST_P(GridList, CtrlHomeGoesToTheFirstValueRow) {
   TapCell(5, 2);
   ASSERT_TRUE(g_ActiveEditCell);
