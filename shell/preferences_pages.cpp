@@ -1,5 +1,7 @@
 #include "shell/preferences_pages.h"
 
+#include <algorithm>
+
 #include "common/app_environment.h"
 #include "common/screen_buffer.h"
 #include "platform/files/find.h"
@@ -25,6 +27,12 @@ constexpr const wchar_t* kActionNames[KEY_ACTION_COUNT] = {
     L"Shift", L"Open bracket (", L"Close bracket )", L"Calculate =",   L"Clear C",    L"Main menu"};
 
 constexpr int kCategoryColumnWidth = 104;
+
+// The Skins page, in pixels of the 1x screens: the list's left edge, the preview's left edge on
+// landscape screens (beside the list) and the room kept between them.
+constexpr int kListLeft = 26;
+constexpr int kPreviewLeftLandscape = 125;
+constexpr int kListGap = 4;
 
 }  // namespace
 
@@ -274,13 +282,20 @@ BOOL CPreferencesSkinsDlg::OnInitDialog() {
     }
   }
   m_listSkins.SelectString(-1, CutBeforeLastDot(g_SkinFile));
+  CRect list;
+  m_listSkins.GetWindowRect(&list);
+  m_nListWidth = list.Width();
   return TRUE;
 }
 
 void CPreferencesSkinsDlg::PlaceList(int top) {
   CRect list;
   m_listSkins.GetWindowRect(&list);
-  m_listSkins.MoveWindow(26 * g_ScreenScale, top, list.Width(), list.Height());
+  const int left = kListLeft * g_ScreenScale;
+  int width = m_nListWidth;
+  // Landscape pages show the preview beside the list: the list ends a little before it.
+  if (g_LandscapeScreen) width = std::min(width, (kPreviewLeftLandscape - kListGap) * g_ScreenScale - left);
+  m_listSkins.MoveWindow(left, top, width, list.Height());
 }
 
 void CPreferencesSkinsDlg::OnSelChange() {
@@ -301,7 +316,7 @@ void CPreferencesSkinsDlg::OnPaint() {
   CSTScreenBuffer preview;
   if (!m_strPreviewPath.IsEmpty() && preview.LoadPng(m_strPreviewPath)) {
     if (g_LandscapeScreen)
-      preview.Draw(canvas.GetDC(), 125 * g_ScreenScale, 0);
+      preview.Draw(canvas.GetDC(), kPreviewLeftLandscape * g_ScreenScale, 0);
     else
       preview.Draw(canvas.GetDC(), 24 * g_ScreenScale, 70 * g_ScreenScale);
   }

@@ -88,10 +88,12 @@ class CPreferencesSkinsDlg : public CPreferencesPage {
   CPreferencesSkinsDlg() : CPreferencesPage(173) {}
   CListBox m_listSkins;     // 1015
   CString m_strPreviewPath;
+  int m_nListWidth = 0;     // the template's width of the list
 
   BOOL OnInitDialog() override;
-  // Puts the list, keeping its size, 26 in from the left and `top` down: the page's own top in the
-  // container.
+  // Puts the list, keeping its height, 26 in from the left and `top` down: the page's own top in
+  // the container; its template width, less on landscape screens what the preview beside it
+  // takes.
   void PlaceList(int top);
   void DoDataExchange(CDataExchange* dx) override;
   void OnPaint() override;

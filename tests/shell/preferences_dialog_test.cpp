@@ -599,6 +599,16 @@ class PreferencesShapes : public Preferences, public ::testing::WithParamInterfa
     CRect shown;
     dialog.Page(page)->GetWindowRect(&shown);
     const bool square = GetParam().width == GetParam().height;
+    if (page == 1) {
+      // Categories that do not all show have a scroll bar to reach the others.
+      CListCtrl& list = dialog.m_pageCategories.m_listCategories;
+      EXPECT_EQ(ListViewScrollBarWidth(list.m_hWnd) > 0, list.GetCountPerPage() < list.GetItemCount())
+          << list.GetCountPerPage() << " of " << list.GetItemCount() << " categories show";
+    }
+    if (page == 3 && GetParam().width > GetParam().height) {
+      // The landscape page shows the preview 125 across, beside the list.
+      EXPECT_LT(RectInParent(dialog.m_pageSkins.m_listSkins).right, 125 * g_ScreenScale) << "the list runs into the preview";
+    }
     for (CWnd* part : {static_cast<CWnd*>(dialog.Page(page)), static_cast<CWnd*>(&dialog.m_listPages),
                        dialog.GetDlgItem(IDOK), dialog.GetDlgItem(IDCANCEL)}) {
       CRect r, overlap;
