@@ -217,9 +217,10 @@ CRect DrawFrame(HDC hdc, const CRect& client, int m, COLORREF border) {
 
 }  // namespace
 
+int CQuorvenListBox::SelectionBarHeight() { return 4 * Unit() + 2 * g_ScreenScale; }
+
 void CQuorvenListBox::DrawSelectionBar(HDC hdc, int left, int right, int top) {
-  const int u = Unit();
-  DrawThreeSlice(hdc, left, top, right - left, m_skin.GetDC(), 0, 20 * u, 8 * u, 4 * u + 2 * g_ScreenScale,
+  DrawThreeSlice(hdc, left, top, right - left, m_skin.GetDC(), 0, 20 * Unit(), 8 * Unit(), SelectionBarHeight(),
                  SliceDirection::Horizontal);
 }
 
@@ -251,7 +252,8 @@ void CQuorvenListBox::DrawItems(HDC hdc, int topRow) {
     const int row = topRow + i;
     const int lineTop = inner.top + i * m_nRowHeight;
     DrawRowButton(hdc, row, lineTop, inner);
-    CRect textRect(textLeft, lineTop, textRight, lineTop + m_nRowHeight);
+    // The text stands in the middle of the selection bar's height, clear of its edges.
+    CRect textRect(textLeft, lineTop + 1, textRight, lineTop + 1 + SelectionBarHeight());
     const bool current = row == m_nCurrentRow && BarOnCurrentRow();
     if (current) {
       DrawSelectionBar(hdc, textLeft - m_nScrollGap, textRight - m_nScrollGap, lineTop + 1);
@@ -266,7 +268,7 @@ void CQuorvenListBox::DrawItems(HDC hdc, int topRow) {
       fitted = CreateFontToFit(hdc, current ? boldLook : normalLook, m_arrTexts[row], textRect.Width());
       SelectObject(hdc, fitted);
     }
-    DrawText(hdc, m_arrTexts[row], -1, &textRect, DT_VCENTER);
+    DrawText(hdc, m_arrTexts[row], -1, &textRect, DT_SINGLELINE | DT_VCENTER);
     if (fitted) {
       SelectObject(hdc, normal);
       DeleteObject(fitted);

@@ -78,6 +78,8 @@ class CQuorvenListBox : public CWnd {
   void RecalcScrollBar();
   // The list's background colour from the skin strip.
   COLORREF SkinBackground() const;
+  // The skin's selection bar, drawn over the current row from one pixel below its top.
+  static int SelectionBarHeight();
   void DrawSelectionBar(HDC hdc, int left, int right, int top);
   // Hooks of the row drawing that the button list fills in.
   virtual int TextLeft(const CRect& inner) const;

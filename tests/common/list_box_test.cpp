@@ -2,6 +2,7 @@
 // and the pixels of its selection bar, thumb and see-through background, at both screen scales.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,25 @@ TEST_P(ListBox, OneRowMoreThanFitsNarrowsTheTextForTheScrollBar) {
   EXPECT_EQ(Pixel(*list, 170 * s, barY), kBar);
   EXPECT_EQ(Pixel(*list, 174 * s, barY), kBackground) << "the bar stops a gap before the scroll bar";
   EXPECT_EQ(Pixel(*list, 186 * s, 100 * s), kThumb);
+}
+
+// A row's text stands in the middle of the selection bar's height, clear of its top edge.
+TEST_P(ListBox, RowTextStandsInTheMiddleOfTheSelectionBar) {
+  auto list = MakeList(3, 100);
+  // Row 0 is current: "Row 0" (letters without descenders) in white on the bar.
+  const int barTop = s + 1, barBottom = barTop + 22 * s;
+  auto white = [](COLORREF c) { return GetRValue(c) > 230 && GetGValue(c) > 230 && GetBValue(c) > 230; };
+  int top = -1, bottom = -1;
+  for (int y = barTop; y < barBottom; ++y)
+    for (int x = 8 * s; x < 80 * s; ++x)
+      if (white(Pixel(*list, x, y))) {
+        if (top < 0) top = y;
+        bottom = y + 1;
+        break;
+      }
+  ASSERT_GE(top, 0);
+  EXPECT_LE(std::abs((top - barTop) - (barBottom - bottom)), s)
+      << "the text takes rows " << top - barTop << " to " << bottom - barTop << " of the bar's " << 22 * s;
 }
 
 // A row longer than the list is drawn in a smaller font, whole, the current (bold) row too.
