@@ -13,9 +13,10 @@ namespace {
 constexpr int kIndexWidth = 34;   // grid column 1, times the screen scale
 constexpr int kValueWidth = 100;  // grid column 2, times the screen scale
 
+// Rows are numbered from 1, as the matrix page numbers its rows.
 CString IndexText(int index) {
   CString text;
-  text.Format(L"%d", index);
+  text.Format(L"%d", index + 1);
   return text;
 }
 

@@ -31,7 +31,7 @@ class StatisticsPage : public datapage_test::DataPageFixture<CQuorvenCalStatisti
     EXPECT_EQ(SlotValues(29), values) << what;
     EXPECT_EQ(Column(2), shown) << what;
     std::vector<std::wstring> indices;
-    for (size_t i = 0; i < values.size(); ++i) indices.push_back(std::to_wstring(i));
+    for (size_t i = 0; i < values.size(); ++i) indices.push_back(std::to_wstring(i + 1));  // numbered from 1
     EXPECT_EQ(Column(1), indices) << what;
     EXPECT_EQ(CountText(), L"N : " + std::to_wstring(values.size())) << what;
   }
