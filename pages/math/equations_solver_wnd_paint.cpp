@@ -1,6 +1,9 @@
 // The equation solver's painting: panel, grid frames and captions, the mode title, the keypad
 // from the skin strips, and the press feedback drawn straight on the window.
+#include <vector>
+
 #include "common/app_environment.h"
+#include "common/text_fit.h"
 #include "common/three_slice.h"
 #include "pages/math/equations_solver_wnd.h"
 #include "pages/math/solver_frame_calls.h"
@@ -16,6 +19,8 @@ constexpr COLORREF kLabelKey = 0xFF00FF;  // transparent colour of the label str
 constexpr int kNumberLabelCount = 15;
 constexpr int kSolveLabelX = 192;
 constexpr int kSolveLabelWidth = 60;
+constexpr int kCaptionFontHeight = 16;  // the page's bold font, x the screen scale
+constexpr int kCaptionGap = 2;          // kept free between a caption and each box beside it
 
 struct SOLVER_CAPTION_TEXT_STRUCT {
   int mode, row, col;
@@ -50,10 +55,29 @@ void CEquationsSolverWnd::PaintPage(HDC dc) {
     cell.InflateRect(1, 1);
     FrameWith(dc, cell, m_crPanel);
   }
+  // The mode's captions share one size: the bold font's, or a smaller one where a caption would
+  // touch the boxes beside it.
+  std::vector<TEXT_FIT_STRUCT> captions;
+  for (const SOLVER_CAPTION_TEXT_STRUCT& caption : kCaptionTexts)
+    if (caption.mode == m_nMode)
+      captions.push_back({caption.text, GridCell(caption.row, caption.col).Width() - 2 * kCaptionGap * g_ScreenScale});
+  const LOGFONT boldLook = SansFont(L"Tahoma", kCaptionFontHeight * g_ScreenScale, FW_BOLD);
+  const int height = FitFontHeight(dc, boldLook, boldLook.lfHeight / 2, captions);
+  HFONT smaller = nullptr;
+  if (height < boldLook.lfHeight) {
+    LOGFONT look = boldLook;
+    look.lfHeight = height;
+    smaller = CreateFontIndirect(&look);
+    SelectObject(dc, smaller);
+  }
   for (const SOLVER_CAPTION_TEXT_STRUCT& caption : kCaptionTexts) {
     if (caption.mode != m_nMode) continue;
     CRect cell = GridCell(caption.row, caption.col);
     DrawText(dc, caption.text, -1, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
+  if (smaller) {
+    if (m_fontBold) SelectObject(dc, m_fontBold);
+    DeleteObject(smaller);
   }
 
   CRect title = m_arrCaptions[SOLVER_CAPTION_TITLE].rect;
