@@ -38,6 +38,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/controls/controls.h"
 #include "platform/core/types.h"
@@ -75,5 +76,14 @@ namespace htmlview {
 int ScrollTop(HWND viewer);
 int PageHeight(HWND viewer);
 std::wstring ShownText(HWND viewer);
+
+// The table cells of the document in reading order, each with its text (as ShownText gives it)
+// and its place in the page's client area at the current scroll position; none for a window that
+// is not a viewer.
+struct ShownCell {
+  std::wstring text;
+  RECT place;
+};
+std::vector<ShownCell> ShownCells(HWND viewer);
 
 }  // namespace htmlview

@@ -68,6 +68,8 @@ void PaintPage(Viewer& v, HDC dc, const RECT& client);
 std::wstring PlainToHtml(const wchar_t* text);
 // The document's text, blocks on their own lines.
 std::wstring DocumentText(const Viewer& v);
+// The document's table cells with their texts and places (page client pixels).
+std::vector<ShownCell> DocumentCells(const Viewer& v);
 // CSS pixels of the default text at a text size index (0..kTextSizeCount - 1).
 constexpr int kTextSizeCount = 5;
 int TextSizePixels(int index);

@@ -280,4 +280,18 @@ std::wstring DocumentText(const Viewer& v) {
   return TidyLines(text);
 }
 
+std::vector<ShownCell> DocumentCells(const Viewer& v) {
+  std::vector<ShownCell> cells;
+  if (!v.document || !v.document->root() || v.layoutWidth <= 0) return cells;
+  const int scale = v.container.Scale();
+  for (const litehtml::element::ptr& cell : v.document->root()->select_all(std::string("td"))) {
+    std::wstring text;
+    CollectText(cell, text, 0);
+    const litehtml::position at = cell->get_placement();
+    const int top = at.y * scale - v.scrollTop;
+    cells.push_back({TidyLines(text), RECT{at.x * scale, top, (at.x + at.width) * scale, top + at.height * scale}});
+  }
+  return cells;
+}
+
 }  // namespace htmlview

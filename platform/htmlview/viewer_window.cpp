@@ -226,6 +226,11 @@ std::wstring ShownText(HWND viewer) {
   return v ? DocumentText(*v) : std::wstring();
 }
 
+std::vector<ShownCell> ShownCells(HWND viewer) {
+  const Viewer* v = ViewerOfWindow(viewer);
+  return v ? DocumentCells(*v) : std::vector<ShownCell>();
+}
+
 }  // namespace htmlview
 
 BOOL InitHTMLControl(HINSTANCE instance) {

@@ -27,13 +27,11 @@ namespace {
 using screens_test::ProgramOnScreen;
 using screens_test::Shape;
 
-// Function-grid cells (portrait numbering, see TapFunctionKey).
-constexpr int kToolsKey = 0;
-constexpr int kFirstModeKey = 1;  // the key in the shift key's place: the matrix list, the TVM dialog
-// Function keys of the pages' number pads.
-constexpr int kPadCloseKey = 0;
-constexpr int kPadSecondKey = 1;  // the finance dialogs' "Solve", the statistics pad's size
-constexpr int kPadMenuKey = 2;
+using screens_test::kFirstModeKey;
+using screens_test::kPadCloseKey;
+using screens_test::kPadMenuKey;
+using screens_test::kPadSecondKey;
+using screens_test::kToolsKey;
 
 class EveryDialog : public ::testing::TestWithParam<Shape>, public ProgramOnScreen {
  protected:
@@ -74,27 +72,11 @@ class EveryDialog : public ::testing::TestWithParam<Shape>, public ProgramOnScre
     }
     for (const std::string& out : window_bounds::OutOfPlace(dialog)) problems_.push_back(where + ": " + out + " is out of place");
   }
-  // The dialog on top of the screen: the modal one that waits.
-  static HWND TopDialog() {
-    for (HWND w = ::GetWindow(::GetDesktopWindow(), GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT)) {
-      wchar_t name[32] = {};
-      ::GetClassName(w, name, 32);
-      if (::IsWindowVisible(w) && std::wstring(name).rfind(L"Dialog ", 0) == 0) return w;
-    }
-    return nullptr;
-  }
   static HWND Shown(const CWnd* dialog) { return dialog ? dialog->m_hWnd : nullptr; }
 
   // A function key of a page's or a dialog's number pad.
   void TapPadKey(HWND pad, int cell) {
-    auto* keys = dynamic_cast<CQuorvenCalNumberKeyboardWnd*>(CWnd::FromHandlePermanent(pad));
-    if (!keys) {
-      problems_.push_back(where_ + ": no number pad");
-      return;
-    }
-    CRect r = keys->CellRect(cell);
-    keys->ClientToScreen(&r);
-    headless::Tap(r.CenterPoint().x, r.CenterPoint().y);
+    if (!TapPadFunctionKey(pad, cell)) problems_.push_back(where_ + ": no number pad");
   }
   void ThenTapPadKey(UINT padId, int cell) {
     Then([this, padId, cell] { TapPadKey(::GetDlgItem(TopDialog(), static_cast<int>(padId)), cell); });
@@ -126,6 +108,16 @@ TEST_P(EveryDialog, EveryTextFitsAndEveryDialogStaysOnTheScreen) {
   for (int mode : {MODE_TRIGONOMETRY, MODE_BASE_CONVERSION, MODE_TIP, MODE_UNIT_CONVERTER, MODE_CONSTANTS, MODE_MACROS,
                    MODE_EQUATION_SOLVER, MODE_FUNCTION_GRAPH, MODE_DATE_TIME})
     Start(mode);
+
+  // Each equation the solver offers, chosen from its list: the captions between the boxes.
+  Start(MODE_EQUATION_SOLVER);
+  CEquationsSolverWnd& solver = Frame()->m_wndSolver;
+  for (int equation = 0; equation < SOLVER_MODE_COUNT; ++equation) {
+    where_ = "solver equation " + std::to_string(equation);
+    TapIn(solver, solver.Caption(SOLVER_CAPTION_MODES).rect);
+    ASSERT_EQ(ListRows().size(), static_cast<size_t>(SOLVER_MODE_COUNT));
+    TapListRow(equation);
+  }
 
   // The preferences, page by page, left without saving; the About dialog, closed by its soft key.
   Start(MODE_ARITHMETIC);
@@ -171,9 +163,18 @@ TEST_P(EveryDialog, EveryTextFitsAndEveryDialogStaysOnTheScreen) {
   Settle();
 
   // The biorhythm page's two date pickers, a year typed into each, and the good and bad days.
+  // Each picker leaves the date it edits in view.
   Start(MODE_BIORYTHM);
   for (int button : {BIO_BUTTON_BIRTH_DATE, BIO_BUTTON_VIEW_DATE}) {
     ThenCheck("date picker");
+    const CWnd& field = button == BIO_BUTTON_BIRTH_DATE ? Frame()->m_wndBiorythm.m_editBirthDate
+                                                        : Frame()->m_wndBiorythm.m_editViewDate;
+    Then([this, &field] {
+      CRect picker, date, both;
+      ::GetWindowRect(TopDialog(), &picker);
+      field.GetWindowRect(&date);
+      if (both.IntersectRect(&picker, &date)) problems_.push_back(where_ + ": the picker covers its date");
+    });
     for (UINT key : {VK_LEFT, UINT('1'), UINT('9'), UINT('8'), UINT('7')}) ThenKey(key);
     ThenCheck("date picker, a year typed");
     ThenKey(VK_RETURN);

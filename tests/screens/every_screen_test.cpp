@@ -2,26 +2,26 @@
 // each of the six shapes and each of the fifteen modes (by the start option), then turned twice,
 // and the nine categories entered again through the tools panel and the soft keys. Each screen
 // must be covered by the frame and its page, the calculator's keys must all show their faces, and
-// a screen reached by a turn or a mode change must look exactly as the program started there.
+// a screen reached by a turn or a mode change must look exactly as the program started there (the
+// biorhythm report's random advice aside).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "common/settings.h"
-#include "pages/datetime/biorythm_wnd.h"
-#include "pages/datetime/html_view.h"
-#include "platform/user/screen_surface.h"
 #include "shell/frame_routing_tables.h"
+#include "tests/screens/screen_pictures.h"
 #include "tests/screens/screen_support.h"
 #include "tests/shell/key_faces_support.h"
 
 namespace {
 
+using screens_test::Differences;
+using screens_test::Picture;
 using screens_test::ProgramOnScreen;
 using screens_test::Shape;
+using screens_test::Text;
 
 // What the frame itself shows of its keys in each mode (the pages cover the rest).
 struct ModeView {
@@ -40,58 +40,11 @@ constexpr ModeView kModes[MODE_COUNT] = {
     {MODE_DATE_TIME, false, false},
 };
 
-// The screen's pixels, less what is meant to differ from one run to the next: the biorhythm
-// report draws its advice at random.
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<BYTE> bgr;
-};
-
-std::string Text(const RECT& r) {
-  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
-         std::to_string(r.bottom) + ")";
-}
-
-// "" when the pictures are the same, else how many pixels differ and where.
-std::string Differences(const Picture& seen, const Picture& expected) {
-  if (seen.width != expected.width || seen.height != expected.height)
-    return "a " + std::to_string(seen.width) + "x" + std::to_string(seen.height) + " screen";
-  int count = 0;
-  RECT box{seen.width, seen.height, -1, -1};
-  for (int y = 0; y < seen.height; ++y)
-    for (int x = 0; x < seen.width; ++x) {
-      const size_t at = (static_cast<size_t>(y) * seen.width + x) * 3;
-      if (std::memcmp(&seen.bgr[at], &expected.bgr[at], 3) == 0) continue;
-      ++count;
-      box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x),
-             std::max<LONG>(box.bottom, y)};
-    }
-  if (count == 0) return "";
-  return std::to_string(count) + " pixels differ in " + Text(box);
-}
-
 class EveryScreen : public ::testing::TestWithParam<std::vector<Shape>>, public ProgramOnScreen {
  protected:
   void TearDown() override { Stop(); }
 
-  Picture Look() {
-    const gdi::Surface& screen = ScreenSurface();
-    Picture picture{screen.Width(), screen.Height(), {}};
-    picture.bgr.resize(static_cast<size_t>(picture.width) * picture.height * 3);
-    for (int y = 0; y < picture.height; ++y)
-      std::memcpy(&picture.bgr[static_cast<size_t>(y) * picture.width * 3], screen.Row(y),
-                  static_cast<size_t>(picture.width) * 3);
-    CMainFrame* frame = Frame();
-    if (frame && frame->m_wndBiorythm.m_hWnd && frame->m_wndBiorythm.GetReportView()) {
-      CRect report;
-      frame->m_wndBiorythm.GetReportView()->GetWindowRect(&report);
-      report.IntersectRect(&report, CRect(0, 0, picture.width, picture.height));
-      for (int y = report.top; y < report.bottom; ++y)
-        std::memset(&picture.bgr[(static_cast<size_t>(y) * picture.width + report.left) * 3], 0,
-                    static_cast<size_t>(report.Width()) * 3);
-    }
-    return picture;
-  }
+  Picture Look() { return screens_test::Look(Frame()); }
 
   // The frame covers the screen below the status strip (a square screen has none); every window
   // of the program lies across the screen and starts on it (pages may reach under its bottom

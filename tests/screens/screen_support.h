@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/quorven_keyboard.h"
 #include "common/quorven_list_box.h"
 #include "shell/start_options.h"
 #include "tests/shell/main_frame_test_support.h"
@@ -19,6 +20,14 @@ struct Shape {
   const char* name;
   int width, height;
 };
+
+// Function-grid cells (portrait numbering, see TapFunctionKey).
+constexpr int kToolsKey = 0;
+constexpr int kFirstModeKey = 1;  // the key in the shift key's place: the matrix list, the TVM dialog
+// Function keys of the pages' number pads.
+constexpr int kPadCloseKey = 0;
+constexpr int kPadSecondKey = 1;  // the finance dialogs' "Solve", the statistics pad's size
+constexpr int kPadMenuKey = 2;
 
 class ProgramOnScreen : public frame_test::MainFrameFixture {
  protected:
@@ -87,6 +96,26 @@ class ProgramOnScreen : public frame_test::MainFrameFixture {
     const CSize size(pad.Width() / columns, pad.Height() / rows);
     const int index = static_cast<int>(at);
     TapIn(*frame, CRect(pad.TopLeft() + CSize(index % columns * size.cx, index / columns * size.cy), size));
+  }
+
+  // A function key of a page's or a dialog's number pad; false when `pad` is no number pad.
+  static bool TapPadFunctionKey(HWND pad, int cell) {
+    auto* keys = dynamic_cast<CQuorvenCalNumberKeyboardWnd*>(CWnd::FromHandlePermanent(pad));
+    if (!keys) return false;
+    CRect r = keys->CellRect(cell);
+    keys->ClientToScreen(&r);
+    headless::Tap(r.CenterPoint().x, r.CenterPoint().y);
+    return true;
+  }
+
+  // The modal dialog on top of the screen, null when none waits.
+  static HWND TopDialog() {
+    for (HWND w = ::GetWindow(::GetDesktopWindow(), GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT)) {
+      wchar_t name[32] = {};
+      ::GetClassName(w, name, 32);
+      if (::IsWindowVisible(w) && std::wstring(name).rfind(L"Dialog ", 0) == 0) return w;
+    }
+    return nullptr;
   }
 
   // A row of the frame's open popup list: rows are 24 x scale high under a border of the scale.

@@ -15,13 +15,16 @@ class IdleActions {
  public:
   // After headless::Start, which forgets any hook.
   void Install() {
-    headless::SetIdleHook([this](HWND) {
-      if (actions_.empty()) return false;
-      auto action = std::move(actions_.front());
-      actions_.pop_front();
-      action();
-      return true;
-    });
+    headless::SetIdleHook([this](HWND) { return PlayNext(); });
+  }
+  // Plays the next step (from a waiting loop, or from the test itself while no loop runs); false
+  // when none is left.
+  bool PlayNext() {
+    if (actions_.empty()) return false;
+    auto action = std::move(actions_.front());
+    actions_.pop_front();
+    action();
+    return true;
   }
   ~IdleActions() { headless::SetIdleHook(nullptr); }
 
