@@ -1,9 +1,10 @@
 // Every mode in every screen shape, as a user meets them: the whole program started headless in
 // each of the six shapes and each of the fifteen modes (by the start option), then turned twice,
 // and the nine categories entered again through the tools panel and the soft keys. Each screen
-// must be covered by the frame and its page, the calculator's keys must all show their faces, and
-// a screen reached by a turn or a mode change must look exactly as the program started there (the
-// biorhythm report's random advice aside).
+// must be covered by the frame and its page, the calculator's keys must all show their faces (the
+// markers of the list and action keys clear of their labels), and a screen reached by a turn or a
+// mode change must look exactly as the program started there (the biorhythm report's random
+// advice aside).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,6 +72,7 @@ class EveryScreen : public ::testing::TestWithParam<std::vector<Shape>>, public 
     const std::vector<std::string> none;
     if (view.functionGrid) {
       EXPECT_EQ(frame_test::KeysWithoutFace(*frame, frame_test::FunctionGridPlace(*frame)), none);
+      EXPECT_EQ(frame_test::KeysWithCoveredMarker(*frame, frame_test::FunctionGridPlace(*frame)), none);
     }
     if (view.numberPad) {
       EXPECT_EQ(frame_test::KeysWithoutFace(*frame, frame_test::NumberPadPlace(*frame)), none);

@@ -56,37 +56,83 @@ inline KeyGridPlace NumberPadPlace(const CMainFrame& frame) {
           false};
 }
 
+// The screen pixel of the frame's client point (x, y) and the image pixel (x, y) are the same.
+inline bool SamePixel(const CMainFrame& frame, int x, int y, CSTScreenBuffer& image, int imageX, int imageY) {
+  POINT p{x, y};
+  ::ClientToScreen(frame.m_hWnd, &p);
+  const BYTE* bgr = image.PixelAt(imageX, imageY);
+  return headless::ScreenPixel(p.x, p.y) == RGB(bgr[2], bgr[1], bgr[0]);
+}
+
+// The face (row of the image) and look (column) the key at (row, column) of `place` shows, or
+// face -1.
+struct ShownFace {
+  int face = -1, look = 0;
+};
+inline ShownFace FaceOfKey(const CMainFrame& frame, const KeyGridPlace& place, CSTScreenBuffer& image, int row,
+                           int column) {
+  const int strip = 2 * g_ScreenScale;  // left of every label, right of the face's outer edge
+  const int x = place.origin.x + column * place.cellWidth + strip;
+  const int y = place.origin.y + row * place.cellHeight;
+  auto matches = [&](int face, int look) {
+    for (int dy = 0; dy < place.shownHeight; ++dy)
+      if (!SamePixel(frame, x, y + dy, image, look * place.faceWidth + place.insetX + strip,
+                     face * place.faceHeight + place.insetY + dy))
+        return false;
+    return true;
+  };
+  const int faceRows = image.GetHeight() / place.faceHeight;
+  for (int face = 0; face < faceRows; ++face)
+    for (int look = 0; look < 3; ++look)
+      if (matches(face, look)) return {face, look};
+  return {};
+}
+
+inline std::string KeyName(const KeyGridPlace& place, int row, int column) {
+  return std::string(place.name) + " row " + std::to_string(row) + " column " + std::to_string(column);
+}
+
 // The keys of `place` that do not show a face, as "function grid row 1 column 4"; empty when all
 // do (or, with a message, when the image cannot be read).
 inline std::vector<std::string> KeysWithoutFace(const CMainFrame& frame, const KeyGridPlace& place) {
   std::vector<std::string> missing;
   CSTScreenBuffer image;
   if (!image.LoadPng(*place.image) || !image.GetBitmap()) return {std::string(place.name) + ": image not readable"};
-  const int strip = 2 * g_ScreenScale;  // left of every label, right of the face's outer edge
-  const int faceRows = image.GetHeight() / place.faceHeight;
-  auto matchesFace = [&](int x, int y, int face, int look) {
-    for (int dy = 0; dy < place.shownHeight; ++dy) {
-      POINT p{x, y + dy};
-      ::ClientToScreen(frame.m_hWnd, &p);
-      const BYTE* bgr = image.PixelAt(look * place.faceWidth + place.insetX + strip,
-                                      face * place.faceHeight + place.insetY + dy);
-      if (headless::ScreenPixel(p.x, p.y) != RGB(bgr[2], bgr[1], bgr[0])) return false;
-    }
-    return true;
-  };
   for (int row = place.firstRow; row < place.rows; ++row) {
     for (int column = 0; column < place.columns; ++column) {
       if (place.wideClearKey && row == 0 && column == 5) continue;  // the clear key's second half
-      const int x = place.origin.x + column * place.cellWidth + strip;
-      const int y = place.origin.y + row * place.cellHeight;
-      bool shown = false;
-      for (int face = 0; face < faceRows && !shown; ++face)
-        for (int look = 0; look < 3 && !shown; ++look) shown = matchesFace(x, y, face, look);
-      if (!shown)
-        missing.push_back(std::string(place.name) + " row " + std::to_string(row) + " column " + std::to_string(column));
+      if (FaceOfKey(frame, place, image, row, column).face < 0) missing.push_back(KeyName(place, row, column));
     }
   }
   return missing;
+}
+
+// The function keys whose label covers part of the marker of their face: the list face's triangle
+// in its lower right corner, the action face's in its upper right corner. Empty when every marker
+// shows whole.
+inline std::vector<std::string> KeysWithCoveredMarker(const CMainFrame& frame, const KeyGridPlace& place) {
+  constexpr int kActionFace = 1, kListFace = 2;
+  std::vector<std::string> covered;
+  CSTScreenBuffer image;
+  if (!image.LoadPng(*place.image) || !image.GetBitmap()) return {std::string(place.name) + ": image not readable"};
+  const int s = g_ScreenScale;
+  for (int row = place.firstRow; row < place.rows; ++row)
+    for (int column = 0; column < place.columns; ++column) {
+      const ShownFace shown = FaceOfKey(frame, place, image, row, column);
+      if (shown.face != kActionFace && shown.face != kListFace) continue;
+      // The marker's box within the face as the key shows it.
+      const int w = place.faceWidth, h = place.insetY + place.shownHeight;
+      const CRect marker = shown.face == kListFace ? CRect(w - 9 * s, h - 7 * s, w - 3 * s, h - 3 * s)
+                                                   : CRect(w - 8 * s, 3 * s, w - 3 * s, 9 * s);
+      const int x = place.origin.x + column * place.cellWidth - place.insetX;
+      const int y = place.origin.y + row * place.cellHeight - place.insetY;
+      bool whole = true;
+      for (int my = marker.top; my < marker.bottom && whole; ++my)
+        for (int mx = marker.left; mx < marker.right && whole; ++mx)
+          whole = SamePixel(frame, x + mx, y + my, image, shown.look * w + mx, shown.face * place.faceHeight + my);
+      if (!whole) covered.push_back(KeyName(place, row, column));
+    }
+  return covered;
 }
 
 }  // namespace frame_test

@@ -72,9 +72,11 @@ Canvas PaintStrip(Context& ctx, int width, int height, const std::vector<Cell>& 
             ctx.text.DrawCentred(c, {x, 0, w, shift_h + s}, shifted, size, Weight::Regular, ink);
         }
         TextBox main_box{x, shift_h, w, h - shift_h};
-        // The list face carries a small triangle in its lower right corner: keep labels clear of it.
-        // The action face has one in its upper right corner.
-        if (g.on == On::Popup || g.on == On::Action) main_box.w -= 3 * s;
+        // The list face carries a small triangle in its lower right corner, level with the main
+        // label: the label keeps clear of its whole width. The action face has one in its upper
+        // right corner, above the label.
+        if (g.on == On::Popup) main_box.w -= 6 * s;
+        if (g.on == On::Action) main_box.w -= 3 * s;
         if (!main.empty() && main[0] == '@') {
             DrawNamedPictogram(c, main.substr(1), Box{double(main_box.x), double(main_box.y), double(main_box.w),
                                                       double(main_box.h)}, look.ink, s);
