@@ -5,7 +5,8 @@
 // background shows the turned calculator, not the one it was opened over).
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,16 +42,34 @@ constexpr COLORREF kProbe = RGB(1, 254, 3);
 class TopWindow;
 using Step = std::function<void(TopWindow&)>;
 
+// The top-level window a window lies in.
+HWND RootOf(HWND w) {
+  while (w && (::GetWindowLong(w, GWL_STYLE) & WS_CHILD)) w = ::GetParent(w);
+  return w;
+}
+
+// Pixels found, and the box around them.
+struct Count {
+  int count = 0;
+  RECT box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  void Add(int x, int y) {
+    ++count;
+    box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x),
+           std::max<LONG>(box.bottom, y)};
+  }
+  std::string Text() const { return std::to_string(count) + " pixels in " + screens_test::Text(box); }
+};
+
 // A window a user opens from a mode: the steps that open it (a modal dialog plays the steps that
-// follow inside its own loop), the window that is then on top, and the steps that close it.
+// follow inside its own loop), the window that is then on top, and the steps that close it. A page
+// over the calculator has a place to cover besides its own rectangle: the keys it takes over.
 struct Scene {
   std::string name;
   int mode;
   std::vector<Step> open;
   std::function<HWND(TopWindow&)> top;
   std::vector<Step> close;
-  // A fault another change mends: its differences are reported but do not fail the test.
-  const char* knownProblem = nullptr;
+  std::function<CRect(TopWindow&)> place = nullptr;  // screen pixels; null: the window's own
 };
 
 // The scene in one shape: opened, turned once and turned back.
@@ -96,6 +115,25 @@ class TopWindow : public ::testing::TestWithParam<std::vector<Shape>>, public Pr
         headless::Key(KEY_TOGGLE_TOOLS);
     };
   }
+  // The frame's keys in the shape in force, in screen pixels: its number pad, and the whole keypad
+  // (function grid and number pad).
+  static CRect FrameRect(TopWindow& t, CRect r) {
+    t.Frame()->ClientToScreen(&r);
+    return r;
+  }
+  static CRect NumberPad(TopWindow& t) {
+    return FrameRect(t, g_LandscapeScreen ? t.Frame()->m_rcNumberKeysLandscape : t.Frame()->m_rcNumberKeys);
+  }
+  static CRect Keypad(TopWindow& t) {
+    CRect grid = t.Frame()->m_rcFunctionKeys;
+    if (g_LandscapeScreen) {
+      grid = t.Frame()->m_rcFunctionKeysLandscape;
+      grid.top += 27 * g_ScreenScale;  // its top row has no keys
+    }
+    CRect keys = NumberPad(t);
+    keys.UnionRect(&keys, FrameRect(t, grid));
+    return keys;
+  }
   static HWND ModalDialog(TopWindow&) { return TopDialog(); }
   static HWND ToolsPanel(TopWindow& t) { return t.Frame()->m_wndToolsPanel.m_hWnd; }
   static HWND Shown(const CWnd* window) { return window ? window->m_hWnd : nullptr; }
@@ -121,10 +159,10 @@ class TopWindow : public ::testing::TestWithParam<std::vector<Shape>>, public Pr
     for (int i = 0; i < 3; ++i) steps_.Then([] { headless::StepClock(100); });
   }
 
-  // The window on top paints every pixel of its place: with the screen under it filled with a
-  // colour no window draws, a repaint of that window alone leaves none of that colour where it
-  // shows. Then everything is painted again.
-  void ExpectTopPaintsAll(HWND top, const std::string& where) {
+  // The window on top paints every pixel of its place: with the screen there filled with a colour
+  // no window draws, a repaint of that window alone leaves none of that colour where it shows; and
+  // no window beneath it shows in a place it is to cover. Then everything is painted again.
+  void ExpectTopPaintsAll(HWND top, const Scene& scene, const std::string& where) {
     if (!top || !::IsWindowVisible(top)) {
       problems_.push_back(where + ": nothing on top");
       return;
@@ -132,22 +170,25 @@ class TopWindow : public ::testing::TestWithParam<std::vector<Shape>>, public Pr
     gdi::Surface& screen = ScreenSurface();
     CRect place;
     ::GetWindowRect(top, &place);
+    if (scene.place) place = scene.place(*this);
     place.IntersectRect(&place, CRect(0, 0, screen.Width(), screen.Height()));
     for (int y = place.top; y < place.bottom; ++y)
       for (int x = place.left; x < place.right; ++x) screen.Pixels().Put(x, y, kProbe);
     ::RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-    int count = 0;
-    RECT box{place.right, place.bottom, place.left - 1, place.top - 1};
+    Count unpainted, beneath;
     for (int y = place.top; y < place.bottom; ++y)
       for (int x = place.left; x < place.right; ++x) {
-        if (screen.Pixel(x, y) != kProbe) continue;
+        const bool probe = screen.Pixel(x, y) == kProbe;
+        if (!probe && !scene.place) continue;
         HWND at = ::WindowFromPoint(POINT{x, y});
-        if (at != top && !::IsChild(top, at)) continue;  // a window above it, or outside its shape
-        ++count;
-        box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x),
-               std::max<LONG>(box.bottom, y)};
+        if (at == top || ::IsChild(top, at)) {
+          if (probe) unpainted.Add(x, y);
+        } else if (scene.place && RootOf(at) == RootOf(top)) {
+          beneath.Add(x, y);  // not a window above it (those are other top-level windows)
+        }
       }
-    if (count) problems_.push_back(where + ": " + std::to_string(count) + " pixels in " + Text(box) + " left unpainted");
+    if (unpainted.count) problems_.push_back(where + ": " + unpainted.Text() + " left unpainted");
+    if (beneath.count) problems_.push_back(where + ": " + beneath.Text() + " show the window beneath");
     for (const headless::ShownWindow& w : headless::ShownTopLevelWindows())
       ::RedrawWindow(w.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
   }
@@ -173,7 +214,7 @@ class TopWindow : public ::testing::TestWithParam<std::vector<Shape>>, public Pr
       const std::string where = where_ + (turn == 0 ? "" : ", turned " + std::to_string(turn) + " time(s)");
       Then([picture, where, &scene](TopWindow& t) {
         *picture = screens_test::Look(t.Frame());
-        t.ExpectTopPaintsAll(scene.top(t), where);
+        t.ExpectTopPaintsAll(scene.top(t), scene, where);
       });
     }
     for (const Step& step : scene.close) Then(step);
@@ -220,7 +261,7 @@ class TopWindow : public ::testing::TestWithParam<std::vector<Shape>>, public Pr
                       }},
                       [](TopWindow& t) { return Shown(t.Frame()->m_pCurrencyDataDlg); },
                       {},
-                      "the currency table's square layout"});
+                      Keypad});
 
     // The biorhythm page's date pickers and good and bad days.
     scenes.push_back({"date of birth picker", MODE_BIORYTHM, {BiorythmButton(BIO_BUTTON_BIRTH_DATE)}, ModalDialog,
@@ -233,7 +274,8 @@ class TopWindow : public ::testing::TestWithParam<std::vector<Shape>>, public Pr
     // The matrix page, New Matrix from its menu, and Copy to once a matrix is there.
     const std::vector<Step> matrixPage = {FunctionKey(kFirstModeKey), ListRow(-1)};  // "Edit Matrix..."
     auto matrix = [](TopWindow& t) { return t.Frame()->m_pListMatrixDlg; };
-    scenes.push_back({"matrix page", MODE_MATRIX, matrixPage, [matrix](TopWindow& t) { return Shown(matrix(t)); }, {}});
+    scenes.push_back(
+        {"matrix page", MODE_MATRIX, matrixPage, [matrix](TopWindow& t) { return Shown(matrix(t)); }, {}, NumberPad});
     std::vector<Step> newMatrix = matrixPage;
     newMatrix.insert(newMatrix.end(), {FramePadKey(kPadMenuKey), ListRow(0)});  // "New matrix"
     scenes.push_back({"new matrix", MODE_MATRIX, newMatrix,
@@ -250,7 +292,8 @@ class TopWindow : public ::testing::TestWithParam<std::vector<Shape>>, public Pr
     // The statistics data page and its size.
     auto data = [](TopWindow& t) { return t.Frame()->m_pStatisticDataDlg; };
     const std::vector<Step> dataPage = {FunctionKey(kFirstModeKey + 1)};
-    scenes.push_back({"statistics data", MODE_STATISTICS, dataPage, [data](TopWindow& t) { return Shown(data(t)); }, {}});
+    scenes.push_back(
+        {"statistics data", MODE_STATISTICS, dataPage, [data](TopWindow& t) { return Shown(data(t)); }, {}, NumberPad});
     std::vector<Step> size = dataPage;
     size.push_back(FramePadKey(kPadSecondKey));
     scenes.push_back({"statistics size", MODE_STATISTICS, size,
@@ -269,7 +312,6 @@ TEST_P(TopWindow, NothingBeneathShowsInsideTheWindowOnTopAndATurnedWindowLooksAs
   // turned again, as it was opened.
   const std::vector<Shape>& shapes = GetParam();
   for (const Scene& scene : Scenes()) {
-    const size_t before = problems_.size();
     std::vector<Looks> looks;
     for (const Shape& shape : shapes) looks.push_back(Visit(shape, scene));
     for (size_t i = 0; i < shapes.size(); ++i) {
@@ -279,11 +321,6 @@ TEST_P(TopWindow, NothingBeneathShowsInsideTheWindowOnTopAndATurnedWindowLooksAs
       if (!once.empty()) problems_.push_back(where + ", turned once: " + once);
       const std::string twice = Differences(looks[i].turnedTwice, looks[i].opened);
       if (!twice.empty()) problems_.push_back(where + ", turned back: " + twice);
-    }
-    if (scene.knownProblem && problems_.size() > before) {
-      for (size_t i = before; i < problems_.size(); ++i)
-        std::printf("known open problem (%s): %s\n", scene.knownProblem, problems_[i].c_str());
-      problems_.resize(before);
     }
   }
   EXPECT_EQ(problems_, std::vector<std::string>{});
