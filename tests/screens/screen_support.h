@@ -21,6 +21,18 @@ struct Shape {
   int width, height;
 };
 
+// The six screen shapes in the groups a turn moves between: a portrait shape and its landscape
+// twin; a square stays square.
+inline std::vector<std::vector<Shape>> TurnGroups() {
+  return {{{"240x320", 240, 320}, {"320x240", 320, 240}},
+          {{"480x640", 480, 640}, {"640x480", 640, 480}},
+          {{"240x240", 240, 240}},
+          {{"480x480", 480, 480}}};
+}
+inline std::string TurnGroupName(const ::testing::TestParamInfo<std::vector<Shape>>& info) {
+  return info.param.front().name;
+}
+
 // Function-grid cells (portrait numbering, see TapFunctionKey).
 constexpr int kToolsKey = 0;
 constexpr int kFirstModeKey = 1;  // the key in the shift key's place: the matrix list, the TVM dialog

@@ -327,10 +327,6 @@ TEST_P(TopWindow, NothingBeneathShowsInsideTheWindowOnTopAndATurnedWindowLooksAs
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TopWindow,
-                         ::testing::Values(std::vector<Shape>{{"240x320", 240, 320}, {"320x240", 320, 240}},
-                                           std::vector<Shape>{{"480x640", 480, 640}, {"640x480", 640, 480}},
-                                           std::vector<Shape>{{"240x240", 240, 240}},
-                                           std::vector<Shape>{{"480x480", 480, 480}}),
-                         [](const auto& info) { return std::string(info.param.front().name); });
+                         ::testing::ValuesIn(screens_test::TurnGroups()), screens_test::TurnGroupName);
 
 }  // namespace
