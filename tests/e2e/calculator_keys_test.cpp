@@ -128,7 +128,8 @@ TEST(CalculatorKeys, TheFocusOnTheDisplayLineIsDrawn) {
       {"the start focus, the pad's C", "", false, 3},
       {"Up three times: the function grid's top row", "key UP; key UP; key UP", false, 3},
       {"Up four times: the line", "key UP; key UP; key UP; key UP", true, 3},
-      {"Left and Right on the line move the cursor", "key UP; key UP; key UP; key UP; key LEFT; key LEFT; key RIGHT", true, 2},
+      {"Left and Right on the line move the cursor",
+       "key UP; key UP; key UP; key UP; key LEFT; key LEFT; key RIGHT", true, 2},
       {"Down leaves the line", "key UP; key UP; key UP; key UP; key LEFT; key DOWN", false, 2},
   };
   for (const Case& c : cases) {

@@ -69,11 +69,12 @@ std::ostream& operator<<(std::ostream& out, const Calculator& c) {
 }
 
 // Every digit and sign of the keyboard, each let go and then left for longer than a held key's
-// shortcut takes; then a digit held as long. ("*" is the phone's star key, which pages give
-// meanings of their own, as they do to "#".)
-std::vector<ScriptStep> TypeEverything() {
+// shortcut takes; then a digit held as long. The star is left out where the page makes it a key of
+// its own (the date and time pages' tools key).
+std::vector<ScriptStep> TypeEverything(bool star = true) {
   std::string script;
-  for (char c : std::string("0123456789.+-/=(),^")) script += "key " + std::string(1, c) + "; wait 500; ";
+  for (char c : std::string(star ? "0123456789.+-*/=(),^" : "0123456789.+-/=(),^"))
+    script += "key " + std::string(1, c) + "; wait 500; ";
   return Steps(script + "down 5; wait 600; up 5; wait 500");
 }
 
@@ -179,8 +180,8 @@ TEST(PageKeyLeaks, NoKeyTypedIntoAPageReachesTheCalculatorBelow) {
        Steps("key ESC") + Taps({PadCell(kPadClose)})},
       // Matrix: the matrix list, the matrix page and a cell's editor.
       {"matrix list", MODE_MATRIX, {}, Taps({Key(1)}), PopupOpen, Steps("key ESC")},
-      {"matrix page", MODE_MATRIX, {}, Taps({Key(1), Row(1)}), [](CMainFrame& f) { return Visible(f.m_pListMatrixDlg); },
-       Taps({PadCell(kPadClose)})},
+      {"matrix page", MODE_MATRIX, {}, Taps({Key(1), Row(1)}),
+       [](CMainFrame& f) { return Visible(f.m_pListMatrixDlg); }, Taps({PadCell(kPadClose)})},
       {"matrix cell editor", MODE_MATRIX, {}, Taps({Key(1), Row(1), GridCell(MatrixGrid, 0, 1)}),
        [](CMainFrame& f) { return Visible(f.m_pListMatrixDlg); }, Steps("key ESC") + Taps({PadCell(kPadClose)})},
       // Finance: its three dialogs.
@@ -201,7 +202,8 @@ TEST(PageKeyLeaks, NoKeyTypedIntoAPageReachesTheCalculatorBelow) {
       {"unit list", MODE_UNIT_CONVERTER, {}, Taps({HotSpot(HOTSPOT_FROM)}), PopupOpen, Steps("key ESC")},
       {"currency table", MODE_CURRENCY_CONVERTER, {}, Taps({HotSpot(HOTSPOT_RATES)}),
        [](CMainFrame& f) { return Visible(f.m_pCurrencyDataDlg); }, Steps("key F1")},
-      {"currency cell editor", MODE_CURRENCY_CONVERTER, {}, Taps({HotSpot(HOTSPOT_RATES), GridCell(RatesGrid, 1, 2)}),
+      {"currency cell editor", MODE_CURRENCY_CONVERTER, {},
+       Taps({HotSpot(HOTSPOT_RATES), GridCell(RatesGrid, 1, 2)}),
        [](CMainFrame& f) { return Visible(f.m_pCurrencyDataDlg); }, Steps("key F1")},
       {"currency list", MODE_CURRENCY_CONVERTER, {}, Taps({HotSpot(HOTSPOT_TO)}), PopupOpen, Steps("key ESC")},
       {"constant groups", MODE_CONSTANTS, {}, Taps({HotSpot(HOTSPOT_SELECT)}), PopupOpen, Steps("key ESC")},
@@ -209,27 +211,33 @@ TEST(PageKeyLeaks, NoKeyTypedIntoAPageReachesTheCalculatorBelow) {
       // Biorhythm: the persons list, the name box, the date picker, the good and bad days.
       {"persons list", MODE_BIORYTHM, {}, Taps({BioButton(BIO_BUTTON_PERSONS)}), PopupOpen, Steps("key ESC"),
        "Esc does not close the persons list yet"},
-      {"name box", MODE_BIORYTHM, {}, Taps({Centre([](CMainFrame& f) -> CWnd* { return &f.m_wndBiorythm.m_editPersonName; })}),
+      {"name box", MODE_BIORYTHM, {},
+       Taps({Centre([](CMainFrame& f) -> CWnd* { return &f.m_wndBiorythm.m_editPersonName; })}),
        [](CMainFrame& f) { return Visible(&f.m_wndBiorythm); }, {}},
       {"date picker", MODE_BIORYTHM, {}, Taps({BioButton(BIO_BUTTON_BIRTH_DATE)}), dialogUp, Steps("key RETURN")},
-      {"good and bad days", MODE_BIORYTHM, {}, Taps({BioButton(BIO_BUTTON_GOOD_BAD_DAYS)}), dialogUp, Steps("key F1")},
+      {"good and bad days", MODE_BIORYTHM, {}, Taps({BioButton(BIO_BUTTON_GOOD_BAD_DAYS)}), dialogUp,
+       Steps("key F1")},
       // User macros: the macro list, the name box of a macro being edited.
       {"macro list", MODE_MACROS, {}, Taps({In(Macro, [](CMainFrame& f) { return f.m_wndMacro.m_rcListButton; })}),
        PopupOpen, Steps("key ESC")},
       {"macro name box", MODE_MACROS, Taps({In(Macro, [](CMainFrame& f) { return f.m_wndMacro.m_rcEditButton; })}),
        Taps({Centre([](CMainFrame& f) -> CWnd* { return &f.m_wndMacro.m_editName; })}),
        [](CMainFrame& f) { return Visible(&f.m_wndKeyboard); },
-       Taps({[](CMainFrame& f) { return f.m_wndKeyboard.m_hWnd ? e2e::CentreOf(f.m_wndKeyboard, f.m_wndKeyboard.CellRect(0)) : POINT{-1, -1}; }})},
+       Taps({[](CMainFrame& f) { return e2e::CentreOf(f.m_wndKeyboard, f.m_wndKeyboard.CellRect(0)); }})},
       // Equation solver and grapher: their fields and rows, the solver's modes.
-      {"solver field", MODE_EQUATION_SOLVER, {}, Taps({Centre([](CMainFrame& f) -> CWnd* { return &f.m_wndSolver.Field(5); })}),
+      {"solver field", MODE_EQUATION_SOLVER, {},
+       Taps({Centre([](CMainFrame& f) -> CWnd* { return &f.m_wndSolver.Field(5); })}),
        [](CMainFrame& f) { return Visible(&f.m_wndSolver); }, {}},
       {"solver modes", MODE_EQUATION_SOLVER, {},
-       Taps({In([](CMainFrame& f) -> CWnd* { return &f.m_wndSolver; }, [](CMainFrame& f) { return f.m_wndSolver.Caption(3).rect; })}),
+       Taps({In([](CMainFrame& f) -> CWnd* { return &f.m_wndSolver; },
+                [](CMainFrame& f) { return f.m_wndSolver.Caption(SOLVER_CAPTION_MODES).rect; })}),
        PopupOpen, Steps("key ESC")},
-      {"grapher row", MODE_FUNCTION_GRAPH, {}, Taps({Centre([](CMainFrame& f) -> CWnd* { return &f.m_wndGraph.Row(1); })}),
+      {"grapher row", MODE_FUNCTION_GRAPH, {},
+       Taps({Centre([](CMainFrame& f) -> CWnd* { return &f.m_wndGraph.Row(1); })}),
        [](CMainFrame& f) { return Visible(&f.m_wndGraph); }, {}},
       // Date and time: the cells of a date and of a duration.
-      {"date cells", MODE_DATE_TIME, {}, Taps({Centre([](CMainFrame& f) -> CWnd* { return &f.m_wndDate.m_wndTo; })}),
+      {"date cells", MODE_DATE_TIME, {},
+       Taps({Centre([](CMainFrame& f) -> CWnd* { return &f.m_wndDate.m_wndTo; })}),
        [](CMainFrame& f) { return Visible(&f.m_wndDate); }, {}},
       {"time cells", MODE_DATE_TIME, {},
        Steps("key DOWN; key DOWN; key UP; key UP; key RETURN; wait 300") +
@@ -241,8 +249,8 @@ TEST(PageKeyLeaks, NoKeyTypedIntoAPageReachesTheCalculatorBelow) {
     tallix.Play(c.setup + Steps("wait 300"));
     const Calculator before = Below(tallix);
     bool shown = false;
-    tallix.Play(c.open + e2e::Check([&] { shown = c.shown(*tallix.Frame()); }) + TypeEverything() + c.close +
-                Steps("wait 300"));
+    tallix.Play(c.open + e2e::Check([&] { shown = c.shown(*tallix.Frame()); }) +
+                TypeEverything(c.mode != MODE_DATE_TIME) + c.close + Steps("wait 300"));
     EXPECT_TRUE(shown) << c.page << ": the page did not open";
     if (c.openProblem) {
       std::cout << "[ KNOWN    ] " << c.page << ": " << c.openProblem << "\n";
@@ -276,7 +284,8 @@ TEST(PageKeyLeaks, DigitsInADataPageFireNoShortcutBelow) {
       {"currency table over an amount typed", MODE_CURRENCY_CONVERTER,
        Taps({CurrencyAmount()}) + Steps("key 1; key 0; key 0") + Taps({HotSpot(HOTSPOT_RATES)})},
       {"currency cell over an amount typed", MODE_CURRENCY_CONVERTER,
-       Taps({CurrencyAmount()}) + Steps("key 1; key 0; key 0") + Taps({HotSpot(HOTSPOT_RATES), GridCell(RatesGrid, 2, 2)})},
+       Taps({CurrencyAmount()}) + Steps("key 1; key 0; key 0") +
+           Taps({HotSpot(HOTSPOT_RATES), GridCell(RatesGrid, 2, 2)})},
   };
   for (const Case& c : cases) {
     for (const char* digit : {"2", "5", "9", "1"}) {

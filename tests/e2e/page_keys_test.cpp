@@ -61,7 +61,9 @@ TEST(PageKeys, PagesTakeDigitsArrowsAndSignsThroughTheFrame) {
        [](CMainFrame& f) { return BottomText(f.m_wndConverter.m_editUnitTo); }, L"2"},
       {"unit converter: Backspace, the phone's Back, empties the amounts", MODE_UNIT_CONVERTER,
        "key 1; key 5; key 0; key BACKSPACE",
-       [](CMainFrame& f) { return BottomText(f.m_wndConverter.m_editUnitFrom) + BottomText(f.m_wndConverter.m_editUnitTo); },
+       [](CMainFrame& f) {
+         return BottomText(f.m_wndConverter.m_editUnitFrom) + BottomText(f.m_wndConverter.m_editUnitTo);
+       },
        L""},
       {"currency converter: Back empties the amounts, a digit starts again", MODE_CURRENCY_CONVERTER,
        "key 7; key 5; key ESC; key 3",
@@ -79,7 +81,8 @@ TEST(PageKeys, PagesTakeDigitsArrowsAndSignsThroughTheFrame) {
       {"solver: Backspace and Back press the delete key, Left moves the cursor", MODE_EQUATION_SOLVER,
        e2e::Typed("123") + "; key BACKSPACE; key LEFT; key 9; key ESC",
        [](CMainFrame& f) { return SolverField(f, 0); }, L"19"},
-      {"solver: Down to the next field", MODE_EQUATION_SOLVER, "key 7; key DOWN; key 8; key DOWN; key DOWN; key UP; key 9",
+      {"solver: Down to the next field", MODE_EQUATION_SOLVER,
+       "key 7; key DOWN; key 8; key DOWN; key DOWN; key UP; key 9",
        [](CMainFrame& f) { return SolverField(f, 0) + L"," + SolverField(f, 1) + L"," + SolverField(f, 2); }, L"7,8,9"},
       {"solver: three equations typed and solved with Return", MODE_EQUATION_SOLVER,
        "key 1; key DOWN; key 0; key DOWN; key 0; key DOWN; key 1; key DOWN; key 0; key DOWN; key 1; key DOWN; key 0; "
@@ -140,8 +143,10 @@ TEST(PageKeys, LettersTypeIntoNameBoxes) {
   {
     Program tallix({.mode = MODE_MACROS});
     CQuorvenCalMacroWnd& page = tallix.Frame()->m_wndMacro;
-    tallix.Play(e2e::Steps("") + e2e::TapAt([](CMainFrame& f) { return e2e::CentreOf(f.m_wndMacro, f.m_wndMacro.m_rcEditButton); }) +
-                e2e::Steps("wait 100") + e2e::TapAt([](CMainFrame& f) { return e2e::CentreOf(f.m_wndMacro.m_editName); }) +
+    tallix.Play(e2e::Steps("") +
+                e2e::TapAt([](CMainFrame& f) { return e2e::CentreOf(f.m_wndMacro, f.m_wndMacro.m_rcEditButton); }) +
+                e2e::Steps("wait 100") +
+                e2e::TapAt([](CMainFrame& f) { return e2e::CentreOf(f.m_wndMacro.m_editName); }) +
                 e2e::Steps(e2e::Typed("Ab cd1") + "; key BACKSPACE; wait 100"));
     EXPECT_EQ(TopText(page.m_editName), L"ab cd") << "the macro's name";
     EXPECT_EQ(tallix.Line(), L"") << "nothing typed on the display";

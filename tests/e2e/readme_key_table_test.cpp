@@ -131,7 +131,9 @@ TEST(ReadmeKeyTable, TheDesktopWindowsOwnKeysDoWhatTheirRowsSay) {
     SDL_Scancode scancode;
     std::function<bool(Program&)> done;
   };
-  const auto turned = [](Program&) { return GetSystemMetrics(SM_CXSCREEN) == 320 && GetSystemMetrics(SM_CYSCREEN) == 240; };
+  const auto turned = [](Program&) {
+    return GetSystemMetrics(SM_CXSCREEN) == 320 && GetSystemMetrics(SM_CYSCREEN) == 240;
+  };
   const auto toolsPanel = [](Program& tallix) { return tallix.Frame()->m_wndToolsPanel.m_hWnd != nullptr; };
   const Case cases[] = {
       {"F12", SDLK_F12, SDL_SCANCODE_F12, turned},
