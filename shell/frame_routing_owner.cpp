@@ -27,17 +27,26 @@ CMainFrame::KeyOwner CMainFrame::OwnerOfKey(const MSG& msg) {
   // A value box with the focus (a name being typed) takes what is typed.
   if (dynamic_cast<CQuorvenCalEdit*>(CWnd::FromHandlePermanent(msg.hwnd))) return KEY_OWNER_VALUE_BOX;
   // The frame routes the keys of its display and of the pages it forwards keys to itself.
-  if (msg.hwnd == m_hWnd) return KEY_OWNER_FRAME;
-  for (const CWnd* routed : {static_cast<CWnd*>(&m_wndLED), FormulaView(), static_cast<CWnd*>(ConverterPage()),
-                             static_cast<CWnd*>(TipPage()), DatePage(), TimePage(), static_cast<CWnd*>(SolverPage()),
-                             GraphPage(), static_cast<CWnd*>(MacroPage()), static_cast<CWnd*>(BiorythmPage())})
-    if (IsWithin(routed, msg.hwnd)) return KEY_OWNER_FRAME;
+  bool routed = msg.hwnd == m_hWnd;
+  for (const CWnd* page : {static_cast<CWnd*>(&m_wndLED), FormulaView(), static_cast<CWnd*>(ConverterPage()),
+                           static_cast<CWnd*>(TipPage()), DatePage(), TimePage(), static_cast<CWnd*>(SolverPage()),
+                           GraphPage(), static_cast<CWnd*>(MacroPage()), static_cast<CWnd*>(BiorythmPage())})
+    routed = routed || IsWithin(page, msg.hwnd);
+  if (routed) {
+    // The statistics and matrix pages' number pad lies over the keypad and takes no keys: a key
+    // pressed under it is nobody's, also when the pad has gone before it is let go.
+    const bool padUp = m_wndNumberKeyboard.m_hWnd && m_wndNumberKeyboard.IsWindowVisible();
+    return padUp && (m_nMode == MODE_STATISTICS || m_nMode == MODE_MATRIX) ? KEY_OWNER_NOBODY : KEY_OWNER_FRAME;
+  }
   // Anything else with the focus (a data page's grid, a cell's editor, a control of a dialog
   // over a page) takes its own keys.
   return KEY_OWNER_WINDOW;
 }
 
 BOOL CMainFrame::HandKeyToOwner(MSG* msg, KeyOwner owner) {
+  // The window that took the key may have gone while it was held (a dialog closed, the focus
+  // moved): its repeats and release then go to nobody, never to the calculator it uncovered.
+  if (owner == KEY_OWNER_NOBODY || OwnerOfKey(*msg) != owner) return TRUE;
   if (owner == KEY_OWNER_WINDOW) return CFrameWnd::PreTranslateMessage(msg);
   // A value box gets the key as a release only: a character as well would type it twice.
   const UINT key = static_cast<UINT>(msg->wParam);

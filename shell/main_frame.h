@@ -293,8 +293,9 @@ class CMainFrame : public CFrameWnd,
   BOOL RouteKey(MSG* msg);
   // Who has a key, settled by its first press (shell/frame_routing_owner.cpp): the frame's routing,
   // a window that takes its own keys (a data page's grid or cell editor, a dialog's control over a
-  // page), or a value box with the focus (it takes what is typed as key releases).
-  enum KeyOwner : BYTE { KEY_OWNER_FRAME, KEY_OWNER_WINDOW, KEY_OWNER_VALUE_BOX };
+  // page), a value box with the focus (it takes what is typed as key releases), or nobody (the
+  // data pages' number pad, which takes no keys, lay over the keypad).
+  enum KeyOwner : BYTE { KEY_OWNER_FRAME, KEY_OWNER_WINDOW, KEY_OWNER_VALUE_BOX, KEY_OWNER_NOBODY };
   KeyOwner OwnerOfKey(const MSG& msg);
   // A key that is not the frame's goes to its owner; TRUE when used up.
   BOOL HandKeyToOwner(MSG* msg, KeyOwner owner);

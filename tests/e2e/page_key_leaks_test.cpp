@@ -182,7 +182,7 @@ TEST(PageKeyLeaks, NoKeyTypedIntoAPageReachesTheCalculatorBelow) {
       {"matrix list", MODE_MATRIX, {}, Taps({Key(1)}), PopupOpen, Steps("key ESC")},
       {"matrix page", MODE_MATRIX, {}, Taps({Key(1), Row(1)}),
        [](CMainFrame& f) { return Visible(f.m_pListMatrixDlg); }, Taps({PadCell(kPadClose)})},
-      {"matrix cell editor", MODE_MATRIX, {}, Taps({Key(1), Row(1), GridCell(MatrixGrid, 0, 1)}),
+      {"matrix cell editor", MODE_MATRIX, {}, Taps({Key(1), Row(1), GridCell(MatrixGrid, 0, 2)}),
        [](CMainFrame& f) { return Visible(f.m_pListMatrixDlg); }, Steps("key ESC") + Taps({PadCell(kPadClose)})},
       // Finance: its three dialogs.
       {"TVM dialog", MODE_FINANCE, {}, Taps({Key(1)}), dialogUp, Steps("key ESC")},
@@ -267,37 +267,64 @@ std::wstring BoxText(const CQuorvenCalEdit& box) {
   return std::wstring(top.GetString()) + L" | " + bottom.GetString();
 }
 
-// Digits typed into a data page and held no longer than a tap: each is the page's, and none fires
-// the shortcut its key has in the calculator (2 divide, 5 multiply, 9 the decimal point, 1 the
-// tools panel) or goes into the converter below the currency table.
+// Digits typed into a data page, let go at once, held with the keyboard's repeats, or held while
+// the page closes: each is the page's, and none fires the shortcut its key has in the calculator
+// (2 divide, 5 multiply, 9 the decimal point, 1 the tools panel), types into the calculator the
+// page uncovered, or goes into the converter below the currency table.
 TEST(PageKeyLeaks, DigitsInADataPageFireNoShortcutBelow) {
   struct Case {
     const char* page;
     int mode;
     std::vector<ScriptStep> open;
+    std::vector<ScriptStep> close;
+    bool cell = false;  // a cell's editor is open
   };
   const Case cases[] = {
-      {"statistics data page", MODE_STATISTICS, Taps({Key(kF0)})},
-      {"statistics cell", MODE_STATISTICS, Taps({Key(kF0), GridCell(StatisticsGrid, 0, 2)})},
-      {"matrix page", MODE_MATRIX, Taps({Key(1), Row(1)})},
-      {"matrix cell", MODE_MATRIX, Taps({Key(1), Row(1), GridCell(MatrixGrid, 1, 1)})},
+      {"statistics data page", MODE_STATISTICS, Taps({Key(kF0)}), Taps({PadCell(kPadClose)})},
+      {"statistics cell", MODE_STATISTICS, Taps({Key(kF0), GridCell(StatisticsGrid, 0, 2)}), Taps({PadCell(kPadClose)}),
+       true},
+      {"matrix page", MODE_MATRIX, Taps({Key(1), Row(1)}), Taps({PadCell(kPadClose)})},
+      {"matrix cell", MODE_MATRIX, Taps({Key(1), Row(1), GridCell(MatrixGrid, 1, 2)}), Taps({PadCell(kPadClose)}),
+       true},
       {"currency table over an amount typed", MODE_CURRENCY_CONVERTER,
-       Taps({CurrencyAmount()}) + Steps("key 1; key 0; key 0") + Taps({HotSpot(HOTSPOT_RATES)})},
+       Taps({CurrencyAmount()}) + Steps("key 1; key 0; key 0") + Taps({HotSpot(HOTSPOT_RATES)}), Steps("key F1")},
       {"currency cell over an amount typed", MODE_CURRENCY_CONVERTER,
        Taps({CurrencyAmount()}) + Steps("key 1; key 0; key 0") +
-           Taps({HotSpot(HOTSPOT_RATES), GridCell(RatesGrid, 2, 2)})},
+           Taps({HotSpot(HOTSPOT_RATES), GridCell(RatesGrid, 2, 2)}),
+       Steps("key F1"), true},
   };
+  enum Press { kTapped, kHeld, kHeldWhileClosing };
   for (const Case& c : cases) {
-    for (const char* digit : {"2", "5", "9", "1"}) {
-      const std::string shows = std::string(c.page) + ", " + digit;
-      Program tallix({.mode = c.mode, .prepare = WriteDataFiles});
-      tallix.Play(c.open);
-      const std::wstring amount = BoxText(tallix.Frame()->m_wndConverter.m_editCurrencyFrom);
-      tallix.Play(std::string("key ") + digit + "; wait 1000");
-      EXPECT_EQ(tallix.Line(), L"") << shows;
-      EXPECT_EQ(tallix.Frame()->m_wndToolsPanel.m_hWnd, nullptr) << shows << ": the tools panel opened";
-      EXPECT_EQ(tallix.Mode(), c.mode) << shows;
-      EXPECT_EQ(BoxText(tallix.Frame()->m_wndConverter.m_editCurrencyFrom), amount) << shows;
+    for (const std::string digit : {"2", "5", "9", "1"}) {
+      for (const Press press : {kTapped, kHeld, kHeldWhileClosing}) {
+        const std::string shows = std::string(c.page) + ", " + digit + std::string(press == kTapped ? "" : " held") +
+                                  (press == kHeldWhileClosing ? " while the page closes" : "");
+        Program tallix({.mode = c.mode, .prepare = WriteDataFiles});
+        tallix.Play(c.open);
+        const std::wstring amount = BoxText(tallix.Frame()->m_wndConverter.m_editCurrencyFrom);
+        // A held key comes down again and again (each press after the first is a repeat).
+        switch (press) {
+          case kTapped: tallix.Play("key " + digit + "; wait 1000"); break;
+          case kHeld: tallix.Play("down " + digit + "; wait 500; down " + digit + "; wait 500; up " + digit); break;
+          case kHeldWhileClosing:
+            tallix.Play(Steps("down " + digit + "; wait 100") + c.close + Steps("down " + digit + "; up " + digit));
+            break;
+        }
+        std::wstring edited;
+        tallix.Play(Steps("wait 500") + e2e::Check([&] {
+                      wchar_t text[64] = {};
+                      ::GetWindowText(::GetFocus(), text, 64);
+                      edited = text;
+                    }));
+        // A cell's editor has the digit.
+        if (c.cell && press != kHeldWhileClosing) {
+          EXPECT_NE(edited.find(digit[0]), std::wstring::npos) << shows;
+        }
+        EXPECT_EQ(tallix.Line(), L"") << shows;
+        EXPECT_EQ(tallix.Frame()->m_wndToolsPanel.m_hWnd, nullptr) << shows << ": the tools panel opened";
+        EXPECT_EQ(tallix.Mode(), c.mode) << shows;
+        EXPECT_EQ(BoxText(tallix.Frame()->m_wndConverter.m_editCurrencyFrom), amount) << shows;
+      }
     }
   }
 }
