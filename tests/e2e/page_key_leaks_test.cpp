@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -144,9 +143,6 @@ struct Case {
   std::vector<ScriptStep> open;
   Shown shown;
   std::vector<ScriptStep> close;
-  // A known open problem of the page itself that keeps the row from passing yet: the row still
-  // runs (nothing may crash or stall), its result is not judged.
-  const char* openProblem = nullptr;
 };
 
 std::vector<ScriptStep> Taps(std::initializer_list<Where> points) {
@@ -209,8 +205,7 @@ TEST(PageKeyLeaks, NoKeyTypedIntoAPageReachesTheCalculatorBelow) {
       {"constant groups", MODE_CONSTANTS, {}, Taps({HotSpot(HOTSPOT_SELECT)}), PopupOpen, Steps("key ESC")},
       {"constants", MODE_CONSTANTS, {}, Taps({HotSpot(HOTSPOT_FROM)}), PopupOpen, Steps("key ESC")},
       // Biorhythm: the persons list, the name box, the date picker, the good and bad days.
-      {"persons list", MODE_BIORYTHM, {}, Taps({BioButton(BIO_BUTTON_PERSONS)}), PopupOpen, Steps("key ESC"),
-       "Esc does not close the persons list yet"},
+      {"persons list", MODE_BIORYTHM, {}, Taps({BioButton(BIO_BUTTON_PERSONS)}), PopupOpen, Steps("key ESC")},
       {"name box", MODE_BIORYTHM, {},
        Taps({Centre([](CMainFrame& f) -> CWnd* { return &f.m_wndBiorythm.m_editPersonName; })}),
        [](CMainFrame& f) { return Visible(&f.m_wndBiorythm); }, {}},
@@ -252,10 +247,6 @@ TEST(PageKeyLeaks, NoKeyTypedIntoAPageReachesTheCalculatorBelow) {
     tallix.Play(c.open + e2e::Check([&] { shown = c.shown(*tallix.Frame()); }) +
                 TypeEverything(c.mode != MODE_DATE_TIME) + c.close + Steps("wait 300"));
     EXPECT_TRUE(shown) << c.page << ": the page did not open";
-    if (c.openProblem) {
-      std::cout << "[ KNOWN    ] " << c.page << ": " << c.openProblem << "\n";
-      continue;
-    }
     EXPECT_EQ(Below(tallix), before) << c.page;
   }
 }

@@ -135,11 +135,31 @@ TEST(PageKeys, TheToolsKeyWorksInEveryMode) {
   }
 }
 
-// Letters and the blank from the keyboard type into a name box that has the keys: the macro's
-// name while a macro is edited (Return ends it, and the keys go back to the formula on the
-// display), and a matrix's name in the New Matrix dialog (letters typed in quick succession choose
-// the name that begins with them).
+// Letters and the blank from the keyboard type into a name box that has the keys: the biorhythm
+// page's name (in the case multi-tap is in, which the star key switches), the macro's name while a
+// macro is edited (Return ends it, and the keys go back to the formula on the display), and a
+// matrix's name in the New Matrix dialog (letters typed in quick succession choose the name that
+// begins with them).
 TEST(PageKeys, LettersTypeIntoNameBoxes) {
+  struct Case {
+    const char* shows;
+    std::string typed;
+    std::wstring name;
+  };
+  const Case names[] = {
+      {"letters and a blank", e2e::Typed("ann lee"), L"ann lee"},
+      {"the star key switches to capitals and back", "key STAR; key a; key STAR; key n; key n", L"Ann"},
+      {"a letter takes a letter pending on a digit key", "key 2; key 2; key x", L"bx"},
+  };
+  for (const Case& c : names) {
+    Program tallix({.mode = MODE_BIORYTHM});
+    tallix.Play(e2e::Steps("") +
+                e2e::TapAt([](CMainFrame& f) { return e2e::CentreOf(f.m_wndBiorythm.m_editPersonName); }) +
+                e2e::Steps("wait 100; key BACKSPACE; key BACKSPACE; key BACKSPACE; key BACKSPACE; key BACKSPACE; "
+                           "key BACKSPACE; key BACKSPACE; " + c.typed + "; wait 500"));
+    EXPECT_EQ(TopText(tallix.Frame()->m_wndBiorythm.m_editPersonName), c.name) << c.shows;
+    EXPECT_EQ(tallix.Line(), L"") << c.shows;
+  }
   {
     Program tallix({.mode = MODE_MACROS});
     CQuorvenCalMacroWnd& page = tallix.Frame()->m_wndMacro;
