@@ -197,12 +197,12 @@ void CBiorythmWnd::RunBirthDatePicker() {
   PlaceDatePicker();
   m_pDatePicker->SetTitle(L"Select date of birth");
   m_pDatePicker->SetDate(m_BirthDate);
-  m_pDatePicker->DoModal();
-  m_pDatePicker->GetDate(m_BirthDate);
+  const bool chosen = m_pDatePicker->DoModal() == IDOK;
+  if (chosen) m_pDatePicker->GetDate(m_BirthDate);
   delete m_pDatePicker;
   m_pDatePicker = nullptr;
   m_pPickerField = nullptr;
-  if (!GetSafeHwnd()) return;
+  if (!chosen || !GetSafeHwnd()) return;
 
   g_BirthDate = m_BirthDate;
   m_editBirthDate.SetText(DateFieldText(m_BirthDate, m_bMonthFirst), BIORYTHM_BIRTH_CAPTION);
@@ -217,13 +217,13 @@ void CBiorythmWnd::RunViewDatePicker() {
   m_pPickerField = &m_editViewDate;
   PlaceDatePicker();
   m_pDatePicker->SetTitle(L"Select a date to view");
-  m_pDatePicker->DoModal();
+  const bool chosen = m_pDatePicker->DoModal() == IDOK;
   CMyDate picked;
   m_pDatePicker->GetDate(picked);
   delete m_pDatePicker;
   m_pDatePicker = nullptr;
   m_pPickerField = nullptr;
-  if (GetSafeHwnd()) SetViewDate(picked);
+  if (chosen && GetSafeHwnd()) SetViewDate(picked);
 }
 
 void CBiorythmWnd::RunGoodBadDays() {

@@ -98,6 +98,12 @@ void CDatePickerDlg::OnKeyUp(UINT key, UINT repeat, UINT flags) {
     OnOK();
     return;
   }
+  // Back closes it as it closes every dialog, the date left as it was; Backspace is Back here,
+  // the cells having nothing to delete.
+  if (key == VK_ESCAPE || key == VK_BACK) {
+    OnCancel();
+    return;
+  }
   if (key == VK_LEFT || key == VK_RIGHT) {
     if (m_Picker.m_hWnd) m_Picker.SendMessage(WM_KEYUP, key, 0);
     return;

@@ -1,7 +1,7 @@
 // CDatePickerDlg: a small modal pop-up that asks for one Gregorian date. A title band on top and a
 // date field below; digits come from the keypad or from the letter keys that carry the digits on a
-// QWERTY phone keyboard, Left and Right move between day, month and year, Enter confirms. The
-// owner places the dialog over the field it edits.
+// QWERTY phone keyboard, Left and Right move between day, month and year, Enter confirms and Back
+// (or Backspace) cancels: DoModal says which. The owner places the dialog over the field it edits.
 #pragma once
 
 #include "common/my_date.h"
@@ -22,7 +22,7 @@ class CDatePickerDlg : public CDialog {
   void SetTitle(const CString& title) { m_strTitle = title; }
   // Keeps the year, month and day; the time of day becomes 00:00:00.
   void SetDate(CMyDate date);
-  // The chosen date at 00:00:00.
+  // The chosen date at 00:00:00 (what was typed, even when the dialog was cancelled).
   void GetDate(CMyDate& out) const;
 
   // The digit a key code types, or -1 for a key that types none.

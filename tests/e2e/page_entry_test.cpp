@@ -1,7 +1,8 @@
 // What a user types or picks on the pages stays where it was put: the matrix page keeps its table
 // after its dialogs, the biorhythm page keeps a name and a birth date and closes its persons list
-// as every list closes, the date cells take what is typed, the tip page's arrows step through its
-// boxes. The whole program started headless and driven by keys and taps only.
+// as every list closes, the date cells take what is typed, Back closes the date picker leaving the
+// date, the tip page's arrows step through its boxes. The whole program started headless and
+// driven by keys and taps only.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -272,6 +273,37 @@ TEST(DateCells, TypedDigitsAndRightStayInTheField) {
     tallix.Play(c.steps + e2e::Steps("wait 100"));
     ASSERT_NE(tallix.Frame(), nullptr) << c.shows;
     EXPECT_EQ(c.shown(*tallix.Frame()), c.expected) << c.shows;
+    EXPECT_EQ(tallix.Line(), L"") << c.shows;
+  }
+}
+
+// Back closes the date picker as it closes every dialog, and what was typed into it is dropped.
+// (A picker left open would stall the script and fail the test.)
+TEST(DateCells, BackAndBackspaceCloseTheDatePickerLeavingTheDate) {
+  struct Case {
+    const char* shows;
+    std::string keys;
+    std::wstring birth, view;  // the biorhythm page's dates afterwards
+  };
+  const std::string pickBirth = "key DOWN; key RETURN; ";
+  const std::string pickView = "key DOWN; key DOWN; key RETURN; ";
+  const Case cases[] = {
+      {"Esc after digits in the birth date's picker", pickBirth + "key 0; key 6; key ESC", L"1/15/2026",
+       L"1/15/2026"},
+      {"Backspace after digits in the birth date's picker", pickBirth + "key 0; key 6; key BACKSPACE",
+       L"1/15/2026", L"1/15/2026"},
+      {"Esc in the picker of a date to view that is not today",
+       pickView + "key 0; key 6; key RETURN; wait 100; key RETURN; key 0; key 9; key ESC",
+       L"1/15/2026", L"6/15/2026"},
+      {"Return still takes the typed date", pickBirth + "key 0; key 6; key RETURN", L"6/15/2026", L"1/15/2026"},
+  };
+  for (const Case& c : cases) {
+    Program tallix({.mode = MODE_BIORYTHM});
+    tallix.Play(c.keys + "; wait 100");
+    ASSERT_NE(tallix.Frame(), nullptr) << c.shows;
+    EXPECT_EQ(tallix.Windows().size(), 2u) << c.shows << ": a dialog is still up";
+    EXPECT_EQ(Bottom(tallix.Frame()->m_wndBiorythm.m_editBirthDate), c.birth) << c.shows;
+    EXPECT_EQ(Bottom(tallix.Frame()->m_wndBiorythm.m_editViewDate), c.view) << c.shows;
     EXPECT_EQ(tallix.Line(), L"") << c.shows;
   }
 }

@@ -1,6 +1,6 @@
 // The date picker dialog run modally: the date order of the output convention, keypad and letter
-// digits, moving between cells, ending with Enter, the chosen date handed back at midnight, and
-// the title band's frame colours.
+// digits, moving between cells, ending with Enter or cancelled by Back, the chosen date handed
+// back at midnight, and the title band's frame colours.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,11 +81,21 @@ TEST_F(DatePickerDialog, LeftWrapsToTheYearWhereLettersTypeFreshDigits) {
   EXPECT_TRUE(SameDay(chosen, 123, 4, 7));
 }
 
-TEST_F(DatePickerDialog, BackAndSoftKeysDoNotEndItAndTypeNothing) {
+TEST_F(DatePickerDialog, BackAndBackspaceEndItCancelled) {
+  for (UINT key : {VK_ESCAPE, VK_BACK}) {
+    SCOPED_TRACE(key);
+    CDatePickerDlg dlg;
+    dlg.SetDate(CMyDate(2020, 2, 29, 0, 0, 0));
+    ThenKeys({'3', key});
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  }
+}
+
+TEST_F(DatePickerDialog, SoftKeysAndOtherKeysDoNotEndItAndTypeNothing) {
   g_OutputMode = L"European";
   CDatePickerDlg dlg;
   dlg.SetDate(CMyDate(2020, 2, 29, 0, 0, 0));
-  ThenKeys({VK_ESCAPE, VK_F1, VK_F2, 'A', VK_UP, VK_DOWN});
+  ThenKeys({VK_F1, VK_F2, 'A', VK_UP, VK_DOWN});
   Then([&] {
     ASSERT_NE(dlg.m_hWnd, nullptr);
     EXPECT_EQ(Cell(dlg, DATE_CELL_FIRST), L"29");
