@@ -177,7 +177,6 @@ class CMainFrame : public CFrameWnd,
   int GetMode() const { return m_nMode; }
   void LayoutPages();
   void OnScreenRotated();
-  static void ScaleButtonRects();
   BOOL OpenTimePage();
   BOOL OpenDatePage();
   BOOL OpenGraphPage();
@@ -404,6 +403,10 @@ class CMainFrame : public CFrameWnd,
   CString m_strGeneralFontsPath;
   CString m_strSavedInputMode;
   CEquationsSolverWnd m_wndSolver;
+  // The date and time pages' button rectangles in pixels of this screen: the shared tables,
+  // copied and scaled each time a page gets them, so that no start or turn changes the tables.
+  RECT m_rcTimeButtons[TIME_WND_BUTTON_COUNT] = {};
+  RECT m_rcDateButtons[DATE_WND_BUTTON_COUNT] = {};
   CTimeWnd m_wndTime;
   CDateWnd m_wndDate;
   CQuorvenCalTipWnd m_wndTip;
@@ -464,7 +467,7 @@ class CMainFrame : public CFrameWnd,
   // Creates a page window with the frame's page window class ("QuorvenCalWndTip" and friends).
   static BOOL CreatePageWindow(CWnd& page, LPCTSTR name, const CRect& rect, CWnd* parent, UINT id);
   // Hands a date or time page its keypad tables for the screen orientation in force.
-  static void GiveKeypadTables(CKeypadPageWnd& page, bool datePage);
+  void GiveKeypadTables(CKeypadPageWnd& page, bool datePage);
   BOOL OpenKeypadPage(CKeypadPageWnd& page, bool datePage);
   // The skin's background and frame colours for a date, time, solver or grapher page, on opening
   // and on a skin change.

@@ -37,7 +37,6 @@ CMainFrame::CMainFrame() {
   m_wndLED.SetFrameLink(this);
   m_wndToolsPanel.SetHost(this);
   ComputeGeometry(g_LandscapeScreen);
-  ScaleButtonRects();
 }
 
 CMainFrame::~CMainFrame() {

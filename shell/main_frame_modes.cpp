@@ -287,22 +287,20 @@ void CMainFrame::OnScreenRotated() {
   m_wndToolsPanel.OnScreenTurned();
 }
 
-void CMainFrame::ScaleButtonRects() {
-  if (g_VgaScreen) DoubleDateTimeButtonRects();  // once per process; later calls do nothing
-}
-
 // ---- Date, time, solver and grapher pages ----
 
 void CMainFrame::GiveKeypadTables(CKeypadPageWnd& page, bool datePage) {
   int orientation = GetScreenOrientation();
   if (orientation < 0 || orientation >= KEYPAD_ORIENTATION_COUNT) orientation = 0;
   if (datePage) {
-    page.SetButtonRects(g_DateWndButtonRects[orientation]);
+    ScaleButtonRects(g_DateWndButtonRects[orientation], DATE_WND_BUTTON_COUNT, g_ScreenScale, m_rcDateButtons);
+    page.SetButtonRects(m_rcDateButtons);
     page.SetButtonFaces(g_DateWndButtonFaces);
     page.SetButtonCounts(18, 11);
     page.SetButtonIcons(g_DateWndButtonIcons);
   } else {
-    page.SetButtonRects(g_TimeWndButtonRects[orientation]);
+    ScaleButtonRects(g_TimeWndButtonRects[orientation], TIME_WND_BUTTON_COUNT, g_ScreenScale, m_rcTimeButtons);
+    page.SetButtonRects(m_rcTimeButtons);
     page.SetButtonFaces(g_TimeWndButtonFaces);
     page.SetButtonCounts(16, 11);
     page.SetButtonIcons(g_TimeWndButtonIcons);

@@ -4,7 +4,7 @@
 
 // Digit rows: portrait and square put 1..6 in a row of 39-pixel keys and 7, 8, 9, 0 with a wide
 // Back key below; landscape puts all eleven in one row of 28-pixel keys.
-RECT g_DateWndButtonRects[KEYPAD_ORIENTATION_COUNT][DATE_WND_BUTTON_COUNT] = {
+const RECT g_DateWndButtonRects[KEYPAD_ORIENTATION_COUNT][DATE_WND_BUTTON_COUNT] = {
     {
         // portrait
         {0, 1, 239, 46},      {3, 54, 41, 81},      {43, 55, 198, 80},    {199, 54, 237, 81},
@@ -52,7 +52,7 @@ int g_DateWndButtonIcons[DATE_WND_TABLE_SIZE] = {
     -1,
 };
 
-RECT g_TimeWndButtonRects[KEYPAD_ORIENTATION_COUNT][TIME_WND_BUTTON_COUNT] = {
+const RECT g_TimeWndButtonRects[KEYPAD_ORIENTATION_COUNT][TIME_WND_BUTTON_COUNT] = {
     {
         // portrait
         {0, 1, 239, 46},      {3, 54, 41, 81},      {43, 55, 198, 80},    {199, 54, 237, 81},
@@ -149,23 +149,7 @@ int NavigateDateKeys(int button, UINT key, int* next) { return Navigate(kDateFoc
 
 int NavigateTimeKeys(int button, UINT key, int* next) { return Navigate(kTimeFocusMoves, button, key, next); }
 
-void ScaleButtonRectTable(RECT* rects, int count, int scale) {
-  if (!rects) return;
-  for (int i = 0; i < count; ++i) {
-    rects[i].left *= scale;
-    rects[i].top *= scale;
-    rects[i].right *= scale;
-    rects[i].bottom *= scale;
-  }
-}
-
-BOOL DoubleDateTimeButtonRects() {
-  static bool doubled = false;
-  if (doubled) return FALSE;
-  doubled = true;
-  for (int orientation = 0; orientation < KEYPAD_ORIENTATION_COUNT; ++orientation) {
-    ScaleButtonRectTable(g_DateWndButtonRects[orientation], DATE_WND_BUTTON_COUNT, 2);
-    ScaleButtonRectTable(g_TimeWndButtonRects[orientation], TIME_WND_BUTTON_COUNT, 2);
-  }
-  return TRUE;
+void ScaleButtonRects(const RECT* table, int count, int scale, RECT* out) {
+  for (int i = 0; i < count; ++i)
+    out[i] = RECT{table[i].left * scale, table[i].top * scale, table[i].right * scale, table[i].bottom * scale};
 }

@@ -5,7 +5,7 @@
 //
 // Rectangles are in pixels of the 240-pixel-wide screens with right and bottom INCLUSIVE (a
 // button 39 pixels wide from x = 3 has right = 41), the way the skin's 39 x 28 face cells fit
-// them. On VGA screens every coordinate is doubled once per process before any page uses them.
+// them. The tables never change: the frame hands each page a copy scaled to the screen.
 #pragma once
 
 #include "common/app_environment.h"  // GetScreenOrientation
@@ -19,7 +19,7 @@ constexpr int DATE_WND_TABLE_SIZE = 30;
 constexpr int TIME_WND_TABLE_SIZE = 28;
 
 // [orientation][button]
-extern RECT g_DateWndButtonRects[KEYPAD_ORIENTATION_COUNT][DATE_WND_BUTTON_COUNT];
+extern const RECT g_DateWndButtonRects[KEYPAD_ORIENTATION_COUNT][DATE_WND_BUTTON_COUNT];
 // Face row of each button in the "SmallButtons" image (0 ordinary, 2 page switch, 3 tools), -1
 // not drawn.
 extern int g_DateWndButtonFaces[DATE_WND_TABLE_SIZE];
@@ -27,7 +27,7 @@ extern int g_DateWndButtonFaces[DATE_WND_TABLE_SIZE];
 // 4 compute), -1 none. The date page rewrites entries 6 and 15 as its calendars change.
 extern int g_DateWndButtonIcons[DATE_WND_TABLE_SIZE];
 
-extern RECT g_TimeWndButtonRects[KEYPAD_ORIENTATION_COUNT][TIME_WND_BUTTON_COUNT];
+extern const RECT g_TimeWndButtonRects[KEYPAD_ORIENTATION_COUNT][TIME_WND_BUTTON_COUNT];
 extern int g_TimeWndButtonFaces[TIME_WND_TABLE_SIZE];
 extern int g_TimeWndButtonIcons[TIME_WND_TABLE_SIZE];
 
@@ -37,8 +37,5 @@ extern int g_TimeWndButtonIcons[TIME_WND_TABLE_SIZE];
 int NavigateDateKeys(int button, UINT key, int* next);
 int NavigateTimeKeys(int button, UINT key, int* next);
 
-// Multiplies every coordinate of `count` rectangles by `scale`.
-void ScaleButtonRectTable(RECT* rects, int count, int scale);
-// Doubles the six rectangle tables, at most once per process (later calls do nothing and
-// answer FALSE). The frame calls it at start-up on VGA screens.
-BOOL DoubleDateTimeButtonRects();
+// Copies `count` rectangles of `table` into `out` with every coordinate multiplied by `scale`.
+void ScaleButtonRects(const RECT* table, int count, int scale, RECT* out);

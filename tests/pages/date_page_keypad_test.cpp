@@ -4,7 +4,6 @@
 // calendars, a re-layout, and what the page paints.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -218,8 +217,7 @@ TEST_P(DatePageKeypad, ANewWindowKeepsTheFieldsCalendarsAndValues) {
 TEST_P(DatePageKeypad, ReLayoutMovesTheFieldsOntoTheNewButtonsAndKeepsLunarIcons) {
   TapButton(datePage, dateRects, DATE_BUTTON_FROM_CALENDAR);
   RECT square[DATE_WND_BUTTON_COUNT];
-  std::memcpy(square, g_DateWndButtonRects[2], sizeof square);
-  ScaleButtonRectTable(square, DATE_WND_BUTTON_COUNT, s);
+  ScaleButtonRects(g_DateWndButtonRects[2], DATE_WND_BUTTON_COUNT, s, square);
   // The frame's sequence after a rotation.
   datePage.SetButtonRects(square);
   datePage.SetButtonFaces(g_DateWndButtonFaces);

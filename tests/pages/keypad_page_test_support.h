@@ -55,10 +55,8 @@ class KeypadPageTest : public controls_test::ControlTest {
     g_OutputMode = L"European";
     g_EnableSound = 0;
     g_ToolsPanelOpen = FALSE;
-    std::memcpy(dateRects, g_DateWndButtonRects[0], sizeof dateRects);
-    std::memcpy(timeRects, g_TimeWndButtonRects[0], sizeof timeRects);
-    ScaleButtonRectTable(dateRects, DATE_WND_BUTTON_COUNT, s);
-    ScaleButtonRectTable(timeRects, TIME_WND_BUTTON_COUNT, s);
+    ScaleButtonRects(g_DateWndButtonRects[0], DATE_WND_BUTTON_COUNT, s, dateRects);
+    ScaleButtonRects(g_TimeWndButtonRects[0], TIME_WND_BUTTON_COUNT, s, timeRects);
     std::memcpy(dateIcons, g_DateWndButtonIcons, sizeof dateIcons);
     std::memcpy(timeIcons, g_TimeWndButtonIcons, sizeof timeIcons);
     owner.onMessage = [this](UINT message, WPARAM, LPARAM) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 
 #include "pages/datetime/keypad_tables.h"
@@ -164,22 +163,6 @@ TEST(KeypadTables, FacesAndIconsOfTheFunctionButtons) {
     EXPECT_EQ(c.face, c.expectedFace) << c.what;
     EXPECT_EQ(c.icon, c.expectedIcon) << c.what;
   }
-}
-
-TEST(KeypadTables, VgaDoublingHappensOncePerProcess) {
-  RECT dateSaved[KEYPAD_ORIENTATION_COUNT][DATE_WND_BUTTON_COUNT];
-  RECT timeSaved[KEYPAD_ORIENTATION_COUNT][TIME_WND_BUTTON_COUNT];
-  std::memcpy(dateSaved, g_DateWndButtonRects, sizeof dateSaved);
-  std::memcpy(timeSaved, g_TimeWndButtonRects, sizeof timeSaved);
-  if (DoubleDateTimeButtonRects()) {
-    EXPECT_EQ(g_DateWndButtonRects[0][28].right, 472);
-    EXPECT_EQ(g_TimeWndButtonRects[2][26].bottom, 476);
-    EXPECT_EQ(g_DateWndButtonRects[1][0].right, 0);
-  }
-  EXPECT_FALSE(DoubleDateTimeButtonRects()) << "a second call must not double again";
-  // Give the other tests the tables as they were.
-  std::memcpy(g_DateWndButtonRects, dateSaved, sizeof dateSaved);
-  std::memcpy(g_TimeWndButtonRects, timeSaved, sizeof timeSaved);
 }
 
 }  // namespace

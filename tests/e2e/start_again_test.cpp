@@ -1,0 +1,60 @@
+// The program started more than once in one process, in the same or another screen shape, as the
+// tests and the screenshot tool start it: each start lays its pages out for its own shape, with
+// nothing carried over from the start before. The whole program started headless and driven by
+// taps only.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "pages/datetime/keypad_tables.h"
+#include "shell/main_frame.h"
+#include "tests/platform/support/fail_on_stall.h"
+#include "tests/support/program.h"
+
+namespace {
+
+struct Shape {
+  int width, height;
+};
+
+// A tap on the switch key of the date or time page, which stands in the top right corner of
+// both: its middle in pixels of the 240-wide screens (portrait, landscape, square), times the
+// screen's scale.
+headless::ScriptStep TapSwitchKey(bool datePage) {
+  return e2e::TapAt([datePage](CMainFrame& frame) {
+    constexpr POINT kMiddle[KEYPAD_ORIENTATION_COUNT] = {{218, 67}, {294, 16}, {218, 15}};
+    const POINT p = kMiddle[GetScreenOrientation()];
+    const int s = g_ScreenScale;
+    const RECT pixel{p.x * s, p.y * s, (p.x + 1) * s, (p.y + 1) * s};
+    return e2e::CentreOf(datePage ? static_cast<CWnd&>(frame.m_wndDate) : frame.m_wndTime, pixel);
+  });
+}
+
+bool Shown(const CWnd& page) { return page.m_hWnd && page.IsWindowVisible(); }
+
+TEST(StartAgain, TheDateAndTimePagesButtonsAreWhereEachStartDrawsThem) {
+  struct Case {
+    const char* shows;
+    std::vector<Shape> starts;
+  };
+  const Case cases[] = {
+      {"a doubled screen twice", {{480, 640}, {480, 640}}},
+      {"a doubled screen, then its 240-wide twin", {{480, 640}, {240, 320}}},
+      {"a 240-wide screen, then doubled ones turned and square", {{320, 240}, {640, 480}, {480, 480}}},
+  };
+  for (const Case& c : cases) {
+    for (const Shape& shape : c.starts) {
+      SCOPED_TRACE(testing::Message() << c.shows << ", " << shape.width << "x" << shape.height);
+      e2e::Program tallix({.width = shape.width, .height = shape.height, .mode = MODE_DATE_TIME});
+      bool timeShown = false;
+      // The switch key of the date page, then that of the time page.
+      tallix.Play(e2e::Steps("wait 300") + TapSwitchKey(true) + e2e::Steps("wait 300") +
+                  e2e::Check([&] { timeShown = Shown(tallix.Frame()->m_wndTime); }) + TapSwitchKey(false) +
+                  e2e::Steps("wait 300"));
+      EXPECT_TRUE(timeShown) << "the date page's switch key missed";
+      EXPECT_TRUE(Shown(tallix.Frame()->m_wndDate)) << "the time page's switch key missed";
+    }
+  }
+}
+
+}  // namespace
