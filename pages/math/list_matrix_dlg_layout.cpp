@@ -20,7 +20,11 @@ void MoveToScreenRect(CWnd& page, CWnd& wnd, CRect rect) {
 }
 
 // The grid's right and bottom for a page at `pageRect`, in screen terms: 3 pixels inside the page's
-// right, and 23 x scale below its bottom (portrait, landscape) or 5 pixels above it (square).
+// right, and 23 x scale below its bottom (portrait, landscape) or 5 pixels above it (square). The
+// page's rectangle is in the frame's terms, and the frame stands below the status strip, 26 x
+// scale down the screen (a square frame 2 x scale up): so on the screen the grid ends 3 x scale
+// above the page's bottom in portrait and landscape, and the page shows it whole with its last row
+// and scroll bar.
 CPoint GridBottomRight(const CRect& pageRect) {
   const bool square = GetScreenOrientation() == kSquare;
   return CPoint(pageRect.right - 3, square ? pageRect.bottom - 5 : pageRect.bottom + 23 * g_ScreenScale);

@@ -11,7 +11,9 @@
 
 #include "common/quorven_keyboard.h"
 #include "common/quorven_list_box.h"
+#include "platform/core/utf.h"
 #include "shell/start_options.h"
+#include "tests/screens/screen_pictures.h"
 #include "tests/shell/main_frame_test_support.h"
 
 namespace screens_test {
@@ -40,6 +42,45 @@ constexpr int kFirstModeKey = 1;  // the key in the shift key's place: the matri
 constexpr int kPadCloseKey = 0;
 constexpr int kPadSecondKey = 1;  // the finance dialogs' "Solve", the statistics pad's size
 constexpr int kPadMenuKey = 2;
+
+// What of the window `top` cannot be seen, each as a line that names it and says where: a shown
+// window inside it (a child, or a child's) that its parent or the screen cuts, and a list whose
+// last row, scrolled to, does not lie whole in the list (a list's scroll bar lies inside it). A
+// list scrolled here goes back to the row it showed first.
+inline void CollectHiddenParts(HWND parent, std::vector<std::string>& hidden) {
+  CRect inside;
+  ::GetClientRect(parent, &inside);
+  ::MapWindowPoints(parent, nullptr, reinterpret_cast<POINT*>(&inside), 2);
+  const CRect screen(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    if (!::IsWindowVisible(child)) continue;
+    wchar_t name[64] = {};
+    ::GetClassName(child, name, 64);
+    CRect r, kept;
+    ::GetWindowRect(child, &r);
+    const std::string where = WideToUtf8(name) + " at " + Text(r);
+    if (!(kept.IntersectRect(&r, &inside) && kept == r)) hidden.push_back(where + ": cut by its parent at " + Text(inside));
+    if (!(kept.IntersectRect(&r, &screen) && kept == r)) hidden.push_back(where + ": cut by the screen");
+    const int rows = static_cast<int>(::SendMessage(child, LVM_GETITEMCOUNT, 0, 0));
+    if (std::wstring(name) == WC_LISTVIEW && rows > 0) {
+      const WPARAM first = static_cast<WPARAM>(::SendMessage(child, LVM_GETTOPINDEX, 0, 0));
+      ::SendMessage(child, LVM_ENSUREVISIBLE, static_cast<WPARAM>(rows - 1), FALSE);
+      RECT last{LVIR_BOUNDS, 0, 0, 0};
+      ::SendMessage(child, LVM_GETITEMRECT, static_cast<WPARAM>(rows - 1), reinterpret_cast<LPARAM>(&last));
+      CRect client;
+      ::GetClientRect(child, &client);
+      if (last.top < client.top || last.bottom > client.bottom)
+        hidden.push_back(where + ": its last row, scrolled to, lies at " + Text(last) + " in " + Text(client));
+      ::SendMessage(child, LVM_ENSUREVISIBLE, first, FALSE);
+    }
+    CollectHiddenParts(child, hidden);
+  }
+}
+inline std::vector<std::string> HiddenParts(HWND top) {
+  std::vector<std::string> hidden;
+  if (top) CollectHiddenParts(top, hidden);
+  return hidden;
+}
 
 class ProgramOnScreen : public frame_test::MainFrameFixture {
  protected:

@@ -1,8 +1,9 @@
 // The window on top, in every screen shape, before and after a turn: every page and dialog a user
 // opens from the modes, and the tools panel over each mode. The window on top paints all of its
-// place, so nothing of the windows beneath shows inside it; and a window turned with the screen
-// looks exactly as the same window opened in the turned shape (the tools panel's see-through
-// background shows the turned calculator, not the one it was opened over).
+// place, so nothing of the windows beneath shows inside it; everything in it can be seen, a list
+// down to its last row; and a window turned with the screen looks exactly as the same window
+// opened in the turned shape (the tools panel's see-through background shows the turned
+// calculator, not the one it was opened over).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -215,6 +216,8 @@ class TopWindow : public ::testing::TestWithParam<std::vector<Shape>>, public Pr
       Then([picture, where, &scene](TopWindow& t) {
         *picture = screens_test::Look(t.Frame());
         t.ExpectTopPaintsAll(scene.top(t), scene, where);
+        for (const std::string& hidden : screens_test::HiddenParts(scene.top(t)))
+          t.problems_.push_back(where + ": " + hidden);
       });
     }
     for (const Step& step : scene.close) Then(step);
@@ -280,14 +283,22 @@ class TopWindow : public ::testing::TestWithParam<std::vector<Shape>>, public Pr
     newMatrix.insert(newMatrix.end(), {FramePadKey(kPadMenuKey), ListRow(0)});  // "New matrix"
     scenes.push_back({"new matrix", MODE_MATRIX, newMatrix,
                       [matrix](TopWindow& t) { return matrix(t) ? Shown(matrix(t)->GetNewMatrixDlg()) : nullptr; }, {}});
+    // A control of the open New Matrix dialog (an up-down's upper half: its up arrow).
+    auto newMatrixControl = [matrix](UINT id) -> Step {
+      return [matrix, id](TopWindow& t) {
+        if (matrix(t) && matrix(t)->GetNewMatrixDlg()) t.TapCentre(*matrix(t)->GetNewMatrixDlg()->GetDlgItem(id), id != IDOK);
+      };
+    };
     std::vector<Step> copyMatrix = newMatrix;
-    copyMatrix.insert(copyMatrix.end(),
-                      {[matrix](TopWindow& t) {
-                         if (matrix(t) && matrix(t)->GetNewMatrixDlg()) t.TapCentre(*matrix(t)->GetNewMatrixDlg()->GetDlgItem(IDOK));
-                       },
-                       FramePadKey(kPadMenuKey), ListRow(1)});  // "Copy to"
+    copyMatrix.insert(copyMatrix.end(), {newMatrixControl(IDOK), FramePadKey(kPadMenuKey), ListRow(1)});  // "Copy to"
     scenes.push_back({"copy matrix", MODE_MATRIX, copyMatrix,
                       [matrix](TopWindow& t) { return matrix(t) ? Shown(matrix(t)->GetCopyToMatrixDlg()) : nullptr; }, {}});
+    // A matrix of more rows than the page shows: 9 x 2.
+    std::vector<Step> tallMatrix = newMatrix;
+    for (int row = 1; row < 9; ++row) tallMatrix.push_back(newMatrixControl(1011));
+    tallMatrix.insert(tallMatrix.end(), {newMatrixControl(1012), newMatrixControl(IDOK)});
+    scenes.push_back({"matrix page, 9 x 2", MODE_MATRIX, tallMatrix, [matrix](TopWindow& t) { return Shown(matrix(t)); },
+                      {}, NumberPad});
 
     // The statistics data page and its size.
     auto data = [](TopWindow& t) { return t.Frame()->m_pStatisticDataDlg; };
@@ -298,6 +309,11 @@ class TopWindow : public ::testing::TestWithParam<std::vector<Shape>>, public Pr
     size.push_back(FramePadKey(kPadSecondKey));
     scenes.push_back({"statistics size", MODE_STATISTICS, size,
                       [data](TopWindow& t) { return data(t) ? Shown(data(t)->GetSizeDlg()) : nullptr; }, {}});
+    // More values than the page shows.
+    std::vector<Step> thirtyValues = size;
+    thirtyValues.insert(thirtyValues.end(), {Key('3'), Key('0'), Key(VK_RETURN)});
+    scenes.push_back({"statistics data, 30 values", MODE_STATISTICS, thirtyValues,
+                      [data](TopWindow& t) { return Shown(data(t)); }, {}, NumberPad});
     return scenes;
   }
 
