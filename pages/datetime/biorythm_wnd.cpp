@@ -19,6 +19,10 @@ constexpr COLORREF kFieldActiveBack = RGB(245, 245, 239);
 constexpr UINT kNameTopFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr UINT kCaptionFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 constexpr UINT kDateFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+// Columns of a button's faces in the skin's image.
+constexpr int kFaceNormal = 0;
+constexpr int kFacePressed = 1;
+constexpr int kFaceFocus = 2;
 
 // Rectangles in units of the screen scale: buttons as left, top, right, bottom; fields as x, y,
 // width, height. Buttons in the order of BiorythmButton.
@@ -210,11 +214,13 @@ void CBiorythmWnd::OnPaint() {
     int h = m_rcButtons[BIO_BUTTON_TOOLS].Height();
     int e = g_LandscapeScreen ? s : 0;
     for (int b = 0; b < BIO_BUTTON_COUNT && source; ++b) {
-      int column = 0;
-      if (BIO_BUTTON_ITEMS[b] == m_nFocusItem) {
-        if (b == BIO_BUTTON_TOOLS) column = g_ToolsPanelOpen ? 1 : 2;
-        else column = m_bPressed ? 1 : 2;
-      }
+      // The tools key shows pressed under the open tools panel wherever the focus is, as every
+      // page's does; the focused button shows its focus, or pressed while Enter holds it.
+      int column = kFaceNormal;
+      if (b == BIO_BUTTON_TOOLS && g_ToolsPanelOpen)
+        column = kFacePressed;
+      else if (BIO_BUTTON_ITEMS[b] == m_nFocusItem)
+        column = m_bPressed && b != BIO_BUTTON_TOOLS ? kFacePressed : kFaceFocus;
       const CRect& place = m_rcButtons[b];
       ::BitBlt(memory->GetSafeHdc(), place.left, place.top, w, h, source, column * w,
                kButtonFaceRows[b] * (h + e) + e, SRCCOPY);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pages/math/list_matrix_dlg.h"
@@ -132,6 +133,48 @@ TEST(PageKeys, TheToolsKeyWorksInEveryMode) {
     Program tallix({.mode = MODE_BIORYTHM});
     tallix.Play(c.script + "; key TOOLS");
     EXPECT_NE(tallix.Frame()->m_wndToolsPanel.m_hWnd, nullptr) << "focus on " << c.focus;
+  }
+}
+
+// The biorhythm page's tools key, in screen pixels.
+std::vector<COLORREF> BiorhythmToolsKeyLook(const Program& tallix) {
+  const CBiorythmWnd& page = tallix.Frame()->m_wndBiorythm;
+  CRect key = page.GetButtonRect(BIO_BUTTON_TOOLS);
+  page.ClientToScreen(&key);
+  std::vector<COLORREF> look;
+  for (int y = key.top; y < key.bottom; ++y)
+    for (int x = key.left; x < key.right; ++x) look.push_back(tallix.Pixel(x, y));
+  return look;
+}
+
+// While the tools panel is open the biorhythm page shows its tools key pressed under it, as every
+// page shows its own, wherever the page's focus was; closed, the key looks as before.
+TEST(PageKeys, TheBiorhythmToolsKeyShowsPressedUnderTheToolsPanel) {
+  struct Case {
+    const char* focus;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"the birth date", "key DOWN"},
+      {"the name box", "key RIGHT; key RIGHT"},
+      {"the report", "key DOWN; key DOWN; key DOWN"},
+  };
+  for (const auto& [width, height] : {std::pair{240, 320}, std::pair{320, 240}}) {
+    // With the focus on the tools key itself the page shows it pressed under the panel.
+    Program focused({.width = width, .height = height, .mode = MODE_BIORYTHM});
+    focused.Play("wait 300; key TOOLS; wait 300");
+    const std::vector<COLORREF> pressed = BiorhythmToolsKeyLook(focused);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << width << "x" << height << ", focus on " << c.focus);
+      Program tallix({.width = width, .height = height, .mode = MODE_BIORYTHM});
+      tallix.Play("wait 300; " + c.keys + "; wait 300");
+      const std::vector<COLORREF> plain = BiorhythmToolsKeyLook(tallix);
+      EXPECT_NE(plain, pressed);
+      tallix.Play("key TOOLS; wait 300");
+      EXPECT_EQ(BiorhythmToolsKeyLook(tallix), pressed) << "the panel open";
+      tallix.Play("key TOOLS; wait 300");
+      EXPECT_EQ(BiorhythmToolsKeyLook(tallix), plain) << "the panel closed again";
+    }
   }
 }
 
