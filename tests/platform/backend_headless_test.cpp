@@ -115,22 +115,13 @@ TEST(BackendHeadlessScript, ParsesStepsAndNamesTheBadOne) {
   }
 }
 
-TEST_F(BackendHeadless, ScriptPlaysInsideTheLoopWithTimersFiringDuringWaits) {
-  HWND w = Make(L"w", RECT{0, 0, 240, 320});
-  SetFocus(w);
-  int ticks = 0;
-  std::wstring typed;
-  Behaviours()[w].handler = [&](HWND, UINT m, WPARAM wp, LPARAM, LRESULT*) {
-    if (m == WM_TIMER) ++ticks;
-    if (m == WM_CHAR) typed += static_cast<wchar_t>(wp);
-    return false;
-  };
-  SetTimer(w, 1, 40, nullptr);
+// Plays a script inside a running message loop, as the screenshot tool does; true when every
+// step was played.
+bool PlayInLoop(const std::string& script) {
   std::vector<headless::ScriptStep> steps;
   std::string error;
-  ASSERT_TRUE(headless::ParseScript("key 5; wait 100; key 9", &steps, &error));
+  EXPECT_TRUE(headless::ParseScript(script, &steps, &error)) << error;
   headless::ScriptPlayer player(std::move(steps));
-  const ULONGLONG start = headless::Now();
   headless::SetIdleHook([&](HWND) {
     if (player.Step()) return true;
     PostQuitMessage(0);
@@ -142,10 +133,49 @@ TEST_F(BackendHeadless, ScriptPlaysInsideTheLoopWithTimersFiringDuringWaits) {
     DispatchMessage(&msg);
   }
   headless::SetIdleHook(nullptr);
+  return player.Done();
+}
+
+TEST_F(BackendHeadless, ScriptPlaysInsideTheLoopWithTimersFiringDuringWaits) {
+  HWND w = Make(L"w", RECT{0, 0, 240, 320});
+  SetFocus(w);
+  int ticks = 0;
+  std::wstring typed;
+  Behaviours()[w].handler = [&](HWND, UINT m, WPARAM wp, LPARAM, LRESULT*) {
+    if (m == WM_TIMER) ++ticks;
+    if (m == WM_CHAR) typed += static_cast<wchar_t>(wp);
+    return false;
+  };
+  SetTimer(w, 1, 40, nullptr);
+  const ULONGLONG start = headless::Now();
+  EXPECT_TRUE(PlayInLoop("key 5; wait 100; key 9"));
   EXPECT_EQ(typed, L"59");
   EXPECT_EQ(ticks, 2);  // at 40 and 80 ms
   EXPECT_EQ(headless::Now() - start, 100u);
-  EXPECT_TRUE(player.Done());
+}
+
+// As on a real keyboard, a key's release goes to the window that has the focus once the press has
+// been handled: a press that moved the focus (a dialog it closed, an editor it opened) does not
+// take its release along.
+TEST_F(BackendHeadless, AKeysReleaseGoesWhereItsPressMovedTheFocus) {
+  HWND first = Make(L"first", RECT{0, 0, 240, 160});
+  HWND second = Make(L"second", RECT{0, 160, 240, 320});
+  SetFocus(first);
+  std::vector<std::wstring> seen;
+  const auto record = [&](const wchar_t* name) {
+    return [&seen, name, second](HWND, UINT m, WPARAM, LPARAM, LRESULT*) {
+      if (m == WM_KEYDOWN) {
+        seen.push_back(std::wstring(L"down in ") + name);
+        SetFocus(second);
+      }
+      if (m == WM_KEYUP) seen.push_back(std::wstring(L"up in ") + name);
+      return false;
+    };
+  };
+  Behaviours()[first].handler = record(L"first");
+  Behaviours()[second].handler = record(L"second");
+  EXPECT_TRUE(PlayInLoop("key 5"));
+  EXPECT_EQ(seen, (std::vector<std::wstring>{L"down in first", L"up in second"}));
 }
 
 }  // namespace

@@ -107,6 +107,13 @@ bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, std::s
 }
 
 bool ScriptPlayer::Step() {
+  if (releaseLeft_) {
+    // The press has been handled: a press that moved the focus (closed a dialog, opened an
+    // editor) has its release go where the focus is now.
+    KeyUp(releaseLeft_);
+    releaseLeft_ = 0;
+    return true;
+  }
   if (waitLeft_ > 0) {
     DWORD moved = StepClock(waitLeft_);
     if (moved == 0) {
@@ -120,7 +127,10 @@ bool ScriptPlayer::Step() {
   if (next_ >= steps_.size()) return false;
   const ScriptStep& s = steps_[next_++];
   switch (s.kind) {
-    case ScriptStep::Kind::KeyPress: Key(s.vk); break;
+    case ScriptStep::Kind::KeyPress:
+      KeyDown(s.vk);
+      releaseLeft_ = s.vk;
+      break;
     case ScriptStep::Kind::KeyDown: KeyDown(s.vk); break;
     case ScriptStep::Kind::KeyUp: KeyUp(s.vk); break;
     case ScriptStep::Kind::Tap: Tap(s.x, s.y); break;

@@ -4,7 +4,9 @@
 //   key 7         press and release a key: a character that a key types (0-9, a letter, the
 //                 calculator's signs + - * / . = ( ) , ^; "*" is the star key), F1 F2 (soft
 //                 keys), STAR, POUND, BACK or ESC (the phone's Back), BACKSPACE, ENTER or RETURN,
-//                 SPACE, TAB, TOOLS (the tools key), LEFT, UP, RIGHT, DOWN, or a virtual-key number
+//                 SPACE, TAB, TOOLS (the tools key), LEFT, UP, RIGHT, DOWN, or a virtual-key number.
+//                 As on a real keyboard the release comes once the program has done with the
+//                 press, to whatever window has the focus then
 //   down KEY / up KEY   one half of a press
 //   tap X Y       the stylus touches and leaves (screen pixels)
 //   press X Y / move X Y / release X Y   the stylus in steps
@@ -47,7 +49,7 @@ class ScriptPlayer {
  public:
   explicit ScriptPlayer(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
   bool Step();
-  bool Done() const { return next_ >= steps_.size() && waitLeft_ == 0; }
+  bool Done() const { return next_ >= steps_.size() && waitLeft_ == 0 && !releaseLeft_; }
   // Steps begun so far (a wait counts once it has begun), of Count().
   size_t Begun() const { return next_; }
   size_t Count() const { return steps_.size(); }
@@ -57,6 +59,7 @@ class ScriptPlayer {
   std::vector<ScriptStep> steps_;
   size_t next_ = 0;
   DWORD waitLeft_ = 0;
+  UINT releaseLeft_ = 0;  // the key of a "key" step whose release is still to come
   int failedSnapshots_ = 0;
 };
 
