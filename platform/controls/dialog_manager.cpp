@@ -171,10 +171,22 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
 
 namespace {
 
-// Keys whose key-down the dialog used: their WM_CHAR and WM_KEYUP are taken too.
-std::set<WPARAM>& UsedKeys() {
-  static std::set<WPARAM> keys;
+// Keys whose key-down a dialog used, each with that dialog: the same press's WM_CHAR and WM_KEYUP
+// in that dialog are taken too. A release that went elsewhere (the press closed the dialog) leaves
+// its key here; the key's next press starts afresh, and no other dialog loses its keys to it.
+std::map<WPARAM, HWND>& UsedKeys() {
+  static std::map<WPARAM, HWND> keys;
   return keys;
+}
+
+// The key whose press made a WM_CHAR: Enter, Back and Tab are the ones a dialog uses.
+WPARAM DialogKeyOfCharacter(WPARAM ch) {
+  switch (ch) {
+    case L'\r': return VK_RETURN;
+    case 27: return VK_ESCAPE;
+    case L'\t': return VK_TAB;
+    default: return 0;
+  }
 }
 
 }  // namespace
@@ -184,14 +196,16 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
   if (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd)) return FALSE;
   const WPARAM key = msg->wParam;
   if (msg->message == WM_CHAR || msg->message == WM_KEYUP) {
-    const WPARAM asKey = msg->message == WM_CHAR ? (key == L'\r' ? VK_RETURN : key == 27 ? VK_ESCAPE : key == L'\t' ? VK_TAB : 0) : key;
-    if (asKey && UsedKeys().count(asKey)) {
-      if (msg->message == WM_KEYUP) UsedKeys().erase(asKey);
-      return TRUE;
-    }
-    return FALSE;
+    const WPARAM asKey = msg->message == WM_CHAR ? DialogKeyOfCharacter(key) : key;
+    const auto used = UsedKeys().find(asKey);
+    if (!asKey || used == UsedKeys().end()) return FALSE;
+    const bool ours = used->second == dialog;
+    // A release ends the press, wherever it goes.
+    if (msg->message == WM_KEYUP) UsedKeys().erase(used);
+    return ours ? TRUE : FALSE;
   }
   if (msg->message != WM_KEYDOWN) return FALSE;
+  UsedKeys().erase(key);  // a new press: whatever became of the last one's release
   HWND focus = GetFocus();
   if (focus && focus != dialog && !IsChild(dialog, focus)) focus = nullptr;
   const LRESULT code = CodeOf(focus);
@@ -199,7 +213,7 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
   // A dialog inside another window (a page) moves the focus but leaves Enter and Back alone.
   const bool childDialog = (GetWindowLong(dialog, GWL_STYLE) & WS_CHILD) != 0;
   auto used = [&] {
-    UsedKeys().insert(key);
+    UsedKeys()[key] = dialog;
     return TRUE;
   };
   switch (key) {

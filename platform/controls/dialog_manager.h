@@ -9,7 +9,7 @@
 //   it sends WM_COMMAND IDOK to the dialog. Back (VK_ESCAPE) sends WM_COMMAND IDCANCEL.
 // - A dialog that is a child window (a page of another window) leaves Enter and Back alone; a
 //   shown child dialog inside a dialog lends its controls to the outer dialog's focus order.
-// The matching WM_CHAR and WM_KEYUP of a key used this way are taken too.
+// The WM_CHAR and WM_KEYUP of a press used this way are taken too, in that dialog only.
 #pragma once
 
 #include "platform/controls/dialog_template.h"

@@ -83,9 +83,12 @@ TEST(CurrencyTable, KeysThatLeaveACellCommitItAndKeepTheTable) {
     int row;            // the row whose rate is edited to 0.5
     std::string leave;  // what ends the edit ("": a tap on another rate)
     std::wstring rate;  // what the row shows then
+    std::string before = "";  // played before the table is opened
   };
   const Case cases[] = {
       {"Return", 1, "down RETURN; up RETURN", L"0.500000000000"},
+      {"Return, after Return closed the settings dialog", 1, "key RETURN", L"0.500000000000",
+       "key TOOLS; key *; wait 100; key RETURN; wait 100"},
       {"Return on the last row", 9, "down RETURN; up RETURN", L"0.500000000000"},
       {"Tab", 1, "down TAB; up TAB", L"0.500000000000"},
       {"Down", 1, "down DOWN; up DOWN", L"0.500000000000"},
@@ -95,6 +98,7 @@ TEST(CurrencyTable, KeysThatLeaveACellCommitItAndKeepTheTable) {
   };
   for (const Case& c : cases) {
     Program tallix({.mode = MODE_CURRENCY_CONVERTER});
+    tallix.Play(c.before);
     tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100");
     ASSERT_NE(Table(tallix), nullptr) << c.shows;
     tallix.Play(TapRate(tallix, c.row) + "; wait 100; key 0; key .; key 5; wait 100");

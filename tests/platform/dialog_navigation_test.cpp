@@ -1,6 +1,7 @@
 // Keyboard navigation in a dialog: Up/Down over the tab stops (skipping hidden and disabled
 // controls, wrapping), arrows along a radio group, controls that keep their arrows, Enter on a
-// push button, and a page inside a dialog that leaves Enter and Back to the dialog.
+// push button, a page inside a dialog that leaves Enter and Back to the dialog, and the character
+// and release of a key whose press a dialog used.
 #include <gtest/gtest.h>
 
 #include "platform/mfc/afxcmn.h"
@@ -126,6 +127,52 @@ TEST_F(DialogNavigation, APageInsideTheDialogLendsItsControlsAndLeavesEnterAndBa
   EXPECT_EQ(dialog.ok, 1);
   EXPECT_EQ(dialog.cancel, 1);
   page.DestroyWindow();
+}
+
+// A dialog that used a key's press takes that press's character and release too, and only in
+// that dialog: a release that went elsewhere (the press closed the dialog) costs no other dialog
+// its keys, and the key's next press starts afresh.
+TEST_F(DialogNavigation, AUsedPressTakesItsOwnCharacterAndReleaseOnly) {
+  CDialog other(942);
+  ASSERT_TRUE(other.Create(942));
+  struct Step {
+    CDialog* in;
+    int focus;  // the control with the focus, 0: none of the dialog's
+    UINT message;
+    WPARAM key;  // the character of a WM_CHAR
+    BOOL taken;
+  };
+  struct Case {
+    const char* shows;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"the press's character and release in its dialog",
+       {{&dialog, 1001, WM_KEYDOWN, VK_RETURN, TRUE},
+        {&dialog, 1001, WM_CHAR, L'\r', TRUE},
+        {&dialog, 1001, WM_KEYUP, VK_RETURN, TRUE},
+        {&dialog, 1001, WM_CHAR, L'\r', FALSE}}},
+      {"released elsewhere: another dialog gets the key's character and release",
+       {{&dialog, 1001, WM_KEYDOWN, VK_ESCAPE, TRUE},
+        {&other, 3001, WM_CHAR, 27, FALSE},
+        {&other, 3001, WM_KEYUP, VK_ESCAPE, FALSE},
+        {&other, 3001, WM_CHAR, 27, FALSE}}},
+      {"released elsewhere: the key's next press in the same dialog starts afresh",
+       {{&dialog, 1004, WM_KEYDOWN, VK_RIGHT, TRUE},
+        {&dialog, 1001, WM_KEYDOWN, VK_RIGHT, FALSE},
+        {&dialog, 1001, WM_KEYUP, VK_RIGHT, FALSE}}},
+      {"a press the dialog left alone", {{&dialog, 1001, WM_KEYDOWN, 'A', FALSE}, {&dialog, 1001, WM_CHAR, 'a', FALSE}}},
+  };
+  for (const Case& c : cases) {
+    for (const Step& step : c.steps) {
+      HWND focus = step.focus ? GetDlgItem(step.in->m_hWnd, step.focus) : step.in->m_hWnd;
+      SetFocus(focus);
+      MSG msg{focus, step.message, step.key, 0, 0, {0, 0}};
+      EXPECT_EQ(IsDialogMessage(step.in->m_hWnd, &msg), step.taken)
+          << c.shows << ": message " << step.message << ", key " << step.key;
+    }
+  }
+  other.DestroyWindow();
 }
 
 }  // namespace
