@@ -50,11 +50,12 @@ const DESKTOP_KEY_STRUCT DESKTOP_KEYS[] = {
      "the phone's action key: presses the focused button or item; the solver's Solve, the grapher's Plot",
      "chooses a list's row, presses a dialog's focused button or OK, ends a cell's edit (the next row's cell "
      "follows) or the macro's name"},
-    {"Backspace", nullptr, {VK_BACK, 0}, CALC_KEY_BACK, "deletes one token", "Back, as Esc",
+    {"Backspace", nullptr, {VK_BACK, 0}, CALC_KEY_BACK, "deletes one token",
+     "deletes the last character of the tip calculator's box or the converter's amount being typed into; elsewhere "
+     "Back, as Esc",
      "deletes a character in the cell or box being edited, else Back"},
     {"Esc", nullptr, {VK_ESCAPE, 0}, CALC_KEY_PHONE, "Back: deletes one token",
-     "Back: deletes in the tip calculator's box, empties the converters' amounts, is the solver's and the grapher's "
-     "delete key, clears a date's cell",
+     "Back: empties the converters' amounts, is the solver's and the grapher's delete key, clears a date's cell",
      "Back: closes a list, the tools panel or a dialog; cancels a cell's edit"},
     {"arrows", nullptr, {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN}, CALC_KEY_PHONE,
      "move the keypad focus; on the display line left and right move the cursor",

@@ -306,8 +306,8 @@ void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
   StopKeyHoldTimers();
 
   if (nChar == VK_ESCAPE) {
-    // The tip page and the converters hide the display: Back goes to them (the tip page deletes in
-    // its box, the converters empty their amounts), not to the hidden line.
+    // The tip page and the converters hide the display: Back goes to them (the converters empty
+    // their amounts, the tip page leaves its boxes as they are), not to the hidden line.
     if (CWnd* page = ToolKeyPage()) {
       page->SendMessage(WM_TOOL_KEY, VK_ESCAPE, 0);
     } else if (m_wndLED.m_hWnd) {

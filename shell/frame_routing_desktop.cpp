@@ -38,12 +38,25 @@ BOOL CMainFrame::RouteDesktopKey(MSG* msg) {
   const DESKTOP_KEY_STRUCT* row = FindDesktopKey(static_cast<UINT>(msg->wParam));
   if (!row) return FALSE;
 
-  // Backspace is Back wherever the frame routes keys; in the calculator Back deletes a token.
+  // Backspace takes back the last character typed into the tip calculator's box or a converter's
+  // amount (Back, which the phone has alone, empties the amounts there). Everywhere else the frame
+  // routes keys it is Back, which in the calculator deletes a token.
   // Space is the action key of the calculator, whose Return evaluates. Both are rewritten in the
   // message itself, so the window it is for gets the same key.
   if (row->action == CALC_KEY_BACK) {
-    msg->wParam = VK_ESCAPE;
-    return FALSE;
+    const bool listOrPanel = (m_pPopupList && m_pPopupList->m_hWnd) || m_wndToolsPanel.m_hWnd;
+    CWnd* page = listOrPanel ? nullptr : ToolKeyPage();
+    if (!page) {
+      msg->wParam = VK_ESCAPE;
+      return FALSE;
+    }
+    if (IsKeyUp(message)) {
+      StopKeyHoldTimers();
+      page->SendMessage(WM_TOOL_KEY, VK_BACK, 0);
+      ClickSound();
+      EndKeyUp(VK_BACK);
+    }
+    return TRUE;
   }
   if (row->action == CALC_KEY_ACTION) {
     if (CalculatorHasKeys(msg->hwnd)) msg->wParam = VK_RETURN;

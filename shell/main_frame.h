@@ -374,8 +374,8 @@ class CMainFrame : public CFrameWnd,
   CWnd* TimePage();
   CWnd* GraphPage();
   CWnd* FormulaView();
-  // The page that takes Back and Tab as tool keys: the tip page, or a converter in its unit or
-  // currency mode; null in the other modes.
+  // The page that takes Back, Backspace and Tab as tool keys: the tip page, or a converter in its
+  // unit or currency mode; null in the other modes.
   CWnd* ToolKeyPage();
   // ---- end: routing, focus, button actions and commands ----
 

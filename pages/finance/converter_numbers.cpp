@@ -28,6 +28,45 @@ bool LabelCarriesMarks(const CString& label) {
   return true;
 }
 
+// Enters a plain number into the key evaluator so that the keys typed next go on from it as from
+// digits typed: a fraction digit by digit after its point, so that the point and its trailing
+// zeros count as typed. A negative fraction or a number in powers of ten is entered whole and
+// finished (digits typed next would add to it wrongly): the next digit starts a new number.
+COMPLEX_STRUCT TypeShownNumber(const CString& plain) {
+  COMPLEX_STRUCT shown{};
+  const int point = plain.Find(L'.');
+  const bool exponent = plain.FindOneOf(L"eE") >= 0;
+  if (point < 0 || exponent || plain.Find(L'-') == 0) {
+    KeyEvaluateStandard(&shown, plain, KEY_RADIX_DEC);
+    if (point >= 0 || exponent) KeyEvaluateStandard(&shown, L"Pop", KEY_RADIX_DEC);
+    return shown;
+  }
+  KeyEvaluateStandard(&shown, point > 0 ? plain.Left(point) : CString(L"0"), KEY_RADIX_DEC);
+  KeyEvaluateStandard(&shown, L"..", KEY_RADIX_DEC);
+  for (int i = point + 1; i < plain.GetLength(); ++i) {
+    const wchar_t digit[2] = {plain[i], 0};
+    KeyEvaluateStandard(&shown, digit, KEY_RADIX_DEC);
+  }
+  return shown;
+}
+
+// Backspace for the key evaluator, which has none: the number the active field shows loses its
+// last character and is typed anew in place of the entry being typed, so that an operation
+// waiting for it stays. False when there is nothing to take back: an empty field, or the number
+// shown is the left operand of an operator just typed.
+bool TakeBackLastCharacter(const CString& shownNumber, const CString& outputMode, COMPLEX_STRUCT* value) {
+  if (shownNumber.IsEmpty() || g_KeyEntryState == KEY_ENTRY_OPERATOR) return false;
+  CString plain = PlainShownNumber(shownNumber, outputMode);
+  // A number in powers of ten was never typed digit by digit: it goes whole.
+  if (plain.FindOneOf(L"eE") >= 0) plain.Empty();
+  if (!plain.IsEmpty()) plain.Delete(plain.GetLength() - 1);
+  if (plain.IsEmpty() || plain == L"-") plain = L"0";
+  // The clear key drops the entry being typed (and everything when none is being typed).
+  KeyEvaluateStandard(nullptr, L".", KEY_RADIX_DEC);
+  *value = TypeShownNumber(plain);
+  return true;
+}
+
 void TrimTrailingZerosAndPoint(std::string& text) {
   if (text.find('.') == std::string::npos) return;
   while (!text.empty() && text.back() == '0') text.pop_back();
@@ -57,12 +96,16 @@ void PutConventionMarks(CString& text, const CString& outputMode) {
   if (marks.groupSeparator != 0) ApplyDigitGrouping(text, marks.decimalMark, marks.groupSeparator);
 }
 
-double ReadShownNumber(const CString& text, const CString& outputMode) {
+CString PlainShownNumber(const CString& text, const CString& outputMode) {
   CString plain(text);
   CONVERTER_MARKS marks = GetConverterMarks(outputMode);
   if (marks.groupSeparator != 0) plain.Remove(marks.groupSeparator);
   plain.Replace(CONVERTER_COMMA_GLYPH, L'.');
-  std::string bytes = WideToUtf8(plain.str());
+  return plain;
+}
+
+double ReadShownNumber(const CString& text, const CString& outputMode) {
+  std::string bytes = WideToUtf8(PlainShownNumber(text, outputMode).str());
   if (bytes.size() > CONVERTER_NUMBER_BYTES) bytes.resize(CONVERTER_NUMBER_BYTES);
   return std::atof(bytes.c_str());
 }
@@ -126,11 +169,16 @@ BOOL ConvertUnit(CUnitConvert& engine, const CString& fromName, double x, const 
 void ProcessConverterKey(CONVERTER_PAIR& pair, const wchar_t* token, CUnitConvert& engine,
                          const CString& outputMode) {
   if (!token) return;
-  if (pair.activeNumber.GetLength() >= CONVERTER_MAX_NUMBER_LENGTH && std::wstring(token) != L"\b") return;
+  const bool backspace = std::wstring(token) == L"\b";
+  if (pair.activeNumber.GetLength() >= CONVERTER_MAX_NUMBER_LENGTH && !backspace) return;
   // An earlier evaluator error would stop every later key: the field shows values, not errors.
   ClearCalcError();
   COMPLEX_STRUCT value{};
-  KeyEvaluateStandard(&value, token, KEY_RADIX_DEC);
+  if (!backspace) {
+    KeyEvaluateStandard(&value, token, KEY_RADIX_DEC);
+  } else if (!TakeBackLastCharacter(pair.activeNumber, outputMode, &value)) {
+    return;
+  }
   CString shown;
   FormatActiveNumber(shown, value.re, g_KeyEntryState, g_FractionDigitCount);
   PutConventionMarks(shown, outputMode);
@@ -150,11 +198,8 @@ void RestartConverterEvaluator(const CString& shownNumber, const CString& output
   ClearCalcError();
   KeyEvaluateStandard(nullptr, L".", KEY_RADIX_DEC);
   KeyEvaluateStandard(nullptr, L".", KEY_RADIX_DEC);
-  CString number(shownNumber);
-  CONVERTER_MARKS marks = GetConverterMarks(outputMode);
-  if (marks.groupSeparator != 0) number.Remove(marks.groupSeparator);
-  number.Replace(CONVERTER_COMMA_GLYPH, L'.');
-  if (!number.IsEmpty()) KeyEvaluateStandard(nullptr, number, KEY_RADIX_DEC);
+  const CString number = PlainShownNumber(shownNumber, outputMode);
+  if (!number.IsEmpty()) TypeShownNumber(number);
 }
 
 CString CurrencyStatusText(const char* firstLine) {

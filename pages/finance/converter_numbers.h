@@ -30,8 +30,10 @@ UINT MapQwertyDigitKey(UINT key);
 
 // Puts the convention's marks into a plain number text (only under the two named conventions).
 void PutConventionMarks(CString& text, const CString& outputMode);
-// Reads a shown number: group separators out, U+00B8 as the point, the first 64 bytes parsed as
-// a decimal number. A text that is no number (an error text) reads as 0.
+// A shown number as plain text: the convention's group separators out, U+00B8 as the point.
+CString PlainShownNumber(const CString& text, const CString& outputMode);
+// Reads a shown number: plain text, the first 64 bytes parsed as a decimal number. A text that is
+// no number (an error text) reads as 0.
 double ReadShownNumber(const CString& text, const CString& outputMode);
 
 // The active field's text of x while the key evaluator is in entryState with fractionDigits
@@ -58,13 +60,16 @@ struct CONVERTER_PAIR {
 // One calculator key for the active field: the token goes to the immediate-execution key
 // evaluator, the field shows the value it returns, and that value as shown is converted into
 // the other field (a failure shows the engine's error text there). A number of 18 characters or
-// more takes only the backspace token "\b".
+// more takes only the backspace token "\b", which takes back the last character the field shows
+// (a number in powers of ten goes whole; nothing left shows 0) and leaves a pending operation as
+// it was; right after an operator it changes nothing.
 void ProcessConverterKey(CONVERTER_PAIR& pair, const wchar_t* token, CUnitConvert& engine,
                          const CString& outputMode);
 
 // A tap on a value field: the key evaluator is cleared (the clear token twice) and, when the
-// tap made the field active, continues from the number the field shows (marks taken out).
-// An empty number (a tap on the field already active) only clears.
+// tap made the field active, continues from the number the field shows (marks taken out): digits
+// typed next go on from it, after its point too. An empty number (a tap on the field already
+// active) only clears.
 void RestartConverterEvaluator(const CString& shownNumber, const CString& outputMode);
 
 // The status line of the currency mode from the first line of "currency.dat": the characters

@@ -175,11 +175,9 @@ LRESULT CQuorvenCalConverterWnd::OnToolKey(WPARAM wParam, LPARAM) {
       ProcessKey(L"=");
       ResetKeyEvaluator();
     }
-    CString number, label;
-    ActiveField().GetText(number, label);
-    CONVERTER_MARKS marks = GetConverterMarks(g_OutputMode);
-    if (marks.groupSeparator != 0) number.Remove(marks.groupSeparator);
-    number.Replace(CONVERTER_COMMA_GLYPH, L'.');
+    CString shown, label;
+    ActiveField().GetText(shown, label);
+    const CString number = PlainShownNumber(shown, g_OutputMode);
     if (code == L'=') {
       // The result becomes the first operand of what follows.
       if (!number.IsEmpty()) {

@@ -60,12 +60,18 @@ TEST(PageKeys, PagesTakeDigitsArrowsAndSignsThroughTheFrame) {
        [](CMainFrame& f) { return BottomText(f.m_wndConverter.m_editUnitTo); }, L"1.5"},
       {"unit converter: a sum typed and evaluated", MODE_UNIT_CONVERTER, "key 1; key 5; key 0; key 0; key +; key 5; key 0; key 0; key =",
        [](CMainFrame& f) { return BottomText(f.m_wndConverter.m_editUnitTo); }, L"2"},
-      {"unit converter: Backspace, the phone's Back, empties the amounts", MODE_UNIT_CONVERTER,
-       "key 1; key 5; key 0; key BACKSPACE",
+      {"unit converter: Backspace takes back the last digit, the other amount follows", MODE_UNIT_CONVERTER,
+       "key 1; key 5; key 0; key 0; key BACKSPACE",
        [](CMainFrame& f) {
-         return BottomText(f.m_wndConverter.m_editUnitFrom) + BottomText(f.m_wndConverter.m_editUnitTo);
+         return BottomText(f.m_wndConverter.m_editUnitFrom) + L" m = " + BottomText(f.m_wndConverter.m_editUnitTo);
        },
-       L""},
+       L"150 m = 0.15"},
+      {"unit converter: Backspace in the other amount, after Tab", MODE_UNIT_CONVERTER,
+       "key 1; key 5; key TAB; key BACKSPACE; key 2",
+       [](CMainFrame& f) {
+         return BottomText(f.m_wndConverter.m_editUnitFrom) + L" m = " + BottomText(f.m_wndConverter.m_editUnitTo);
+       },
+       L"12 m = 0.012"},
       {"currency converter: Back empties the amounts, a digit starts again", MODE_CURRENCY_CONVERTER,
        "key 7; key 5; key ESC; key 3",
        [](CMainFrame& f) { return BottomText(f.m_wndConverter.m_editCurrencyFrom); }, L"3"},
@@ -75,6 +81,8 @@ TEST(PageKeys, PagesTakeDigitsArrowsAndSignsThroughTheFrame) {
        [](CMainFrame& f) { return TopText(f.m_wndTip.ValueBox(0)); }, L"15P"},
       {"tip page: a bill with cents in its third box", MODE_TIP, "key UP; key 4; key 2; key .; key 5",
        [](CMainFrame& f) { return TopText(f.m_wndTip.ValueBox(2)); }, L"42.5$"},
+      {"tip page: Backspace takes back the last character", MODE_TIP, "key UP; key 4; key 2; key .; key BACKSPACE; key BACKSPACE",
+       [](CMainFrame& f) { return TopText(f.m_wndTip.ValueBox(2)); }, L"4$"},
       // The equation solver and the grapher: the typed characters press the keys that show them,
       // Return solves or plots, Up and Down move among the fields.
       {"solver: digits, the point, the sign key", MODE_EQUATION_SOLVER, e2e::Typed("1.5-"),

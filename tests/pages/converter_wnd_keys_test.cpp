@@ -31,6 +31,7 @@ TEST_F(ConverterKeysTest, TypedKeysConvertAtOnce) {
       {"letters of the digit map: C is 9, R is 3", L"CR", L"93", L"93,000"},
       {"sum shown after =", L"1+2=", L"3", L"3,000"},
       {"the result is the first operand of what follows", L"1+2=*2=", L"6", L"6,000"},
+      {"Backspace takes back the last digit", L"12\b", L"1", L"1,000"},
       {"G empties both numbers", L"12G", L"", L""},
       {"Escape empties both numbers", L"12\x1b", L"", L""},
   };

@@ -161,6 +161,49 @@ TEST_F(ConverterNumbersTest, ATapContinuesFromTheTappedFieldsNumber) {
   }
 }
 
+// Backspace takes back the last character the active field shows, whatever put it there, and
+// the keys after it go on from what is left; digits typed after a tap go on from the number
+// tapped, after its point too.
+TEST_F(ConverterNumbersTest, BackspaceAndTheKeysAfterItGoOnFromTheNumberShown) {
+  CUnitConvert engine;
+  engine.Load(Write("units.dat", "\tmeter\tm\t!\n\tkilometer\tkm\t1000\t0\tm\n"));
+  struct Case {
+    const char* what;
+    std::wstring mode;
+    const wchar_t* shown;  // the active field's number when the keys begin, continued from as after a tap
+    std::vector<const wchar_t*> keys;
+    const wchar_t* active;
+    const wchar_t* other;
+  };
+  const Case cases[] = {
+      {"the last digit typed", kUs, L"0", {L"1", L"2", L"\b"}, L"1", L"1,000"},
+      {"digits go on after it", kUs, L"0", {L"1", L"2", L"\b", L"5"}, L"15", L"15,000"},
+      {"a fraction digit, then the point", kUs, L"0", {L"5", L"..", L"2", L"\b"}, L"5.", L"5,000"},
+      {"the point itself", kUs, L"0", {L"5", L"..", L"\b", L"3"}, L"53", L"53,000"},
+      {"the only digit leaves 0", kUs, L"0", {L"7", L"\b"}, L"0", L"0"},
+      {"an operation waiting for the number stays", kUs, L"0", {L"2", L"+", L"3", L"4", L"\b", L"="}, L"5",
+       L"5,000"},
+      {"right after an operator nothing changes", kUs, L"0", {L"2", L"+", L"\b", L"3", L"="}, L"5", L"5,000"},
+      {"European marks", kEu, L"0", {L"1", L"2", L"3", L"4", L"..", L"5", L"\b"}, L"1.234,", L"1.234.000"},
+      {"a full field takes it", kUs, L"0",
+       {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"..", L"5", L"0", L"0", L"0", L"0", L"0", L"0", L"0", L"9", L"\b"},
+       L"1,234,567.5000000", L"1,234,567,500"},
+      {"a result in powers of ten goes whole", kUs, L"0",
+       {L"9", L"9", L"9", L"9", L"9", L"9", L"*", L"9", L"9", L"9", L"9", L"9", L"9", L"=", L"\b"}, L"0", L"0"},
+      {"a number tapped", kUs, L"1,234.5", {L"\b", L"6"}, L"1,234.6", L"1,234,600"},
+      {"a fraction tapped goes on after its point", kUs, L"0.15", {L"3"}, L"0.153", L"153"},
+      {"an empty field stays empty", kUs, L"", {L"\b"}, L"", L""},
+  };
+  for (const Case& c : cases) {
+    ResetKeyEvaluator();
+    CONVERTER_PAIR pair{Marks(c.shown), L"", L"kilometer", L"m"};
+    RestartConverterEvaluator(Marks(c.shown), Use(c.mode));
+    for (const wchar_t* key : c.keys) ProcessConverterKey(pair, key, engine, Use(c.mode));
+    EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
+    EXPECT_EQ(pair.otherNumber, Marks(c.other)) << c.what;
+  }
+}
+
 TEST_F(ConverterNumbersTest, CurrencyStatusAndDefaultNumber) {
   EXPECT_EQ(CurrencyStatusText("#Date: 2026-12-14 (rates)\n"), CString(L"2026-12-14 (rates)"));
   EXPECT_EQ(CurrencyStatusText("#Date:Dec 1\r\n"), CString(L"c 1"));  // a set of characters, not a prefix
