@@ -1,7 +1,7 @@
 // Every mode and every dialog of the program in each of the six screen shapes, reached as a user
 // reaches them (the start option, taps on what the screen shows, phone keys): no text is drawn
-// wider or taller than its place, and no dialog reaches outside the screen or has a control
-// outside itself.
+// wider or taller than its place, no dialog reaches outside the screen or has a control outside
+// itself, and no control of a finance dialog stands on the frame around its fields.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,6 +18,7 @@
 #include "pages/math/statistic_data_size_dlg.h"
 #include "platform/core/utf.h"
 #include "platform/gdi/text_overflow.h"
+#include "platform/user/screen_surface.h"
 #include "tests/platform/support/window_bounds.h"
 #include "tests/platform/support/idle_actions.h"
 #include "tests/screens/screen_support.h"
@@ -73,6 +74,42 @@ class EveryDialog : public ::testing::TestWithParam<Shape>, public ProgramOnScre
     for (const std::string& out : window_bounds::OutOfPlace(dialog)) problems_.push_back(where + ": " + out + " is out of place");
   }
   static HWND Shown(const CWnd* dialog) { return dialog ? dialog->m_hWnd : nullptr; }
+
+  // The frame around a finance dialog's fields shows whole: on the left, top and right of the
+  // fields six lines (two border lines, one of the pad's colour, three rings) and above the pad
+  // the three rings, each line one colour from end to end. A control that stands on the frame
+  // paints its own background over part of a line.
+  void CheckFieldFrame(const std::string& where, HWND dialog, UINT padId) {
+    constexpr int kFrame = 6;
+    constexpr int kRings = 3;
+    CRect client, pad;
+    ::GetClientRect(dialog, &client);
+    CPoint origin(0, 0);
+    ::ClientToScreen(dialog, &origin);
+    client.OffsetRect(origin);
+    ::GetWindowRect(::GetDlgItem(dialog, static_cast<int>(padId)), &pad);
+    const gdi::Surface& screen = ScreenSurface();
+    // The pixels from `from` on, `count` steps of (dx, dy), are the colour of the first.
+    auto unbroken = [&](const char* line, CPoint from, int dx, int dy, int count) {
+      const COLORREF first = screen.Pixel(from.x, from.y);
+      for (int i = 1; i < count; ++i) {
+        const CPoint at(from.x + i * dx, from.y + i * dy);
+        if (screen.Pixel(at.x, at.y) == first) continue;
+        problems_.push_back(where + ": the frame's " + line + " is broken at (" + std::to_string(at.x) + "," +
+                            std::to_string(at.y) + ")");
+        return;
+      }
+    };
+    const int rows = pad.top - client.top - 2 * kFrame;
+    const int columns = client.Width() - 2 * kFrame;
+    for (int i = 0; i < kFrame; ++i) {
+      unbroken("left side", CPoint(client.left + i, client.top + kFrame), 0, 1, rows);
+      unbroken("right side", CPoint(client.right - 1 - i, client.top + kFrame), 0, 1, rows);
+      unbroken("top", CPoint(client.left + kFrame, client.top + i), 1, 0, columns);
+    }
+    for (int i = 0; i < kRings; ++i)
+      unbroken("bottom, above the pad", CPoint(client.left + kFrame, pad.top - 1 - i), 1, 0, columns);
+  }
 
   // A function key of a page's or a dialog's number pad.
   void TapPadKey(HWND pad, int cell) {
@@ -145,6 +182,7 @@ TEST_P(EveryDialog, EveryTextFitsAndEveryDialogStaysOnTheScreen) {
                            Finance{"loan", kFirstModeKey + 2, true, 2002}}) {
     const std::string name = f.name;
     ThenCheck(name);
+    Then([this, name, pad = f.pad] { CheckFieldFrame(name, TopDialog(), pad); });
     if (f.result) {
       ThenTapPadKey(f.pad, kPadSecondKey);  // "Solve": the schedule
       ThenCheck(name + " result");
