@@ -76,4 +76,35 @@ TEST(SdlOnASmallDesktop, TheWindowStaysOnTheDesktopOrSaysWhyNot) {
   }
 }
 
+// The real window of the landscape VGA screen, centred, turned to portrait: the taller window
+// moves up onto the desktop, its top never above the desktop's.
+TEST(SdlOnASmallDesktop, ATurnedWindowMovesBackOntoTheDesktop) {
+  if (!std::getenv("TALLIX_SDL_SMALL_DESKTOP")) GTEST_SKIP() << "runs as the platform_sdl_small_desktop test under Xvfb";
+  ResetWindowManager();
+  sdl::Options options;
+  options.width = 640;
+  options.height = 480;
+  ASSERT_TRUE(sdl::Start(options));
+  sdl::Present();
+  SDL_PumpEvents();
+  SDL_Window* window = TheWindow();
+  ASSERT_NE(window, nullptr);
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  ASSERT_GT(y, 0) << "the landscape window opens centred, below the desktop's top";
+  ASSERT_TRUE(SetScreenSize(480, 640));
+  sdl::Present();
+  SDL_PumpEvents();
+  int w = 0, h = 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  SDL_GetWindowSize(window, &w, &h);
+  sdl::Stop();
+  ResetWindowManager();
+  EXPECT_EQ(w, 480);
+  EXPECT_EQ(h, 640);
+  EXPECT_EQ(y, 0) << "taller than the desktop: at its top";
+  EXPECT_GE(x, 0);
+  EXPECT_LE(x + w, kDesktopWidth);
+}
+
 }  // namespace

@@ -142,6 +142,28 @@ TEST(SdlWindowFit, TurnKeepsTheZoomWhileTheTurnedWindowFits) {
   for (const Case& c : cases) EXPECT_EQ(sdl::ZoomAfterTurn(c.turned, c.zoom, c.requested, kDesktop), c.expected) << c.shows;
 }
 
+TEST(SdlWindowFit, AWindowThatGrewComesBackOntoTheDesktop) {
+  using sdl::Area;
+  const Area desktop{0, 0, Size{1024, 768}};
+  const Area belowAPanel{0, 32, Size{1024, 736}};
+  struct Case {
+    const char* shows;
+    Area window;
+    Area usable;
+    Area expected;
+  };
+  const Case cases[] = {
+      {"inside: stays", {100, 100, {480, 640}}, desktop, {100, 100, {480, 640}}},
+      {"landscape centred, turned to portrait: up just enough", {272, 144, {480, 640}}, desktop,
+       {272, 128, {480, 640}}},
+      {"past the right edge: left just enough", {700, 0, {480, 640}}, desktop, {544, 0, {480, 640}}},
+      {"taller than the desktop: at its top, never above", {0, 300, {480, 960}}, desktop, {0, 0, {480, 960}}},
+      {"never above a panel at the top", {10, 200, {480, 960}}, belowAPanel, {10, 32, {480, 960}}},
+      {"the desktop not known: stays", {272, 144, {480, 640}}, Area{}, {272, 144, {480, 640}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sdl::KeptOnDesktop(c.window, c.usable), c.expected) << c.shows;
+}
+
 TEST(SdlWindowFit, ResizedWindowTakesTheLargestWholeZoomThatFits) {
   struct Case {
     const char* shows;

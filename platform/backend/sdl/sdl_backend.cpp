@@ -93,6 +93,19 @@ void SizeWindow(Size screen, int zoom) {
   if (w != screen.width * zoom || h != screen.height * zoom) SDL_SetWindowSize(g_window, screen.width * zoom, screen.height * zoom);
 }
 
+// A window that grew where it stands (a turned screen is taller) moves back onto the desktop.
+void KeepOnDesktop() {
+  const SDL_Rect usable = Usable();
+  int x = 0, y = 0, w = 0, h = 0, top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowPosition(g_window, &x, &y);
+  SDL_GetWindowSize(g_window, &w, &h);
+  // Without a window manager there are no borders, and SDL says it does not know them.
+  if (SDL_GetWindowBordersSize(g_window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  const Area outer{x - left, y - top, Size{w + left + right, h + top + bottom}};
+  const Area kept = KeptOnDesktop(outer, Area{usable.x, usable.y, Size{usable.w, usable.h}});
+  if (!(kept == outer)) SDL_SetWindowPosition(g_window, kept.x + left, kept.y + top);
+}
+
 // The user gave the window another size: it takes the largest whole zoom of the screen that fits,
 // unless it is maximised or full screen, or the window manager already refused that once.
 void WindowResized(Size window) {
@@ -257,6 +270,7 @@ class SdlBackend : public platform::Backend {
     const Size screen{width, height};
     g_unsnappedSize = Size{};
     SizeWindow(screen, ZoomAfterTurn(screen, g_zoom, g_zoomRequested, Room()));
+    KeepOnDesktop();
   }
 
   // The phone's own box, drawn on the phone screen: other windows keep painting and timing out

@@ -66,6 +66,16 @@ int ZoomAfterTurn(Size screen, int zoom, bool zoomRequested, Size room) {
   return std::max(1, LargestZoom(room, screen));
 }
 
+Area KeptOnDesktop(Area window, Area usable) {
+  if (usable.size.width <= 0 || usable.size.height <= 0) return window;
+  const auto kept = [](int start, int length, int areaStart, int areaLength) {
+    return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+  };
+  window.x = kept(window.x, window.size.width, usable.x, usable.size.width);
+  window.y = kept(window.y, window.size.height, usable.y, usable.size.height);
+  return window;
+}
+
 int ZoomForWindow(Size window, Size screen) { return std::max(1, LargestZoom(window, screen)); }
 
 }  // namespace sdl

@@ -52,6 +52,19 @@ std::string FitMessage(const WindowFit& fit, Size named, int requestedZoom, Size
 // turned window still fits the room at it, else the largest that fits (at least 1).
 int ZoomAfterTurn(Size screen, int zoom, bool zoomRequested, Size room);
 
+// A place on the desktop: a window's outer edges, or the desktop's usable part.
+struct Area {
+  int x = 0;
+  int y = 0;
+  Size size;
+  bool operator==(const Area&) const = default;
+};
+
+// Where a window whose outer edges are `window` goes to stay on `usable` after it grew: left and
+// up just enough for its right and bottom edges to come in, never past the usable part's left and
+// top, so the title bar stays within reach when the window is larger than the desktop.
+Area KeptOnDesktop(Area window, Area usable);
+
 // The zoom for a window the user resized to `window`: the largest whole zoom that fits it, at
 // least 1, so the window keeps the screen's shape without bands around the picture.
 int ZoomForWindow(Size window, Size screen);
