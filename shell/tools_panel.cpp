@@ -70,6 +70,10 @@ BOOL CQuorvenCalToolsWnd::Toggle(CWnd* frame) {
   if (!Create(nullptr, L"QuorvenCalToolsPanel", WS_CHILD | WS_VISIBLE, PanelRect(), frame, TOOLS_PANEL_ID))
     return FALSE;
   SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+  // The panel takes the focus so that its keys pass nothing below it on their way to the frame: a
+  // page or dialog under it (the currency table, a data page) would take Back or Return itself.
+  m_hwndFocusBefore = ::GetFocus();
+  SetFocus();
   return TRUE;
 }
 
@@ -180,6 +184,11 @@ void CQuorvenCalToolsWnd::SetChamferedRegion(int corner) {
 }
 
 void CQuorvenCalToolsWnd::OnDestroy() {
+  // The focus goes back where it was, unless an item chosen moved it (a new mode, a dialog) or
+  // the window that had it went meanwhile.
+  const HWND focus = ::GetFocus();
+  if ((focus == m_hWnd || !focus) && m_hwndFocusBefore && ::IsWindow(m_hwndFocusBefore)) ::SetFocus(m_hwndFocusBefore);
+  m_hwndFocusBefore = nullptr;
   m_image.Destroy();
   g_ToolsPanelOpen = FALSE;
   m_nTransparency = 0;

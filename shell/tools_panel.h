@@ -105,4 +105,6 @@ class CQuorvenCalToolsWnd : public CWnd {
   CPoint m_ptItems[TOOLS_ITEM_COUNT];
   CPoint m_ptSecondStop;
   IToolsPanelHost* m_pHost = nullptr;
+  // The window that had the keyboard focus before the panel took it, given it back on closing.
+  HWND m_hwndFocusBefore = nullptr;
 };

@@ -251,6 +251,42 @@ TEST(PageKeyLeaks, NoKeyTypedIntoAPageReachesTheCalculatorBelow) {
   }
 }
 
+// With the tools panel open over a page or a name box, the keys are the panel's: Back closes the
+// panel, not the page under it, and the keyboard's focus is back where it was.
+TEST(PageKeyLeaks, TheToolsPanelOverAPageTakesItsKeys) {
+  struct Case {
+    const char* page;
+    int mode;
+    std::vector<ScriptStep> open;
+    std::function<CWnd*(CMainFrame&)> window;
+  };
+  const Case cases[] = {
+      {"currency table", MODE_CURRENCY_CONVERTER, Taps({HotSpot(HOTSPOT_RATES)}),
+       [](CMainFrame& f) -> CWnd* { return f.m_pCurrencyDataDlg; }},
+      {"statistics data page", MODE_STATISTICS, Taps({Key(kF0)}),
+       [](CMainFrame& f) -> CWnd* { return f.m_pStatisticDataDlg; }},
+      {"matrix page", MODE_MATRIX, Taps({Key(1), Row(1)}), [](CMainFrame& f) -> CWnd* { return f.m_pListMatrixDlg; }},
+      {"biorhythm name box", MODE_BIORYTHM,
+       Taps({Centre([](CMainFrame& f) -> CWnd* { return &f.m_wndBiorythm.m_editPersonName; })}),
+       [](CMainFrame& f) -> CWnd* { return &f.m_wndBiorythm.m_editPersonName; }},
+  };
+  for (const Case& c : cases) {
+    Program tallix({.mode = c.mode, .prepare = WriteDataFiles});
+    tallix.Play(c.open + Steps("wait 300"));
+    ASSERT_TRUE(Visible(c.window(*tallix.Frame()))) << c.page << ": the page did not open";
+    const HWND focus = ::GetFocus();
+    bool panelOpen = false;
+    tallix.Play(Steps("key TOOLS; wait 300") +
+                e2e::Check([&] { panelOpen = tallix.Frame()->m_wndToolsPanel.m_hWnd != nullptr; }) +
+                Steps("key DOWN; key F1; key F2; key ESC; wait 300"));
+    EXPECT_TRUE(panelOpen) << c.page << ": the tools key opened no panel";
+    EXPECT_EQ(tallix.Frame()->m_wndToolsPanel.m_hWnd, nullptr) << c.page << ": Back left the panel open";
+    EXPECT_TRUE(Visible(c.window(*tallix.Frame()))) << c.page << ": the page under the panel went";
+    EXPECT_EQ(::GetFocus(), focus) << c.page << ": the focus is not back where it was";
+    EXPECT_EQ(tallix.Mode(), c.mode) << c.page;
+  }
+}
+
 // Both lines of a value box (the converter's amount is its lower line).
 std::wstring BoxText(const CQuorvenCalEdit& box) {
   CString bottom, top;
