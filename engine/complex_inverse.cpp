@@ -2,6 +2,9 @@
 // beyond 6e7 the square under the root swamps the 1 beside it, so those arguments take the
 // asymptotic value directly instead of cancelling or overflowing. Any other real argument takes
 // the real-axis forms (complex_inverse_real.cpp), which keep real values real and do not cancel.
+// In one half of the plane the root of asin, acos and asinh points against z, and their sum
+// cancels (asinh(-1e7 + 2e7i) lost every digit); there each takes its value by its symmetry from
+// the other half, where the two add.
 #include <cmath>
 
 #include "engine/complex.h"
@@ -27,6 +30,19 @@ double LogOfTwice(double m) {
   constexpr double kLn2Low = 1.90821492927058770002e-10;   // the rest of ln 2
   return (std::log(std::ldexp(m, -1023)) + 1024.0 * kLn2Low) + 1024.0 * kLn2High;
 }
+
+// ln(2z) for a z whose larger part is beyond 6e7: the 1 under the root is then below a rounding
+// of z^2, and the root taken in the half of the plane where it adds to z is z itself. The square
+// itself would overflow from 1.3e154 on, and the power that takes it loses the smaller part of
+// z^2 long before (acosh(-0.5 + 1e100i) took the other root).
+bool IsLarge(COMPLEX_STRUCT z) { return std::fmax(std::fabs(z.re), std::fabs(z.im)) > kLarge; }
+COMPLEX_STRUCT LogOfTwice(COMPLEX_STRUCT z) {
+  constexpr double kLn2 = 0.6931471805599453;
+  return {ComplexLogAbs(z) + kLn2, ComplexArg(z)};
+}
+
+COMPLEX_STRUCT Conjugate(COMPLEX_STRUCT z) { return {z.re, -z.im}; }
+COMPLEX_STRUCT Negated(COMPLEX_STRUCT z) { return {-z.re, -z.im}; }
 
 // sqrt(w) as the power 1/2, which keeps the branch the formulas were written for.
 COMPLEX_STRUCT RootOf(COMPLEX_STRUCT w) { return ComplexPow(w, kHalf); }
@@ -55,6 +71,9 @@ COMPLEX_STRUCT ComplexAsin(COMPLEX_STRUCT z) {
     if (y < -kLarge) return {0.0, -LogOfTwice(std::fabs(y))};
   }
   if (y == 0.0) return RealAxisAsin(x);
+  // Above the real axis iz and the root point opposite ways: asin(conj z) = conj(asin z).
+  if (y > 0.0) return Conjugate(ComplexAsin(Conjugate(z)));
+  if (IsLarge(z)) return SnapTinyParts(ComplexMul(kMinusI, LogOfTwice(ComplexMul(kI, z))));
   const COMPLEX_STRUCT root = RootOf(ComplexSub(kOne, Square(z)));
   return SnapTinyParts(ComplexMul(kMinusI, ComplexLog(ComplexAdd(ComplexMul(kI, z), root))));
 }
@@ -72,6 +91,9 @@ COMPLEX_STRUCT ComplexAcos(COMPLEX_STRUCT z) {
     if (y < -kLarge) return {COMPLEX_HALF_PI, LogOfTwice(std::fabs(y))};
   }
   if (y == 0.0) return RealAxisAcos(x);
+  // Below the real axis z and i times the root point opposite ways: acos(conj z) = conj(acos z).
+  if (y < 0.0) return Conjugate(ComplexAcos(Conjugate(z)));
+  if (IsLarge(z)) return SnapTinyParts(ComplexMul(kMinusI, LogOfTwice(z)));
   const COMPLEX_STRUCT root = RootOf(ComplexSub(kOne, Square(z)));
   return SnapTinyParts(ComplexMul(kMinusI, ComplexLog(ComplexAdd(z, ComplexMul(kI, root)))));
 }
@@ -98,6 +120,9 @@ COMPLEX_STRUCT ComplexAsinh(COMPLEX_STRUCT z) {
   if (IsSmall(x) && InfinitySign(y) == -1) return {-y, -COMPLEX_HALF_PI};
   if (IsSmall(y) && x < -kLarge) return {-LogOfTwice(std::fabs(x)), 0.0};
   if (y == 0.0) return RealAxisAsinh(x);
+  // Left of the imaginary axis z and the root point opposite ways: asinh(-z) = -asinh(z).
+  if (x < 0.0) return Negated(ComplexAsinh(Negated(z)));
+  if (IsLarge(z)) return SnapTinyParts(LogOfTwice(z));
   const COMPLEX_STRUCT root = RootOf(ComplexAdd(Square(z), kOne));
   return SnapTinyParts(ComplexLog(ComplexAdd(z, root)));
 }
@@ -110,6 +135,8 @@ COMPLEX_STRUCT ComplexAcosh(COMPLEX_STRUCT z) {
   // The principal value, acosh|x| + pi i, as at every other negative real argument.
   if (IsSmall(y) && x < -kLarge) return {LogOfTwice(std::fabs(x)), COMPLEX_PI};
   if (y == 0.0) return RealAxisAcosh(x);
+  // z - root for a negative x below is the same 2z there.
+  if (IsLarge(z)) return SnapTinyParts(LogOfTwice(z));
   const COMPLEX_STRUCT root = RootOf(ComplexSub(Square(z), kOne));
   // The two roots' logarithms are opposite: z + root and z - root multiply to 1. The principal
   // value has a real part of at least 0, which for a negative x is that of z - root, whose parts

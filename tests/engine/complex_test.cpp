@@ -131,6 +131,41 @@ TEST(ComplexFunctions, AcoshIsThePrincipalValueLeftOfTheImaginaryAxis) {
   }
 }
 
+// asin, acos and asinh in the half of the plane where the formula's root points against z (there
+// the sum cancelled: asinh(-1e7 + 2e7i) gave -17.1 + 1.57i), and all four beyond 6e7, where the
+// square under the root loses its smaller part or overflows; the other half as before. Reference
+// values: mpmath, 50 digits, rounded to the nearest double.
+TEST(ComplexFunctions, InverseFunctionsKeepTheirDigitsInEveryQuadrant) {
+  const Case cases[] = {
+      {"asinh left of the imaginary axis", ComplexAsinh, {-1e7, 2e7}, {-17.615961787735316, 1.1071487177940902}},
+      {"asinh left, below", ComplexAsinh, {-1e5, -2e5}, {-13.010791601744224, -1.1071487177900905}},
+      {"asinh left, near the real axis", ComplexAsinh, {-1000.0, 0.5}, {-7.6009028345417855, 0.000499999708333652}},
+      {"asinh left, small", ComplexAsinh, {-0.5, 0.25}, {-0.4926756834207706, 0.2243284526346675}},
+      {"asinh whose square overflows", ComplexAsinh, {1e200, 1e200}, {461.55673936964905, 0.7853981633974483}},
+      {"asinh of a large imaginary number", ComplexAsinh, {0.0, 1e200}, {461.2101657793691, 1.5707963267948966}},
+      {"asin above the real axis", ComplexAsin, {1e7, 2e7}, {0.4636476090008057, 17.615961787735316}},
+      {"asin above, left", ComplexAsin, {-1e5, 0.5}, {-1.5707913267948963, 12.206072645517674}},
+      {"asin above, small", ComplexAsin, {-0.5, 0.25}, {-0.5016088532755008, 0.2813960562452928}},
+      {"asin below, as before", ComplexAsin, {1000.0, -2000.0}, {0.4636475690008097, -8.405621445759133}},
+      {"asin whose square overflows", ComplexAsin, {1e300, 1.0}, {1.5707963267948966, 691.4686750787737}},
+      {"acos below the real axis", ComplexAcos, {1e7, -2e7}, {1.1071487177940909, 17.615961787735316}},
+      {"acos below, near the real axis", ComplexAcos, {1e5, -0.5}, {5.000000000208333e-06, 12.206072645517674}},
+      {"acos below, small", ComplexAcos, {0.5, -0.25}, {1.0691874735193958, 0.2813960562452928}},
+      {"acos above, as before", ComplexAcos, {-1000.0, 2000.0}, {2.0344438957957065, -8.405621445759133}},
+      {"acos whose square overflows", ComplexAcos, {-1e300, -1e300}, {2.356194490192345, 691.8152486690536}},
+      {"acosh whose square overflows", ComplexAcosh, {-1e300, 1.0}, {691.4686750787737, 3.141592653589793}},
+      {"acosh of a large imaginary number", ComplexAcosh, {0.0, -1e200}, {461.2101657793691, -1.5707963267948966}},
+      {"acosh far up the imaginary axis, left", ComplexAcosh, {-0.5, 1e100}, {230.95165647996453, 1.5707963267948966}},
+  };
+  for (const Case& c : cases) {
+    const COMPLEX_STRUCT r = c.f(c.z);
+    // Each part to 15 digits of itself, a part below a hundredth of the whole to 15 digits of that.
+    const double size = std::hypot(c.expected.re, c.expected.im);
+    EXPECT_NEAR(r.re, c.expected.re, 5e-15 * std::fmax(std::fabs(c.expected.re), 1e-2 * size)) << c.what;
+    EXPECT_NEAR(r.im, c.expected.im, 5e-15 * std::fmax(std::fabs(c.expected.im), 1e-2 * size)) << c.what;
+  }
+}
+
 // Outside a function's domain the result carries a not-a-number part and nothing else happens.
 TEST(ComplexFunctions, DomainErrorsComeBackAsNotANumber) {
   const Case cases[] = {
