@@ -148,7 +148,10 @@ CALC_VALUE_STRUCT EvaluateExpression(CALC_VALUE_STRUCT* result, const wchar_t* t
         slot.re = z.re;
         slot.im = z.im;
         slot.type = z.im != 0 ? VALUE_COMPLEX : VALUE_REAL;
-        if (slot.type == VALUE_COMPLEX && std::fabs(slot.re) < 1e-12) slot.re = 0.0;
+        // A real part below 1e-12 is rounding residue beside an imaginary part of 1 or more; beside
+        // a smaller one it is residue only below 1e-12 of it ((1 + i) 1e-13 keeps both parts).
+        const double residue = std::fmin(1e-12, 1e-12 * std::fabs(slot.im));
+        if (slot.type == VALUE_COMPLEX && std::fabs(slot.re) < residue) slot.re = 0.0;
       }
     }
   }

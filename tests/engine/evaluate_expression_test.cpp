@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/engine.h"
 
 namespace {
@@ -65,6 +67,15 @@ TEST_F(EvaluateExpressionTest, ComplexResults) {
   EvaluateExpression(&v, L"0.0000000000001", 0, 10);
   EXPECT_EQ(v.type, VALUE_REAL);
   EXPECT_EQ(v.re, 1e-13);
+  // Beside an imaginary part below 1, only a real part below 1e-12 of it is dropped.
+  EvaluateExpression(&v, L"0.0000000000001*(1+i)", 0, 10);
+  EXPECT_EQ(v.type, VALUE_COMPLEX);
+  EXPECT_EQ(v.re, 1e-13);
+  EXPECT_EQ(v.im, 1e-13);
+  EvaluateExpression(&v, L"10^(0-300)*(2+i)", 0, 10);
+  EXPECT_EQ(v.re, 2 * std::pow(10.0, -300));
+  EvaluateExpression(&v, L"0.001*i+0.0000000000000001", 0, 10);
+  EXPECT_EQ(v.re, 0);
 
   g_Variables[1] = CALC_VALUE_STRUCT{VALUE_COMPLEX, 3, 4, 0, 0, nullptr};
   EvaluateExpression(&v, L"[VRE]*2", 0, 10);
