@@ -94,8 +94,15 @@ void RoundLoanInput(LOAN_INPUT& in) {
 
 bool IsLoanInputValid(const LOAN_INPUT& in) {
   // Fewer than one payment would list no schedule at all.
-  return in.amount > 0 && in.annualRate >= 0 && in.periodsPerYear > 0 && in.payments >= 1 &&
-         in.payments < LOAN_MAX_PAYMENTS + 1 && std::isfinite(in.amount) &&
-         std::isfinite(in.annualRate) && std::isfinite(in.periodsPerYear) &&
-         (in.payment >= 0 || in.payment == LOAN_PAYMENT_TO_COMPUTE) && std::isfinite(in.payment);
+  const bool valid = in.amount > 0 && in.annualRate >= 0 && in.periodsPerYear > 0 && in.payments >= 1 &&
+                     in.payments < LOAN_MAX_PAYMENTS + 1 && std::isfinite(in.amount) &&
+                     std::isfinite(in.annualRate) && std::isfinite(in.periodsPerYear) &&
+                     (in.payment >= 0 || in.payment == LOAN_PAYMENT_TO_COMPUTE) && std::isfinite(in.payment);
+  if (!valid) return false;
+  // A schedule whose balance grows past the doubles (no payment, or one below the interest, at a
+  // high rate over many periods) has no totals to show: the input is refused as any other.
+  CLoanCalculate loan;
+  loan.Calculate(in.amount, in.annualRate, in.periodsPerYear, in.payments, in.payment);
+  return std::isfinite(loan.GetPayment()) && std::isfinite(loan.GetTotalPayments()) &&
+         std::isfinite(loan.GetTotalInterest());
 }

@@ -160,6 +160,13 @@ TEST(LoanInput, RoundingAndValidation) {
       {"negative payment", {1000, 7, 12, 12, -2}, false},
       {"more payments than a schedule lists", {1000, 7, 12, 1e9, 0}, false},
       {"the most payments", {1000, 7, 12, 1200.99, 0}, true},
+      // A balance that grows by its interest: to 1000 x 1.9999^1000 = 1e304 it is shown, beyond
+      // the doubles it has no totals.
+      {"no payment, the balance within the doubles", {1000, 99.99, 1, 1000, 0}, true},
+      {"no payment, the balance beyond the doubles", {1000, 99.99, 1, 1200, 0}, false},
+      {"a payment below the interest, beyond the doubles", {1000, 99.99, 1, 1200, 10}, false},
+      {"a computed payment where (1 + i)^n overflows", {1000, 99.99, 1, 1200, LOAN_PAYMENT_TO_COMPUTE}, true},
+      {"a payment per period beyond the doubles", {1e306, 1e5, 1, 12, LOAN_PAYMENT_TO_COMPUTE}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
