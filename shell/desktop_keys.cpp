@@ -47,7 +47,8 @@ const DESKTOP_KEY_STRUCT DESKTOP_KEYS[] = {
      "a blank in the biorhythm name box", "a blank in a name box"},
     {"Return, keypad Enter", nullptr, {VK_RETURN, 0}, CALC_KEY_EVALUATE,
      "evaluates: the `=` key, in \"Basic-RPN\" the key that ends an entry",
-     "the phone's action key: presses the focused button or item; the solver's Solve, the grapher's Plot",
+     "the phone's action key: presses the focused button or item; the solver's Solve, the grapher's Plot; in a tip "
+     "calculator's box it works the tip out",
      "chooses a list's row, presses a dialog's focused button or OK, ends a cell's edit (the next row's cell "
      "follows) or the macro's name"},
     {"Backspace", nullptr, {VK_BACK, 0}, CALC_KEY_BACK, "deletes one token",

@@ -87,8 +87,12 @@ void CMainFrame::PressFocusedButton() {
     // While the formula view is up the soft keys size it; Enter on the grid does nothing.
     if (m_bFormulaShown) return;
     // On the tip page block 0 names the page's value boxes, which the focus itself activates;
-    // Enter there must not reach the hidden calculator's keys (its shift would stay latched).
-    if (m_nMode == MODE_TIP) return;
+    // Enter there works the tip out, as the page's own "=" does, and must not reach the hidden
+    // calculator's keys (its shift would stay latched).
+    if (m_nMode == MODE_TIP) {
+      if (HasWindow(TipPage())) TipPage()->SendMessage(WM_TOOL_KEY, VK_RETURN, 0);
+      return;
+    }
     if (IsConverterMode(m_nMode)) {
       // The converter's own controls take Enter themselves; only a shortcut reaches the tools key.
       if (m_bShortcutFired) ToggleToolsPanel();

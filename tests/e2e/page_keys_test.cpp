@@ -83,6 +83,10 @@ TEST(PageKeys, PagesTakeDigitsArrowsAndSignsThroughTheFrame) {
        [](CMainFrame& f) { return TopText(f.m_wndTip.ValueBox(2)); }, L"42.5$"},
       {"tip page: Backspace takes back the last character", MODE_TIP, "key UP; key 4; key 2; key .; key BACKSPACE; key BACKSPACE",
        [](CMainFrame& f) { return TopText(f.m_wndTip.ValueBox(2)); }, L"4$"},
+      {"tip page: Return on a box works the tip out, as its = does", MODE_TIP,
+       "key 2; key DOWN; key 1; key 5; key DOWN; key 4; key 0; key RETURN",
+       [](CMainFrame& f) { return TopText(f.m_wndTip.m_editResult) + L"/" + BottomText(f.m_wndTip.m_editResult); },
+       L"Tip Amount  = 6$/Total/Person = 23$"},
       // The equation solver and the grapher: the typed characters press the keys that show them,
       // Return solves or plots, Up and Down move among the fields.
       {"solver: digits, the point, the sign key", MODE_EQUATION_SOLVER, e2e::Typed("1.5-"),
