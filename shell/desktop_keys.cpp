@@ -25,14 +25,14 @@ constexpr GRID_SIGN_STRUCT kGridSigns[] = {
 const DESKTOP_KEY_STRUCT DESKTOP_KEYS[] = {
     {"`0`-`9`", L"0123456789", {0}, CALC_KEY_PAD, "the digit keys (a digit the number base refuses does nothing)",
      "the page's digit keys: into its box, field or cell in use",
-     "typed into the cell, box or field being edited (in a name box the phone's letter keys)"},
+     "typed into the cell, box or field being edited (in the biorhythm name box the phone's letter keys)"},
     {"`.` `+` `-` `/` `=`", L".+-/=", {0}, CALC_KEY_PAD, "the number pad's key that shows the sign (`=` evaluates)",
      "the signs of the converters and the tip calculator; the solver's and the grapher's keys that show them (`-` the "
      "solver's sign key)",
      "typed into the cell or box being edited"},
     {"`*` or F8", L"*", {0}, CALC_KEY_PAD, "the number pad's multiplication key",
      "the phone's star key; the grapher's multiplication key",
-     "the phone's star key (in a name box it switches capitals)"},
+     "the phone's star key (in the biorhythm name box it switches capitals)"},
     {"`#` or F9", L"#", {0}, CALC_KEY_PHONE, "the phone's pound key (held: its shortcut)", "the phone's pound key",
      "the phone's pound key"},
     {"`(` `)` `,`", L"(),", {0}, CALC_KEY_GRID, "the function keys `(` `)` `,`", "the grapher's keys `(` `)` `,`",
@@ -41,8 +41,8 @@ const DESKTOP_KEY_STRUCT DESKTOP_KEYS[] = {
      "the grapher's power key", "typed into the cell or box being edited"},
     {"letters", L"ABCDEFGHIJKLMNOPQRSTUVWXYZ", {0}, CALC_KEY_PHONE, "nothing",
      "the grapher's `x` key; typed into the biorhythm name box",
-     "typed into a name box, in the case multi-tap is in (`*` switches it); in a drop-down list, typed in quick "
-     "succession, they choose the row that begins with them"},
+     "typed into a name box (the biorhythm's in the case multi-tap is in, `*` switching it); in a drop-down list, "
+     "typed in quick succession, they choose the row that begins with them"},
     {"Space", nullptr, {VK_SPACE, 0}, CALC_KEY_ACTION, "the phone's action key: presses the keypad's focused button",
      "a blank in the biorhythm name box", "a blank in a name box"},
     {"Return, keypad Enter", nullptr, {VK_RETURN, 0}, CALC_KEY_EVALUATE,
