@@ -158,6 +158,9 @@ int main(int argc, char** argv) {
   bool written = false;
   headless::SetIdleHook([&](HWND) {
     if (player.Step()) return true;
+    // The picture is taken, and a message box the script left up waits for an answer: it gets
+    // the one it gives without a script, so the program goes on to the quit posted below.
+    if (written) return false;
     // Everything is played and painted: take the picture and end the loop (and any dialog's).
     written = headless::SaveSnapshot(args.out);
     if (args.listWindows) PrintShownWindows();
