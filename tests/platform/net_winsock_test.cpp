@@ -137,9 +137,11 @@ TEST_F(WinsockTest, AResetPeerIsAnErrorNeverASignal) {
   nettest::Script script;
   script.readRequest = false;
   script.reset = true;
+  // Held open a while first: a reset before the handshake is seen through fails the connect.
+  script.holdOpenMs = 300;
   nettest::LoopbackServer server(script);
   winsock::SOCKET s = ConnectTo(server.Port());
-  ASSERT_NE(s, winsock::INVALID_SOCKET);
+  ASSERT_NE(s, winsock::INVALID_SOCKET) << "connect error " << lastConnectError_;
   server.Finish();
   // The reset arrives with the first read; writing afterwards fails instead of raising SIGPIPE.
   char piece[16];
