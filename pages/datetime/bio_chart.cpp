@@ -16,6 +16,13 @@ bool Between(int r, int low, int high) { return r >= low && r <= high; }
 constexpr int kWindowDays = 29;  // days shown; the view day occupies positions 14 to 15
 constexpr int kViewPosition = 14;
 
+// The percentages are measured on a chart of this size (the portrait chart at scale 1), whatever
+// size the chart is drawn at. Read off the drawn pixels they would move by a few tenths with the
+// chart's width, so that the same person and day would read differently after a turn of the
+// screen or on a larger one.
+constexpr int kMeasuredWidth = 228;
+constexpr int kMeasuredHeight = 44;
+
 }  // namespace
 
 const BIO_CYCLE_STRUCT* FindBioCycle(int period) {
@@ -148,14 +155,13 @@ void CMyBioChart::Draw(CDC* dc, CMyDate birthDate, CMyDate viewDate) {
 
   const int d = DayCount(birthDate, viewDate);
   for (int i = 0; i < BIO_CYCLE_COUNT; ++i) {
-    DrawCycle(dc, d, g_BioCycles[i].period, g_BioCycles[i].penColor);
+    DrawCycle(dc, W, H, d, g_BioCycles[i].period, g_BioCycles[i].penColor);
+    DrawCycle(nullptr, kMeasuredWidth, kMeasuredHeight, d, g_BioCycles[i].period, g_BioCycles[i].penColor);
     m_Percentages[i] = m_WorkingPercentage;
   }
 }
 
-void CMyBioChart::DrawCycle(CDC* dc, int dayCount, int period, COLORREF color) {
-  const int W = m_nRight - m_nLeft;
-  const int H = m_nBottom - m_nTop;
+void CMyBioChart::DrawCycle(CDC* dc, int W, int H, int dayCount, int period, COLORREF color) {
   if (period <= 0) return;
   const double k = W / static_cast<double>(kWindowDays);  // pixels per day
   const double q = period / 4.0;
@@ -164,23 +170,22 @@ void CMyBioChart::DrawCycle(CDC* dc, int dayCount, int period, COLORREF color) {
   double s = kViewPosition - Phase(dayCount, period) + q;
   while (s > 0) s -= period;
   for (double a = s;; a += period) {
-    if (a + q >= 0) DrawHalfWave(dc, static_cast<int>(a * k), 0, static_cast<int>((a + q) * k), color);
+    if (a + q >= 0) DrawHalfWave(dc, W, H, static_cast<int>(a * k), 0, static_cast<int>((a + q) * k), color);
     const double b = a + h;
-    if (b + q >= 0) DrawHalfWave(dc, static_cast<int>(b * k), H, static_cast<int>((b + q) * k), color);
+    if (b + q >= 0) DrawHalfWave(dc, W, H, static_cast<int>(b * k), H, static_cast<int>((b + q) * k), color);
     if (b >= kWindowDays) break;
   }
 }
 
-void CMyBioChart::DrawHalfWave(CDC* dc, int vertexColumn, int vertexRow, int endColumn, COLORREF color) {
-  const int W = m_nRight - m_nLeft;
-  const int H = m_nBottom - m_nTop;
+void CMyBioChart::DrawHalfWave(CDC* dc, int W, int H, int vertexColumn, int vertexRow, int endColumn,
+                               COLORREF color) {
   const int V = vertexColumn;
   const int E = endColumn;
   // A chart narrower than a few pixels per day leaves no width for the wave: nothing to draw
   // (and no division by a zero width).
   if (E <= V || H <= 0) return;
   CPen pen(PS_SOLID, g_ScreenScale, color);
-  CPen* oldPen = dc->SelectObject(&pen);
+  CPen* oldPen = dc ? dc->SelectObject(&pen) : nullptr;
   const int mid = H / 2;
   const double c = (mid - vertexRow) / (static_cast<double>(E - V) * (E - V));
   bool first = true;
@@ -191,6 +196,7 @@ void CMyBioChart::DrawHalfWave(CDC* dc, int vertexColumn, int vertexRow, int end
     int row = static_cast<int>(y);
     if (row > H - 1) row = H - 1;
     if (x == W / 2) m_WorkingPercentage = (static_cast<float>(H) - static_cast<float>(y)) / static_cast<float>(H) * 100.0f;
+    if (!dc) continue;
     if (first) {
       dc->MoveTo(m_nLeft + x, m_nTop + row);
       first = false;
@@ -198,5 +204,5 @@ void CMyBioChart::DrawHalfWave(CDC* dc, int vertexColumn, int vertexRow, int end
       dc->LineTo(m_nLeft + x, m_nTop + row);
     }
   }
-  dc->SelectObject(oldPen);
+  if (dc) dc->SelectObject(oldPen);
 }

@@ -37,7 +37,8 @@ class CMyBioChart {
   virtual ~CMyBioChart() = default;
 
   void SetRect(int left, int top, int right, int bottom);
-  // Draws the chart into the rectangle and measures the four cycles at the middle column.
+  // Draws the chart into the rectangle and measures the four cycles at the middle column (of a
+  // chart of one fixed size, so that a day reads the same at every size drawn).
   void Draw(CDC* dc, CMyDate birthDate, CMyDate viewDate);
   // Reads the advice file; when it does not open the user is told and the lists stay as they were.
   void LoadAdvice(const CString& path);
@@ -72,8 +73,10 @@ class CMyBioChart {
   const CString& GetReport() const { return m_Report; }
 
  protected:
-  void DrawCycle(CDC* dc, int dayCount, int period, COLORREF color);
-  void DrawHalfWave(CDC* dc, int vertexColumn, int vertexRow, int endColumn, COLORREF color);
+  // Both on a chart of W x H pixels at the chart rectangle's corner; without a device context they
+  // only measure (the working percentage).
+  void DrawCycle(CDC* dc, int W, int H, int dayCount, int period, COLORREF color);
+  void DrawHalfWave(CDC* dc, int W, int H, int vertexColumn, int vertexRow, int endColumn, COLORREF color);
 
  private:
   CMyDate m_BirthDate;

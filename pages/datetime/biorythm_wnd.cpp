@@ -179,10 +179,9 @@ void CBiorythmWnd::RecalcLayout() {
     CRect report(client.left + 3 * s, layout.reportTop * s, client.right - 3 * s, client.bottom - 3 * s);
     if (report.bottom < report.top) report.bottom = report.top;
     m_pReportView->MoveWindow(&report, TRUE);
-    // The report's percentages are read off the drawn chart: the chart is drawn anew at its new
-    // size and the report follows that drawing, as it follows the first one.
+    // The chart is drawn anew at its new size. The report stays as it is: its percentages do not
+    // depend on the size the chart is drawn at, and building it again would pick other advice.
     Invalidate(FALSE);
-    SetTimer(TIMER_BIORYTHM_DEFERRED_START, BIORYTHM_DEFERRED_START_MS);
   }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "pages/datetime/html_view.h"
 #include "platform/htmlview/htmlview.h"
@@ -58,6 +60,46 @@ TEST(ReportView, AdviceWithCostlyStyleSheetsOpensAtOnce) {
       EXPECT_NE(shown.find(L"Physical"), std::wstring::npos) << c.shows << " at " << width;
       EXPECT_NE(shown.find(c.text), std::wstring::npos) << c.shows << " at " << width;
     }
+  }
+}
+
+std::wstring ShownReport(const Program& tallix) {
+  if (!tallix.Frame() || !tallix.Frame()->m_wndBiorythm.GetReportView()) return L"";
+  return htmlview::ShownText(tallix.Frame()->m_wndBiorythm.GetReportView()->GetViewer());
+}
+
+// Every percentage the report shows, in order: the summary's four, then each cycle's.
+std::vector<std::wstring> Percentages(const std::wstring& report) {
+  static const std::wregex kPercentage(L"[0-9]+\\.[0-9]%");
+  std::vector<std::wstring> found;
+  for (std::wsregex_iterator it(report.begin(), report.end(), kPercentage), end; it != end; ++it)
+    found.push_back(it->str());
+  return found;
+}
+
+// The same person and day read the same in every screen shape, and a turn of the screen (F12)
+// leaves the report as it was, advice and all.
+TEST(ReportView, PercentagesAreTheSameInEveryShapeAndAfterATurn) {
+  struct Case {
+    int width, height;
+  };
+  const Case cases[] = {{240, 320}, {320, 240}, {480, 640}, {640, 480}, {240, 240}, {480, 480}};
+  std::vector<std::wstring> first;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+    Program tallix({.width = c.width, .height = c.height, .mode = MODE_BIORYTHM});
+    // Born 3/7/1985: on the virtual clock's day every cycle is somewhere along its wave.
+    tallix.Play("key DOWN; key RETURN; key 0; key 3; key RIGHT; key 0; key 7; key RIGHT; " + e2e::Typed("1985") +
+                "; key RETURN; wait 300");
+    const std::wstring before = ShownReport(tallix);
+    const std::vector<std::wstring> shown = Percentages(before);
+    ASSERT_EQ(shown.size(), 8u) << before;
+    if (first.empty()) first = shown;
+    EXPECT_EQ(shown, first);
+    tallix.Play("rotate; wait 300");
+    EXPECT_EQ(ShownReport(tallix), before) << "turned once";
+    tallix.Play("rotate; wait 300");
+    EXPECT_EQ(ShownReport(tallix), before) << "turned back";
   }
 }
 

@@ -137,6 +137,36 @@ TEST(BiorhythmChart, PercentagesMeasuredInTheMiddleColumn) {
   }
 }
 
+// The report's percentages belong to the person and the day: the chart drawn at the size of any
+// screen shape, portrait or landscape, measures what the 228 x 44 chart measures.
+TEST(BiorhythmChart, PercentagesAreTheSameAtEveryChartSize) {
+  struct Case {
+    const char* shape;
+    int left, top, right, bottom;
+  };
+  const Case kCases[] = {
+      {"landscape at scale 1", 6, 4, 314, 49},
+      {"portrait at scale 2", 9, 9, 471, 103},
+      {"landscape at scale 2", 9, 5, 628, 101},
+      {"narrower than the day window", 10, 10, 30, 50},
+  };
+  ChartCanvas canvas(640, 120);
+  const CMyDate birth(1990, 3, 1, 8, 0, 0);
+  for (int dayCount = 0; dayCount < 2 * 38; ++dayCount) {
+    CMyDate view = birth;
+    view.AddDays(dayCount);
+    CMyBioChart reference;
+    DrawDay(reference, canvas, dayCount);
+    for (const Case& c : kCases) {
+      CMyBioChart chart;
+      chart.SetRect(c.left, c.top, c.right, c.bottom);
+      chart.Draw(canvas.dc(), birth, view);
+      for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(chart.GetPercentage(i), reference.GetPercentage(i)) << c.shape << ", day " << dayCount << ", cycle " << i;
+    }
+  }
+}
+
 TEST(BiorhythmChart, DrawsFrameAxesAndCyclesInsideTheRectangle) {
   ChartCanvas canvas(240, 80);
   CRect all(0, 0, 240, 80);

@@ -356,28 +356,33 @@ TEST_P(BiorythmPage, LayoutFollowsTheScreenShape) {
   g_LandscapeScreen = FALSE;
 }
 
-TEST_P(BiorythmPage, AfterARelayoutTheReportReadsTheRedrawnChart) {
-  // The report's percentages are read off the drawn chart, so they depend on its width.
+TEST_P(BiorythmPage, TheReportReadsTheSameInEveryShapeAndOverARelayout) {
+  // The percentages belong to the person and the day, not to the width the chart is drawn at
+  // (read off the drawn pixels, this day's Intellectual read 70.4 % in portrait and 71.7 % in
+  // landscape at scale 1).
   const CMyDate day(2025, 3, 7, 0, 0, 0);
   auto percentages = [&] {
     const std::wstring report = Report();
-    return report.substr(0, report.find(L"Intuitional"));
+    return report.substr(0, report.find(L"Intuitional") + 20);
   };
   g_LandscapeScreen = TRUE;
   Open();
   page->SetViewDate(day);
   const std::wstring landscape = percentages();
+  ASSERT_NE(landscape.find(L"%"), std::wstring::npos) << landscape;
   g_LandscapeScreen = FALSE;
   Open();
   page->SetViewDate(day);
-  ASSERT_NE(percentages(), landscape);
+  EXPECT_EQ(percentages(), landscape);
 
-  // The screen turns: the chart is drawn anew for its new size, and the report follows it.
+  // The screen turns: the chart is drawn anew at its new size, and the report, advice and all,
+  // stays as it was.
+  const std::wstring before = Report();
   g_LandscapeScreen = TRUE;
   page->RecalcLayout();
   headless::Pump();
   headless::AdvanceClock(150);
-  EXPECT_EQ(percentages(), landscape);
+  EXPECT_EQ(Report(), before);
   g_LandscapeScreen = FALSE;
 }
 
