@@ -88,7 +88,14 @@ void RoundMortgageInput(MORTGAGE_INPUT& in) {
 
 bool IsMortgageInputValid(const MORTGAGE_INPUT& in) {
   // A term shorter than one month has no month to pay.
-  return in.amount > 0 && std::isfinite(in.amount) && in.annualRate >= 0 &&
-         std::isfinite(in.annualRate) && CMortgageCalculate::RoundTo(in.years * 12.0, 2) >= 1 &&
-         in.years <= MORTGAGE_MAX_YEARS;
+  const bool valid = in.amount > 0 && std::isfinite(in.amount) && in.annualRate >= 0 &&
+                     std::isfinite(in.annualRate) && CMortgageCalculate::RoundTo(in.years * 12.0, 2) >= 1 &&
+                     in.years <= MORTGAGE_MAX_YEARS;
+  if (!valid) return false;
+  // An amount or a rate so large that the payment, a month's interest or the totals pass the
+  // doubles has nothing to show: the input is refused as any other.
+  CMortgageCalculate mortgage;
+  mortgage.Calculate(in.amount, in.annualRate, in.years);
+  return std::isfinite(mortgage.GetMonthlyPayment()) && std::isfinite(mortgage.GetTotalInterest()) &&
+         std::isfinite(mortgage.GetTotalPayments()) && std::isfinite(mortgage.GetAverageInterest());
 }

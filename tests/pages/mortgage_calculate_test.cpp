@@ -184,6 +184,15 @@ TEST(MortgageInput, RoundingAndValidation) {
       {"a month and a bit", {10000, 6, 0.09}, true},
       {"longest mortgage", {10000, 6, 100}, true},
       {"beyond the longest", {10000, 6, 100.01}, false},
+      // Amounts and rates of any size are typed: the largest whose payment and totals are numbers
+      // are shown, beyond them the payment or the totals would be infinite.
+      {"the largest double at no interest", {1.7976931348623157e308, 0, 100}, true},
+      {"a huge amount at 6 %", {1e307, 6, 5}, true},
+      {"a huge amount whose total payments pass the doubles", {1.7e308, 6, 5}, false},
+      {"a huge amount whose total interest passes the doubles", {1e308, 25, 30}, false},
+      {"a huge rate, one month's interest pays all", {1000, 1e300, 5}, true},
+      {"a huge rate whose payment passes the doubles", {1e6, 1e306, 5}, false},
+      {"a huge rate on a huge amount", {1e303, 1e10, 1}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
