@@ -280,6 +280,9 @@ LRESULT CMainFrame::OnSoftkeyCommand(WPARAM wParam, LPARAM lParam) {
       if (key == 0) {
         CQuorvenCalConverterWnd* converter = ConverterPage();
         if (HasWindow(converter) && !converter->IsWindowVisible()) converter->ShowWindow(SW_SHOW);
+        // A Save changed the rates in the page's own table: the amounts shown follow them now,
+        // not at the next key.
+        if (HasWindow(converter)) converter->ConvertAtCurrentRates();
         if (m_wndNumberKeyboard.m_hWnd) m_wndNumberKeyboard.DestroyWindow();
         CloseCurrencyEditor();
       } else if (key == 1) {

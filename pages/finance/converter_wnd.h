@@ -99,6 +99,9 @@ class CQuorvenCalConverterWnd : public CWnd {
   // A unit or currency for the "from" or the "to" side: the active field keeps what the user
   // typed, and the other field shows it converted.
   void ChooseUnit(BOOL from, BYTE row, const CString& name, const CString& symbol);
+  // The currency table's rates may have changed under the page (the table editor writes them in
+  // place): the other field shows the active field's number converted again at the rates now in force.
+  void ConvertAtCurrentRates();
 
   // ---- Hot spots, lists, keys (also reached through messages) ----
   // The hot spot that has the keypad focus in the current mode, or -1.

@@ -53,6 +53,12 @@ void CQuorvenCalConverterWnd::ChooseUnit(BOOL from, BYTE row, const CString& nam
   if (m_hWnd) Invalidate(FALSE);
 }
 
+void CQuorvenCalConverterWnd::ConvertAtCurrentRates() {
+  if (m_nMode != CONVERTER_MODE_CURRENCY) return;
+  ConvertActiveIntoOther();
+  if (m_hWnd) Invalidate(FALSE);
+}
+
 void CQuorvenCalConverterWnd::RepairRestoredPair() {
   std::vector<CONVERTER_SIDE> choices;
   if (m_nMode == CONVERTER_MODE_CURRENCY) {

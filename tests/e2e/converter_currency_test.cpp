@@ -126,6 +126,32 @@ TEST(CurrencyTable, AnEditedRateIsSavedAndConverts) {
   EXPECT_EQ(Number(tallix.Frame()->m_wndConverter.m_editCurrencyTo), L"1.5");
 }
 
+TEST(CurrencyTable, TheConverterShowsItsAmountsAtTheRatesInForceOnReturning) {
+  struct Case {
+    const char* shows;
+    std::string leave;      // played once the EUR rate is edited to 0.5 and the cell committed
+    std::wstring euros;     // what 100 dollars show the moment the converter is back
+  };
+  const Case cases[] = {
+      {"Save, then Back", "key F2; wait 100; key F1", L"50"},
+      {"Save, then Escape", "key F2; wait 100; down ESC; up ESC", L"50"},
+      {"Back without Save: the old rate stays", "key F1", L"95.23809524"},
+  };
+  for (const Case& c : cases) {
+    Program tallix({.mode = MODE_CURRENCY_CONVERTER});
+    tallix.Play("key 1; key 0; key 0; wait 100");
+    const CQuorvenCalConverterWnd& page = tallix.Frame()->m_wndConverter;
+    ASSERT_EQ(Number(page.m_editCurrencyTo), L"95.23809524") << c.shows;
+    tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100");
+    ASSERT_NE(Table(tallix), nullptr) << c.shows;
+    tallix.Play(TapRate(tallix, 1) + "; wait 100; key 0; key .; key 5; down RETURN; up RETURN; wait 100");
+    tallix.Play(c.leave + "; wait 100");
+    ASSERT_EQ(Table(tallix), nullptr) << c.shows;
+    EXPECT_EQ(Number(page.m_editCurrencyFrom), L"100") << c.shows;
+    EXPECT_EQ(Number(page.m_editCurrencyTo), c.euros) << c.shows;
+  }
+}
+
 // ---- The table on every screen shape, before and after turns ----
 
 std::string Text(const CRect& r) {
