@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/app_environment.h"
+#include "common/list_columns.h"
 #include "common/private_messages.h"
 #include "platform/shell/shell.h"
 
@@ -116,24 +117,45 @@ int gxListCtrl::HitTestEx(CPoint point, int* column) {
   return -1;
 }
 
-gxEditCell* gxListCtrl::EditCell(int row, int column) {
-  if (!::SendMessage(m_hWnd, LVM_ENSUREVISIBLE, row, TRUE)) return nullptr;
-  if (row < 0 || row >= GetItemCount()) return nullptr;
+CRect gxListCtrl::RowsArea() {
+  CRect area;
+  GetClientRect(&area);
+  area.right -= ListViewScrollBarWidth(m_hWnd);
+  area.bottom -= ListViewScrollBarHeight(m_hWnd);
+  return area;
+}
+
+bool gxListCtrl::CellEditorRect(int row, int column, CRect* rect) {
+  if (!::SendMessage(m_hWnd, LVM_ENSUREVISIBLE, row, TRUE)) return false;
+  if (row < 0 || row >= GetItemCount()) return false;
   const int columns = GetColumnCount();
-  if (column < 0 || column >= columns || GetColumnWidth(column) < 5) return nullptr;
+  if (column < 0 || column >= columns || GetColumnWidth(column) < 5) return false;
 
   int offset = 0;
   for (int c = 0; c < column; ++c) offset += GetColumnWidth(c);
+  const int width = GetColumnWidth(column);
   RECT bounds{LVIR_BOUNDS, 0, 0, 0};
   ::SendMessage(m_hWnd, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds));
-  CRect client;
-  GetClientRect(&client);
-  // A cell whose left edge is out of view is scrolled to the client's left edge.
+  const CRect area = RowsArea();
+  // A cell out of view, wholly or in part, is scrolled in: its right edge to the area's right
+  // edge, or its left edge to the area's left edge when the cell is wider than the area.
   const int cellLeft = bounds.left + offset;
-  if (cellLeft < client.left || cellLeft > client.right) {
-    ::SendMessage(m_hWnd, LVM_SCROLL, cellLeft, 0);
-    bounds.left -= cellLeft;
+  int dx = 0;
+  if (cellLeft + width > area.right) dx = cellLeft + width - area.right;
+  if (cellLeft - dx < area.left) dx = cellLeft - area.left;
+  if (dx != 0) {
+    ::SendMessage(m_hWnd, LVM_SCROLL, dx, 0);
+    bounds = RECT{LVIR_BOUNDS, 0, 0, 0};
+    ::SendMessage(m_hWnd, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds));
   }
+  rect->SetRect(bounds.left + offset + 4, bounds.top, 0, bounds.bottom);
+  rect->right = std::min<LONG>(rect->left + width - 3, area.right);
+  return true;
+}
+
+gxEditCell* gxListCtrl::EditCell(int row, int column) {
+  CRect rect;
+  if (!CellEditorRect(row, column, &rect)) return nullptr;
 
   LVCOLUMN format{};
   format.mask = LVCF_FMT;
@@ -142,10 +164,9 @@ gxEditCell* gxListCtrl::EditCell(int row, int column) {
   if ((format.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT) align = ES_RIGHT;
   if ((format.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_CENTER) align = ES_CENTER;
 
-  CRect rect(bounds.left + offset + 4, bounds.top, 0, bounds.bottom);
-  rect.right = std::min<LONG>(rect.left + GetColumnWidth(column) - 3, client.right);
-
   CloseActiveEditCell();
+  // The edit just ended may have fitted the columns anew.
+  if (!m_hWnd || !CellEditorRect(row, column, &rect)) return nullptr;
   auto* editor = new gxEditCell(this, row, column, GetItemText(row, column));
   m_nEditRow = row;
   m_nEditColumn = column;
@@ -158,6 +179,30 @@ gxEditCell* gxListCtrl::EditCell(int row, int column) {
   return editor;
 }
 
+void gxListCtrl::SetPreferredColumnWidths(std::vector<int> widths) {
+  m_preferredWidths = std::move(widths);
+  FitColumns();
+}
+
+void gxListCtrl::FitColumns() {
+  if (!m_hWnd || m_preferredWidths.empty() || m_bArranging) return;
+  m_bArranging = true;
+  FitListColumns(*this, m_preferredWidths);
+  m_bArranging = false;
+  PlaceEditor();
+}
+
+void gxListCtrl::PlaceEditor() {
+  gxEditCell* editor = g_ActiveEditCell;
+  if (!m_hWnd || m_bArranging || !editor || editor->GetList() != this || !editor->m_hWnd) return;
+  m_bArranging = true;
+  CRect rect;
+  if (CellEditorRect(editor->GetRow(), editor->GetColumn(), &rect)) editor->FollowCell(rect);
+  m_bArranging = false;
+}
+
+void gxListCtrl::CellTextCommitted() { FitColumns(); }
+
 bool gxListCtrl::MoveEditor(int row, int column, GridMove move) {
   int toRow = 0, toColumn = 0;
   if (!FindGridMoveTarget(Shape(), row, column, move, &toRow, &toColumn)) return false;
@@ -168,7 +213,7 @@ bool gxListCtrl::IsOnScrollBar(CPoint point) {
   LVHITTESTINFO info{};
   info.pt = point;
   ::SendMessage(m_hWnd, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&info));
-  return (info.flags & LVHT_TORIGHT) != 0;
+  return (info.flags & (LVHT_TORIGHT | LVHT_BELOW)) != 0;
 }
 
 void gxListCtrl::OnLButtonDown(UINT flags, CPoint point) {
@@ -208,7 +253,12 @@ BOOL gxListCtrl::PreTranslateMessage(MSG* msg) {
 LRESULT gxListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // Scrolling first takes the focus, which ends a live edit before the cells move.
   if ((message == WM_HSCROLL || message == WM_VSCROLL) && ::GetFocus() != m_hWnd) SetFocus();
-  return CListCtrl::WindowProc(message, wParam, lParam);
+  const LRESULT result = CListCtrl::WindowProc(message, wParam, lParam);
+  // An editor stays over its cell when the cells move under it (a turn of the screen resizes the
+  // list and fits its columns anew).
+  if (message == WM_SIZE) FitColumns();
+  if (message == WM_SIZE || message == LVM_SETCOLUMNWIDTH || message == LVM_SCROLL) PlaceEditor();
+  return result;
 }
 
 // ---- gxEditCell -------------------------------------------------------------------------------
@@ -316,12 +366,17 @@ void gxEditCell::WidenToText() {
   CRect box;
   GetWindowRect(&box);
   if (size.cx + 5 <= box.Width()) return;
-  CRect client;
-  m_pList->GetClientRect(&client);
+  const CRect client = m_pList->RowsArea();
   // Grown from where the editor was laid, so repeated widening does not walk it across the list.
   const int s = g_ScreenScale;
   const int right = std::min<int>(m_rcCreated.left + size.cx + 5, client.right);
   MoveWindow(m_rcCreated.left - s, m_rcCreated.top - s, right - (m_rcCreated.left - s), size.cy + s, TRUE);
+}
+
+void gxEditCell::FollowCell(const CRect& rect) {
+  m_rcCreated = rect;
+  MoveWindow(&rect, TRUE);
+  WidenToText();
 }
 
 void gxEditCell::EndEdit() {
@@ -349,7 +404,10 @@ void gxEditCell::EndEdit() {
     ::SendMessage(parent->m_hWnd, WM_NOTIFY, GX_EDIT_CELL_ID, reinterpret_cast<LPARAM>(&info));
   if (!m_bCancelled) {
     cellText.ReleaseBuffer();
-    if (m_pList->m_hWnd) m_pList->SetItemText(m_nRow, m_nColumn, cellText);
+    if (m_pList->m_hWnd) {
+      m_pList->SetItemText(m_nRow, m_nColumn, cellText);
+      m_pList->CellTextCommitted();
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 
 #include <bitset>
 #include <functional>
+#include <vector>
 
 #include "common/grid_edit_rules.h"
 #include "platform/mfc/afxcmn.h"
@@ -58,6 +59,16 @@ class gxListCtrl : public CListCtrl {
   // The point lies on the list's scroll bar (shown while rows are out of view).
   bool IsOnScrollBar(CPoint point);
 
+  // Columns fitted to the list's width (see FitListColumns) from these preferred widths, one per
+  // column in pixels: now, whenever the list changes its size, and after an edit changes a cell's
+  // text. Columns that cannot all fit stay reachable by the horizontal scroll bar. Empty: the
+  // widths stay as they are set.
+  void SetPreferredColumnWidths(std::vector<int> widths);
+  void FitColumns();
+  // The live editor of this list, if any, is laid over its cell again (after the columns, the
+  // list's size or its scrolling changed), the cell brought into view.
+  void PlaceEditor();
+
   // The editing shape of the table now.
   GridShape Shape();
   // Moves the editor from (row, column); false when the move reaches no cell.
@@ -71,6 +82,16 @@ class gxListCtrl : public CListCtrl {
   void OnDestroy() override;
 
  private:
+  friend class gxEditCell;
+  // Where an editor of the cell goes, in client terms: the row made visible and the list scrolled
+  // sideways so that the cell shows whole when it can (at least its left edge). False when the row
+  // or column cannot be edited so (no such row or column, a column narrower than 5 pixels).
+  bool CellEditorRect(int row, int column, CRect* rect);
+  // The rows' area: the client area less the scroll bars.
+  CRect RowsArea();
+  // A committed edit changed a cell's text.
+  void CellTextCommitted();
+
   CString m_strText;
   BOOL m_bFirstRowEditable = FALSE;
   int m_nEditRow = -1;
@@ -79,6 +100,9 @@ class gxListCtrl : public CListCtrl {
   BOOL m_bColumn3Editable = TRUE;
   CommittedText m_fnCommittedText;
   std::bitset<256> m_keysTakenByEditor;
+  std::vector<int> m_preferredWidths;
+  // Fitting and placing move columns and scroll, which asks for both again: once is enough.
+  bool m_bArranging = false;
 };
 
 class gxEditCell : public CEdit {
@@ -108,6 +132,12 @@ class gxEditCell : public CEdit {
   // Tab, Enter or Escape: ends the edit and leaves the cell as that key does; false for others.
   bool LeaveByKey(UINT key);
   void WidenToText();
+
+ public:
+  // Lays the editor at `rect` (its cell's new place), widened again for the text it holds.
+  void FollowCell(const CRect& rect);
+
+ private:
 
   gxListCtrl* m_pList;
   int m_nRow;

@@ -1,6 +1,7 @@
 #include "pages/math/list_matrix_dlg.h"
 
 #include <utility>
+#include <vector>
 
 #include "common/app_environment.h"
 #include "common/private_messages.h"
@@ -110,9 +111,10 @@ void CListMatrixDlg::FillList(int index) {
   m_Grid.DeleteAllItems();
   while (m_Grid.DeleteColumn(0)) {
   }
-  m_Grid.InsertColumn(0, L"", LVCFMT_CENTER, 0);
-  m_Grid.InsertColumn(1, L"", LVCFMT_RIGHT, kRowNumberWidth * s);
-  for (int c = 0; c < cols; ++c) m_Grid.InsertColumn(c + 2, L"", LVCFMT_RIGHT, kValueWidth * s);
+  std::vector<int> widths = {0, kRowNumberWidth * s};
+  widths.resize(static_cast<size_t>(cols) + 2, kValueWidth * s);
+  for (int c = 0; c < static_cast<int>(widths.size()); ++c)
+    m_Grid.InsertColumn(c, L"", c == 0 ? LVCFMT_CENTER : LVCFMT_RIGHT, widths[static_cast<size_t>(c)]);
 
   CString text;
   for (int r = 0; r <= rows; ++r) m_Grid.InsertItem(r, L"");
@@ -125,6 +127,8 @@ void CListMatrixDlg::FillList(int index) {
     m_Grid.SetItemText(r + 1, 1, text);
     for (int c = 0; c < cols; ++c) m_Grid.SetItemText(r + 1, c + 2, FormatListValue(matrix.GetAt(r, c)));
   }
+  // The columns share the grid's width when they can; the others are reached by scrolling.
+  m_Grid.SetPreferredColumnWidths(std::move(widths));
   m_strSize.Format(L"Size: %dx%d", rows, cols);
   ShowSizeText();
 }
@@ -134,6 +138,7 @@ void CListMatrixDlg::ShowEmptyPage() {
   m_Grid.DeleteAllItems();
   while (m_Grid.DeleteColumn(0)) {
   }
+  m_Grid.SetPreferredColumnWidths({});
   m_strSize.Empty();
   ShowSizeText();
 }

@@ -44,6 +44,8 @@ BOOL CQuorvenCalStatisticDataDlg::OnInitDialog() {
   m_Grid.InsertColumn(0, L"", LVCFMT_CENTER, 0);
   m_Grid.InsertColumn(1, L"", LVCFMT_RIGHT, kIndexWidth * s);
   m_Grid.InsertColumn(2, L"", LVCFMT_RIGHT, kValueWidth * s);
+  // Wide values widen their column while the grid has room, and are reached by scrolling when not.
+  m_Grid.SetPreferredColumnWidths({0, kIndexWidth * s, kValueWidth * s});
   m_Grid.SetFirstRowEditable(TRUE);
   SetDlgItemText(IDC_STATISTIC_COUNT, m_strCount);
 
@@ -78,6 +80,7 @@ void CQuorvenCalStatisticDataDlg::FillList() {
     m_Grid.SetItemText(i, 1, IndexText(i));
     m_Grid.SetItemText(i, 2, FormatListValue(m_List.GetValue(i)));
   }
+  m_Grid.FitColumns();
   SetCountText(count);
 }
 

@@ -320,7 +320,8 @@ constexpr UINT LVHT_ONITEMICON = 0x0002;
 constexpr UINT LVHT_ONITEMLABEL = 0x0004;
 constexpr UINT LVHT_ONITEMSTATEICON = 0x0008;
 constexpr UINT LVHT_ONITEM = LVHT_ONITEMICON | LVHT_ONITEMLABEL | LVHT_ONITEMSTATEICON;
-constexpr UINT LVHT_TORIGHT = 0x0020;  // right of the rows: on the list's scroll bar
+constexpr UINT LVHT_TORIGHT = 0x0020;  // right of the rows: on the list's vertical scroll bar
+constexpr UINT LVHT_BELOW = 0x0010;    // below the rows: on the list's horizontal scroll bar
 constexpr UINT LVCF_FMT = 0x0001;
 constexpr UINT LVCF_WIDTH = 0x0002;
 constexpr UINT LVCF_TEXT = 0x0004;
@@ -514,3 +515,6 @@ std::vector<HWND> RadioGroupOf(HWND radio);
 // are out of view (never with LVS_NOSCROLL): its width then, else 0. Columns made to fill the
 // list share the client width less this.
 int ListViewScrollBarWidth(HWND list);
+// The horizontal scroll bar lies inside the client area at the bottom edge while the columns are
+// wider than the rows' area (never with LVS_NOSCROLL): its height then, else 0.
+int ListViewScrollBarHeight(HWND list);

@@ -1,7 +1,8 @@
 // The list view in report mode: columns, rows of texts (one per column) with a data value, an
 // image and a state (selected, focused, check box), an optional header row, grid lines, full-row
 // selection, check boxes, a small-image list, scrolling by rows and pixels, a vertical scroll bar
-// while rows lie out of view (unless LVS_NOSCROLL), hit tests, and label editing of column 0. The
+// while rows lie out of view and a horizontal one while columns do (unless LVS_NOSCROLL), hit
+// tests, and label editing of column 0. The
 // parent hears LVN_ITEMCHANGED, LVN_KEYDOWN, NM_CLICK, NM_RETURN, LVN_BEGINLABELEDIT /
 // LVN_ENDLABELEDIT and LVN_DELETEITEM / LVN_DELETEALLITEMS.
 #include <algorithm>
@@ -51,6 +52,10 @@ struct ListViewState : CommonState {
   bool dragging = false;
   int dragStartY = 0;
   int dragStartTop = 0;
+  // The same for the horizontal bar's thumb: where it went down and the scrolled pixels then.
+  bool draggingX = false;
+  int dragStartX = 0;
+  int dragStartScrollX = 0;
 };
 StateTable<ListViewState>& States() {
   static StateTable<ListViewState> table;
@@ -78,23 +83,77 @@ RECT ClientArea(HWND hwnd) {
 
 int HeaderHeight(HWND hwnd, ListViewState& s) { return (StyleOf(hwnd) & LVS_NOCOLUMNHEADER) ? 0 : RowHeight(s); }
 
-int PerPage(HWND hwnd, ListViewState& s) {
-  RECT r = ClientArea(hwnd);
-  return std::max(0, static_cast<int>((r.bottom - r.top - HeaderHeight(hwnd, s)) / RowHeight(s)));
+int RowCount(const ListViewState& s) { return static_cast<int>(s.rows.size()); }
+
+int TotalWidth(const ListViewState& s) {
+  int w = 0;
+  for (const Column& c : s.columns) w += c.width;
+  return w;
 }
 
-int RowCount(const ListViewState& s) { return static_cast<int>(s.rows.size()); }
+// Rows that fit whole in a height of the client area (below the header).
+int RowsIn(HWND hwnd, ListViewState& s, int height) {
+  return std::max(0, (height - HeaderHeight(hwnd, s)) / RowHeight(s));
+}
+
+// The vertical bar stands at the right edge while some rows are out of view, the horizontal one at
+// the bottom edge while the columns are wider than the rows' area; each takes room from the other
+// direction, so one bar can bring the other. They say how much of the list shows and where, and
+// the stylus moves the list on them.
+struct Bars {
+  bool vertical = false;
+  bool horizontal = false;
+};
+Bars BarsShown(HWND hwnd, ListViewState& s) {
+  if (StyleOf(hwnd) & LVS_NOSCROLL) return {};
+  const RECT client = ClientArea(hwnd);
+  const int width = client.right - client.left, height = client.bottom - client.top;
+  const int bar = kBarWidth * ControlScale();
+  Bars shown;
+  shown.vertical = RowCount(s) > RowsIn(hwnd, s, height);
+  shown.horizontal = TotalWidth(s) > width - (shown.vertical ? bar : 0);
+  if (shown.horizontal && !shown.vertical) {
+    shown.vertical = RowCount(s) > RowsIn(hwnd, s, height - bar);
+    shown.horizontal = TotalWidth(s) > width - (shown.vertical ? bar : 0);
+  }
+  return shown;
+}
+
+int PerPage(HWND hwnd, ListViewState& s) {
+  const RECT r = ClientArea(hwnd);
+  const int bar = BarsShown(hwnd, s).horizontal ? kBarWidth * ControlScale() : 0;
+  return RowsIn(hwnd, s, static_cast<int>(r.bottom - r.top) - bar);
+}
+
 int MaxTop(HWND hwnd, ListViewState& s) { return std::max(0, RowCount(s) - PerPage(hwnd, s)); }
 
-// The scroll bar stands at the right edge, across the whole height, while some rows are out of
-// view; it says how much of the list shows and where, and the stylus moves the list on it.
-bool BarShown(HWND hwnd, ListViewState& s) { return !(StyleOf(hwnd) & LVS_NOSCROLL) && RowCount(s) > PerPage(hwnd, s); }
+bool BarShown(HWND hwnd, ListViewState& s) { return BarsShown(hwnd, s).vertical; }
 
 RECT BarRect(HWND hwnd, ListViewState& s) {
   const RECT client = ClientArea(hwnd);
-  const int left = BarShown(hwnd, s) ? std::max(client.left, client.right - kBarWidth * ControlScale()) : client.right;
-  return RECT{left, client.top, client.right, client.bottom};
+  const Bars shown = BarsShown(hwnd, s);
+  const int bar = kBarWidth * ControlScale();
+  const int left = shown.vertical ? std::max(client.left, client.right - bar) : client.right;
+  const int bottom = shown.horizontal ? std::max(client.top, client.bottom - bar) : client.bottom;
+  return RECT{left, client.top, client.right, bottom};
 }
+
+RECT HorizontalBarRect(HWND hwnd, ListViewState& s) {
+  const RECT client = ClientArea(hwnd);
+  const Bars shown = BarsShown(hwnd, s);
+  const int bar = kBarWidth * ControlScale();
+  const int top = shown.horizontal ? std::max(client.top, client.bottom - bar) : client.bottom;
+  const int right = shown.vertical ? std::max(client.left, client.right - bar) : client.right;
+  return RECT{client.left, top, right, client.bottom};
+}
+
+// Pixels the columns reach past the rows' area, and the scrolled pixels kept within them (a list
+// that grew wider, or whose columns narrowed, shows its columns from the left again).
+int MaxScrollX(HWND hwnd, ListViewState& s) {
+  const RECT bar = HorizontalBarRect(hwnd, s);
+  return std::max(0, TotalWidth(s) - static_cast<int>(bar.right - bar.left));
+}
+int ScrollX(HWND hwnd, ListViewState& s) { return std::clamp(s.scrollX, 0, MaxScrollX(hwnd, s)); }
 
 RECT ThumbRect(HWND hwnd, ListViewState& s) {
   const RECT bar = BarRect(hwnd, s);
@@ -106,10 +165,22 @@ RECT ThumbRect(HWND hwnd, ListViewState& s) {
   return RECT{bar.left, bar.top + offset, bar.right, bar.top + offset + length};
 }
 
-// Where the rows are drawn: the client area less the scroll bar.
+RECT HorizontalThumbRect(HWND hwnd, ListViewState& s) {
+  const RECT bar = HorizontalBarRect(hwnd, s);
+  const int track = bar.right - bar.left;
+  const int total = TotalWidth(s);
+  if (bar.top == bar.bottom || track <= 0 || total <= 0) return bar;
+  const int length = std::clamp(track * track / total, std::min(track, kMinThumbLength * ControlScale()), track);
+  const int maxX = MaxScrollX(hwnd, s);
+  const int offset = maxX > 0 ? (track - length) * ScrollX(hwnd, s) / maxX : 0;
+  return RECT{bar.left + offset, bar.top, bar.left + offset + length, bar.bottom};
+}
+
+// Where the rows are drawn: the client area less the scroll bars.
 RECT Inner(HWND hwnd, ListViewState& s) {
   RECT r = ClientArea(hwnd);
   r.right = BarRect(hwnd, s).left;
+  r.bottom = HorizontalBarRect(hwnd, s).top;
   return r;
 }
 
@@ -136,10 +207,64 @@ void ScrollByRequest(HWND hwnd, ListViewState& s, UINT request, int position) {
   }
 }
 
-// Scrolling goes through the window's WM_VSCROLL, so that a window built on the list (one that
-// closes a cell editor before the rows move) sees it.
+void ScrollToX(HWND hwnd, ListViewState& s, int x) {
+  x = std::clamp(x, 0, MaxScrollX(hwnd, s));
+  if (x == ScrollX(hwnd, s)) return;
+  s.scrollX = x;
+  InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+// WM_HSCROLL: a step, a page (the rows' width), the thumb's pixel, or either end.
+void ScrollXByRequest(HWND hwnd, ListViewState& s, UINT request, int position) {
+  const RECT inner = Inner(hwnd, s);
+  const int page = std::max(1, static_cast<int>(inner.right - inner.left));
+  const int step = 20 * ControlScale();
+  const int x = ScrollX(hwnd, s);
+  switch (request) {
+    case SB_LINELEFT: ScrollToX(hwnd, s, x - step); break;
+    case SB_LINERIGHT: ScrollToX(hwnd, s, x + step); break;
+    case SB_PAGELEFT: ScrollToX(hwnd, s, x - page); break;
+    case SB_PAGERIGHT: ScrollToX(hwnd, s, x + page); break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: ScrollToX(hwnd, s, position); break;
+    case SB_LEFT: ScrollToX(hwnd, s, 0); break;
+    case SB_RIGHT: ScrollToX(hwnd, s, MaxScrollX(hwnd, s)); break;
+    default: break;
+  }
+}
+
+// Scrolling goes through the window's WM_VSCROLL and WM_HSCROLL, so that a window built on the
+// list (one that closes a cell editor before the rows move) sees it.
 void RequestScroll(HWND hwnd, UINT request, int position = 0) {
   SendMessage(hwnd, WM_VSCROLL, MAKELONG(static_cast<WORD>(request), static_cast<WORD>(position)), 0);
+}
+void RequestScrollX(HWND hwnd, UINT request, int position = 0) {
+  SendMessage(hwnd, WM_HSCROLL, MAKELONG(static_cast<WORD>(request), static_cast<WORD>(position)), 0);
+}
+
+// A press on the horizontal bar: beside the thumb it pages towards the press, on the thumb it
+// starts a drag.
+void PressHorizontalBar(HWND hwnd, ListViewState& s, POINT p) {
+  const RECT thumb = HorizontalThumbRect(hwnd, s);
+  if (p.x < thumb.left) {
+    RequestScrollX(hwnd, SB_PAGELEFT);
+  } else if (p.x >= thumb.right) {
+    RequestScrollX(hwnd, SB_PAGERIGHT);
+  } else {
+    s.draggingX = true;
+    s.dragStartX = p.x;
+    s.dragStartScrollX = ScrollX(hwnd, s);
+    SetCapture(hwnd);
+  }
+}
+
+void DragHorizontalThumb(HWND hwnd, ListViewState& s, POINT p) {
+  const RECT bar = HorizontalBarRect(hwnd, s), thumb = HorizontalThumbRect(hwnd, s);
+  const int travel = (bar.right - bar.left) - (thumb.right - thumb.left);
+  if (travel <= 0) return;
+  const int maxX = MaxScrollX(hwnd, s);
+  const int x = std::clamp(s.dragStartScrollX + (p.x - s.dragStartX) * maxX / travel, 0, maxX);
+  if (x != ScrollX(hwnd, s)) RequestScrollX(hwnd, SB_THUMBTRACK, x);
 }
 
 // A press on the scroll bar: beside the thumb it pages towards the press, on the thumb it starts
@@ -167,17 +292,11 @@ void DragThumb(HWND hwnd, ListViewState& s, POINT p) {
   if (top != s.top) RequestScroll(hwnd, SB_THUMBTRACK, top);
 }
 
-int TotalWidth(const ListViewState& s) {
-  int w = 0;
-  for (const Column& c : s.columns) w += c.width;
-  return w;
-}
-
 RECT RowBounds(HWND hwnd, ListViewState& s, int row) {
   RECT inner = Inner(hwnd, s);
   const int rh = RowHeight(s);
   const int y = inner.top + HeaderHeight(hwnd, s) + (row - s.top) * rh;
-  const int x = inner.left - s.scrollX;
+  const int x = inner.left - ScrollX(hwnd, s);
   return RECT{x, y, x + TotalWidth(s), y + rh};
 }
 
@@ -259,6 +378,10 @@ void HitTest(HWND hwnd, ListViewState& s, LVHITTESTINFO* info) {
     info->flags = LVHT_TORIGHT;
     return;
   }
+  if (BarsShown(hwnd, s).horizontal && info->pt.y >= HorizontalBarRect(hwnd, s).top) {
+    info->flags = LVHT_BELOW;
+    return;
+  }
   RECT inner = Inner(hwnd, s);
   const int rh = RowHeight(s);
   const int y0 = inner.top + HeaderHeight(hwnd, s);
@@ -298,7 +421,7 @@ void Paint(HWND hwnd, ListViewState& s) {
   if (header) {
     RECT band{inner.left, inner.top, inner.right, inner.top + header};
     Fill(dc, band, kButtonFace);
-    int x = inner.left - s.scrollX;
+    int x = inner.left - ScrollX(hwnd, s);
     for (const Column& c : s.columns) {
       RECT cell{x + 3 * scale, band.top, x + c.width - 3 * scale, band.bottom};
       const UINT align = (c.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT ? DT_RIGHT : (c.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_CENTER ? DT_CENTER : DT_LEFT;
@@ -368,9 +491,14 @@ void Paint(HWND hwnd, ListViewState& s) {
   SelectObject(dc, old);
   SelectClipRgn(dc, nullptr);
   DeleteObject(clip);
-  if (BarShown(hwnd, s)) {
+  const Bars bars = BarsShown(hwnd, s);
+  if (bars.vertical) {
     Fill(dc, BarRect(hwnd, s), kTrackColor);
     Fill(dc, ThumbRect(hwnd, s), kThumbColor);
+  }
+  if (bars.horizontal) {
+    Fill(dc, HorizontalBarRect(hwnd, s), kTrackColor);
+    Fill(dc, HorizontalThumbRect(hwnd, s), kThumbColor);
   }
   EndPaint(hwnd, &ps);
 }
@@ -661,8 +789,7 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case LVM_GETCOUNTPERPAGE: return PerPage(hwnd, *s);
     case LVM_SCROLL: {
       const int dx = index, dy = static_cast<int>(lParam);
-      RECT inner = Inner(hwnd, *s);
-      s->scrollX = std::clamp(s->scrollX + dx, 0, std::max(0, TotalWidth(*s) - static_cast<int>(inner.right - inner.left)));
+      s->scrollX = std::clamp(ScrollX(hwnd, *s) + dx, 0, MaxScrollX(hwnd, *s));
       const int rows = dy / RowHeight(*s);
       s->top = std::clamp(s->top + rows, 0, MaxTop(hwnd, *s));
       InvalidateRect(hwnd, nullptr, FALSE);
@@ -702,6 +829,10 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         PressBar(hwnd, *s, at);
         return 0;
       }
+      if (BarsShown(hwnd, *s).horizontal && at.y >= HorizontalBarRect(hwnd, *s).top) {
+        PressHorizontalBar(hwnd, *s, at);
+        return 0;
+      }
       if (GetFocus() != hwnd) SetFocus(hwnd);
       if (!IsWindow(hwnd)) return 0;
       LVHITTESTINFO info{};
@@ -736,16 +867,21 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_MOUSEMOVE:
       if (s->dragging) DragThumb(hwnd, *s, POINT{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))});
+      if (s->draggingX) DragHorizontalThumb(hwnd, *s, POINT{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))});
       return 0;
     case WM_LBUTTONUP:
-      if (s->dragging) {
+      if (s->dragging || s->draggingX) {
         s->dragging = false;
+        s->draggingX = false;
         if (GetCapture() == hwnd) ReleaseCapture();
       }
       return 0;
-    case WM_CAPTURECHANGED: s->dragging = false; return 0;
+    case WM_CAPTURECHANGED:
+      s->dragging = false;
+      s->draggingX = false;
+      return 0;
     case WM_VSCROLL: ScrollByRequest(hwnd, *s, LOWORD(wParam), static_cast<SHORT>(HIWORD(wParam))); return 0;
-    case WM_HSCROLL: return 0;
+    case WM_HSCROLL: ScrollXByRequest(hwnd, *s, LOWORD(wParam), static_cast<WORD>(HIWORD(wParam))); return 0;
     case WM_NCDESTROY: States().Drop(hwnd); return 0;
     default: return CommonOrDefault(*s, hwnd, message, wParam, lParam);
   }
@@ -758,4 +894,11 @@ int ListViewScrollBarWidth(HWND list) {
   if (!s) return 0;
   const RECT bar = controls::BarRect(list, *s);
   return bar.right - bar.left;
+}
+
+int ListViewScrollBarHeight(HWND list) {
+  controls::ListViewState* s = controls::States().Get(list);
+  if (!s) return 0;
+  const RECT bar = controls::HorizontalBarRect(list, *s);
+  return bar.bottom - bar.top;
 }

@@ -81,6 +81,13 @@ constexpr UINT SB_THUMBTRACK = 5;
 constexpr UINT SB_TOP = 6;
 constexpr UINT SB_BOTTOM = 7;
 constexpr UINT SB_ENDSCROLL = 8;
+// The same requests of WM_HSCROLL by their horizontal names.
+constexpr UINT SB_LINELEFT = SB_LINEUP;
+constexpr UINT SB_LINERIGHT = SB_LINEDOWN;
+constexpr UINT SB_PAGELEFT = SB_PAGEUP;
+constexpr UINT SB_PAGERIGHT = SB_PAGEDOWN;
+constexpr UINT SB_LEFT = SB_TOP;
+constexpr UINT SB_RIGHT = SB_BOTTOM;
 constexpr UINT WM_INITMENUPOPUP = 0x0117;
 constexpr UINT WM_MENUSELECT = 0x011F;
 constexpr UINT WM_ENTERIDLE = 0x0121;

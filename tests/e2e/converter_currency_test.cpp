@@ -206,6 +206,44 @@ TEST(CurrencyTable, IsLaidOutInEveryShapeAndAfterTurns) {
   }
 }
 
+// The open cell editor lies over the cell it edits (it starts a little in from the cell's left and
+// may stand out by a line or two, as it is laid), inside the list's view.
+void ExpectEditorOverCell(Program& tallix, int row, const std::string& where) {
+  ASSERT_NE(Table(tallix), nullptr) << where;
+  gxListCtrl& list = Table(tallix)->m_listRates;
+  ASSERT_TRUE(g_ActiveEditCell && g_ActiveEditCell->m_hWnd && g_ActiveEditCell->GetList() == &list)
+      << where << ": the editor is still open";
+  CRect cell, editor, view;
+  list.GetSubItemRect(row, 2, LVIR_BOUNDS, cell);
+  g_ActiveEditCell->GetWindowRect(&editor);
+  list.ScreenToClient(&editor);
+  list.GetClientRect(&view);
+  CRect inside, around = cell;
+  around.InflateRect(2 * g_ScreenScale, 2 * g_ScreenScale);
+  EXPECT_TRUE(inside.IntersectRect(&editor, &around) && inside == editor && editor.left >= cell.left)
+      << where << ": the editor " << Text(editor) << " lies over its cell " << Text(cell);
+  EXPECT_TRUE(inside.IntersectRect(&editor, &view) && inside == editor) << where << ": in view " << Text(view);
+}
+
+TEST(CurrencyTable, ACellEditorFollowsItsCellWhenTheScreenTurnsAndKeepsTheTyping) {
+  const SIZE shapes[] = {{240, 320}, {320, 240}, {240, 240}, {480, 640}, {640, 480}, {480, 480}};
+  for (const SIZE& shape : shapes) {
+    const std::string where = std::to_string(shape.cx) + "x" + std::to_string(shape.cy);
+    Program tallix({.width = shape.cx, .height = shape.cy, .mode = MODE_CURRENCY_CONVERTER});
+    tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100");
+    ASSERT_NE(Table(tallix), nullptr) << where;
+    const int row = 5;
+    tallix.Play(TapRate(tallix, row) + "; wait 100; key 2; wait 100");
+    ExpectEditorOverCell(tallix, row, where);
+    tallix.Play("rotate; wait 100");
+    ExpectEditorOverCell(tallix, row, where + ", turned");
+    tallix.Play("key 5; rotate; wait 100");
+    ExpectEditorOverCell(tallix, row, where + ", turned back");
+    tallix.Play("down RETURN; up RETURN; wait 100");
+    EXPECT_EQ(RateShown(tallix, row), L"25.00000000000") << where << ": what was typed is committed";
+  }
+}
+
 // ---- What the currency table writes reads back to the same converter ----
 
 TEST(CurrencyFile, ASavedTableRestoresTheConverterAtTheNextStart) {

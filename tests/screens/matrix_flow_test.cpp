@@ -122,6 +122,51 @@ TEST_P(MatrixFlow, AFirstMatrixIsMadeEditedAndUsedInExpressions) {
             (std::vector<std::wstring>{L"0.4", L"-0.1", L"-0.2", L"0.3"}));
 }
 
+// The page's columns in one shape: a matrix whose columns can all be shown side by side shows them
+// whole without scrolling, in every shape and after turns of the screen.
+class MatrixColumns : public MatrixFlow {
+ protected:
+  void ExpectColumnsWhole(const std::string& where) {
+    gxListCtrl& grid = Page()->m_Grid;
+    CRect area;
+    grid.GetClientRect(&area);
+    area.right -= ListViewScrollBarWidth(grid.m_hWnd);
+    area.bottom -= ListViewScrollBarHeight(grid.m_hWnd);
+    EXPECT_EQ(ListViewScrollBarHeight(grid.m_hWnd), 0) << where << ": no horizontal scrolling is needed";
+    for (int column = 1; column < grid.GetColumnCount(); ++column) {
+      CRect cell, kept;
+      grid.GetSubItemRect(0, column, LVIR_BOUNDS, cell);
+      EXPECT_TRUE(kept.IntersectRect(&cell, &area) && kept == cell)
+          << where << ": column " << column << " at " << screens_test::Text(cell) << " in " << screens_test::Text(area);
+    }
+  }
+};
+
+TEST_P(MatrixColumns, AMatrixOfThreeColumnsShowsThemWholeInEveryShape) {
+  StartIn(GetParam(), MODE_MATRIX);
+  TapFunctionKey(kMatrixListKey);
+  OpenPageFromTheList();
+  TapPadCell(kPadMenuKey);
+  ASSERT_FALSE(ListRows().empty());
+  TapListRow(0);  // "New matrix"
+  CNewMatrixDlg* dialog = Page()->GetNewMatrixDlg();
+  ASSERT_TRUE(dialog && dialog->m_hWnd);
+  for (int control : {1011, 1012, 1012, IDOK}) TapCentre(*dialog->GetDlgItem(control), control != IDOK);
+  ASSERT_EQ(Page()->GetSizeText(), CString(L"Size: 2x3"));
+  ExpectColumnsWhole(GetParam().name);
+  for (const char* turn : {", turned", ", turned back"}) {
+    ::RotateScreen();
+    Settle();
+    ExpectColumnsWhole(std::string(GetParam().name) + turn);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MatrixColumns,
+                         ::testing::Values(Shape{"240x320", 240, 320}, Shape{"320x240", 320, 240},
+                                           Shape{"240x240", 240, 240}, Shape{"480x640", 480, 640},
+                                           Shape{"640x480", 640, 480}, Shape{"480x480", 480, 480}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Shapes, MatrixFlow,
                          ::testing::Values(Shape{"240x320", 240, 320}, Shape{"320x240", 320, 240},
                                            Shape{"480x480", 480, 480}),

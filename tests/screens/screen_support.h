@@ -72,6 +72,30 @@ inline void CollectHiddenParts(HWND parent, std::vector<std::string>& hidden) {
       if (last.top < client.top || last.bottom > client.bottom)
         hidden.push_back(where + ": its last row, scrolled to, lies at " + Text(last) + " in " + Text(client));
       ::SendMessage(child, LVM_ENSUREVISIBLE, first, FALSE);
+      // Columns wider than the rows' area are reached by the horizontal scroll bar, the last one
+      // whole at its end.
+      int total = 0;
+      LVCOLUMN column{};
+      column.mask = LVCF_WIDTH;
+      for (WPARAM c = 0; ::SendMessage(child, LVM_GETCOLUMN, c, reinterpret_cast<LPARAM>(&column)); ++c) total += column.cx;
+      CRect area = client;
+      area.right -= ListViewScrollBarWidth(child);
+      area.bottom -= ListViewScrollBarHeight(child);
+      if (total > area.Width()) {
+        if (ListViewScrollBarHeight(child) == 0)
+          hidden.push_back(where + ": its columns, " + std::to_string(total) + " pixels wide, are cut at " +
+                           Text(area) + " with no horizontal scroll bar");
+        // Scrolling gives the list the focus (it ends a cell's edit): the focus goes back after.
+        HWND focus = ::GetFocus();
+        ::SendMessage(child, WM_HSCROLL, SB_RIGHT, 0);
+        RECT end{LVIR_BOUNDS, 0, 0, 0};
+        ::SendMessage(child, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&end));
+        if (end.right > area.right)
+          hidden.push_back(where + ": its last column, scrolled to, ends at " + std::to_string(end.right) + " past " +
+                           Text(area));
+        ::SendMessage(child, WM_HSCROLL, SB_LEFT, 0);
+        if (::GetFocus() != focus) ::SetFocus(focus);
+      }
     }
     CollectHiddenParts(child, hidden);
   }

@@ -299,6 +299,15 @@ class TopWindow : public ::testing::TestWithParam<std::vector<Shape>>, public Pr
     tallMatrix.insert(tallMatrix.end(), {newMatrixControl(1012), newMatrixControl(IDOK)});
     scenes.push_back({"matrix page, 9 x 2", MODE_MATRIX, tallMatrix, [matrix](TopWindow& t) { return Shown(matrix(t)); },
                       {}, NumberPad});
+    // Matrices of more columns: 2 x 3, which fits every shape, and 2 x 12, which no shape shows at once.
+    for (int columns : {3, 12}) {
+      std::vector<Step> wideMatrix = newMatrix;
+      wideMatrix.push_back(newMatrixControl(1011));
+      for (int column = 1; column < columns; ++column) wideMatrix.push_back(newMatrixControl(1012));
+      wideMatrix.push_back(newMatrixControl(IDOK));
+      scenes.push_back({"matrix page, 2 x " + std::to_string(columns), MODE_MATRIX, wideMatrix,
+                        [matrix](TopWindow& t) { return Shown(matrix(t)); }, {}, NumberPad});
+    }
 
     // The statistics data page and its size.
     auto data = [](TopWindow& t) { return t.Frame()->m_pStatisticDataDlg; };
