@@ -2,6 +2,7 @@
 // the cell, Escape, and keyboard moves between cells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,9 @@ TEST_P(GridList, RowsOutOfViewBringAScrollBarThatTheStylusMovesThemWith) {
   list.GetClientRect(&client);
   const int page = list.GetCountPerPage();
   const int x = client.right - bar / 2;
+  // The last column, cut by the bar, brings the horizontal bar too: the vertical one ends above it.
+  const int trackBottom = client.bottom - ListViewScrollBarHeight(list.m_hWnd);
+  ASSERT_GT(ListViewScrollBarHeight(list.m_hWnd), 0);
   // The thumb stands at the top and is as long as the share of the rows shown.
   constexpr COLORREF kThumb = RGB(128, 128, 128);
   auto thumb = [&] {
@@ -277,12 +281,12 @@ TEST_P(GridList, RowsOutOfViewBringAScrollBarThatTheStylusMovesThemWith) {
     return std::make_pair(top, bottom);
   };
   EXPECT_EQ(thumb().first, 0);
-  EXPECT_NEAR(thumb().second, client.Height() * page / 30, 1);
+  EXPECT_NEAR(thumb().second, trackBottom * page / 30, 1);
 
   RecordEndTexts();
   TapCell(1, 2);
   Type(L"5");
-  Tap(list, x, client.bottom - 2);
+  Tap(list, x, trackBottom - 2);
   EXPECT_EQ(list.GetTopIndex(), page);
   EXPECT_FALSE(g_ActiveEditCell && g_ActiveEditCell->m_hWnd) << "the edit ends before the rows move";
   EXPECT_EQ(results, (std::vector<Result>{{1, 2, 5}}));
@@ -299,8 +303,53 @@ TEST_P(GridList, RowsOutOfViewBringAScrollBarThatTheStylusMovesThemWith) {
   headless::StylusUp(to.x, to.y);
   headless::Pump();
   EXPECT_EQ(list.GetTopIndex(), 30 - page);
-  EXPECT_EQ(thumb().second, client.bottom);
+  EXPECT_EQ(thumb().second, trackBottom);
   EXPECT_FALSE(g_ActiveEditCell && g_ActiveEditCell->m_hWnd) << "a press on the bar opened the cell beneath";
+}
+
+// Columns wider than the list bring a scroll bar at its bottom edge: a tap beside its thumb pages
+// sideways (ending an open edit first) until the last column shows whole, and no press on it opens
+// the cell above; an editor opened on a cell cut at the edge scrolls the cell into view.
+TEST_P(GridList, ColumnsOutOfViewBringAHorizontalScrollBarThatTheStylusMovesThemWith) {
+  EXPECT_EQ(ListViewScrollBarHeight(list.m_hWnd), 0) << "five columns fit";
+  for (int c = 5; c < 9; ++c) list.InsertColumn(c, L"", LVCFMT_RIGHT, 45 * s);
+  headless::Pump();
+  const int bar = ListViewScrollBarHeight(list.m_hWnd);
+  ASSERT_GT(bar, 0);
+  CRect client;
+  list.GetClientRect(&client);
+  const int y = client.bottom - bar / 2;
+  auto lastColumnRight = [&] {
+    CRect cell;
+    list.GetSubItemRect(1, 8, LVIR_BOUNDS, cell);
+    return cell.right;
+  };
+  ASSERT_GT(lastColumnRight(), client.right);
+
+  RecordEndTexts();
+  TapCell(1, 2);
+  Type(L"5");
+  for (int tap = 0; tap < 5 && lastColumnRight() > client.right - ListViewScrollBarWidth(list.m_hWnd); ++tap)
+    Tap(list, client.right - ListViewScrollBarWidth(list.m_hWnd) - 2, y);
+  EXPECT_EQ(lastColumnRight(), client.right - ListViewScrollBarWidth(list.m_hWnd)) << "the last column shows whole";
+  EXPECT_FALSE(g_ActiveEditCell && g_ActiveEditCell->m_hWnd) << "the edit ends before the columns move; the bar opened no cell";
+  EXPECT_EQ(results, (std::vector<Result>{{1, 2, 5}}));
+
+  // Back at the left, a tap on the cut cell at the right edge opens its editor over the whole cell.
+  ::SendMessage(list.m_hWnd, WM_HSCROLL, SB_LEFT, 0);
+  CRect cut;
+  list.GetSubItemRect(2, 5, LVIR_BOUNDS, cut);
+  ASSERT_GT(cut.right, client.right);
+  Tap(list, (cut.left + client.right) / 2 - 1, cut.CenterPoint().y);
+  ASSERT_TRUE(g_ActiveEditCell && g_ActiveEditCell->m_hWnd);
+  CRect editor, cell;
+  g_ActiveEditCell->GetWindowRect(&editor);
+  list.ScreenToClient(&editor);
+  list.GetSubItemRect(2, 5, LVIR_BOUNDS, cell);
+  const int viewRight = client.right - ListViewScrollBarWidth(list.m_hWnd);
+  EXPECT_LE(cell.right, viewRight);
+  EXPECT_TRUE(editor == CRect(cell.left + 4, cell.top, std::min<int>(cell.left + 4 + 45 * s - 3, viewRight), cell.bottom))
+      << editor.left << "," << editor.right << " over " << cell.left << "," << cell.right;
 }
 
 TEST_P(GridList, CtrlHomeGoesToTheFirstValueRow) {
