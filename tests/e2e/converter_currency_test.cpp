@@ -154,6 +154,8 @@ TEST(CurrencyTable, TheConverterShowsItsAmountsAtTheRatesInForceOnReturning) {
 
 // ---- The table on every screen shape, before and after turns ----
 
+constexpr SIZE kShapes[] = {{240, 320}, {320, 240}, {240, 240}, {480, 640}, {640, 480}, {480, 480}};
+
 std::string Text(const CRect& r) {
   return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", " +
          std::to_string(r.bottom) + ")";
@@ -193,8 +195,7 @@ void ExpectTableLaidOut(Program& tallix, const std::string& where) {
 }
 
 TEST(CurrencyTable, IsLaidOutInEveryShapeAndAfterTurns) {
-  const SIZE shapes[] = {{240, 320}, {320, 240}, {240, 240}, {480, 640}, {640, 480}, {480, 480}};
-  for (const SIZE& shape : shapes) {
+  for (const SIZE& shape : kShapes) {
     const std::string where = std::to_string(shape.cx) + "x" + std::to_string(shape.cy);
     Program tallix({.width = shape.cx, .height = shape.cy, .mode = MODE_CURRENCY_CONVERTER});
     tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100");
@@ -226,8 +227,7 @@ void ExpectEditorOverCell(Program& tallix, int row, const std::string& where) {
 }
 
 TEST(CurrencyTable, ACellEditorFollowsItsCellWhenTheScreenTurnsAndKeepsTheTyping) {
-  const SIZE shapes[] = {{240, 320}, {320, 240}, {240, 240}, {480, 640}, {640, 480}, {480, 480}};
-  for (const SIZE& shape : shapes) {
+  for (const SIZE& shape : kShapes) {
     const std::string where = std::to_string(shape.cx) + "x" + std::to_string(shape.cy);
     Program tallix({.width = shape.cx, .height = shape.cy, .mode = MODE_CURRENCY_CONVERTER});
     tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100");
