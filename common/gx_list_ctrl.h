@@ -112,6 +112,8 @@ class gxEditCell : public CEdit {
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
   // Reads the text, tells the list and its owner, and stores the cell's new text.
   void EndEdit();
+  // Lays the editor at `rect` (its cell's new place), widened again for the text it holds.
+  void FollowCell(const CRect& rect);
 
   int GetRow() const { return m_nRow; }
   int GetColumn() const { return m_nColumn; }
@@ -132,12 +134,6 @@ class gxEditCell : public CEdit {
   // Tab, Enter or Escape: ends the edit and leaves the cell as that key does; false for others.
   bool LeaveByKey(UINT key);
   void WidenToText();
-
- public:
-  // Lays the editor at `rect` (its cell's new place), widened again for the text it holds.
-  void FollowCell(const CRect& rect);
-
- private:
 
   gxListCtrl* m_pList;
   int m_nRow;
