@@ -10,6 +10,7 @@
 #include "pages/math/list_matrix_dlg.h"
 #include "pages/math/matrix_new_dlg.h"
 #include "shell/main_frame.h"
+#include "tests/e2e/page_fields.h"
 #include "tests/platform/support/fail_on_stall.h"
 #include "tests/support/program.h"
 
@@ -17,23 +18,7 @@ namespace {
 
 using e2e::Program;
 
-std::wstring Cells(const CKBDateTimeCtrl& field) {
-  std::wstring shown;
-  for (const CString& cell : field.m_CellTexts) shown += cell.GetString();
-  return shown;
-}
-
-// A value box shows a big top line and a small bottom line.
-std::wstring TopText(const CQuorvenCalEdit& box) {
-  CString bottom, top;
-  box.GetText(bottom, top);
-  return top.GetString();
-}
-std::wstring BottomText(const CQuorvenCalEdit& box) {
-  CString bottom, top;
-  box.GetText(bottom, top);
-  return bottom.GetString();
-}
+using e2e::Cells;
 
 std::wstring SolverField(CMainFrame& f, int i) { return f.m_wndSolver.Field(i).GetLineText().GetString(); }
 std::wstring GraphRow(CMainFrame& f, int i) { return f.m_wndGraph.Row(i).GetLineText().GetString(); }
@@ -55,37 +40,37 @@ TEST(PageKeys, PagesTakeDigitsArrowsAndSignsThroughTheFrame) {
        [](CMainFrame& f) { return Cells(f.m_wndTime.m_wndFrom); }, L"12d5h0m0s"},
       {"biorhythm page: right to the name box, letters by repeated digits", MODE_BIORYTHM,
        "key RIGHT; key RIGHT; key 4; key 4; key 4; wait 1500; key 2; wait 1500",
-       [](CMainFrame& f) { return TopText(f.m_wndBiorythm.m_editPersonName); }, L"ia"},
+       [](CMainFrame& f) { return Top(f.m_wndBiorythm.m_editPersonName); }, L"ia"},
       {"unit converter: metres typed, kilometres shown", MODE_UNIT_CONVERTER, "key 1; key 5; key 0; key 0",
-       [](CMainFrame& f) { return BottomText(f.m_wndConverter.m_editUnitTo); }, L"1.5"},
+       [](CMainFrame& f) { return Bottom(f.m_wndConverter.m_editUnitTo); }, L"1.5"},
       {"unit converter: a sum typed and evaluated", MODE_UNIT_CONVERTER, "key 1; key 5; key 0; key 0; key +; key 5; key 0; key 0; key =",
-       [](CMainFrame& f) { return BottomText(f.m_wndConverter.m_editUnitTo); }, L"2"},
+       [](CMainFrame& f) { return Bottom(f.m_wndConverter.m_editUnitTo); }, L"2"},
       {"unit converter: Backspace takes back the last digit, the other amount follows", MODE_UNIT_CONVERTER,
        "key 1; key 5; key 0; key 0; key BACKSPACE",
        [](CMainFrame& f) {
-         return BottomText(f.m_wndConverter.m_editUnitFrom) + L" m = " + BottomText(f.m_wndConverter.m_editUnitTo);
+         return Bottom(f.m_wndConverter.m_editUnitFrom) + L" m = " + Bottom(f.m_wndConverter.m_editUnitTo);
        },
        L"150 m = 0.15"},
       {"unit converter: Backspace in the other amount, after Tab", MODE_UNIT_CONVERTER,
        "key 1; key 5; key TAB; key BACKSPACE; key 2",
        [](CMainFrame& f) {
-         return BottomText(f.m_wndConverter.m_editUnitFrom) + L" m = " + BottomText(f.m_wndConverter.m_editUnitTo);
+         return Bottom(f.m_wndConverter.m_editUnitFrom) + L" m = " + Bottom(f.m_wndConverter.m_editUnitTo);
        },
        L"12 m = 0.012"},
       {"currency converter: Back empties the amounts, a digit starts again", MODE_CURRENCY_CONVERTER,
        "key 7; key 5; key ESC; key 3",
-       [](CMainFrame& f) { return BottomText(f.m_wndConverter.m_editCurrencyFrom); }, L"3"},
+       [](CMainFrame& f) { return Bottom(f.m_wndConverter.m_editCurrencyFrom); }, L"3"},
       {"unit converter: Tab to the other amount", MODE_UNIT_CONVERTER, "key 1; key TAB; key 2",
-       [](CMainFrame& f) { return BottomText(f.m_wndConverter.m_editUnitTo); }, L"2"},
+       [](CMainFrame& f) { return Bottom(f.m_wndConverter.m_editUnitTo); }, L"2"},
       {"tip page: Tab to the next box", MODE_TIP, "key UP; key 4; key TAB; key 1; key 5",
-       [](CMainFrame& f) { return TopText(f.m_wndTip.ValueBox(0)); }, L"15P"},
+       [](CMainFrame& f) { return Top(f.m_wndTip.ValueBox(0)); }, L"15P"},
       {"tip page: a bill with cents in its third box", MODE_TIP, "key UP; key 4; key 2; key .; key 5",
-       [](CMainFrame& f) { return TopText(f.m_wndTip.ValueBox(2)); }, L"42.5$"},
+       [](CMainFrame& f) { return Top(f.m_wndTip.ValueBox(2)); }, L"42.5$"},
       {"tip page: Backspace takes back the last character", MODE_TIP, "key UP; key 4; key 2; key .; key BACKSPACE; key BACKSPACE",
-       [](CMainFrame& f) { return TopText(f.m_wndTip.ValueBox(2)); }, L"4$"},
+       [](CMainFrame& f) { return Top(f.m_wndTip.ValueBox(2)); }, L"4$"},
       {"tip page: Return on a box works the tip out, as its = does", MODE_TIP,
        "key 2; key DOWN; key 1; key 5; key DOWN; key 4; key 0; key RETURN",
-       [](CMainFrame& f) { return TopText(f.m_wndTip.m_editResult) + L"/" + BottomText(f.m_wndTip.m_editResult); },
+       [](CMainFrame& f) { return Top(f.m_wndTip.m_editResult) + L"/" + Bottom(f.m_wndTip.m_editResult); },
        L"Tip Amount  = 6$/Total/Person = 23$"},
       // The equation solver and the grapher: the typed characters press the keys that show them,
       // Return solves or plots, Up and Down move among the fields.
@@ -212,7 +197,7 @@ TEST(PageKeys, LettersTypeIntoNameBoxes) {
                 e2e::TapAt([](CMainFrame& f) { return e2e::CentreOf(f.m_wndBiorythm.m_editPersonName); }) +
                 e2e::Steps("wait 100; key BACKSPACE; key BACKSPACE; key BACKSPACE; key BACKSPACE; key BACKSPACE; "
                            "key BACKSPACE; key BACKSPACE; " + c.typed + "; wait 500"));
-    EXPECT_EQ(TopText(tallix.Frame()->m_wndBiorythm.m_editPersonName), c.name) << c.shows;
+    EXPECT_EQ(Top(tallix.Frame()->m_wndBiorythm.m_editPersonName), c.name) << c.shows;
     EXPECT_EQ(tallix.Line(), L"") << c.shows;
   }
   {
@@ -223,11 +208,11 @@ TEST(PageKeys, LettersTypeIntoNameBoxes) {
                 e2e::Steps("wait 100") +
                 e2e::TapAt([](CMainFrame& f) { return e2e::CentreOf(f.m_wndMacro.m_editName); }) +
                 e2e::Steps(e2e::Typed("Ab cd1") + "; key BACKSPACE; wait 100"));
-    EXPECT_EQ(TopText(page.m_editName), L"ab cd") << "the macro's name";
+    EXPECT_EQ(Top(page.m_editName), L"ab cd") << "the macro's name";
     EXPECT_EQ(tallix.Line(), L"") << "nothing typed on the display";
     tallix.Play("key RETURN; " + e2e::Typed("2+3") + "; wait 100");
     EXPECT_EQ(tallix.Frame()->m_wndKeyboard.m_hWnd, nullptr) << "Return closed the alphabet keyboard";
-    EXPECT_EQ(TopText(page.m_editName), L"ab cd");
+    EXPECT_EQ(Top(page.m_editName), L"ab cd");
     EXPECT_EQ(tallix.Line(), L"2+3") << "the formula is typed on the display";
   }
   {
