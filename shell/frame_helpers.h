@@ -12,3 +12,4 @@ inline void ClickSound() {
 
 // A page object the frame holds is only talked to while it has a window.
 inline bool HasWindow(const CWnd* wnd) { return wnd && wnd->m_hWnd; }
+inline bool HasVisibleWindow(const CWnd* wnd) { return HasWindow(wnd) && wnd->IsWindowVisible(); }

@@ -20,8 +20,6 @@ bool IsKeyMessage(UINT message) {
 }
 bool IsArrow(UINT key) { return key >= VK_LEFT && key <= VK_DOWN; }
 
-bool HasVisibleWindow(CWnd* wnd) { return wnd && wnd->m_hWnd && wnd->IsWindowVisible(); }
-
 // The display marks the focus when it sits on its line (column 0) or an indicator, and nothing
 // when it is elsewhere.
 void ShowFocusOnDisplay(CLEDCtrl& display, int block, int column) {
@@ -225,7 +223,7 @@ BOOL CMainFrame::RouteKey(MSG* msg) {
   switch (msg->message) {
     case WM_KEYUP:
       if (!target) {
-        if (m_wndNumberKeyboard.m_hWnd && m_wndNumberKeyboard.IsWindowVisible()) return TRUE;
+        if (NumberPadUp()) return TRUE;
         SendMessage(WM_KEYUP, msg->wParam, msg->lParam);
         return TRUE;
       }
@@ -241,7 +239,7 @@ BOOL CMainFrame::RouteKey(MSG* msg) {
         return TRUE;
       }
       // The pages' number pad takes no keys, their presses no more than their releases.
-      if (m_wndNumberKeyboard.m_hWnd && m_wndNumberKeyboard.IsWindowVisible()) return TRUE;
+      if (NumberPadUp()) return TRUE;
       SendMessage(WM_KEYDOWN, msg->wParam, msg->lParam);
       // The message also goes on to its own window (normally the display) - unless that is the
       // frame itself, which has just had it: a second key-down would press the focused key twice.

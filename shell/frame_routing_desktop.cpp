@@ -24,12 +24,11 @@ BOOL CMainFrame::CalculatorHasKeys(HWND target) {
 }
 
 BOOL CMainFrame::TakesTypedKeys(HWND target) {
-  if (m_pPopupList && m_pPopupList->m_hWnd) return FALSE;
-  if (m_wndToolsPanel.m_hWnd) return FALSE;
+  if (ListOrPanelOpen()) return FALSE;
   // The tip page takes the pad's keys as characters, from the frame's pad as from the keyboard.
   if (m_nMode == MODE_TIP) return HasWindow(TipPage()) && m_hToolKeyTarget;
   if (!CalculatorHasKeys(target)) return FALSE;
-  return !(m_wndNumberKeyboard.m_hWnd && m_wndNumberKeyboard.IsWindowVisible());
+  return !NumberPadUp();
 }
 
 BOOL CMainFrame::RouteDesktopKey(MSG* msg) {
@@ -44,8 +43,7 @@ BOOL CMainFrame::RouteDesktopKey(MSG* msg) {
   // Space is the action key of the calculator, whose Return evaluates. Both are rewritten in the
   // message itself, so the window it is for gets the same key.
   if (row->action == CALC_KEY_BACK) {
-    const bool listOrPanel = (m_pPopupList && m_pPopupList->m_hWnd) || m_wndToolsPanel.m_hWnd;
-    CWnd* page = listOrPanel ? nullptr : ToolKeyPage();
+    CWnd* page = ListOrPanelOpen() ? nullptr : ToolKeyPage();
     if (!page) {
       msg->wParam = VK_ESCAPE;
       return FALSE;

@@ -19,7 +19,7 @@ bool IsWithin(const CWnd* wnd, HWND hwnd) {
 
 CMainFrame::KeyOwner CMainFrame::OwnerOfKey(const MSG& msg) {
   // An open list or the tools panel takes every key; the frame's routing hands them over.
-  if ((m_pPopupList && m_pPopupList->m_hWnd) || m_wndToolsPanel.m_hWnd) return KEY_OWNER_FRAME;
+  if (ListOrPanelOpen()) return KEY_OWNER_FRAME;
   // The soft keys and the tools key are no control's: they stay the frame's wherever the focus is.
   const UINT key = static_cast<UINT>(msg.wParam);
   if (key == VK_F1 || key == VK_F2 || key == KEY_TOGGLE_TOOLS || key == VK_APP1 || key == VK_APP2)
@@ -35,8 +35,7 @@ CMainFrame::KeyOwner CMainFrame::OwnerOfKey(const MSG& msg) {
   if (routed) {
     // The statistics and matrix pages' number pad lies over the keypad and takes no keys: a key
     // pressed under it is nobody's, also when the pad has gone before it is let go.
-    const bool padUp = m_wndNumberKeyboard.m_hWnd && m_wndNumberKeyboard.IsWindowVisible();
-    return padUp && (m_nMode == MODE_STATISTICS || m_nMode == MODE_MATRIX) ? KEY_OWNER_NOBODY : KEY_OWNER_FRAME;
+    return NumberPadUp() && (m_nMode == MODE_STATISTICS || m_nMode == MODE_MATRIX) ? KEY_OWNER_NOBODY : KEY_OWNER_FRAME;
   }
   // Anything else with the focus (a data page's grid, a cell's editor, a control of a dialog
   // over a page) takes its own keys.
@@ -63,7 +62,11 @@ BOOL CMainFrame::HandKeyToOwner(MSG* msg, KeyOwner owner) {
 BOOL CMainFrame::KeypadHasKeys() {
   // In these modes a page covers the keypad and takes the keys itself.
   if (m_nMode == MODE_BIORYTHM || m_nMode >= MODE_EQUATION_SOLVER) return FALSE;
-  if ((m_pPopupList && m_pPopupList->m_hWnd) || m_wndToolsPanel.m_hWnd) return FALSE;
+  if (ListOrPanelOpen()) return FALSE;
   // The statistics and matrix pages' number pad lies over the function grid and takes no keys.
-  return !(m_wndNumberKeyboard.m_hWnd && m_wndNumberKeyboard.IsWindowVisible());
+  return !NumberPadUp();
 }
+
+bool CMainFrame::ListOrPanelOpen() const { return HasWindow(m_pPopupList) || HasWindow(&m_wndToolsPanel); }
+
+bool CMainFrame::NumberPadUp() const { return HasVisibleWindow(&m_wndNumberKeyboard); }

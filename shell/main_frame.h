@@ -301,6 +301,10 @@ class CMainFrame : public CFrameWnd,
   // The calculator's keypad has the phone keys: no page, list, panel or pad over it takes them.
   // Only then does a held key run its shortcut.
   BOOL KeypadHasKeys();
+  // A popup list or the tools panel is open: it takes every key.
+  bool ListOrPanelOpen() const;
+  // The statistics and matrix pages' number pad is up over the keypad.
+  bool NumberPadUp() const;
   // The desktop keyboard (shell/desktop_keys.h), before the phone's routing: Space and Backspace
   // become the phone keys they stand for, and while the calculator takes typed keys the typed
   // signs and Return press their buttons. TRUE when the message was used up.

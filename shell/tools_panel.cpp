@@ -24,9 +24,6 @@ constexpr COLORREF kMaskKey = RGB(255, 0, 255);
 constexpr int kBottomRow = 3;
 // A stylus that slides this far inside the pressed icon's edge has left it (not scaled).
 constexpr int kSlideMargin = 4;
-// Pages finish a turn within their deferred work (the biorhythm report comes 100 ms after its
-// relayout); the panel catches the frame again after that.
-constexpr UINT kSettledAfterTurnMs = 250;
 
 }  // namespace
 
@@ -109,9 +106,6 @@ void CQuorvenCalToolsWnd::OnScreenTurned() {
   if (!m_hWnd) return;
   MoveWindow(PanelRect(), FALSE);
   CatchTurnedFrame();
-  // Some pages finish a turn a moment later (the biorhythm report follows its chart): the panel
-  // catches the frame once more when they are done.
-  SetTimer(TIMER_TOOLS_PANEL_SETTLED, kSettledAfterTurnMs, nullptr);
 }
 
 // The pixels caught at the opening belong to the old shape. The panel steps aside while the frame
@@ -125,14 +119,6 @@ void CQuorvenCalToolsWnd::CatchTurnedFrame() {
   Invalidate(FALSE);
 }
 
-void CQuorvenCalToolsWnd::OnTimer(UINT_PTR id) {
-  if (id != TIMER_TOOLS_PANEL_SETTLED) {
-    CWnd::OnTimer(id);
-    return;
-  }
-  KillTimer(TIMER_TOOLS_PANEL_SETTLED);
-  CatchTurnedFrame();
-}
 
 // The frame's pixels under the panel, caught once, show through the panel's background colour;
 // icons and borders stay opaque.

@@ -35,7 +35,6 @@ constexpr int TOOLS_ITEM_ABOUT = 10;  // the bottom row's second stop; its first
 constexpr int TOOLS_ITEM_END = 11;
 constexpr BYTE TOOLS_NO_ITEM = 0xFF;
 constexpr UINT TOOLS_PANEL_ID = 12345;
-constexpr UINT_PTR TIMER_TOOLS_PANEL_SETTLED = 12346;  // the frame is caught again after a turn
 
 class CQuorvenCalToolsWnd : public CWnd {
  public:
@@ -79,7 +78,6 @@ class CQuorvenCalToolsWnd : public CWnd {
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnLButtonUp(UINT flags, CPoint point) override;
   void OnMouseMove(UINT flags, CPoint point) override;
-  void OnTimer(UINT_PTR id) override;
 
  private:
   void PaintParentNow();

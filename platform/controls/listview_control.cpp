@@ -2,9 +2,8 @@
 // image and a state (selected, focused, check box), an optional header row, grid lines, full-row
 // selection, check boxes, a small-image list, scrolling by rows and pixels, a vertical scroll bar
 // while rows lie out of view and a horizontal one while columns do (unless LVS_NOSCROLL), hit
-// tests, and label editing of column 0. The
-// parent hears LVN_ITEMCHANGED, LVN_KEYDOWN, NM_CLICK, NM_RETURN, LVN_BEGINLABELEDIT /
-// LVN_ENDLABELEDIT and LVN_DELETEITEM / LVN_DELETEALLITEMS.
+// tests, and label editing of column 0. The parent hears LVN_ITEMCHANGED, LVN_KEYDOWN, NM_CLICK,
+// NM_RETURN, LVN_BEGINLABELEDIT / LVN_ENDLABELEDIT and LVN_DELETEITEM / LVN_DELETEALLITEMS.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -127,8 +126,6 @@ int PerPage(HWND hwnd, ListViewState& s) {
 
 int MaxTop(HWND hwnd, ListViewState& s) { return std::max(0, RowCount(s) - PerPage(hwnd, s)); }
 
-bool BarShown(HWND hwnd, ListViewState& s) { return BarsShown(hwnd, s).vertical; }
-
 RECT BarRect(HWND hwnd, ListViewState& s) {
   const RECT client = ClientArea(hwnd);
   const Bars shown = BarsShown(hwnd, s);
@@ -174,6 +171,15 @@ RECT HorizontalThumbRect(HWND hwnd, ListViewState& s) {
   const int maxX = MaxScrollX(hwnd, s);
   const int offset = maxX > 0 ? (track - length) * ScrollX(hwnd, s) / maxX : 0;
   return RECT{bar.left + offset, bar.top, bar.left + offset + length, bar.bottom};
+}
+
+// The scroll bar a client point lies on, if any.
+enum class BarAt { kNone, kVertical, kHorizontal };
+BarAt BarUnder(HWND hwnd, ListViewState& s, POINT p) {
+  const Bars shown = BarsShown(hwnd, s);
+  if (shown.vertical && p.x >= BarRect(hwnd, s).left) return BarAt::kVertical;
+  if (shown.horizontal && p.y >= HorizontalBarRect(hwnd, s).top) return BarAt::kHorizontal;
+  return BarAt::kNone;
 }
 
 // Where the rows are drawn: the client area less the scroll bars.
@@ -374,13 +380,10 @@ void HitTest(HWND hwnd, ListViewState& s, LVHITTESTINFO* info) {
   info->flags = LVHT_NOWHERE;
   info->iItem = -1;
   info->iSubItem = 0;
-  if (BarShown(hwnd, s) && info->pt.x >= BarRect(hwnd, s).left) {
-    info->flags = LVHT_TORIGHT;
-    return;
-  }
-  if (BarsShown(hwnd, s).horizontal && info->pt.y >= HorizontalBarRect(hwnd, s).top) {
-    info->flags = LVHT_BELOW;
-    return;
+  switch (BarUnder(hwnd, s, info->pt)) {
+    case BarAt::kVertical: info->flags = LVHT_TORIGHT; return;
+    case BarAt::kHorizontal: info->flags = LVHT_BELOW; return;
+    case BarAt::kNone: break;
   }
   RECT inner = Inner(hwnd, s);
   const int rh = RowHeight(s);
@@ -825,18 +828,15 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
       const POINT at{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
-      if (BarShown(hwnd, *s) && at.x >= BarRect(hwnd, *s).left) {
-        PressBar(hwnd, *s, at);
-        return 0;
-      }
-      if (BarsShown(hwnd, *s).horizontal && at.y >= HorizontalBarRect(hwnd, *s).top) {
-        PressHorizontalBar(hwnd, *s, at);
-        return 0;
+      switch (BarUnder(hwnd, *s, at)) {
+        case BarAt::kVertical: PressBar(hwnd, *s, at); return 0;
+        case BarAt::kHorizontal: PressHorizontalBar(hwnd, *s, at); return 0;
+        case BarAt::kNone: break;
       }
       if (GetFocus() != hwnd) SetFocus(hwnd);
       if (!IsWindow(hwnd)) return 0;
       LVHITTESTINFO info{};
-      info.pt = POINT{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
+      info.pt = at;
       HitTest(hwnd, *s, &info);
       if (info.iItem >= 0) {
         if ((info.flags & LVHT_ONITEMSTATEICON) && (s->exStyle & LVS_EX_CHECKBOXES)) ToggleCheck(hwnd, *s, info.iItem);

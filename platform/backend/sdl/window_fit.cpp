@@ -67,7 +67,7 @@ int ZoomAfterTurn(Size screen, int zoom, bool zoomRequested, Size room) {
 }
 
 Area KeptOnDesktop(Area window, Area usable) {
-  if (usable.size.width <= 0 || usable.size.height <= 0) return window;
+  if (!Known(usable.size)) return window;
   const auto kept = [](int start, int length, int areaStart, int areaLength) {
     return std::max(areaStart, std::min(start, areaStart + areaLength - length));
   };
