@@ -307,8 +307,31 @@ void CQuorvenListBox::StepDown() {
   if (m_nCurrentRow >= m_nTopRow + m_nVisibleRows) ++m_nTopRow;
 }
 
+bool CQuorvenListBox::TypeRowStart(UINT key) {
+  // The star and pound keys are the phone's own keys, not text.
+  const wchar_t ch = key == VK_F8 || key == VK_F9 ? 0 : CharacterOfKey(key);
+  if (ch == 0) return false;
+  const int row = m_typeAhead.Type(ch, m_nCurrentRow, GetCount(),
+                                   [this](int i) { return std::wstring(m_arrTexts[static_cast<size_t>(i)].str()); });
+  if (row >= 0) MoveToRow(row);
+  return true;
+}
+
+void CQuorvenListBox::MoveToRow(int row) {
+  if (row < 0 || row >= GetCount()) return;
+  m_nCurrentRow = row;
+  if (m_nVisibleRows == 0) RecalcScrollBar();
+  if (m_nVisibleRows > 0) {
+    if (row < m_nTopRow) m_nTopRow = row;
+    if (row >= m_nTopRow + m_nVisibleRows) m_nTopRow = row - m_nVisibleRows + 1;
+    PlaceThumbForTopRow();
+  }
+  Redraw();
+}
+
 void CQuorvenListBox::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   if (key == VK_RETURN) m_bEnterPressed = TRUE;
+  if (TypeRowStart(key)) return;
   if (key != VK_UP && key != VK_DOWN) {
     CWnd::OnKeyDown(key, repeat, flags);
     return;

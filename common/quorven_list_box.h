@@ -7,11 +7,17 @@
 // Owners: new, SetTransparency (before Create), SetColors, Create, raise it, InsertItem for each
 // row (redraw FALSE), Redraw, FitHeight, SetCurSel. Sending a notification is always the last
 // thing a handler does, so an owner may destroy the list while handling one.
+//
+// Keys reach the list as the frame routes them, as key-downs and key-ups (no characters): Up and
+// Down move the current row, Enter chooses it, and a key that types a letter, digit, sign or blank
+// chooses the row that begins with what was typed in quick succession (platform/controls/
+// type_ahead.h, the rule of the dialogs' drop-down lists).
 #pragma once
 
 #include <vector>
 
 #include "common/screen_buffer.h"
+#include "platform/controls/type_ahead.h"
 #include "platform/mfc/afxwin.h"
 
 constexpr UINT_PTR TIMER_LIST_SCROLL_REPEAT = 4444;
@@ -92,6 +98,11 @@ class CQuorvenListBox : public CWnd {
   }
   void StepUp();
   void StepDown();
+  // A key that types a character chooses the row that begins with what was typed; false for
+  // other keys.
+  bool TypeRowStart(UINT key);
+  // Makes a row current and scrolls the fewest rows that bring it into view.
+  void MoveToRow(int row);
   void PlaceThumbForTopRow();
   void ReleaseScrollParts();
   // The row of a stylus release that selects, else -1.
@@ -129,6 +140,7 @@ class CQuorvenListBox : public CWnd {
   int m_nScrollGap;
   CSTScreenBuffer m_skin;
   BOOL m_bEnterPressed = FALSE;
+  controls::TypeAhead m_typeAhead;
 };
 
 class CQuorvenButtonListBox : public CQuorvenListBox {

@@ -41,10 +41,10 @@ const DESKTOP_KEY_STRUCT DESKTOP_KEYS[] = {
      "the grapher's power key", "typed into the cell or box being edited"},
     {"letters", L"ABCDEFGHIJKLMNOPQRSTUVWXYZ", {0}, CALC_KEY_PHONE, "nothing",
      "the grapher's `x` key; typed into the biorhythm name box",
-     "typed into a name box (the biorhythm's in the case multi-tap is in, `*` switching it); in a drop-down list, "
-     "typed in quick succession, they choose the row that begins with them"},
+     "typed into a name box (the biorhythm's in the case multi-tap is in, `*` switching it); in a list or drop-down "
+     "list, typed in quick succession, they choose the row that begins with them"},
     {"Space", nullptr, {VK_SPACE, 0}, CALC_KEY_ACTION, "the phone's action key: presses the keypad's focused button",
-     "a blank in the biorhythm name box", "a blank in a name box"},
+     "a blank in the biorhythm name box", "a blank in a name box or in what is typed to choose a list's row"},
     {"Return, keypad Enter", nullptr, {VK_RETURN, 0}, CALC_KEY_EVALUATE,
      "evaluates: the `=` key, in \"Basic-RPN\" the key that ends an entry",
      "the phone's action key: presses the focused button or item; the solver's Solve, the grapher's Plot; in a tip "

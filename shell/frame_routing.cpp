@@ -90,14 +90,15 @@ BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
     }
   }
 
-  // 4. The unit and currency converters take their operator keys and the right soft key.
+  // 4. The unit and currency converters take their operator keys and the right soft key; what is
+  //    typed while a list or the tools panel is open is theirs.
   if (keyUp && (m_nMode == MODE_UNIT_CONVERTER || m_nMode == MODE_CURRENCY_CONVERTER) && key != VK_RIGHT) {
     CWnd* converter = ConverterPage();
     if (key == VK_F2) {
       if (HasWindow(converter)) converter->SendMessage(WM_TOOL_KEY, L'G', 0);
       return TRUE;
     }
-    if (wchar_t c = ConverterKeyCharacter(key)) {
+    if (wchar_t c = popupOpen || panelOpen ? 0 : ConverterKeyCharacter(key)) {
       if (HasWindow(converter)) converter->SendMessage(WM_TOOL_KEY, c, 0);
       return TRUE;
     }

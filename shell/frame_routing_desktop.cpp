@@ -57,7 +57,8 @@ BOOL CMainFrame::RouteDesktopKey(MSG* msg) {
     return TRUE;
   }
   if (row->action == CALC_KEY_ACTION) {
-    if (CalculatorHasKeys(msg->hwnd)) msg->wParam = VK_RETURN;
+    // In an open list Space is a blank of what is typed to choose a row.
+    if (CalculatorHasKeys(msg->hwnd) && !HasWindow(m_pPopupList)) msg->wParam = VK_RETURN;
     return FALSE;
   }
 

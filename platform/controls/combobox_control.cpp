@@ -4,11 +4,13 @@
 // CBN_SELCHANGE then CBN_SELENDOK (a step is a confirmed choice). Enter or a tap drops the list;
 // there the arrows move (CBN_SELCHANGE), Enter or a tap on a row confirms (CBN_SELENDOK,
 // CBN_CLOSEUP) and Back or losing the focus cancels (the old row comes back, CBN_SELENDCANCEL).
+// Typed characters choose the row they begin (type_ahead.h), open or closed.
 #include <algorithm>
 #include <string>
 
 #include "platform/controls/control_common.h"
 #include "platform/controls/list_items.h"
+#include "platform/controls/type_ahead.h"
 
 namespace controls {
 namespace {
@@ -25,12 +27,8 @@ struct ComboState : CommonState {
   int selectionAtDrop = -1;
   int dropTop = 0;
   int shownRows = 1;  // rows the open list has room for
-  std::wstring typed;  // characters typed in quick succession: the start of the row to choose
-  DWORD typedAt = 0;
+  TypeAhead typeAhead;  // typed characters choose the row they begin
 };
-
-// Characters typed within this time of each other spell one row's start.
-constexpr DWORD kTypeAheadMs = 1000;
 
 StateTable<ComboState>& States() {
   static StateTable<ComboState> table;
@@ -301,15 +299,10 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         default: return DefWindowProc(hwnd, message, wParam, lParam);
       }
     case WM_CHAR: {
-      // Typed characters choose a row as on a desktop: one character the next row that begins
-      // with it, characters in quick succession the first row from here that begins with them.
       if (wParam < L' ') return 0;
-      const DWORD now = GetTickCount();
-      if (now - s->typedAt > kTypeAheadMs) s->typed.clear();
-      s->typedAt = now;
-      s->typed += static_cast<wchar_t>(wParam);
-      const bool first = s->typed.size() == 1;
-      const int found = s->items.Find(first ? s->selection : s->selection - 1, s->typed, false);
+      const ListItems& items = s->items;
+      const int found = s->typeAhead.Type(static_cast<wchar_t>(wParam), s->selection, items.Count(),
+                                          [&items](int row) { return items.At(row).text; });
       if (found >= 0) ChooseRow(hwnd, *s, found);
       return 0;
     }

@@ -1,5 +1,6 @@
 #include "platform/controls/list_items.h"
 
+#include "platform/controls/type_ahead.h"
 #include "platform/core/cstring.h"
 
 namespace controls {
@@ -29,17 +30,12 @@ bool ListItems::Remove(int index) {
 
 int ListItems::Find(int after, const std::wstring& prefix, bool exact) const {
   const int n = Count();
-  if (n == 0) return -1;
+  auto text = [this](int i) { return items_[static_cast<size_t>(i)].text; };
+  if (!exact) return FindRowStartingWith(n, text, after, prefix);
   if (after < -1 || after >= n) after = -1;
   for (int k = 1; k <= n; ++k) {
     const int i = (after + k) % n;
-    const std::wstring& text = items_[static_cast<size_t>(i)].text;
-    if (exact) {
-      if (CompareTextNoCase(text.c_str(), prefix.c_str()) == 0) return i;
-    } else if (text.size() >= prefix.size() &&
-               CompareTextNoCase(text.substr(0, prefix.size()).c_str(), prefix.c_str()) == 0) {
-      return i;
-    }
+    if (CompareTextNoCase(text(i).c_str(), prefix.c_str()) == 0) return i;
   }
   return -1;
 }

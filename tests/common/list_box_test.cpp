@@ -13,6 +13,7 @@
 
 namespace {
 
+using controls::TYPE_AHEAD_INTERVAL_MS;
 using controls_test::ControlTest;
 using controls_test::Received;
 
@@ -140,6 +141,34 @@ TEST_P(ListBox, ArrowKeysMoveScrollAndStopAtBothEnds) {
   EXPECT_TRUE(owner.Take().empty()) << "moving sends nothing";
   Key(VK_DOWN);
   Key(VK_DOWN);
+  Key(VK_RETURN);
+  EXPECT_EQ(owner.Take(), (std::vector<Received>{{WM_LIST_SELECT, 2, kListId}}));
+}
+
+TEST_P(ListBox, TypedKeysChooseTheRowTheyBeginAndScrollItIntoView) {
+  auto list = MakeList(0, 200);  // 8 rows show
+  for (const wchar_t* name : {L"alpha", L"bravo", L"charlie", L"delta", L"echo", L"foxtrot", L"golf", L"hotel",
+                              L"india", L"juliett", L"kilo", L"lima"})
+    list->InsertItem(list->GetCount(), name, CString(), -1, -1, FALSE);
+  list->Redraw();
+  headless::Pump();
+  struct Step {
+    const char* what;
+    const char* typed;
+    int current;
+    int top;
+  } steps[] = {
+      {"a row below the view comes up to its last line", "li", 11, 4},
+      {"a row above it comes down to its first line", "ch", 2, 2},
+      {"a start no row has keeps the row its first letter chose", "cx", 2, 2},
+  };
+  for (const Step& step : steps) {
+    for (const char* c = step.typed; *c; ++c) Key(KeyOfCharacter(static_cast<wchar_t>(*c)));
+    EXPECT_EQ(list->GetCurSel(), step.current) << step.what;
+    EXPECT_EQ(list->GetTopIndex(), step.top) << step.what;
+    Sleep(TYPE_AHEAD_INTERVAL_MS + 1);  // what comes next is a new start
+  }
+  EXPECT_TRUE(owner.Take().empty()) << "typing chooses, it does not select";
   Key(VK_RETURN);
   EXPECT_EQ(owner.Take(), (std::vector<Received>{{WM_LIST_SELECT, 2, kListId}}));
 }

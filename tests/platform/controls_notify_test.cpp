@@ -171,7 +171,8 @@ TEST_F(ControlsNotify, ComboBoxTellsChangeThenConfirmationAndCancelRestores) {
 }
 
 // Typed characters choose a row, as a desktop's drop-down list does: one character the next row
-// that begins with it, characters in quick succession the row that begins with them all.
+// that begins with it, characters in quick succession the row that begins with them all, one
+// character again and again the rows that begin with it in turn.
 TEST_F(ControlsNotify, TypedCharactersChooseTheRowThatBeginsWithThem) {
   CComboBox& combo = dialog.combo;
   combo.ResetContent();
@@ -185,6 +186,7 @@ TEST_F(ControlsNotify, TypedCharactersChooseTheRowThatBeginsWithThem) {
   const Case cases[] = {
       {"v: the next row that begins with v", {'V'}, 1},
       {"v and d: the row that begins with vd", {'V', 'D'}, 2},
+      {"v twice: the row after the next that begins with v (no row begins with vv)", {'V', 'V'}, 2},
       {"w: the first w", {'W'}, 3},
       {"x: no row begins with it, the choice stays", {'X'}, 0},
   };
