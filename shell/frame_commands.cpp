@@ -94,7 +94,6 @@ void CMainFrame::ChooseConverterRow(UINT listId, int row, const CString& text, c
   CQuorvenCalConverterWnd* page = ConverterPage();
   if (!HasWindow(page) || text.IsEmpty()) return;
   const BYTE rowByte = static_cast<BYTE>(row < 0 ? 0 : (row > 255 ? 255 : row));
-  const CString empty;
 
   switch (listId) {
     case LIST_UNIT_CATEGORIES:
@@ -105,37 +104,15 @@ void CMainFrame::ChooseConverterRow(UINT listId, int row, const CString& text, c
       if (value.IsEmpty()) return;
       page->ChooseUnit(listId == LIST_CONVERT_FROM, rowByte, UnitNameOfRow(text, value), value);
       break;
-    case LIST_CONSTANT_GROUPS: {
-      page->m_nGroupRow = rowByte;
-      page->m_nSubGroupRow = 0;
-      page->m_nConstantRow = 0;
-      const BYTE mode = value == L"1" ? CONVERTER_MODE_SUBGROUPS : CONVERTER_MODE_CONSTANTS;
-      page->SetMode(mode);
-      page->m_nConstantsMode = mode;
-      page->m_editGroup.SetText(empty, text);
-      page->m_editConstant.SetText(empty, empty);
-      page->m_editSubGroup.SetText(empty, empty);
-      page->m_editSubGroupConstant.SetText(empty, empty);
-      page->m_editValue.SetText(empty, empty);
+    case LIST_CONSTANT_GROUPS:
+      page->ChooseConstantGroup(rowByte, text, value == L"1");
       break;
-    }
     case LIST_CONSTANT_SUBGROUPS:
-      page->m_nConstantRow = 0;
-      page->m_nSubGroupRow = rowByte;
-      page->m_editSubGroup.SetText(empty, text);
-      page->m_editSubGroupConstant.SetText(empty, empty);
-      page->m_editValue.SetText(empty, empty);
+      page->ChooseConstantSubGroup(rowByte, text);
       break;
-    case LIST_CONSTANTS: {
-      page->m_nConstantRow = rowByte;
-      CString grouped = value;
-      GroupDigits(grouped);
-      page->m_editValue.SetText(empty, grouped);
-      CQuorvenCalEdit& nameBox =
-          page->GetMode() == CONVERTER_MODE_CONSTANTS ? page->m_editConstant : page->m_editSubGroupConstant;
-      nameBox.SetText(empty, text);
+    case LIST_CONSTANTS:
+      page->ChooseConstant(rowByte, text, value);
       break;
-    }
     default:
       return;
   }

@@ -57,13 +57,34 @@ void GetConstantsDefault(const wchar_t* constPath, CONVERTER_CONSTANTS_DEFAULT& 
   if (!reader.GetFirstSection(first)) return;
   out.hasGroup = TRUE;
   out.groupName = first.name;
-  if (first.flag != 0) return;
+  CString section = first.name;
+  if (first.flag != 0) {
+    out.hasSubGroups = TRUE;
+    out.subGroupName = GetFirstSubGroup(constPath, first.name);
+    section = out.subGroupName;
+    if (section.IsEmpty()) return;
+  }
+  out.hasConstant = GetFirstConstant(constPath, section, out.constantName, out.valueText);
+}
+
+CString GetFirstSubGroup(const wchar_t* constPath, const CString& group) {
+  CConstant reader;
+  reader.SetFileName(constPath);
+  std::vector<SECTION_STRUCT> subGroups;
+  reader.GetSubSections(group, subGroups);
+  return subGroups.empty() ? CString() : subGroups[0].name;
+}
+
+BOOL GetFirstConstant(const wchar_t* constPath, const CString& section, CString& name, CString& value) {
+  CConstant reader;
+  reader.SetFileName(constPath);
+  // A section cut short by a bad line still offers the constants before it.
   std::vector<SECTION_ITEM_STRUCT> items;
-  reader.GetSectionItems(first.name, items);
-  if (items.empty()) return;
-  out.hasConstant = TRUE;
-  out.constantName = items[0].name;
-  out.valueText = items[0].value;
+  reader.GetSectionItems(section, items);
+  if (items.empty()) return FALSE;
+  name = items[0].name;
+  value = items[0].value;
+  return TRUE;
 }
 
 std::vector<CONVERTER_SIDE> CurrencyChoices(const CUnitConvert& table) {

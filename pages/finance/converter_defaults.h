@@ -41,12 +41,21 @@ void GetCurrencyDefault(const CUnitConvert& table, CONVERTER_CURRENCY_DEFAULT& o
 struct CONVERTER_CONSTANTS_DEFAULT {
   BOOL hasGroup = FALSE;
   CString groupName;
-  BOOL hasConstant = FALSE;  // the group has no sub-groups and one constant or more
+  BOOL hasSubGroups = FALSE;  // the group holds sub-groups: subGroupName is its first
+  CString subGroupName;
+  BOOL hasConstant = FALSE;   // the group, or its first sub-group, has one constant or more
   CString constantName;
-  CString valueText;         // as "const.dat" writes it ('_' shown as blanks)
+  CString valueText;          // as "const.dat" writes it ('_' shown as blanks)
 };
-// From "const.dat": its first group and, when that group has no sub-groups, its first constant.
+// From "const.dat": its first group, that group's first sub-group when it has sub-groups, and the
+// first constant of the section that holds them.
 void GetConstantsDefault(const wchar_t* constPath, CONVERTER_CONSTANTS_DEFAULT& out);
+
+// The first sub-group of a constant group; empty when it has none.
+CString GetFirstSubGroup(const wchar_t* constPath, const CString& group);
+// The first constant of a section of "const.dat" (a group without sub-groups, or a sub-group):
+// its name and value text as the file writes them; FALSE when the section has none.
+BOOL GetFirstConstant(const wchar_t* constPath, const CString& section, CString& name, CString& value);
 
 // One side of the unit or currency pair: the name given to the conversion, the symbol its field
 // shows as label, and its row in the list the user picks it from.

@@ -74,6 +74,8 @@ void CQuorvenCalConverterWnd::OnDestroy() {
 
 void CQuorvenCalConverterWnd::SetMode(BYTE mode) {
   if (mode > CONVERTER_MODE_SUBGROUPS) return;
+  // Nothing chosen yet: the first group decides which constants mode shows.
+  if (mode == CONVERTER_MODE_CONSTANTS && LabelOf(m_editGroup).IsEmpty()) mode = ApplyConstantsDefault(mode);
   m_nMode = mode;
 
   struct FieldShown {
@@ -97,14 +99,9 @@ void CQuorvenCalConverterWnd::SetMode(BYTE mode) {
     if (f.field->GetSafeHwnd()) f.field->ShowWindow(f.shown[mode] ? SW_SHOW : SW_HIDE);
 
   switch (mode) {
-    case CONVERTER_MODE_CONSTANTS: {
-      CString number, label;
-      m_editGroup.GetText(number, label);
-      if (label.IsEmpty()) ApplyConstantsDefault();
-      PlaceGroupField();
-      break;
-    }
+    case CONVERTER_MODE_CONSTANTS:
     case CONVERTER_MODE_SUBGROUPS:
+      ShowFirstConstantIfNone();
       PlaceGroupField();
       break;
     case CONVERTER_MODE_UNITS: {
@@ -161,14 +158,26 @@ void CQuorvenCalConverterWnd::ApplyCurrencyDefault() {
   m_strCurrencyTo = d.toName;
 }
 
-void CQuorvenCalConverterWnd::ApplyConstantsDefault() {
+BYTE CQuorvenCalConverterWnd::ApplyConstantsDefault(BYTE mode) {
   CONVERTER_CONSTANTS_DEFAULT d;
   GetConstantsDefault(m_strConstPath, d);
-  if (!d.hasGroup) return;
+  if (!d.hasGroup) return mode;
+  m_nGroupRow = 0;
+  m_nSubGroupRow = 0;
+  m_nConstantRow = 0;
+  m_nConstantsMode = d.hasSubGroups ? CONVERTER_MODE_SUBGROUPS : CONVERTER_MODE_CONSTANTS;
   m_editGroup.SetText(CString(), d.groupName);
-  if (!d.hasConstant) return;
-  m_editConstant.SetText(CString(), d.constantName);
+  m_editSubGroup.SetText(CString(), d.subGroupName);
+  CQuorvenCalEdit& nameBox = d.hasSubGroups ? m_editSubGroupConstant : m_editConstant;
+  nameBox.SetText(CString(), d.constantName);
   m_editValue.SetText(CString(), d.valueText);
+  return m_nConstantsMode;
+}
+
+CString CQuorvenCalConverterWnd::LabelOf(const CQuorvenCalEdit& field) {
+  CString number, label;
+  field.GetText(number, label);
+  return label;
 }
 
 // ---- Calculator ----

@@ -103,6 +103,16 @@ class CQuorvenCalConverterWnd : public CWnd {
   // place): the other field shows the active field's number converted again at the rates now in force.
   void ConvertAtCurrentRates();
 
+  // ---- A chosen row of the constant lists (the frame hands it on) ----
+  // A constant group: the page goes to the constants mode of its kind (with sub-groups or not) and
+  // shows the group's first constant - of its first sub-group when it has sub-groups - by name and
+  // value, as a category of the unit converter opens with its first units.
+  void ChooseConstantGroup(BYTE row, const CString& group, BOOL hasSubGroups);
+  // A sub-group of the group shown: its first constant is shown.
+  void ChooseConstantSubGroup(BYTE row, const CString& subGroup);
+  // A constant of the group or sub-group shown: its name, and its value with the convention's marks.
+  void ChooseConstant(BYTE row, const CString& name, const CString& value);
+
   // ---- Hot spots, lists, keys (also reached through messages) ----
   // The hot spot that has the keypad focus in the current mode, or -1.
   int GetFocusedHotSpot() const;
@@ -215,7 +225,16 @@ class CQuorvenCalConverterWnd : public CWnd {
   void RepairRestoredPair();
   void ApplyUnitsDefault();
   void ApplyCurrencyDefault();
-  void ApplyConstantsDefault();
+  // The first group of "const.dat" with its first constant; the constants mode of its kind, or
+  // `mode` when the file has no group.
+  BYTE ApplyConstantsDefault(BYTE mode);
+  // A group (or sub-group) shown without a constant - just chosen, or so remembered - shows its
+  // first sub-group and constant.
+  void ShowFirstConstantIfNone();
+  // The box the constant's name goes to in the current constants mode.
+  CQuorvenCalEdit& ConstantNameBox();
+  // A field's top text.
+  static CString LabelOf(const CQuorvenCalEdit& field);
   void ShowStatusLine();
   // Places the group field, whose place in the landscape sub-group mode differs.
   void PlaceGroupField();

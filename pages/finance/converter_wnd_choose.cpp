@@ -1,5 +1,5 @@
-// What a chosen row of the converter's unit and currency lists does, and the repair of a pair
-// restored from an earlier run whose units the table no longer holds.
+// What a chosen row of the converter's lists does (units, currencies, constants), and the repair of
+// a pair restored from an earlier run whose units the table no longer holds.
 #include "common/settings.h"
 #include "pages/finance/converter_defaults.h"
 #include "pages/finance/converter_numbers.h"
@@ -83,4 +83,64 @@ void CQuorvenCalConverterWnd::RepairRestoredPair() {
     repaired = true;
   }
   if (repaired) ConvertActiveIntoOther();
+}
+
+// ---- Constants ----
+
+CQuorvenCalEdit& CQuorvenCalConverterWnd::ConstantNameBox() {
+  return m_nMode == CONVERTER_MODE_CONSTANTS ? m_editConstant : m_editSubGroupConstant;
+}
+
+void CQuorvenCalConverterWnd::ChooseConstantGroup(BYTE row, const CString& group, BOOL hasSubGroups) {
+  if (m_nMode != CONVERTER_MODE_CONSTANTS && m_nMode != CONVERTER_MODE_SUBGROUPS) return;
+  m_nGroupRow = row;
+  m_nSubGroupRow = 0;
+  m_nConstantRow = 0;
+  const BYTE mode = hasSubGroups ? CONVERTER_MODE_SUBGROUPS : CONVERTER_MODE_CONSTANTS;
+  m_nConstantsMode = mode;
+  const CString empty;
+  m_editGroup.SetText(empty, group);
+  for (CQuorvenCalEdit* field : {&m_editConstant, &m_editSubGroup, &m_editSubGroupConstant, &m_editValue})
+    field->SetText(empty, empty);
+  SetMode(mode);
+}
+
+void CQuorvenCalConverterWnd::ChooseConstantSubGroup(BYTE row, const CString& subGroup) {
+  if (m_nMode != CONVERTER_MODE_SUBGROUPS) return;
+  m_nSubGroupRow = row;
+  m_nConstantRow = 0;
+  const CString empty;
+  m_editSubGroup.SetText(empty, subGroup);
+  m_editSubGroupConstant.SetText(empty, empty);
+  m_editValue.SetText(empty, empty);
+  ShowFirstConstantIfNone();
+  if (m_hWnd) Invalidate(FALSE);
+}
+
+void CQuorvenCalConverterWnd::ChooseConstant(BYTE row, const CString& name, const CString& value) {
+  if (m_nMode != CONVERTER_MODE_CONSTANTS && m_nMode != CONVERTER_MODE_SUBGROUPS) return;
+  m_nConstantRow = row;
+  CString grouped = value;
+  PutConventionMarks(grouped, g_OutputMode);
+  m_editValue.SetText(CString(), grouped);
+  ConstantNameBox().SetText(CString(), name);
+  if (m_hWnd) Invalidate(FALSE);
+}
+
+void CQuorvenCalConverterWnd::ShowFirstConstantIfNone() {
+  const CString group = LabelOf(m_editGroup);
+  if (group.IsEmpty()) return;
+  CString section = group;
+  if (m_nMode == CONVERTER_MODE_SUBGROUPS) {
+    section = LabelOf(m_editSubGroup);
+    if (section.IsEmpty()) {
+      section = GetFirstSubGroup(m_strConstPath, group);
+      if (section.IsEmpty()) return;
+      m_nSubGroupRow = 0;
+      m_editSubGroup.SetText(CString(), section);
+    }
+  }
+  if (!LabelOf(ConstantNameBox()).IsEmpty()) return;
+  CString name, value;
+  if (GetFirstConstant(m_strConstPath, section, name, value)) ChooseConstant(0, name, value);
 }

@@ -11,12 +11,6 @@
 
 namespace {
 
-CString Label(const CQuorvenCalEdit& field) {
-  CString number, label;
-  field.GetText(number, label);
-  return label;
-}
-
 void AddSections(const std::vector<SECTION_STRUCT>& sections, std::vector<CONVERTER_LIST_ROW>& rows) {
   for (const SECTION_STRUCT& section : sections)
     rows.push_back({section.name, section.flag != 0 ? CString(L"1") : CString()});
@@ -38,7 +32,7 @@ void CQuorvenCalConverterWnd::GetListRows(UINT listId, std::vector<CONVERTER_LIS
     AddSections(categories, rows);
   } else if ((listId == CONVERTER_LIST_FROM || listId == CONVERTER_LIST_TO) && m_nMode == CONVERTER_MODE_UNITS) {
     std::vector<UNIT_STRUCT> list;
-    units.GetUnits(Label(m_editCategory), list);
+    units.GetUnits(LabelOf(m_editCategory), list);
     for (const UNIT_STRUCT& unit : list) rows.push_back({unit.name, unit.symbol});
   } else if ((listId == CONVERTER_LIST_FROM || listId == CONVERTER_LIST_TO) && m_nMode == CONVERTER_MODE_CURRENCY) {
     for (int i = 0; i < m_UnitConvert.GetCount(); ++i) {
@@ -53,11 +47,11 @@ void CQuorvenCalConverterWnd::GetListRows(UINT listId, std::vector<CONVERTER_LIS
     AddSections(groups, rows);
   } else if (listId == CONVERTER_LIST_SUBGROUPS && m_nMode == CONVERTER_MODE_SUBGROUPS) {
     std::vector<SECTION_STRUCT> subGroups;
-    constFile.GetSubSections(Label(m_editGroup), subGroups);
+    constFile.GetSubSections(LabelOf(m_editGroup), subGroups);
     for (const SECTION_STRUCT& section : subGroups) rows.push_back({section.name, CString()});
   } else if (listId == CONVERTER_LIST_CONSTANTS && constants) {
     std::vector<SECTION_ITEM_STRUCT> items;
-    const CString section = m_nMode == CONVERTER_MODE_CONSTANTS ? Label(m_editGroup) : Label(m_editSubGroup);
+    const CString section = m_nMode == CONVERTER_MODE_CONSTANTS ? LabelOf(m_editGroup) : LabelOf(m_editSubGroup);
     constFile.GetSectionItems(section, items);
     for (const SECTION_ITEM_STRUCT& item : items) rows.push_back({item.name, item.value});
   }

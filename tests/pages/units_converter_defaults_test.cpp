@@ -52,9 +52,15 @@ TEST_F(DataFolderTest, DefaultsOfThinOrMissingFiles) {
 
   CONVERTER_CONSTANTS_DEFAULT constants;
   GetConstantsDefault(Write("const.dat", "#Begin:Atomic:1\n#Begin:Electron:0\n\tmass\t1\n#End\n#End\n"), constants);
-  EXPECT_TRUE(constants.hasGroup);
+  EXPECT_TRUE(constants.hasGroup && constants.hasSubGroups);
   EXPECT_EQ(constants.groupName, CString(L"Atomic"));
-  EXPECT_FALSE(constants.hasConstant);  // a group with sub-groups offers no constant
+  // A group with sub-groups offers its first sub-group's first constant.
+  EXPECT_EQ(constants.subGroupName, CString(L"Electron"));
+  EXPECT_TRUE(constants.hasConstant);
+  EXPECT_EQ(constants.constantName, CString(L"mass"));
+  GetConstantsDefault(Write("empty.dat", "#Begin:Atomic:1\n#Begin:Electron:0\n#End\n#End\n"), constants);
+  EXPECT_EQ(constants.subGroupName, CString(L"Electron"));
+  EXPECT_FALSE(constants.hasConstant);  // a sub-group without constants
 }
 
 TEST_F(DataFolderTest, TheTableKnowsWhichFileItHolds) {

@@ -477,8 +477,8 @@ TEST_F(FrameCommandsTest, ConstantListsFillTheConverterFields) {
   OpenList(LIST_CONSTANT_GROUPS, {{L"Universal", L""}});
   f->SendMessage(WM_LIST_SELECT, 0, LIST_CONSTANT_GROUPS);
   EXPECT_EQ(page.GetMode(), CONVERTER_MODE_CONSTANTS);
-  page.m_editValue.GetText(bottom, top);
-  EXPECT_TRUE(top.IsEmpty());
+  page.m_editValue.GetText(bottom, top);  // a group opens with its first constant
+  EXPECT_EQ(top, CString(L"299792458 m s^-1"));
   OpenList(LIST_CONSTANTS, {{L"Planck", L"6.62607015e-34"}});
   f->SendMessage(WM_LIST_SELECT, 0, LIST_CONSTANTS);
   page.m_editConstant.GetText(bottom, top);
