@@ -48,7 +48,8 @@ const DESKTOP_KEY_STRUCT DESKTOP_KEYS[] = {
     {"Return, keypad Enter", nullptr, {VK_RETURN, 0}, CALC_KEY_EVALUATE,
      "evaluates: the `=` key, in \"Basic-RPN\" the key that ends an entry",
      "the phone's action key: presses the focused button or item; the solver's Solve, the grapher's Plot; in a tip "
-     "calculator's box it works the tip out",
+     "calculator's box it works the tip out; in the unit and currency converters it works the amount out as their "
+     "`=` does (on a list button that has the focus it opens the list)",
      "chooses a list's row, presses a dialog's focused button or OK, ends a cell's edit (the next row's cell "
      "follows) or the macro's name"},
     {"Backspace", nullptr, {VK_BACK, 0}, CALC_KEY_BACK, "deletes one token",

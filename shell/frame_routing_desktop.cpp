@@ -5,6 +5,7 @@
 #include "common/settings.h"
 #include "shell/desktop_keys.h"
 #include "shell/frame_buttons_tables.h"
+#include "shell/frame_focus.h"
 #include "shell/frame_helpers.h"
 #include "shell/frame_routing_tables.h"
 #include "shell/main_frame.h"
@@ -60,6 +61,20 @@ BOOL CMainFrame::RouteDesktopKey(MSG* msg) {
     // In an open list Space is a blank of what is typed to choose a row.
     if (CalculatorHasKeys(msg->hwnd) && !HasWindow(m_pPopupList)) msg->wParam = VK_RETURN;
     return FALSE;
+  }
+
+  // Return in the unit and currency converters works the amount out, as their "=" does (the
+  // phone's action key would press the keypad's focused key, which is the clear key when the page
+  // opens); on a list button that has the keypad focus it stays the key that opens the list.
+  if (row->action == CALC_KEY_EVALUATE && (m_nMode == MODE_UNIT_CONVERTER || m_nMode == MODE_CURRENCY_CONVERTER) &&
+      !ListOrPanelOpen() && HasVisibleWindow(ConverterPage()) &&
+      !(FocusBlock(m_dwFocus) == FOCUS_BLOCK_FUNCTION && ConverterPage()->GetFocusedHotSpot() >= 0)) {
+    if (IsKeyUp(message)) {
+      StopKeyHoldTimers();
+      ConverterPage()->SendMessage(WM_TOOL_KEY, L'=', 0);
+      EndKeyUp(VK_RETURN);
+    }
+    return TRUE;
   }
 
   const UINT key = static_cast<UINT>(msg->wParam);

@@ -17,6 +17,21 @@ namespace {
 
 // Zeros padded after typed fraction digits; the field's own length limit keeps this far lower.
 constexpr int kMaxPaddedZeros = 32;
+// The engine's code for a value out of range, whose text an infinite amount shows.
+constexpr int kOutOfRangeError = -7;
+
+CString EngineErrorText(int code) {
+  if (code >= -ERROR_MESSAGE_COUNT && code <= -1) return g_ErrorMessages[code + ERROR_MESSAGE_COUNT];
+  return L"Unknown error";
+}
+
+// What an amount just worked out by the key evaluator shows instead of a number: the engine's
+// text for its error, or for a value out of range; empty for a good value.
+CString KeyEvaluatorErrorText(const COMPLEX_STRUCT& value) {
+  if (const int code = GetCalcError(); code != 0) return EngineErrorText(code);
+  if (!std::isfinite(value.re)) return EngineErrorText(kOutOfRangeError);
+  return CString();
+}
 
 // A value label gets the convention's marks only when it holds no letter other than an
 // exponent's "e" (the rule of ApplyDigitGrouping); a label with a unit text keeps plain points.
@@ -136,7 +151,19 @@ void FormatActiveNumber(CString& text, double x, int entryState, double fraction
   text.MakeUpper();
 }
 
+bool IsShownAmount(const CString& text) {
+  if (text.IsEmpty()) return false;
+  for (int i = 0; i < text.GetLength(); ++i)
+    if (std::wstring(L"0123456789.+-eE").find(text[i]) == std::wstring::npos && text[i] != CONVERTER_COMMA_GLYPH)
+      return false;
+  return true;
+}
+
 void FormatConversionResult(CString& text, double r, const CString& outputMode) {
+  if (!std::isfinite(r)) {
+    text = EngineErrorText(kOutOfRangeError);
+    return;
+  }
   if (r == 0) r = 0.0;  // no "-0"
   const double magnitude = std::fabs(r);
   char buffer[64];
@@ -170,13 +197,32 @@ void ProcessConverterKey(CONVERTER_PAIR& pair, const wchar_t* token, CUnitConver
                          const CString& outputMode) {
   if (!token) return;
   const bool backspace = std::wstring(token) == L"\b";
+  if (!pair.activeNumber.IsEmpty() && !IsShownAmount(pair.activeNumber)) {
+    // An error text is no amount: the key starts a new one (the evaluator was cleared when the
+    // error showed), and Backspace takes the error away.
+    pair.activeNumber.Empty();
+    if (backspace) {
+      pair.otherNumber.Empty();
+      return;
+    }
+  }
   if (pair.activeNumber.GetLength() >= CONVERTER_MAX_NUMBER_LENGTH && !backspace) return;
-  // An earlier evaluator error would stop every later key: the field shows values, not errors.
   ClearCalcError();
+  // "=" with nothing pending repeats the last operation on the value shown, or keeps that value:
+  // here it is the active field's amount.
+  g_KeyDisplayValue = pair.activeNumber.IsEmpty() ? 0 : ReadShownNumber(pair.activeNumber, outputMode);
   COMPLEX_STRUCT value{};
   if (!backspace) {
     KeyEvaluateStandard(&value, token, KEY_RADIX_DEC);
   } else if (!TakeBackLastCharacter(pair.activeNumber, outputMode, &value)) {
+    return;
+  }
+  if (const CString error = KeyEvaluatorErrorText(value); !error.IsEmpty()) {
+    // An amount whose expression failed shows the failure, never a number, and converts to
+    // nothing; the evaluator starts afresh, so the next key begins a new amount.
+    pair.activeNumber = error;
+    pair.otherNumber.Empty();
+    RestartConverterEvaluator(CString(), outputMode);
     return;
   }
   CString shown;
@@ -198,8 +244,7 @@ void RestartConverterEvaluator(const CString& shownNumber, const CString& output
   ClearCalcError();
   KeyEvaluateStandard(nullptr, L".", KEY_RADIX_DEC);
   KeyEvaluateStandard(nullptr, L".", KEY_RADIX_DEC);
-  const CString number = PlainShownNumber(shownNumber, outputMode);
-  if (!number.IsEmpty()) TypeShownNumber(number);
+  if (IsShownAmount(shownNumber)) TypeShownNumber(PlainShownNumber(shownNumber, outputMode));
 }
 
 CString CurrencyStatusText(const char* firstLine) {

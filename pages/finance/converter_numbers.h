@@ -28,6 +28,10 @@ CONVERTER_MARKS GetConverterMarks(const CString& outputMode);
 // QWERTY phone keyboard ("?WERSDFZXC" in either case) become '0'..'9'; any other key keeps its code.
 UINT MapQwertyDigitKey(UINT key);
 
+// A value field's number text is an amount (digits, the marks, a sign, an exponent), not a text
+// that stands in its place (an error text); false for an empty text.
+bool IsShownAmount(const CString& text);
+
 // Puts the convention's marks into a plain number text (only under the two named conventions).
 void PutConventionMarks(CString& text, const CString& outputMode);
 // A shown number as plain text: the convention's group separators out, U+00B8 as the point.
@@ -42,7 +46,7 @@ double ReadShownNumber(const CString& text, const CString& outputMode);
 void FormatActiveNumber(CString& text, double x, int entryState, double fractionDigits);
 // The other field's text of a result: eight decimals without trailing zeros and with the
 // convention's marks for |r| <= 1e12 (and not below 1e-8 unless 0), else "%.8e" without marks.
-// A zero is "0", never "-0".
+// A zero is "0", never "-0"; a result out of range is the engine's text for that, not a number.
 void FormatConversionResult(CString& text, double r, const CString& outputMode);
 
 // result = x * k + c for the conversion fromName -> toName. On failure the error text is the
@@ -63,13 +67,16 @@ struct CONVERTER_PAIR {
 // more takes only the backspace token "\b", which takes back the last character the field shows
 // (a number in powers of ten goes whole; nothing left shows 0) and leaves a pending operation as
 // it was; right after an operator it changes nothing.
+// When the evaluator fails (1/0=) or its value is out of range, the active field shows the
+// engine's text for it ("Division error"), the other field is emptied and the evaluator cleared:
+// the next key starts a new amount, and Backspace takes the error text away.
 void ProcessConverterKey(CONVERTER_PAIR& pair, const wchar_t* token, CUnitConvert& engine,
                          const CString& outputMode);
 
 // A tap on a value field: the key evaluator is cleared (the clear token twice) and, when the
 // tap made the field active, continues from the number the field shows (marks taken out): digits
 // typed next go on from it, after its point too. An empty number (a tap on the field already
-// active) only clears.
+// active) or a text that is no amount (an error text) only clears.
 void RestartConverterEvaluator(const CString& shownNumber, const CString& outputMode);
 
 // The status line of the currency mode from the first line of "currency.dat": the characters

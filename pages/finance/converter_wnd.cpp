@@ -98,6 +98,10 @@ void CQuorvenCalConverterWnd::SetMode(BYTE mode) {
   for (const FieldShown& f : fields)
     if (f.field->GetSafeHwnd()) f.field->ShowWindow(f.shown[mode] ? SW_SHOW : SW_HIDE);
 
+  // The key evaluator may remember an operation of the calculator's, which "=" would repeat on
+  // an amount: the converters start it afresh.
+  if (mode == CONVERTER_MODE_UNITS || mode == CONVERTER_MODE_CURRENCY)
+    RestartConverterEvaluator(CString(), g_OutputMode);
   switch (mode) {
     case CONVERTER_MODE_CONSTANTS:
     case CONVERTER_MODE_SUBGROUPS:

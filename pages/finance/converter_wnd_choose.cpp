@@ -12,7 +12,8 @@ void CQuorvenCalConverterWnd::ConvertActiveIntoOther() {
   active.field.GetText(activeNumber, activeLabel);
   other.field.GetText(otherNumber, otherLabel);
   CString shown;
-  if (!activeNumber.IsEmpty()) {
+  // An error text in the active field converts to nothing.
+  if (IsShownAmount(activeNumber)) {
     double result = 0;
     CString error;
     if (ConvertUnit(active.name, ReadShownNumber(activeNumber, g_OutputMode), other.name, &result, &error))

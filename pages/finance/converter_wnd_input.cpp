@@ -171,21 +171,21 @@ LRESULT CQuorvenCalConverterWnd::OnToolKey(WPARAM wParam, LPARAM) {
   } else if (code == L'.') {
     ProcessKey(L"..");
   } else if (code == L'=' || code == L'M') {
-    if (code == L'=') {
-      ProcessKey(L"=");
-      ResetKeyEvaluator();
-    }
     CString shown, label;
     ActiveField().GetText(shown, label);
-    const CString number = PlainShownNumber(shown, g_OutputMode);
-    if (code == L'=') {
-      // The result becomes the first operand of what follows.
-      if (!number.IsEmpty()) {
-        ClearCalcError();
-        KeyEvaluateStandard(nullptr, number, KEY_RADIX_DEC);
-      }
-    } else {
-      GetHost()->SetMemoryText(number);
+    // An error text is no amount: it is not worked out again, and not stored.
+    if (!shown.IsEmpty() && !IsShownAmount(shown)) return 1;
+    if (code == L'M') {
+      GetHost()->SetMemoryText(PlainShownNumber(shown, g_OutputMode));
+      return 1;
+    }
+    ProcessKey(L"=");
+    ResetKeyEvaluator();
+    ActiveField().GetText(shown, label);
+    // The result becomes the first operand of what follows; an error leaves the evaluator cleared.
+    if (IsShownAmount(shown)) {
+      ClearCalcError();
+      KeyEvaluateStandard(nullptr, PlainShownNumber(shown, g_OutputMode), KEY_RADIX_DEC);
     }
   }
   return 1;

@@ -1,6 +1,7 @@
 // The converter's calculation without a window: field texts under the output conventions,
 // reading shown numbers back, keys of the field calculator with their conversion, the currency
 // status line and a constant's value for the main display.
+#include <cmath>
 #include <string>
 
 #include "common/settings.h"
@@ -58,6 +59,7 @@ TEST_F(ConverterNumbersTest, ResultTexts) {
       {"negative", kUs, -1234.5, L"-1,234.5"},
       {"European marks", kEu, 1234.5, L"1.234,5"},
       {"another convention has no grouping", L"Other", 1234.5, L"1234.5"},
+      {"a result out of range is no number", kUs, HUGE_VAL, L"Out of range error"},
   };
   for (const Case& c : cases) {
     CString text;
@@ -116,6 +118,11 @@ TEST_F(ConverterNumbersTest, KeysTypeIntoTheActiveFieldAndConvert) {
       {"a typed point", kUs, {L"5", L".."}, L"5.", L"5,000"},
       {"European marks both ways", kEu, {L"1", L"2", L"3", L"4", L"..", L"5"}, L"1.234,5", L"1.234.500"},
       {"an operation shows its result", kUs, {L"2", L"+", L"3", L"="}, L"5", L"5,000"},
+      {"a division by zero shows the engine's text and converts to nothing", kUs, {L"1", L"/", L"0", L"="},
+       L"Division error", L""},
+      {"the next digit starts a new amount", kUs, {L"1", L"/", L"0", L"=", L"7"}, L"7", L"7,000"},
+      {"an operator too", kUs, {L"1", L"/", L"0", L"=", L"+", L"2", L"="}, L"2", L"2,000"},
+      {"Backspace takes the error away", kUs, {L"1", L"/", L"0", L"=", L"\b"}, L"", L""},
   };
   for (const Case& c : cases) {
     ResetKeyEvaluator();
@@ -130,10 +137,36 @@ TEST_F(ConverterNumbersTest, KeysTypeIntoTheActiveFieldAndConvert) {
   EXPECT_EQ(unknown.activeNumber, CString(L"7"));
   EXPECT_EQ(unknown.otherNumber, CString(L"Unknown Unit."));
 
+  // A product multiplied again and again leaves the range of numbers: the engine's text, no number.
+  ResetKeyEvaluator();
+  CONVERTER_PAIR huge{L"0", L"0", L"kilometer", L"m"};
+  for (const wchar_t* key : {L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"*", L"9", L"9", L"9", L"9", L"9",
+                             L"9", L"9", L"9", L"9", L"="})
+    ProcessConverterKey(huge, key, engine, Use(kUs));
+  ASSERT_EQ(huge.activeNumber, CString(L"9.9999999800E+017"));
+  for (int i = 0; i < 64 && IsShownAmount(huge.activeNumber); ++i) ProcessConverterKey(huge, L"=", engine, Use(kUs));
+  EXPECT_EQ(huge.activeNumber, CString(L"Out of range error"));
+  EXPECT_EQ(huge.otherNumber, CString(L""));
+
   CONVERTER_PAIR full{L"123456789012345678", L"x", L"km", L"m"};
   ProcessConverterKey(full, L"9", engine, Use(kUs));
   EXPECT_EQ(full.activeNumber, CString(L"123456789012345678"));
   EXPECT_EQ(full.otherNumber, CString(L"x"));
+}
+
+// "=" with nothing pending keeps the amount shown - also one restored or tapped, which the key
+// evaluator never saw typed - and never repeats an operation of the calculator's.
+TEST_F(ConverterNumbersTest, EqualsWithNothingPendingKeepsTheAmount) {
+  CUnitConvert engine;
+  engine.Load(Write("units.dat", "\tmeter\tm\t!\n\tkilometer\tkm\t1000\t0\tm\n"));
+  ResetKeyEvaluator();
+  // The calculator worked out 2 * 3.
+  for (const wchar_t* key : {L"2", L"*", L"3", L"="}) KeyEvaluateStandard(nullptr, key, KEY_RADIX_DEC);
+  RestartConverterEvaluator(CString(), Use(kUs));  // the page is entered
+  CONVERTER_PAIR pair{L"250", L"0.25", L"m", L"km"};
+  ProcessConverterKey(pair, L"=", engine, Use(kUs));
+  EXPECT_EQ(pair.activeNumber, CString(L"250"));
+  EXPECT_EQ(pair.otherNumber, CString(L"0.25"));
 }
 
 TEST_F(ConverterNumbersTest, ATapContinuesFromTheTappedFieldsNumber) {
