@@ -18,6 +18,7 @@
 #include "pages/math/statistic_data_size_dlg.h"
 #include "platform/core/utf.h"
 #include "shell/main_frame.h"
+#include "tests/e2e/page_taps.h"
 #include "tests/platform/support/fail_on_stall.h"
 #include "tests/support/program.h"
 
@@ -27,7 +28,7 @@ using e2e::Program;
 using e2e::Steps;
 using e2e::TapAt;
 using headless::ScriptStep;
-using Where = std::function<POINT(CMainFrame&)>;
+using namespace e2e::taps;
 using Shown = std::function<bool(CMainFrame&)>;
 
 // Portrait cells of the function grid.
@@ -81,32 +82,6 @@ std::vector<ScriptStep> TypeEverything(bool star = true) {
 bool Visible(const CWnd* wnd) { return wnd && wnd->m_hWnd && wnd->IsWindowVisible(); }
 bool PopupOpen(CMainFrame& f) { return f.m_pPopupList && f.m_pPopupList->m_hWnd; }
 
-Where Key(int cell) {
-  return [cell](CMainFrame& f) { return e2e::FunctionKey(f, cell); };
-}
-Where PadCell(int cell) {
-  return [cell](CMainFrame& f) { return e2e::NumberPadCell(f, cell); };
-}
-Where Row(int row) {
-  return [row](CMainFrame& f) { return e2e::ListRow(f, row); };
-}
-Where Centre(std::function<CWnd*(CMainFrame&)> wnd) {
-  return [wnd](CMainFrame& f) {
-    CWnd* w = wnd(f);
-    return w ? e2e::CentreOf(*w) : POINT{-1, -1};
-  };
-}
-// A rectangle of a window's client area.
-Where In(std::function<CWnd*(CMainFrame&)> wnd, std::function<CRect(CMainFrame&)> rect) {
-  return [wnd, rect](CMainFrame& f) {
-    CWnd* w = wnd(f);
-    return w ? e2e::CentreOf(*w, rect(f)) : POINT{-1, -1};
-  };
-}
-CWnd* Converter(CMainFrame& f) { return &f.m_wndConverter; }
-Where HotSpot(int spot) {
-  return In(Converter, [spot](CMainFrame& f) { return f.m_wndConverter.m_rcHotSpots[spot]; });
-}
 Where CurrencyAmount() {
   return Centre([](CMainFrame& f) -> CWnd* { return &f.m_wndConverter.m_editCurrencyFrom; });
 }
@@ -144,15 +119,6 @@ struct Case {
   Shown shown;
   std::vector<ScriptStep> close;
 };
-
-std::vector<ScriptStep> Taps(std::initializer_list<Where> points) {
-  std::vector<ScriptStep> steps;
-  for (const Where& w : points) {
-    steps.push_back(TapAt(w));
-    steps = steps + Steps("wait 300");
-  }
-  return steps;
-}
 
 TEST(PageKeyLeaks, NoKeyTypedIntoAPageReachesTheCalculatorBelow) {
   const Shown dialogUp = [](CMainFrame&) { return headless::ShownTopLevelWindows().size() > 2; };

@@ -15,6 +15,7 @@
 #include "platform/core/utf.h"
 #include "shell/main_frame.h"
 #include "tests/e2e/page_fields.h"
+#include "tests/e2e/page_taps.h"
 #include "tests/platform/support/fail_on_stall.h"
 #include "tests/support/program.h"
 
@@ -22,34 +23,8 @@ namespace {
 
 using e2e::Program;
 using e2e::Steps;
-using e2e::TapAt;
 using headless::ScriptStep;
-using Where = std::function<POINT(CMainFrame&)>;
-
-Where FunctionKey(int cell) {
-  return [cell](CMainFrame& f) { return e2e::FunctionKey(f, cell); };
-}
-Where PadCell(int cell) {
-  return [cell](CMainFrame& f) { return e2e::NumberPadCell(f, cell); };
-}
-Where ListRow(int row) {
-  return [row](CMainFrame& f) { return e2e::ListRow(f, row); };
-}
-Where HotSpot(int spot) {
-  return [spot](CMainFrame& f) { return e2e::CentreOf(f.m_wndConverter, f.m_wndConverter.m_rcHotSpots[spot]); };
-}
-Where InPage(std::function<CWnd*(CMainFrame&)> page, std::function<CRect(CMainFrame&)> rect) {
-  return [page, rect](CMainFrame& f) { return e2e::CentreOf(*page(f), rect(f)); };
-}
-
-std::vector<ScriptStep> Taps(std::initializer_list<Where> points) {
-  std::vector<ScriptStep> steps;
-  for (const Where& w : points) {
-    steps.push_back(TapAt(w));
-    steps = steps + Steps("wait 300");
-  }
-  return steps;
-}
+using namespace e2e::taps;
 
 // The open list's current row, or what is open instead.
 std::wstring CurrentRow(CMainFrame& frame) {
@@ -78,12 +53,12 @@ struct ListCase {
 };
 
 std::vector<ListCase> EveryList() {
-  const Where solverModes = InPage([](CMainFrame& f) { return &f.m_wndSolver; },
-                                   [](CMainFrame& f) { return f.m_wndSolver.Caption(SOLVER_CAPTION_MODES).rect; });
-  const Where persons = InPage([](CMainFrame& f) { return &f.m_wndBiorythm; },
-                               [](CMainFrame& f) { return f.m_wndBiorythm.GetButtonRect(BIO_BUTTON_PERSONS); });
-  const Where macros = InPage([](CMainFrame& f) { return &f.m_wndMacro; },
-                              [](CMainFrame& f) { return f.m_wndMacro.m_rcListButton; });
+  const Where solverModes = In([](CMainFrame& f) -> CWnd* { return &f.m_wndSolver; },
+                               [](CMainFrame& f) { return f.m_wndSolver.Caption(SOLVER_CAPTION_MODES).rect; });
+  const Where persons = In([](CMainFrame& f) -> CWnd* { return &f.m_wndBiorythm; },
+                           [](CMainFrame& f) { return f.m_wndBiorythm.GetButtonRect(BIO_BUTTON_PERSONS); });
+  const Where macros = In([](CMainFrame& f) -> CWnd* { return &f.m_wndMacro; },
+                          [](CMainFrame& f) { return f.m_wndMacro.m_rcListButton; });
   return {
       {"unit categories", MODE_UNIT_CONVERTER, Taps({HotSpot(HOTSPOT_SELECT)}), "te", L"Temperature"},
       {"units: the longer start wins over the shorter", MODE_UNIT_CONVERTER, Taps({HotSpot(HOTSPOT_FROM)}), "mile",
@@ -96,10 +71,10 @@ std::vector<ListCase> EveryList() {
       {"sub-groups", MODE_CONSTANTS,
        Taps({HotSpot(HOTSPOT_SELECT)}) + Steps("key a; key t; key RETURN; wait 300") + Taps({HotSpot(HOTSPOT_SUBGROUP)}),
        "pr", L"Proton"},
-      {"functions (f(x))", MODE_ARITHMETIC, Taps({FunctionKey(2)}), "ro", L"Root"},
-      {"matrix names", MODE_MATRIX, Taps({FunctionKey(1)}), "ed", L"Edit Matrix..."},
-      {"matrix menu", MODE_MATRIX, Taps({FunctionKey(1), ListRow(1), PadCell(2)}), "del", L"Delete"},
-      {"statistics menu", MODE_STATISTICS, Taps({FunctionKey(2), PadCell(2)}), "de", L"Delete row"},
+      {"functions (f(x))", MODE_ARITHMETIC, Taps({Key(2)}), "ro", L"Root"},
+      {"matrix names", MODE_MATRIX, Taps({Key(1)}), "ed", L"Edit Matrix..."},
+      {"matrix menu", MODE_MATRIX, Taps({Key(1), Row(1), PadCell(2)}), "del", L"Delete"},
+      {"statistics menu", MODE_STATISTICS, Taps({Key(2), PadCell(2)}), "de", L"Delete row"},
       {"persons", MODE_BIORYTHM, Taps({persons}), "ne", L"New person..."},
       {"solver modes, a blank typed too", MODE_EQUATION_SOLVER, Taps({solverModes}), "quadratic s",
        L"Quadratic Simultaneous"},
