@@ -8,7 +8,6 @@
 #include "pages/finance/currency_data_dlg.h"
 #include "pages/math/list_matrix_dlg.h"
 #include "pages/math/statistic_data_dlg.h"
-#include "shell/display_text.h"
 #include "shell/frame_commands_tables.h"
 #include "shell/frame_helpers.h"
 #include "shell/main_frame.h"
