@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "common/quorven_list_box.h"
 #include "shell/main_frame.h"
 #include "tests/e2e/page_fields.h"
 #include "tests/platform/support/fail_on_stall.h"
@@ -65,6 +66,18 @@ TEST(ConverterAmounts, ReturnWorksTheAmountOutAndKeepsIt) {
       {"Return works the sum out", "key RETURN", L"300 | 0.3", L"300 | 285.71428571"},
   };
   PlaySteps(steps, std::size(steps));
+}
+
+// On a list button that has the keypad focus Return stays the phone's action key: it opens the list.
+TEST(ConverterAmounts, ReturnOnAFocusedListButtonOpensTheList) {
+  for (const Converter& converter : kConverters) {
+    Program tallix({.mode = converter.mode});
+    tallix.Play("key 2; key UP; key RETURN; wait 100");  // from the clear key up to the "to" list button
+    const CQuorvenListBox* list = tallix.Frame()->m_pPopupList;
+    EXPECT_TRUE(list && list->GetControlId() == CONVERTER_LIST_TO) << converter.name;
+    EXPECT_EQ(Amounts(tallix), converter.mode == MODE_UNIT_CONVERTER ? L"2 | 0.002" : L"2 | 1.9047619")
+        << converter.name;
+  }
 }
 
 TEST(ConverterAmounts, AnAmountWithAnErrorShowsTheErrorAndTheNextKeyStartsANewOne) {
