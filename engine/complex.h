@@ -15,6 +15,7 @@
 
 constexpr double COMPLEX_PI = 3.141592653589793;
 constexpr double COMPLEX_HALF_PI = 1.5707963267948966;
+constexpr double COMPLEX_LN2 = 0.6931471805599453;  // ln 2, the double nearest it
 
 // ---- Basic operations (complex_arithmetic.cpp; the arithmetic inline, as the handlers' hot steps)
 
@@ -26,6 +27,8 @@ double Log1p(double x);
 inline double ComplexAbs(COMPLEX_STRUCT z) { return std::sqrt(z.re * z.re + z.im * z.im); }
 // atan2(y, x); 0 for 0.
 double ComplexArg(COMPLEX_STRUCT z);
+// Both parts finite: neither infinite nor not a number.
+inline bool IsFiniteComplex(COMPLEX_STRUCT z) { return std::isfinite(z.re) && std::isfinite(z.im); }
 inline COMPLEX_STRUCT ComplexAdd(COMPLEX_STRUCT a, COMPLEX_STRUCT b) { return {a.re + b.re, a.im + b.im}; }
 inline COMPLEX_STRUCT ComplexSub(COMPLEX_STRUCT a, COMPLEX_STRUCT b) { return {a.re - b.re, a.im - b.im}; }
 inline COMPLEX_STRUCT ComplexMul(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
@@ -58,7 +61,7 @@ COMPLEX_STRUCT ScaledQuotient(COMPLEX_STRUCT a, COMPLEX_STRUCT b);
 inline COMPLEX_STRUCT ComplexDiv(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
   if (!HasPlainReciprocal(b)) return ScaledQuotient(a, b);
   const COMPLEX_STRUCT q = ComplexMul(a, ComplexReciprocal(b));
-  if (std::isfinite(q.re) && std::isfinite(q.im)) return q;
+  if (IsFiniteComplex(q)) return q;
   return ScaledQuotient(a, b);
 }
 // ln|z| without overflowing the square; not a number for 0.

@@ -30,7 +30,6 @@ int ScaleOf(COMPLEX_STRUCT z) { return std::ilogb(std::fmax(std::fabs(z.re), std
 // z times 2^e, exact wherever the result is a normal number.
 COMPLEX_STRUCT TimesPowerOfTwo(COMPLEX_STRUCT z, int e) { return {std::ldexp(z.re, e), std::ldexp(z.im, e)}; }
 
-bool IsFiniteComplex(COMPLEX_STRUCT z) { return std::isfinite(z.re) && std::isfinite(z.im); }
 bool IsZero(COMPLEX_STRUCT z) { return z.re == 0.0 && z.im == 0.0; }
 
 }  // namespace
@@ -83,8 +82,8 @@ COMPLEX_STRUCT ComplexExp(COMPLEX_STRUCT z) {
 
 COMPLEX_STRUCT ComplexPow(COMPLEX_STRUCT z, COMPLEX_STRUCT w) {
   if (z.re == 0.0 && z.im == 0.0) return {0.0, 0.0};
-  // The steps of ComplexPowFromPolar, written out: the compiled form, and with it the sign of a
-  // not-a-number result, stays as it always was.
+  // The steps of ComplexPowFromPolar, written out here rather than called: the compiler then
+  // keeps these steps in this order, and with them the sign of a not-a-number result.
   const double l = ComplexLogAbs(z);
   const double a = ComplexArg(z);
   const double r = std::exp(w.re * l - w.im * a);

@@ -3,8 +3,8 @@
 // asymptotic value directly instead of cancelling or overflowing. Any other real argument takes
 // the real-axis forms (complex_inverse_real.cpp), which keep real values real and do not cancel.
 // In one half of the plane the root of asin, acos and asinh points against z, and their sum
-// cancels (asinh(-1e7 + 2e7i) lost every digit); there each takes its value by its symmetry from
-// the other half, where the two add.
+// cancels to a small difference of two large numbers that keeps none of their digits; there each
+// takes its value by its symmetry from the other half, where the two add.
 #include <cmath>
 
 #include "engine/complex.h"
@@ -34,11 +34,10 @@ double LogOfTwice(double m) {
 // ln(2z) for a z whose larger part is beyond 6e7: the 1 under the root is then below a rounding
 // of z^2, and the root taken in the half of the plane where it adds to z is z itself. The square
 // itself would overflow from 1.3e154 on, and the power that takes it loses the smaller part of
-// z^2 long before (acosh(-0.5 + 1e100i) took the other root).
+// z^2 long before (acosh(-0.5 + 1e100i) would take the other root).
 bool IsLarge(COMPLEX_STRUCT z) { return std::fmax(std::fabs(z.re), std::fabs(z.im)) > kLarge; }
 COMPLEX_STRUCT LogOfTwice(COMPLEX_STRUCT z) {
-  constexpr double kLn2 = 0.6931471805599453;
-  return {ComplexLogAbs(z) + kLn2, ComplexArg(z)};
+  return {ComplexLogAbs(z) + COMPLEX_LN2, ComplexArg(z)};
 }
 
 COMPLEX_STRUCT Conjugate(COMPLEX_STRUCT z) { return {z.re, -z.im}; }

@@ -1,8 +1,8 @@
 // The inverse functions at a real argument. The logarithm formulas lose their precision there:
-// the square root beside z cancels it for large |x| (acos 26771793.96 came out 3.054 + 17.7948i
-// instead of 17.7960i), log(1 + tiny) keeps few digits of a small result, and the rounding residue
-// of the square of a negative number picks a side of the branch cut at random, which made one in
-// ten real sines' inverses complex. Here each function is the runtime's real function, or one of
+// the square root beside z cancels it for large |x| (the difference of two numbers of about 2|x|
+// keeps only the digits beyond their common ones), log(1 + tiny) keeps few digits of a small
+// result, and the rounding residue of the square of a negative number picks a side of the branch
+// cut at random, which would make real values complex. Here each function is the runtime's real function, or one of
 // its identities, chosen so that nothing cancels:
 // - in the real domain the value is real;
 // - outside it the value is the principal one, as a 50-digit reference gives it: asin 2 is
@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr double kLn2 = 0.6931471805599453;
 // Below it the terms after ln(2/a) in the expansions of asech a and asinh(1/a), a^2/4 and smaller,
 // are under the last bit of ln(2/a).
 constexpr double kTiny = 0x1p-26;
@@ -26,14 +25,14 @@ constexpr COMPLEX_STRUCT kNoValue = {NAN, NAN};
 
 // acosh(1/a), that is asech a, for 0 < a <= 1: 1/a - 1 = (1 - a) / a, with 1 - a exact from 1/2 on.
 double AcoshOfReciprocal(double a) {
-  if (a < kTiny) return kLn2 - std::log(a);
+  if (a < kTiny) return COMPLEX_LN2 - std::log(a);
   const double d = (1.0 - a) / a;
   return std::log1p(d + std::sqrt(d * (d + 2.0)));
 }
 
 // asinh(1/a) for a > 0, without the overflow of 1/a.
 double AsinhOfReciprocal(double a) {
-  if (a < kTiny) return kLn2 - std::log(a);
+  if (a < kTiny) return COMPLEX_LN2 - std::log(a);
   return std::asinh(1.0 / a);
 }
 

@@ -143,7 +143,7 @@ CALC_VALUE_STRUCT EvaluateExpression(CALC_VALUE_STRUCT* result, const wchar_t* t
       EvaluateComplex(&z, work, &done, nullptr, 0.0, radix);
       // A complex result with a part that has no value (ln 0 + i) is out of range as a whole: its
       // text would otherwise run into the other part's digits.
-      if (g_ErrorCode == 0 && z.im != 0 && (std::isnan(z.re) || std::isnan(z.im))) g_ErrorCode = -7;
+      if (g_ErrorCode == 0 && z.im != 0 && (std::isnan(z.re) || std::isnan(z.im))) g_ErrorCode = OUT_OF_RANGE_ERROR;
       if (g_ErrorCode == 0) {
         slot.re = z.re;
         slot.im = z.im;

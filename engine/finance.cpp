@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kInvalidParameters = -51;
-constexpr int kOutOfRange = -7;
 constexpr double kOneTwelfth = 0.08333333333333333;
 // RATE searches periodic rates in this interval only.
 constexpr double kLowestRate = 1e-12;
@@ -82,7 +81,7 @@ double CTVMCalc::FV(double rate, double n, double pmt, double pv, double ppy, in
   const double rest = pv - level;
   const double regrouped = rest == 0 ? level : g.q * rest + level;
   if (std::isfinite(regrouped)) return regrouped;
-  g_ErrorCode = kOutOfRange;
+  g_ErrorCode = OUT_OF_RANGE_ERROR;
   return 0.0;
 }
 

@@ -144,7 +144,7 @@ COMPLEX_STRUCT KeyTopValue() {
 
 bool PushKeyOperand(COMPLEX_STRUCT value) {
   if (g_KeyOperandCount >= KEY_OPERAND_STACK_SIZE) {
-    g_ErrorCode = -7;
+    g_ErrorCode = OUT_OF_RANGE_ERROR;
     return false;
   }
   g_KeyOperandStack[g_KeyOperandCount++] = value;

@@ -18,7 +18,6 @@ constexpr int kInfiniteResult = -55;
 // this many characters of evaluated pieces (about a second of work) the derivative is refused as
 // out of range.
 constexpr long kMaxEvaluatedCharacters = 5000000;
-constexpr int kOutOfRange = -7;
 
 // The nearest point toward `bad` (a point outside the domain) where the bound expression still
 // evaluates, to within kEdgeWidth of the edge; `good` evaluates.
@@ -217,7 +216,7 @@ double DerivativeByRules(const wchar_t* expression, const wchar_t* variable, dou
   g_BoundExpression = expression;
   g_BoundVariable = variable;
   if (ctx.exhausted) {
-    g_ErrorCode = kOutOfRange;
+    g_ErrorCode = OUT_OF_RANGE_ERROR;
     return 0.0;
   }
   return d;

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kSyntax = -1;
-constexpr int kOutOfRange = -7;
 
 using Step = SamplerStep;
 
@@ -207,18 +206,18 @@ int Execute(double x, COMPLEX_STRUCT* value, const OPERATOR_STRUCT** lastOperato
       case Step::NEGATE: {
         *lastOperator = step.op;
         COMPLEX_STRUCT& z = stack[count - 1];
-        if (HasInfinitePart(z)) return kOutOfRange;
+        if (HasInfinitePart(z)) return OUT_OF_RANGE_ERROR;
         z = {-z.re, z.im == 0.0 ? 0.0 : -z.im};
         continue;
       }
       case Step::SUBTRACT:
         *lastOperator = step.op;
-        if (!ApplyToKnownOperands<ComplexSub>(stack, count)) return kOutOfRange;
+        if (!ApplyToKnownOperands<ComplexSub>(stack, count)) return OUT_OF_RANGE_ERROR;
         continue;
       case Step::ADD:
         *lastOperator = step.op;
         if constexpr (kFlat) {
-          if (!ApplyToKnownOperands<ComplexAdd>(stack, count)) return kOutOfRange;
+          if (!ApplyToKnownOperands<ComplexAdd>(stack, count)) return OUT_OF_RANGE_ERROR;
           continue;
         }
         AddOnStack(stack, &count, frameBase);
@@ -227,7 +226,7 @@ int Execute(double x, COMPLEX_STRUCT* value, const OPERATOR_STRUCT** lastOperato
       case Step::MULTIPLY:
         *lastOperator = step.op;
         if constexpr (kFlat) {
-          if (!ApplyToKnownOperands<ComplexMul>(stack, count)) return kOutOfRange;
+          if (!ApplyToKnownOperands<ComplexMul>(stack, count)) return OUT_OF_RANGE_ERROR;
           continue;
         }
         MultiplyOnStack(stack, &count, frameBase);
@@ -251,7 +250,7 @@ int Execute(double x, COMPLEX_STRUCT* value, const OPERATOR_STRUCT** lastOperato
             const COMPLEX_STRUCT quotient = ComplexMul(a, step.derived);
             // A product that is not finite is left to the handler, whose scaled steps may find
             // the quotient finite.
-            if (std::isfinite(quotient.re) && std::isfinite(quotient.im)) {
+            if (IsFiniteComplex(quotient)) {
               a = quotient;
               g_LastOperand = step.value.re;
               continue;
@@ -282,18 +281,18 @@ int Execute(double x, COMPLEX_STRUCT* value, const OPERATOR_STRUCT** lastOperato
       case Step::UNKNOWN_NAME:
         return kSyntax;
       case Step::NAN_CONSTANT:
-        return kOutOfRange;
+        return OUT_OF_RANGE_ERROR;
       case Step::CONSTANT:
         operand = step.value;
         break;
       case Step::VARIABLE:
-        if (std::isnan(x)) return kOutOfRange;
+        if (std::isnan(x)) return OUT_OF_RANGE_ERROR;
         operand = {x, 0.0};
         break;
       case Step::SLOT: {
         const CALC_VALUE_STRUCT& slot = g_Variables[step.slot];
         if (slot.type == VALUE_MATRIX) return kSyntax;
-        if (std::isnan(slot.re)) return kOutOfRange;
+        if (std::isnan(slot.re)) return OUT_OF_RANGE_ERROR;
         operand = {slot.re, slot.im};
         break;
       }

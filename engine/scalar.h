@@ -132,7 +132,7 @@ inline bool HasInfinitePart(COMPLEX_STRUCT v) { return std::isinf(v.re) || std::
 // when pushed.
 inline bool PushResult(COMPLEX_STRUCT* stack, int* count, COMPLEX_STRUCT value) {
   if (HasInfinitePart(value)) {
-    g_ErrorCode = -7;
+    g_ErrorCode = OUT_OF_RANGE_ERROR;
     return false;
   }
   stack[(*count)++] = value;

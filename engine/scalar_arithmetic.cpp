@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kComplexNotSupported = -54;
-constexpr int kOutOfRange = -7;
 
 // A power's part that is rounding residue beside the other part, below 1e-12 of it, is dropped:
 // (-4)^0.5 is 2i, without the 1.2e-16 that cos(pi/2) rounded leaves, and i^2 is -1. Only relative
@@ -122,8 +121,8 @@ void HandlePower(COMPLEX_STRUCT* stack, int* count, int frameBase) {
     if (!RealPower(a, b, exponent, absA, std::log(absA), &r)) r = RealOrComplexPower(a, exponent, a.im);
     // Only a result that overflows (or has no value) is refused; one that underflows is 0, or a
     // number too small for its full precision, as any other operation gives it.
-    if (!std::isfinite(r.re) || !std::isfinite(r.im)) {
-      g_ErrorCode = kOutOfRange;
+    if (!IsFiniteComplex(r)) {
+      g_ErrorCode = OUT_OF_RANGE_ERROR;
       return;
     }
   }
@@ -149,7 +148,7 @@ void HandleIexp(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   // number): the overflow is caught on the power.
   const COMPLEX_STRUCT power = ComplexPow({10.0, 0.0}, b);
   if (HasInfinitePart(power)) {
-    g_ErrorCode = kOutOfRange;
+    g_ErrorCode = OUT_OF_RANGE_ERROR;
     return;
   }
   if (PushResult(stack, count, ComplexMul(a, power))) g_LastOperand = b.re;

@@ -28,7 +28,7 @@ inline bool IsOdd(double whole) { return std::trunc(whole * 0.5) != whole * 0.5;
 template <int kPower>
 inline double PowSlack(double m) {
   const int e = static_cast<int>((std::bit_cast<std::uint64_t>(m) >> 52) & 0x7FF) - 1023;
-  constexpr double kPerScale = kPower * 0.6931471805599453 * 1.3 * 0x1p-15;
+  constexpr double kPerScale = kPower * COMPLEX_LN2 * 1.3 * 0x1p-15;
   return 0.009 + (std::abs(e) + 1) * kPerScale;
 }
 
@@ -122,9 +122,8 @@ inline COMPLEX_STRUCT PowerExponent(COMPLEX_STRUCT b) {
 // far below 709 (where the complex power's modulus would overflow). For a positive a, the complex
 // power's imaginary part is then exactly 0 and the runtime's pow of a and the exponent is the
 // result. A negative a takes the same only with a whole b: its power is real,
-// (-a)^b with the sign of (-1)^b. (Through the polar form it came out a few units off in the last
-// place, and with an imaginary residue that, for large results, stayed: (-1000)^5 had a part
-// 0.6i.) The ranges keep a^2, b^2 and the reciprocals normal and finite. False where not shown.
+// (-a)^b with the sign of (-1)^b, where the polar form's angle b x pi, rounded, would leave a few
+// units off in the last place and an imaginary residue that grows with the result. The ranges keep a^2, b^2 and the reciprocals normal and finite. False where not shown.
 inline bool ModerateRealPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b, COMPLEX_STRUCT exponent, COMPLEX_STRUCT* result) {
   if (a.im != 0.0 || b.im != 0.0 || !(a.re != 0.0)) return false;
   if (a.re < 0.0 && !IsWhole(b.re)) return false;

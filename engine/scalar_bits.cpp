@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kComplexNotSupported = -54;
 constexpr int kNotWhole = -53;
-constexpr int kOutOfRange = -7;
 
 bool PopRealOperand(COMPLEX_STRUCT* stack, int* count, int frameBase, double* x) {
   if (!HasOperands(count, frameBase, 1)) return false;
@@ -90,7 +89,7 @@ void HandleFactorial(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   }
   // 170! is the last factorial below the overflow.
   if (x < 0 || x > 170) {
-    g_ErrorCode = kOutOfRange;
+    g_ErrorCode = OUT_OF_RANGE_ERROR;
     return;
   }
   double product = 1.0;

@@ -13,7 +13,6 @@ int g_CachedCompileCount = 0;
 namespace {
 
 constexpr int kSyntax = -1;
-constexpr int kOutOfRange = -7;
 constexpr double kPi = 3.141592653589793;
 
 // The rest of the cache key: what the compiled form also depends on besides the text.
@@ -75,7 +74,7 @@ bool ReadOperand(const wchar_t* token, const wchar_t* boundName, double x, COMPL
     *value = {g_Variables[slot].re, g_Variables[slot].im};
   }
   if (std::isnan(value->re)) {
-    g_ErrorCode = kOutOfRange;
+    g_ErrorCode = OUT_OF_RANGE_ERROR;
     return false;
   }
   return true;

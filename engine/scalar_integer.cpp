@@ -11,7 +11,6 @@ constexpr double kTwoTo63 = 9223372036854775808.0;
 constexpr double kTwoTo64 = 18446744073709551616.0;
 
 constexpr int kNotWhole = -53;
-constexpr int kOutOfRange = -7;
 constexpr int kDivision = -5;
 
 // |trunc(v)| modulo 2^64 with the sign applied afterwards in unsigned (modular) arithmetic: the
@@ -82,8 +81,8 @@ double ModuloChecked(double a, double b) {
     g_ErrorCode = kNotWhole;
     return 0.0;
   }
-  // The remainder of the truncating division keeps the sign of the dividend, as -7 mod 3 (the mod
-  // of 7, negated) always had it: (-7) mod 3 is -1 as well.
+  // The remainder of the truncating division keeps the sign of the dividend, so that (-7) mod 3
+  // is -1, the same value as -7 mod 3 (the mod of 7, negated, as the minus binds looser).
   const std::int64_t x = static_cast<std::int64_t>(a);
   const std::int64_t y = static_cast<std::int64_t>(b);
   return static_cast<double>(IntegerRemainder(x, y));
@@ -132,7 +131,7 @@ double FibonacciChecked(double n) {
     return 0.0;
   }
   if (n >= 1477) {
-    g_ErrorCode = kOutOfRange;
+    g_ErrorCode = OUT_OF_RANGE_ERROR;
     return 0.0;
   }
   return Fibonacci(n);

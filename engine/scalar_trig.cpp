@@ -38,7 +38,7 @@ bool FactorVanishes(RealFactor factor, double x) {
 
 void ApplyAngleFunction(COMPLEX_STRUCT* stack, int* count, int frameBase, const AngleFunction& fn) {
   if (!HasOperands(count, frameBase, 1)) return;
-  COMPLEX_STRUCT z = PopOperand(stack, count);
+  const COMPLEX_STRUCT z = PopOperand(stack, count);
   if (z.im == 0.0) {
     const double v = fn.real(z.re);
     if (std::isnan(v)) {
@@ -48,8 +48,9 @@ void ApplyAngleFunction(COMPLEX_STRUCT* stack, int* count, int frameBase, const 
     PushResult(stack, count, {v, fn.realImaginaryPart});
     return;
   }
-  if (z.im != 0.0) g_AngleMode = ANGLE_RAD;
-  z.re = AngleInRadians(z.re);
+  // A complex argument is in radians whatever the unit: the unit switches to radians, and the
+  // display shows it.
+  g_AngleMode = ANGLE_RAD;
   COMPLEX_STRUCT r = fn.f(z);
   if (std::isnan(r.re) || std::isnan(r.im)) {
     g_ErrorCode = fn.errorCode;

@@ -49,4 +49,4 @@ class ArgumentReader {
 };
 
 // The error a text that would grow beyond its buffer sets.
-constexpr int TEXT_TOO_LONG_ERROR = -7;
+constexpr int TEXT_TOO_LONG_ERROR = OUT_OF_RANGE_ERROR;

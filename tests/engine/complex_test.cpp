@@ -120,7 +120,7 @@ TEST(ComplexFunctions, AcoshIsThePrincipalValueLeftOfTheImaginaryAxis) {
       {"next to the imaginary axis", ComplexAcosh, {-1e-5, 3.0}, {1.8184464592368101, 1.5707994890725567}},
       {"next to the negative real axis", ComplexAcosh, {-100.0, 1e-5}, {5.298292365610489, 3.141592553584793}},
       {"far out", ComplexAcosh, {-1e6, 1e6}, {14.855231328804193, 2.35619449019222}},
-      {"right of the axis, as before", ComplexAcosh, {2.0, 0.5}, {1.3618009008578458, 0.27775425655771396}},
+      {"right of the axis, by the formula", ComplexAcosh, {2.0, 0.5}, {1.3618009008578458, 0.27775425655771396}},
       {"asech", ComplexAsech, {-2.0, 0.5}, {0.13261586085051183, -2.056103667268239}},
   };
   for (const Case& c : cases) {
@@ -132,9 +132,9 @@ TEST(ComplexFunctions, AcoshIsThePrincipalValueLeftOfTheImaginaryAxis) {
 }
 
 // asin, acos and asinh in the half of the plane where the formula's root points against z (there
-// the sum cancelled: asinh(-1e7 + 2e7i) gave -17.1 + 1.57i), and all four beyond 6e7, where the
-// square under the root loses its smaller part or overflows; the other half as before. Reference
-// values: mpmath, 50 digits, rounded to the nearest double.
+// the sum would cancel to a few wrong digits), and all four beyond 6e7, where the square under the
+// root loses its smaller part or overflows; and rows of the other half, where the formula itself
+// holds. Reference values: mpmath, 50 digits, rounded to the nearest double.
 TEST(ComplexFunctions, InverseFunctionsKeepTheirDigitsInEveryQuadrant) {
   const Case cases[] = {
       {"asinh left of the imaginary axis", ComplexAsinh, {-1e7, 2e7}, {-17.615961787735316, 1.1071487177940902}},
@@ -146,12 +146,12 @@ TEST(ComplexFunctions, InverseFunctionsKeepTheirDigitsInEveryQuadrant) {
       {"asin above the real axis", ComplexAsin, {1e7, 2e7}, {0.4636476090008057, 17.615961787735316}},
       {"asin above, left", ComplexAsin, {-1e5, 0.5}, {-1.5707913267948963, 12.206072645517674}},
       {"asin above, small", ComplexAsin, {-0.5, 0.25}, {-0.5016088532755008, 0.2813960562452928}},
-      {"asin below, as before", ComplexAsin, {1000.0, -2000.0}, {0.4636475690008097, -8.405621445759133}},
+      {"asin below, by the formula", ComplexAsin, {1000.0, -2000.0}, {0.4636475690008097, -8.405621445759133}},
       {"asin whose square overflows", ComplexAsin, {1e300, 1.0}, {1.5707963267948966, 691.4686750787737}},
       {"acos below the real axis", ComplexAcos, {1e7, -2e7}, {1.1071487177940909, 17.615961787735316}},
       {"acos below, near the real axis", ComplexAcos, {1e5, -0.5}, {5.000000000208333e-06, 12.206072645517674}},
       {"acos below, small", ComplexAcos, {0.5, -0.25}, {1.0691874735193958, 0.2813960562452928}},
-      {"acos above, as before", ComplexAcos, {-1000.0, 2000.0}, {2.0344438957957065, -8.405621445759133}},
+      {"acos above, by the formula", ComplexAcos, {-1000.0, 2000.0}, {2.0344438957957065, -8.405621445759133}},
       {"acos whose square overflows", ComplexAcos, {-1e300, -1e300}, {2.356194490192345, 691.8152486690536}},
       {"acosh whose square overflows", ComplexAcosh, {-1e300, 1.0}, {691.4686750787737, 3.141592653589793}},
       {"acosh of a large imaginary number", ComplexAcosh, {0.0, -1e200}, {461.2101657793691, -1.5707963267948966}},

@@ -59,7 +59,7 @@ TEST(ScalarArithmetic, PowersAndRoots) {
 TEST(ScalarArithmetic, PowersAgreeWithHighPrecisionReference) {
   constexpr double kUlp = 3e-16;  // the runtime's pow is within one unit in the last place
   ExpectCases({
-      Near("far beyond the old refusal", L"1.5^1000", 1.2338405969061735e+176, 0, DEG, kUlp),
+      Near("a power far beyond 1e100", L"1.5^1000", 1.2338405969061735e+176, 0, DEG, kUlp),
       Near("a large base", L"20754.65^32", 1.4050547483940794e+138, 0, DEG, kUlp),
       Near("a tiny result", L"8190.82^(-56)", 7.13948038369382e-220, 0, DEG, kUlp),
       Near("a fractional base", L"123.456^78", 1.3738892549313765e+163, 0, DEG, kUlp),
