@@ -8,11 +8,26 @@ namespace {
 constexpr COMPLEX_STRUCT kI = {0.0, 1.0};
 constexpr COMPLEX_STRUCT kMinusI = {0.0, -1.0};
 
-// 1/w for w, the cosh or sinh of z. Beyond 710 those of a real z overflow, and the reciprocal of
-// an infinity comes out not a number (0 x infinity), while the true value is 0 to double precision.
-COMPLEX_STRUCT ReciprocalOfHyperbolic(COMPLEX_STRUCT z, COMPLEX_STRUCT w) {
-  if (z.im == 0.0 && std::isinf(w.re)) return {std::copysign(0.0, w.re), -0.0};
-  return ComplexReciprocal(w);
+// Beyond this |x| the hyperbolic tangent of x + iy is sign(x) + 4 sin y cos y e^(-2|x|) i to
+// double precision: the rest of its expansion lies more than 600 binades below each part.
+constexpr double kTanhIsItsLimit = 700.0;
+
+// Whether w, the cosh or sinh of z (or the cos or sin of z / i), has a part that overflowed for a
+// finite z: then 1/w, which the steps give as not a number (0 x infinity), is tiny or 0.
+bool Overflowed(COMPLEX_STRUCT z, COMPLEX_STRUCT w) { return !IsFiniteComplex(w) && IsFiniteComplex(z); }
+
+// 1/cosh z (`sine` false) or 1/sinh z (`sine` true) where cosh z overflows, that is |x| > 710.
+// There cosh z and sinh z are e^|x| / 2 times cos y + i s sin y and s cos y + i sin y (s the sign
+// of x) to far below a rounding, so their reciprocals are 2 e^-|x| times cos y - i s sin y and
+// s cos y - i sin y. e^-|x| is taken as the square of e^(-|x|/2), a normal number up to
+// |x| = 1400, so that a value among the subnormal numbers is rounded once. A real z keeps the -0
+// imaginary part of a real number's reciprocal.
+COMPLEX_STRUCT FarReciprocalOfHyperbolic(COMPLEX_STRUCT z, bool sine) {
+  const double s = std::signbit(z.re) ? -1.0 : 1.0;
+  const double half = std::exp(-0.5 * std::fabs(z.re));
+  const double re = 2.0 * half * (sine ? s * std::cos(z.im) : std::cos(z.im)) * half;
+  if (z.im == 0.0) return {re, -0.0};
+  return {re, 2.0 * half * -(sine ? std::sin(z.im) : s * std::sin(z.im)) * half};
 }
 
 }  // namespace
@@ -34,16 +49,37 @@ COMPLEX_STRUCT ComplexTan(COMPLEX_STRUCT z) {
     const double d = std::pow(std::cos(x), 2) + std::pow(std::sinh(y), 2);
     return {0.5 * std::sin(2.0 * x) / d, 0.5 * std::sinh(2.0 * y) / d};
   }
-  // Far from the real axis sinh and cosh grow alike; working with exp(-y) keeps them finite.
+  // Far from the real axis sinh and cosh grow alike; working with exp(-y) keeps them finite. Far
+  // below the axis exp(-y) itself overflows: there tan z is the conjugate of tan of the conjugate
+  // of z, which lies far above.
   const double e = std::exp(-y);
+  if (y < 0.0 && std::isinf(e)) {
+    const COMPLEX_STRUCT above = ComplexTan({x, -y});
+    return {above.re, -above.im};
+  }
   const double c = 2.0 * e / (1.0 - std::pow(e, 2));
   const double d = std::pow(c, 2) * std::pow(std::cos(x), 2) + 1.0;
   return {0.5 * std::sin(2.0 * x) * std::pow(c, 2) / d, 1.0 / (std::tanh(y) * d)};
 }
 
 COMPLEX_STRUCT ComplexCot(COMPLEX_STRUCT z) { return ComplexReciprocal(ComplexTan(z)); }
-COMPLEX_STRUCT ComplexSec(COMPLEX_STRUCT z) { return ComplexReciprocal(ComplexCos(z)); }
-COMPLEX_STRUCT ComplexCsc(COMPLEX_STRUCT z) { return ComplexReciprocal(ComplexSin(z)); }
+
+// cos z is cosh(iz) and sin z is -i sinh(iz): far from the real axis their reciprocals are those
+// of the hyperbolic functions far from the imaginary axis.
+COMPLEX_STRUCT ComplexSec(COMPLEX_STRUCT z) {
+  const COMPLEX_STRUCT w = ComplexCos(z);
+  if (Overflowed(z, w)) return FarReciprocalOfHyperbolic({-z.im, z.re}, false);
+  return ComplexReciprocal(w);
+}
+
+COMPLEX_STRUCT ComplexCsc(COMPLEX_STRUCT z) {
+  const COMPLEX_STRUCT w = ComplexSin(z);
+  if (Overflowed(z, w)) {
+    const COMPLEX_STRUCT csch = FarReciprocalOfHyperbolic({-z.im, z.re}, true);
+    return {-csch.im, csch.re};  // i csch(iz)
+  }
+  return ComplexReciprocal(w);
+}
 
 COMPLEX_STRUCT ComplexSinh(COMPLEX_STRUCT z) {
   if (z.im == 0.0) return {std::sinh(z.re), 0.0};
@@ -56,13 +92,26 @@ COMPLEX_STRUCT ComplexCosh(COMPLEX_STRUCT z) {
 }
 
 COMPLEX_STRUCT ComplexTanh(COMPLEX_STRUCT z) {
-  // Beyond 700 sinh and cosh overflow while their quotient is 1 to double precision.
+  // Beyond 700 sinh and cosh overflow, or their quotient keeps only the rounding of its imaginary
+  // part, while the value is +-1 with a tiny imaginary part (0 once that underflows).
   const bool smallIm = z.im > -1e-12 && z.im < 1e-12;
-  if (smallIm && z.re > 700.0) return {1.0, 0.0};
-  if (smallIm && z.re < -700.0) return {-1.0, 0.0};
+  if (smallIm && z.re > kTanhIsItsLimit) return {1.0, 0.0};
+  if (smallIm && z.re < -kTanhIsItsLimit) return {-1.0, 0.0};
+  if (std::fabs(z.re) > kTanhIsItsLimit) {
+    const double decay = std::exp(-std::fabs(z.re));  // its square is e^(-2|x|)
+    return {std::copysign(1.0, z.re), 4.0 * decay * std::sin(z.im) * std::cos(z.im) * decay};
+  }
   return ComplexDiv(ComplexSinh(z), ComplexCosh(z));
 }
 
 COMPLEX_STRUCT ComplexCoth(COMPLEX_STRUCT z) { return ComplexReciprocal(ComplexTanh(z)); }
-COMPLEX_STRUCT ComplexSech(COMPLEX_STRUCT z) { return ReciprocalOfHyperbolic(z, ComplexCosh(z)); }
-COMPLEX_STRUCT ComplexCsch(COMPLEX_STRUCT z) { return ReciprocalOfHyperbolic(z, ComplexSinh(z)); }
+
+COMPLEX_STRUCT ComplexSech(COMPLEX_STRUCT z) {
+  const COMPLEX_STRUCT w = ComplexCosh(z);
+  return Overflowed(z, w) ? FarReciprocalOfHyperbolic(z, false) : ComplexReciprocal(w);
+}
+
+COMPLEX_STRUCT ComplexCsch(COMPLEX_STRUCT z) {
+  const COMPLEX_STRUCT w = ComplexSinh(z);
+  return Overflowed(z, w) ? FarReciprocalOfHyperbolic(z, true) : ComplexReciprocal(w);
+}

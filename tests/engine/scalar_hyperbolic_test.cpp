@@ -46,4 +46,37 @@ TEST(ScalarHyperbolic, EdgesAndErrors) {
   EXPECT_EQ(g_AngleMode, ANGLE_GRAD);
 }
 
+// Far from the imaginary axis cosh and sinh overflow while tanh, coth, sech and csch have finite
+// values: +-1 with an imaginary part far below a rounding, or numbers among the subnormal ones
+// (exact to their last unit, 4.9e-324, a relative 1.5e-15 at 3e-309), or 0 where the true value
+// lies below them. Reference values: mpmath, 50 digits.
+TEST(ScalarHyperbolic, FarFromTheImaginaryAxisTheValuesAreFinite) {
+  constexpr double kSubnormalUnits = 5e-15;
+  ExpectCases({
+      // true 1 + 2.4466109355823209443e-695i
+      Value("tanh beyond the overflow of cosh", L"tanh(800+1*i)", 1, 0),
+      Value("tanh on the left", L"tanh(-800+1*i)", -1, 0),
+      // true 1 + 8.0263200669695017535e-613i and 1 + 7.4276196675424866781e-613i
+      Value("tanh below the overflow keeps no rounding residue", L"tanh(705+1*i)", 1, 0),
+      Value("tanh below the overflow is not above 1", L"tanh(705+0.5*i)", 1, 0),
+      Value("tanh below the real axis", L"tanh(701+(-2)*i)", 1, 0),
+      Value("coth", L"ctanh(800+1*i)", 1, 0),
+      Value("coth on the left", L"ctanh(-710+3*i)", -1, 0),
+      Near("sech", L"sech(711+1*i)", 1.7794680037493423593e-309, -2.7713572148154643151e-309, DEG, kSubnormalUnits),
+      Near("sech on the left", L"sech(-711+1*i)", 1.7794680037493423593e-309, 2.7713572148154643151e-309, DEG,
+           kSubnormalUnits),
+      Near("csch", L"csch(711+1*i)", 1.7794680037493423593e-309, -2.7713572148154643151e-309, DEG, kSubnormalUnits),
+      Near("csch on the left, below", L"csch(-711+(-2)*i)", 1.3705660191608927793e-309, 2.9947413870982015767e-309,
+           DEG, kSubnormalUnits),
+      Near("csch nearer the axis", L"csch(720+0.5*i)", 3.5669006278880781061e-313, -1.9486066940406367943e-313, DEG,
+           2e-11),
+      Near("sech of a real number beyond the overflow", L"sech(711)", 3.293467350449583117e-309, 0, DEG,
+           kSubnormalUnits),
+      Near("csch of a real number beyond the overflow", L"csch(-711)", -3.293467350449583117e-309, 0, DEG,
+           kSubnormalUnits),
+      // true 3.9635221909326970719e-348 - 6.1728200769997047075e-348i
+      Value("sech below the smallest double", L"sech(800+1*i)", 0, 0),
+  });
+}
+
 }  // namespace

@@ -231,4 +231,30 @@ TEST(ScalarTrig, AgreeWithHighPrecisionReference) {
   });
 }
 
+// Far from the real axis cosh and sinh of the imaginary part overflow, and so does the e^-y that
+// the tangent works with below the axis, while tan, cot, sec and csc have finite values: +-i with a
+// real part far below a rounding, or numbers among the subnormal ones (exact to their last unit,
+// 4.9e-324), or 0 where the true value lies below them. The real part counts in radians, as with
+// any complex argument. Reference values: mpmath, 50 digits.
+TEST(ScalarTrig, FarFromTheRealAxisTheValuesAreFinite) {
+  constexpr double kSubnormalUnits = 5e-15;
+  ExpectCases({
+      // true 2.4466109355823209443e-695 - i
+      Value("tan far below the axis", L"tan(1+(-800)*i)", 0, -1),
+      Value("tan far above it", L"tan(1+800*i)", 0, 1),
+      // true 3.6439436729163808941e-617 - i and 3.8998575558147785616e-869 - i
+      Value("tan just beyond the overflow of e^-y", L"tan(1+(-710)*i)", 0, -1),
+      Value("tan of a negative real part, far below", L"tan(-2+(-1000)*i)", 0, -1),
+      // true 2.4466109355823209443e-695 + i
+      Value("cot far below the axis", L"ctan(1+(-800)*i)", 0, 1),
+      // true 3.9635221909326970719e-348 + 6.1728200769997047075e-348i
+      Value("sec below the smallest double", L"sec(1+800*i)", 0, 0),
+      Near("sec", L"sec(1+711*i)", 1.7794680037493423593e-309, 2.7713572148154643151e-309, DEG, kSubnormalUnits),
+      Near("csc below the axis", L"csc(1+(-711)*i)", 2.7713572148154643151e-309, 1.7794680037493423593e-309, DEG,
+           kSubnormalUnits),
+      Near("csc above it", L"csc(2+711*i)", 2.9947413870982015767e-309, 1.3705660191608927793e-309, DEG,
+           kSubnormalUnits),
+  });
+}
+
 }  // namespace
