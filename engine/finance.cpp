@@ -31,8 +31,17 @@ struct Growth {
   double q;
   double qMinusOne;
 };
+// Near the overflow the exponent's rounding decides whether the power is a number at all: e to
+// the rounded 1024 ln 2 is 1.797693134862273e308 while 2^1024 lies beyond the doubles. Where 1 + i
+// is exact, the runtime's pow of it is within a unit of the true power, and overflows where it does.
+constexpr double kGrowthNearOverflow = 709.0;  // e^709 is within a factor 2.2 of the largest double
+bool SumWithOneIsExact(double i) { return (1.0 + i) - 1.0 == i && (1.0 + i) - i == 1.0; }
 Growth GrowthOver(double i, double n) {
   const double exponent = n * std::log1p(i);
+  if (exponent > kGrowthNearOverflow && SumWithOneIsExact(i)) {
+    const double q = std::pow(1.0 + i, n);
+    return {q, q - 1.0};
+  }
   return {std::exp(exponent), std::expm1(exponent)};
 }
 

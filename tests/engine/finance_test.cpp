@@ -120,6 +120,22 @@ TEST(FinanceTvm, FiniteAnswersWhereThePowerOverflows) {
   RunCases({{"fv beyond the doubles", [](CTVMCalc& t) { return t.FV(50, 2000, 10, 1000, 1, 0); }, 0, 0, -7}});
 }
 
+// Next to the overflow the growth (1 + i)^n decides whether FV has a value: -2^1024 is beyond the
+// doubles although e to the rounded 1024 ln 2 is not, and -2^1023 is exact. References: mpmath,
+// 50 digits.
+TEST(FinanceTvm, FvNextToTheOverflow) {
+  RunCases({
+      {"fv of -1 at 100 % over 1024 periods is -2^1024", [](CTVMCalc& t) { return t.FV(100, 1024, 0, -1, 1, 0); }, 0,
+       0, -7},
+      {"over 1023 periods it is -2^1023", [](CTVMCalc& t) { return t.FV(100, 1023, 0, -1, 1, 0); },
+       -8.9884656743115795386e+307, 0, 0},
+      {"at 300 % over 512 periods, 4^512", [](CTVMCalc& t) { return t.FV(300, 512, 0, -1, 1, 0); }, 0, 0, -7},
+      // below e^709 the growth is e^(n ln(1 + i)), within n ln(1 + i) units of the true power
+      {"over 511 periods, -4^511", [](CTVMCalc& t) { return t.FV(300, 511, 0, -1, 1, 0); },
+       -4.4942328371557897693e+307, 708 * 2.3e-16 * 4.5e307, 0},
+  });
+}
+
 // Typed in an expression, the same calls give the same values, and the overflow its code.
 TEST(FinanceTvm, ExpressionsGiveTheFunctionsValue) {
   const struct {
@@ -131,6 +147,7 @@ TEST(FinanceTvm, ExpressionsGiveTheFunctionsValue) {
       {"pv where the power overflows", L"pv(37.5,10000,4491.49,-55107.93,1,1)", 16468.79666666666586631133, 0},
       {"pmt where the power overflows", L"pmt(37.5,10000,349854.79,-55107.93,1,1)", 95414.94272727272155779329, 0},
       {"fv beyond the doubles", L"fv(50,2000,10,1000,1)", 0, -7},
+      {"fv of exactly -2^1024", L"fv(100,1024,0,-1,1,0)", 0, -7},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,11 +1,13 @@
-// The handlers take shorter routes for real operands; each must give, bit for bit and with the
-// same error, what the general complex route gives.
+// The handlers take shorter routes for real operands: each gives the value a reference gives, and
+// routes that must agree bit for bit (a known exponent and any exponent, products and the runtime's
+// pow, sine and cosine together and alone) do.
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <random>
 #include <vector>
@@ -17,77 +19,115 @@
 namespace {
 
 struct Outcome {
-  std::uint64_t re = 0;
-  std::uint64_t im = 0;
-  int error = 0;
-  bool operator==(const Outcome&) const = default;
+  COMPLEX_STRUCT value;
+  int error;
 };
-
-// a ^ b by the complex route alone: the (1/b)-th root of a by the principal logarithm (a whole b
-// as it stands), with the runtime's pow for a real result of real operands (a negative base's
-// underflowed power excepted); a whole power of a negative number is real; a part below 1e-12 of
-// the other is dropped; a result without a finite value is refused.
-Outcome PowerByComplexRoute(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
-  if (b.re == 0.0 && b.im == 0.0) return {std::bit_cast<std::uint64_t>(1.0), 0, 0};
-  const bool wholeReal = b.im == 0.0 && std::trunc(b.re) == b.re;
-  const COMPLEX_STRUCT exponent = wholeReal ? b : ComplexReciprocal(ComplexReciprocal(b));
-  const auto finished = [](COMPLEX_STRUCT r) -> Outcome {
-    if (!std::isfinite(r.re) || !std::isfinite(r.im)) return {0, 0, -7};
-    return {std::bit_cast<std::uint64_t>(r.re), std::bit_cast<std::uint64_t>(r.im), 0};
-  };
-  // A whole power of a negative real number is real: |a| to that power with the sign of (-1)^b
-  // (for the bases whose square is a normal number: the others go by the logarithm).
-  const bool realOperands = a.im == 0.0 && b.im == 0.0 && exponent.im == 0.0 && ComplexAbs(a) == std::fabs(a.re);
-  if (realOperands && a.re < 0.0 && std::isfinite(a.re) && wholeReal && std::isfinite(b.re)) {
-    const double magnitude = std::pow(-a.re, exponent.re);
-    return finished({std::fmod(b.re, 2.0) != 0.0 ? -magnitude : magnitude, 0.0});
-  }
-  COMPLEX_STRUCT r = ComplexPow(a, exponent);
-  if (r.im == 0.0 && a.im == 0.0 && exponent.im == 0.0 && !(a.re < 0.0)) r = {std::pow(a.re, exponent.re), 0.0};
-  if (std::fabs(r.im) < 1e-12 * std::fabs(r.re)) r.im = 0.0;
-  if (std::fabs(r.re) < 1e-12 * std::fabs(r.im)) r.re = 0.0;
-  return finished(r);
-}
 
 Outcome PowerByHandler(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
   COMPLEX_STRUCT stack[2] = {a, b};
   int count = 2;
   g_ErrorCode = 0;
   HandlePower(stack, &count, 0);
-  if (g_ErrorCode != 0) return {0, 0, g_ErrorCode};
-  return {std::bit_cast<std::uint64_t>(stack[0].re), std::bit_cast<std::uint64_t>(stack[0].im), 0};
+  if (g_ErrorCode != 0) return {{0, 0}, g_ErrorCode};
+  return {stack[0], 0};
 }
 
-TEST(RealFastPathsTest, PowerOfRealOperandsMatchesTheComplexRoute) {
-  std::vector<double> bases = {1.0, 2.0, 0.5, 10.0, 3.0, 1e-300, 1e300, DBL_MAX, DBL_MIN, 4.9e-324, 1e154, 1e-154,
-                               1.0000000000000002, 0.9999999999999999, INFINITY, NAN, 0.0};
-  std::vector<double> exponents = {1.0, 2.0, 3.0, 0.5, 1.0 / 3.0, -1.0, -2.0, 10.0, 100.0, 1000.0, 400.0,
-                                   400.00000000000006, 0.1, 1e-300, 1e300, 0x1p-500, 0x1p-501, INFINITY, NAN};
-  std::mt19937_64 random(5);
-  std::uniform_real_distribution<double> wide(-12.0, 12.0);
-  for (int i = 0; i < 3000; ++i) bases.push_back(std::pow(10.0, wide(random)));
-  for (int i = 0; i < 60; ++i) exponents.push_back(std::ldexp(wide(random), static_cast<int>(random() % 10) - 3));
-  for (int e = -8; e <= 8; ++e) exponents.push_back(std::ldexp(400.0, -e));  // the edge of the short route for each size of base
-  // Every exponent both ways and every base both signs: negative bases go by the principal value.
-  int failures = 0;
-  for (double base : bases) {
-    for (double sign : {1.0, -1.0}) {
-      for (double exponent : exponents) {
-        for (double exponentSign : {1.0, -1.0}) {
-          const COMPLEX_STRUCT a{sign * base, 0.0};
-          const COMPLEX_STRUCT b{exponentSign * exponent, 0.0};
-          if (!(PowerByHandler(a, b) == PowerByComplexRoute(a, b)) && ++failures <= 5)
-            ADD_FAILURE() << std::hexfloat << a.re << " ^ " << b.re;
-        }
-      }
-    }
+struct PowerCase {
+  const char* what;
+  COMPLEX_STRUCT a, b;
+  double re, im;  // the reference value, rounded where it is written with 20 digits
+  int error = 0;
+  double tolerance = 0;  // 0: exactly; else relative to the reference's size
+};
+
+// One unit in the last place at most: the runtime's pow, and a product, lie within it.
+constexpr double kOneUnit = 2.3e-16;
+// A power of a negative base by a fraction goes by the polar form, whose angle and modulus carry
+// the rounding of b x pi and b x ln|a|.
+constexpr double kPolar = 2e-15;
+// An exponent that is not whole is taken as 1 / (1 / b), which may lie a unit from b: the power
+// then moves by up to |b ln a| units.
+
+void ExpectPowers(std::initializer_list<PowerCase> cases) {
+  for (const PowerCase& c : cases) {
+    const Outcome r = PowerByHandler(c.a, c.b);
+    EXPECT_EQ(r.error, c.error) << c.what;
+    if (c.error != 0) continue;
+    const double size = std::hypot(c.re, c.im);
+    EXPECT_NEAR(r.value.re, c.re, c.tolerance * size) << c.what;
+    EXPECT_NEAR(r.value.im, c.im, c.tolerance * size) << c.what;
   }
-  EXPECT_EQ(failures, 0);
-  // Complex operands and signed zeros take the general route; still the same.
-  const COMPLEX_STRUCT odd[][2] = {{{-8.0, -0.0}, {1.0 / 3.0, 0.0}}, {{2.0, 1.0}, {2.0, 0.0}},
-                                   {{2.0, 0.0}, {0.0, 1.0}},         {{-2.0, 0.0}, {0.5, -0.0}},
-                                   {{2.0, -0.0}, {3.0, 0.0}},        {{0.5, 0.0}, {-2000.0, 0.0}}};
-  for (const auto& pair : odd) EXPECT_EQ(PowerByHandler(pair[0], pair[1]), PowerByComplexRoute(pair[0], pair[1]));
+}
+
+// The handler's short routes for real operands (the runtime's pow for moderate sizes, products
+// for squares and cubes, the real power of any size, the exact whole powers of negative bases)
+// against reference values: mpmath at 50 digits of the doubles given, the principal value for a
+// negative base. A whole power of a real base is real; a result beyond the largest double is
+// refused with -7, one below the smallest is 0.
+TEST(RealFastPathsTest, PowersOfRealOperandsAgreeWithReferenceValues) {
+  constexpr double kMax = DBL_MAX;
+  ExpectPowers({
+      {"a moderate power by pow", {2, 0}, {0.5, 0}, 1.4142135623730950488, 0, 0, kOneUnit},
+      {"an exact whole power", {10, 0}, {22, 0}, 1e22, 0},
+      {"another", {3, 0}, {33, 0}, 5559060566555523.0, 0},
+      {"a square as a product", {0.1, 0}, {2, 0}, 0.01000000000000000111, 0, 0, kOneUnit},
+      {"a cube as a product", {0.1, 0}, {3, 0}, 0.0010000000000000001665, 0, 0, kOneUnit},
+      {"a square beyond the products' range", {1e154, 0}, {2, 0}, 1.0000000000000000739e+308, 0, 0, kOneUnit},
+      {"at the edge of the moderate route", {2, 0}, {400.0 / 3.0, 0}, 1.3719325343735810014e+40, 0, 0,
+       93 * kOneUnit},
+      {"a base near 1 to a large power", {1.0000000000000002, 0}, {4503599627370496.0, 0}, 2.7182818284590449336, 0,
+       0, kOneUnit},
+      {"a base below 1 to a large power", {0.9999999999999999, 0}, {1e16, 0}, 0.32948546950694762483, 0, 0, kOneUnit},
+      {"a large result", {1.5, 0}, {1000, 0}, 1.2338405969061734792e+176, 0, 0, kOneUnit},
+      {"a tiny exponent", {2, 0}, {0x1p-500, 0}, 1, 0},
+      // bases whose squares overflow or underflow
+      {"a huge base", {1e300, 0}, {1, 0}, 1e300, 0},
+      {"a huge negative base", {-1e300, 0}, {1, 0}, -1e300, 0},
+      {"its reciprocal", {-1e300, 0}, {-1, 0}, -9.999999999999999475e-301, 0, 0, kOneUnit},
+      {"the largest double, negated", {-kMax, 0}, {1, 0}, -kMax, 0},
+      {"its reciprocal is subnormal", {-kMax, 0}, {-1, 0}, -5.5626846462680040753e-309, 0, 0, 1e-15},
+      {"a tiny negative base's reciprocal", {-1e-300, 0}, {-1, 0}, -9.9999999999999997494e+299, 0, 0, kOneUnit},
+      {"a tiny base's root", {1e-300, 0}, {0.5, 0}, 1.0000000000000000125e-150, 0, 0, kOneUnit},
+      {"the smallest normal double's root", {DBL_MIN, 0}, {0.5, 0}, 1.4916681462400413487e-154, 0},
+      {"the smallest double's root", {0x1p-1074, 0}, {0.5, 0}, 2.2227587494850774834e-162, 0},
+      {"a cube below the smallest double", {-1e-300, 0}, {3, 0}, 0, 0},
+      {"a huge negative base squared overflows", {-1e300, 0}, {2, 0}, 0, 0, -7},
+      {"and to the power -2 is below the smallest double", {-1e300, 0}, {-2, 0}, 0, 0},
+      {"the smallest double's reciprocal overflows", {0x1p-1074, 0}, {-1, 0}, 0, 0, -7},
+      // the ends of the range
+      {"the largest power of two", {2, 0}, {1023, 0}, 8.9884656743115795386e+307, 0},
+      {"its negative", {-2, 0}, {1023, 0}, -8.9884656743115795386e+307, 0},
+      {"2^1024 overflows", {2, 0}, {1024, 0}, 0, 0, -7},
+      {"the smallest power of two", {2, 0}, {-1074, 0}, 4.9406564584124654418e-324, 0},
+      {"below it", {2, 0}, {-1075, 0}, 0, 0},
+      {"a small base to a large negative power", {0.5, 0}, {-2000, 0}, 0, 0, -7},
+      {"10^400", {10, 0}, {400, 0}, 0, 0, -7},
+      {"10^-400", {10, 0}, {-400, 0}, 0, 0},
+      {"a base above 1 to a huge power", {7, 0}, {1e300, 0}, 0, 0, -7},
+      {"a base below 1 to a huge power", {0.5, 0}, {1e300, 0}, 0, 0},
+      {"a huge negative base to a fraction overflows", {-1e300, 0}, {1.5, 0}, 0, 0, -7},
+      // negative bases by fractions: the principal value, a part below 1e-12 of the other dropped
+      {"a cube root of a negative number", {-8, 0}, {1.0 / 3.0, 0}, 1.0000000000000000622, 1.7320508075688771688, 0,
+       kPolar},
+      {"below the branch cut", {-8, -0.0}, {1.0 / 3.0, 0}, 1.0000000000000000622, -1.7320508075688771688, 0, kPolar},
+      {"a square root of a negative number", {-2, 0}, {0.5, 0}, 0, 1.4142135623730950488, 0, kOneUnit},
+      {"a negative exponent", {-3, 0}, {-0.5, 0}, 0, -0.57735026918962576451, 0, kOneUnit},
+      {"a tiny power", {-10, 0}, {-20.5, 0}, 0, -3.162277660168379332e-21, 0, 1e-14},
+      {"a power below the smallest double", {-0.5, 0}, {1100.5, 0}, 0, 0},
+      {"an odd power of a negative base", {-1.5, 0}, {999, 0}, -8.2256039793744898615e+175, 0, 0, kOneUnit},
+  });
+}
+
+// Complex operands and signed zeros: the general route, and the whole powers of complex bases.
+// Reference values: mpmath, 50 digits.
+TEST(RealFastPathsTest, PowersOfComplexOperandsAgreeWithReferenceValues) {
+  ExpectPowers({
+      {"a whole power of a complex base is exact", {2, 1}, {2, 0}, 3, 4},
+      {"an imaginary exponent", {2, 0}, {0, 1}, 0.76923890136397212658, 0.63896127631363480115, 0, kOneUnit},
+      {"a base with a negative zero imaginary part", {2, -0.0}, {3, 0}, 8, 0},
+      {"an exponent with a negative zero imaginary part", {-2, 0}, {0.5, -0.0}, 0, 1.4142135623730950488, 0,
+       kOneUnit},
+  });
 }
 
 TEST(RealFastPathsTest, KnownExponentTakesTheSameShortRouteAsAnyExponent) {

@@ -155,6 +155,43 @@ TEST(ScalarArithmetic, WholePowersHeldExactlyAreExact) {
   EXPECT_EQ(failures, 0);
 }
 
+// A whole power of a complex base goes by squaring and products, never by the angle b x arg a
+// rounded: a power of i is exactly 1, i, -1 or -i at any exponent, and a power of whole parts is
+// exact while its modulus stays below 2^53 (the polar form would lose a digit for every tenfold
+// of the exponent). A base off the axes carries the rounding of its first squarings into every later
+// one: within |b| units. Reference values: mpmath, 50 digits.
+TEST(ScalarArithmetic, WholePowersOfComplexBasesKeepTheirDigits) {
+  ExpectCases({
+      Value("a million", L"(0+1*i)^1000000", 1, 0),
+      Value("the largest 32-bit number", L"(0+1*i)^2147483647", 0, -1),
+      Value("10^15", L"(0+1*i)^1000000000000000", 1, 0),
+      Value("10^300", L"i^(10^300)", 1, 0),
+      Value("a negative exponent", L"(0+1*i)^(-3)", 0, 1),
+      Value("an imaginary base other than i", L"(0+2*i)^3", 0, -8),
+      Value("whole parts", L"(1+2*i)^20", -9653287, -1476984),
+      Value("next to the overflow", L"(1+i)^2047", 8.9884656743115795386e+307, -8.9884656743115795386e+307),
+      Value("2^-1024, subnormal", L"(1+i)^(-2048)", 5.5626846462680034577e-309, 0),
+      Value("-2^-1050", L"(1+i)^(-2100)", -8.2890460584580949809e-317, 0),
+      Near("a base off the axes", L"(0.6+0.8*i)^1000000", -0.73899463314476220148, -0.67371131223072635302, DEG,
+           1e6 * 2.3e-16),
+  });
+}
+
+// A result is refused with -7 exactly where its true value lies beyond the largest double, and a
+// real base of any size keeps its real power exact. Reference values: mpmath, 50 digits.
+TEST(ScalarArithmetic, PowersAtTheEndsOfTheRange) {
+  ExpectCases({
+      Value("a negative base beyond the range of its square", L"(-1e300)^1", -1e300, 0),
+      Value("its reciprocal", L"(-1e300)^(-1)", -9.999999999999999475e-301, 0),
+      Value("a positive one", L"1e300^1", 1e300),
+      Error("(1+i)^2048 is 2^1024", L"(1+i)^2048", -7),
+      Error("2^1024 as a real power", L"2^1024", -7),
+      Error("(2i)^1024 is 2^1024", L"(0+2*i)^1024", -7),
+      Error("a complex base above 1 to a huge power", L"(1+i)^(10^300)", -7),
+      Value("one below 1 to a huge power", L"(0.5+0.5*i)^(10^300)", 0, 0),
+  });
+}
+
 TEST(ScalarArithmetic, ExponentialAndLogarithms) {
   ExpectCases({
       Value("exp 0", L"exp(0)", 1),
