@@ -57,12 +57,16 @@ bool TermText(const std::wstring& expression, const std::wstring& variable, doub
   return ExpandSpecialFunctions(term.data(), 10);
 }
 
-// Whether a term text compiles; it changes nothing.
+// Whether a term text compiles. A probe only: the error a refused text sets is taken back, so that
+// the terms' own evaluation starts as clean as it found things.
 bool Compiles(const std::wstring& text, const wchar_t* boundName) {
   if (text.size() >= static_cast<std::size_t>(EXPRESSION_BUFFER_SIZE)) return false;
   std::vector<wchar_t> buffer(EXPRESSION_BUFFER_SIZE, L'\0');
   text.copy(buffer.data(), text.size());
-  return TokenizeExpression(buffer.data(), 10, boundName) && InfixToPostfix(buffer.data());
+  const int errorBefore = g_ErrorCode;
+  const bool compiles = TokenizeExpression(buffer.data(), 10, boundName) && InfixToPostfix(buffer.data());
+  g_ErrorCode = errorBefore;
+  return compiles;
 }
 
 // The terms of one sum over a compiled form. The term text at c differs from the expression only

@@ -81,6 +81,10 @@ Outcome ByCall(const std::wstring& arguments, bool product, int angleMode) {
   return Observe(v);
 }
 
+// 38 x's: with a negative value the term text's postfix form is longer than a text may be.
+const wchar_t* const kThirtyEightX =
+    L"x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x";
+
 TEST(SumTerms, CompiledTermsAreTheTermTexts) {
   struct Case {
     const wchar_t* expression;
@@ -123,6 +127,9 @@ TEST(SumTerms, CompiledTermsAreTheTermTexts) {
       // huge values, whose digits make long term texts
       {L"x/1e300", L"x", L"1e300", L"3e300", L"1e300"},
       {L"x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x", L"x", L"1e20", L"1e21", L"3e20"},
+      // term texts whose postfix forms outgrow the buffer for a negative value only
+      {kThirtyEightX, L"x", L"1", L"3", L"1"},
+      {kThirtyEightX, L"x", L"0-3", L"0-1", L"1"},
       // squares and cubes halfway between two doubles, left to the runtime's pow
       {L"(5-x)^2", L"x", L"99999999", L"100000000", L"1"},
       {L"(x+1)^3", L"x", L"208063", L"208067", L"1"},
@@ -159,6 +166,29 @@ TEST(SumTerms, CompiledTermsAreTheTermTexts) {
   ClearVariable(1);
   ClearVariable(2);
   ClearVariable(29);
+  ClearCalcError();
+}
+
+// A sum whose longest term text does not compile is evaluated term text by term text, each from a
+// clean error state: the probe of that longest text leaves no error behind.
+TEST(SumTerms, LongTermTextsGiveTheirValue) {
+  const struct {
+    const char* what;
+    std::wstring text;
+    double value;
+  } cases[] = {
+      {"a sum", std::wstring(L"fnSum(") + kThirtyEightX + L",x,1,3)", 228},
+      {"a product", std::wstring(L"fnProduct(") + kThirtyEightX + L",x,1,2)", 2888},
+      {"a sum inside a longer line", std::wstring(L"1+fnSum(") + kThirtyEightX + L",x,1,3)*2", 457},
+  };
+  for (const auto& c : cases) {
+    ClearCalcError();
+    CALC_VALUE_STRUCT result{};
+    EvaluateExpression(&result, c.text.c_str(), 0, 10);
+    EXPECT_EQ(GetCalcError(), 0) << c.what;
+    EXPECT_EQ(result.re, c.value) << c.what;
+    FreeCalcValue(&result);
+  }
   ClearCalcError();
 }
 
