@@ -74,8 +74,9 @@ COMPLEX_STRUCT ComplexExp(COMPLEX_STRUCT z);
 COMPLEX_STRUCT ComplexPow(COMPLEX_STRUCT z, COMPLEX_STRUCT w);
 // z to the whole power n, for a finite nonzero z and a finite whole n other than 0: by squaring
 // and products, so that the angle is never rounded as a multiple of arg z (i^n is exactly 1, i,
-// -1 or -i, and a power of whole parts is exact while its modulus stays below 2^53). The scale is kept apart from the
-// digits, so a power overflows (infinite parts) or underflows only where its value does.
+// -1 or -i, and a power of whole parts is exact while its modulus stays below 2^53). The scale is
+// kept apart from the digits, so a power overflows (infinite parts) or underflows only where its
+// value does.
 COMPLEX_STRUCT ComplexWholePower(COMPLEX_STRUCT z, double n);
 // The steps of ComplexPow after ln|z| (logAbs) and arg z (arg) of a nonzero z are known.
 COMPLEX_STRUCT ComplexPowFromPolar(double logAbs, double arg, COMPLEX_STRUCT w);

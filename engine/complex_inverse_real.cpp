@@ -2,8 +2,8 @@
 // the square root beside z cancels it for large |x| (the difference of two numbers of about 2|x|
 // keeps only the digits beyond their common ones), log(1 + tiny) keeps few digits of a small
 // result, and the rounding residue of the square of a negative number picks a side of the branch
-// cut at random, which would make real values complex. Here each function is the runtime's real function, or one of
-// its identities, chosen so that nothing cancels:
+// cut at random, which would make real values complex. Here each function is the runtime's real
+// function, or one of its identities, chosen so that nothing cancels:
 // - in the real domain the value is real;
 // - outside it the value is the principal one, as a 50-digit reference gives it: asin 2 is
 //   pi/2 - 1.3169578969248167i, acos 2 is 1.3169578969248167i, acosh -2 is 1.3169578969248167 + pi i,

@@ -44,9 +44,9 @@ extern int g_ErrorCode;
 extern const wchar_t* const g_ErrorMessages[ERROR_MESSAGE_COUNT];
 // Inline: callers that sample a formula clear and read the code at every point.
 inline void ClearCalcError() { g_ErrorCode = 0; }
+inline int GetCalcError() { return g_ErrorCode; }
 // "Out of range error": a value beyond what a double holds, or outside an operation's range.
 constexpr int OUT_OF_RANGE_ERROR = -7;
-inline int GetCalcError() { return g_ErrorCode; }
 
 // Slot whose name equals `name` ignoring case, or -1 (names of 1024 characters or more match nothing).
 int FindVariable(const wchar_t* name);

@@ -32,8 +32,9 @@ struct Growth {
   double qMinusOne;
 };
 // Near the overflow the exponent's rounding decides whether the power is a number at all: e to
-// the rounded 1024 ln 2 is 1.797693134862273e308 while 2^1024 lies beyond the doubles. Where 1 + i
-// is exact, the runtime's pow of it is within a unit of the true power, and overflows where it does.
+// the rounded 1024 ln 2 is 1.797693134862273e308 while 2^1024 lies beyond the doubles. Where
+// 1 + i is exact, the runtime's pow of it is within a unit of the true power, and overflows where
+// the power does.
 constexpr double kGrowthNearOverflow = 709.0;  // e^709 is within a factor 2.2 of the largest double
 bool SumWithOneIsExact(double i) { return (1.0 + i) - 1.0 == i && (1.0 + i) - i == 1.0; }
 Growth GrowthOver(double i, double n) {

@@ -69,8 +69,8 @@ bool RealPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b, COMPLEX_STRUCT exponent, COMP
 }
 
 // a ^ b for a complex a and a whole real b: by squaring and products (ComplexWholePower), which
-// never rounds the angle b x arg a, where the polar form loses a digit for each tenfold of b. False,
-// computing nothing, for other operands.
+// never rounds the angle b x arg a, where the polar form loses a digit for each tenfold of b.
+// False, computing nothing, for other operands.
 bool WholePowerOfComplex(COMPLEX_STRUCT a, COMPLEX_STRUCT b, COMPLEX_STRUCT* result) {
   if (a.im == 0.0 || b.im != 0.0 || !IsWhole(b.re) || !std::isfinite(b.re) || !IsFiniteComplex(a)) return false;
   *result = WithoutResidue(ComplexWholePower(a, b.re));

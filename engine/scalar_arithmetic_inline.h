@@ -123,7 +123,8 @@ inline COMPLEX_STRUCT PowerExponent(COMPLEX_STRUCT b) {
 // power's imaginary part is then exactly 0 and the runtime's pow of a and the exponent is the
 // result. A negative a takes the same only with a whole b: its power is real,
 // (-a)^b with the sign of (-1)^b, where the polar form's angle b x pi, rounded, would leave a few
-// units off in the last place and an imaginary residue that grows with the result. The ranges keep a^2, b^2 and the reciprocals normal and finite. False where not shown.
+// units off in the last place and an imaginary residue that grows with the result. The ranges keep
+// a^2, b^2 and the reciprocals normal and finite. False where not shown.
 inline bool ModerateRealPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b, COMPLEX_STRUCT exponent, COMPLEX_STRUCT* result) {
   if (a.im != 0.0 || b.im != 0.0 || !(a.re != 0.0)) return false;
   if (a.re < 0.0 && !IsWhole(b.re)) return false;

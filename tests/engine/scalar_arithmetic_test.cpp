@@ -158,8 +158,8 @@ TEST(ScalarArithmetic, WholePowersHeldExactlyAreExact) {
 // A whole power of a complex base goes by squaring and products, never by the angle b x arg a
 // rounded: a power of i is exactly 1, i, -1 or -i at any exponent, and a power of whole parts is
 // exact while its modulus stays below 2^53 (the polar form would lose a digit for every tenfold
-// of the exponent). A base off the axes carries the rounding of its first squarings into every later
-// one: within |b| units. Reference values: mpmath, 50 digits.
+// of the exponent). A base off the axes carries the rounding of its first squarings into every
+// later one: within |b| units. Reference values: mpmath, 50 digits.
 TEST(ScalarArithmetic, WholePowersOfComplexBasesKeepTheirDigits) {
   ExpectCases({
       Value("a million", L"(0+1*i)^1000000", 1, 0),
