@@ -110,6 +110,7 @@ LRESULT CommonOrDefault(CommonState& state, HWND hwnd, UINT message, WPARAM wPar
 }
 
 bool GetModalMessage(MSG& msg) {
+  if (IsEndRequested()) return false;
   if (GetMessage(&msg, nullptr, 0, 0)) return true;
   PostQuitMessage(static_cast<int>(msg.wParam));
   return false;

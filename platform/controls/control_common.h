@@ -84,7 +84,8 @@ bool HandleCommon(CommonState& state, HWND hwnd, UINT message, WPARAM wParam, LP
 LRESULT CommonOrDefault(CommonState& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // GetMessage for a modal loop. At WM_QUIT it posts the quit again, so that the loop owning the
-// application sees it too, and returns false: the modal loop ends.
+// application sees it too, and returns false: the modal loop ends. It returns false as well once
+// the program is to end (RequestEnd): the loop ends as its Back would.
 bool GetModalMessage(MSG& msg);
 
 // Called by RegisterControlClasses for each class.

@@ -78,13 +78,6 @@ LRESULT BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-int MessageBoxBackAnswer(UINT type) {
-  const Buttons& b = ButtonsOf(type);
-  if ((type & 0xF) == MB_ABORTRETRYIGNORE) return IDABORT;
-  if ((type & 0xF) == MB_YESNOCANCEL) return IDCANCEL;
-  return b.right ? b.right : b.left;
-}
-
 int ShowPhoneMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   WNDCLASS existing{};
   if (!GetClassInfo(nullptr, kBoxClass, &existing)) {

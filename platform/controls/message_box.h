@@ -14,6 +14,5 @@
 #include "platform/core/types.h"
 #include "platform/user/user.h"
 
+// The box also ends with its Back answer (MessageBoxBackAnswer) when the program is to end.
 int ShowPhoneMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
-// The answer Back gives for a box of that type.
-int MessageBoxBackAnswer(UINT type);

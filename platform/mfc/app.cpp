@@ -21,9 +21,19 @@ BOOL CWinApp::PreTranslateMessage(MSG* msg) {
   return CWnd::WalkPreTranslateTree(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, msg);
 }
 
+BOOL CWinApp::EndIfRequested() {
+  if (m_bEndServed || !::IsEndRequested()) return FALSE;
+  m_bEndServed = true;
+  if (CWnd* main = m_pMainWnd; main && main->m_hWnd) main->SendMessage(WM_CLOSE);
+  // A closed main window has posted the quit already; this one ends the loop in every other case.
+  ::PostQuitMessage(0);
+  return TRUE;
+}
+
 int CWinApp::Run() {
   LONG idleCount = 0;
   for (;;) {
+    EndIfRequested();
     MSG msg;
     if (!::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
       while (OnIdle(idleCount++)) {

@@ -22,7 +22,13 @@ class CWinApp : public CCmdTarget {
   // The exit code of the program: WM_QUIT's code after Run.
   virtual int ExitInstance() { return m_nExitCode; }
   // Pumps messages until WM_QUIT, with OnIdle whenever the queue runs dry; returns ExitInstance().
+  // Between messages it serves an end request (EndIfRequested).
   virtual int Run();
+  // The outermost loop's part when the program is to end (RequestEnd): the modal loops have ended
+  // themselves; the main window is closed the ordinary way (WM_CLOSE: it saves what it saves at
+  // any close) and the loop is to end, even if the window stays; once. Call it only where no modal
+  // loop runs. TRUE when it acted.
+  BOOL EndIfRequested();
   // Called when the queue is empty; frees temporary objects. Return TRUE for more idle calls.
   virtual BOOL OnIdle(LONG count);
   virtual BOOL PreTranslateMessage(MSG* msg);
@@ -36,6 +42,9 @@ class CWinApp : public CCmdTarget {
   CString m_strAppName;
   CString m_strRegistryKey;
   int m_nExitCode = 0;
+
+ private:
+  bool m_bEndServed = false;
 };
 
 CWinApp* AfxGetApp();

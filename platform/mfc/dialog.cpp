@@ -91,6 +91,11 @@ INT_PTR CDialog::DoModal() {
       if (m_hWnd && ::GetActiveWindow() != m_hWnd) ::SetActiveWindow(m_hWnd);
     }
     while (!m_bEnded && m_hWnd) {
+      if (::IsEndRequested()) {
+        ::SendMessage(m_hWnd, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+        if (!m_bEnded) EndDialog(IDCANCEL);
+        break;
+      }
       if (!::PumpMessage(true)) break;
     }
     if (m_bEnded) result = m_nModalResult;

@@ -5,7 +5,9 @@
 //   nested message loop until EndDialog; other windows keep painting and their timers keep
 //   firing. It then enables the owner again, destroys the dialog and returns EndDialog's value
 //   (-1 when the template is missing or the loop ended by WM_QUIT, which stays posted for the
-//   outer loops).
+//   outer loops). When the program is to end (RequestEnd) the loop cancels the dialog as Back
+//   would (WM_COMMAND IDCANCEL, so OnCancel and the message map run) and, should the dialog stay
+//   open, ends it with IDCANCEL.
 // - Create makes it modeless: a child of the parent for a CHILD template, else an owned pop-up;
 //   it is shown only when the template says VISIBLE. The owner destroys it with DestroyWindow.
 // - OnInitDialog's base reads the members into the controls (UpdateData(FALSE)) and returns TRUE,

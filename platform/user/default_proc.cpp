@@ -90,7 +90,17 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+int MessageBoxBackAnswer(UINT type) {
+  switch (type & 0xF) {
+    case MB_OKCANCEL: case MB_YESNOCANCEL: case MB_RETRYCANCEL: return IDCANCEL;
+    case MB_ABORTRETRYIGNORE: return IDABORT;
+    case MB_YESNO: return IDNO;
+    default: return IDOK;
+  }
+}
+
 int MessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
+  if (IsEndRequested()) return MessageBoxBackAnswer(type);
   if (platform::Backend* backend = platform::GetBackend())
     return backend->ShowMessageBox(owner, text ? text : L"", caption ? caption : L"", type);
   std::fprintf(stderr, "message box \"%s\": %s\n", WideToUtf8(caption ? caption : L"").c_str(),

@@ -1,6 +1,7 @@
 // The message queue and the loop: SendMessage, PostMessage, GetMessage/PeekMessage with paint and
 // timer messages made when the queue is empty, TranslateMessage, DispatchMessage.
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <deque>
 
@@ -16,6 +17,8 @@ std::deque<MSG>& Queue() {
 
 bool g_quitPending = false;
 int g_quitCode = 0;
+// Set from signal handlers too, hence the type.
+volatile std::sig_atomic_t g_endRequested = 0;
 MSG g_lastMessage{};
 PreTranslateHook g_preTranslate = nullptr;
 
@@ -116,6 +119,7 @@ void ResetQueue() {
   Queue().clear();
   g_quitPending = false;
   g_quitCode = 0;
+  g_endRequested = 0;
   g_lastMessage = MSG{};
 }
 
@@ -146,10 +150,19 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
   return TRUE;
 }
 
+void RequestEnd() { g_endRequested = 1; }
+BOOL IsEndRequested() { return g_endRequested ? TRUE : FALSE; }
+void ForgetEndRequest() { g_endRequested = 0; }
+
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
   if (!msg) return FALSE;
   for (;;) {
     if (PeekMessage(msg, hwnd, filterMin, filterMax, PM_REMOVE)) return msg->message != WM_QUIT;
+    // The loop that asked is to end: it gets to look now rather than after a wait.
+    if (g_endRequested) {
+      *msg = Stamp(nullptr, WM_NULL, 0, 0);
+      return TRUE;
+    }
     const std::optional<ULONGLONG> deadline = user::NextTimerDue();
     const HWND waiter = Waiter();
     platform::Backend* backend = platform::GetBackend();
@@ -163,7 +176,7 @@ BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
 
 BOOL WaitMessage() {
   MSG msg;
-  if (TakeMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) return TRUE;
+  if (g_endRequested || TakeMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) return TRUE;
   platform::Backend* backend = platform::GetBackend();
   const std::optional<ULONGLONG> deadline = user::NextTimerDue();
   return (backend ? backend->Wait(deadline, Waiter()) : WaitWithoutBackend(deadline, Waiter())) ? TRUE : FALSE;

@@ -160,6 +160,22 @@ BOOL PumpMessage(bool wait);
 using PreTranslateHook = BOOL (*)(MSG* msg);
 void SetPreTranslateHook(PreTranslateHook hook);
 
+// ---- Ending the program from outside ----
+//
+// The desktop window's close button and the end signals (SIGTERM, SIGINT) end the program from
+// whatever it shows. The request stays until the program is gone: every modal loop sees it and
+// ends as its Back would (a dialog is cancelled, a message box gives its Back answer, a menu or a
+// hold closes choosing nothing), and a dialog or box opened on the way out (a question asked by a
+// Cancel) ends at once too; the outermost loop then closes the main window the ordinary way, once
+// (CWinApp::EndIfRequested). While the request stands, GetMessage and WaitMessage never wait:
+// with nothing queued GetMessage returns WM_NULL, so that each loop gets to look.
+
+// Safe inside a signal handler: it only sets a flag.
+void RequestEnd();
+BOOL IsEndRequested();
+// A new run of the program starts without the request (tests run several in one process).
+void ForgetEndRequest();
+
 // ---- Focus, activation, capture ----
 
 // Sends WM_KILLFOCUS to the old focus and WM_SETFOCUS to the new; returns the old focus.
@@ -322,8 +338,12 @@ constexpr int IDNO = 7;
 
 // Asks the user; the backend shows it (the headless backend records it and answers from the
 // test's script). Returns the ID* of the chosen button.
+// While the end of the program is requested no box is shown: the Back answer comes at once.
 int MessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
 inline int MessageBoxW(HWND o, LPCWSTR t, LPCWSTR c, UINT ty) { return MessageBox(o, t, c, ty); }
+// The answer Back gives a box of that type: IDCANCEL where the box has a Cancel button, IDABORT
+// for MB_ABORTRETRYIGNORE, IDNO for MB_YESNO, IDOK for MB_OK.
+int MessageBoxBackAnswer(UINT type);
 BOOL MessageBeep(UINT type);
 
 // ---- Screen ----
@@ -361,6 +381,6 @@ void InputStylus(StylusAction action, POINT screenPoint);
 
 // ---- Whole-manager reset ----
 
-// Destroys every window, empties the queue and the timers, forgets focus, capture, hot keys and
-// the quit request, and brings the screen back to its start (between tests and runs).
+// Destroys every window, empties the queue and the timers, forgets focus, capture, hot keys, the
+// quit and end requests, and brings the screen back to its start (between tests and runs).
 void ResetWindowManager();

@@ -1,14 +1,17 @@
 // The real desktop window on a desktop too short for the doubled portrait screen (run as the
 // platform_sdl_small_desktop test on an 800x600 virtual X display; elsewhere skipped): where the
-// window opens, how large, and what standard error is told.
+// window opens, how large, and what standard error is told, at the start and after a turn.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/backend/sdl/sdl_backend.h"
+#include "platform/user/screen_surface.h"
 #include "platform/user/user.h"
 
 namespace {
@@ -76,35 +79,127 @@ TEST(SdlOnASmallDesktop, TheWindowStaysOnTheDesktopOrSaysWhyNot) {
   }
 }
 
-// The real window of the landscape VGA screen, centred, turned to portrait: the taller window
-// moves up onto the desktop, its top never above the desktop's.
-TEST(SdlOnASmallDesktop, ATurnedWindowMovesBackOntoTheDesktop) {
+POINT g_tapped{-1, -1};
+
+LRESULT TapRecorderProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_LBUTTONDOWN) g_tapped = POINT{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// Sends the screen and lets the window's events arrive through the backend, as the loop does.
+void Settle() {
+  for (int i = 0; i < 5; ++i) {
+    sdl::Present();
+    SDL_PumpEvents();
+    while (PumpMessage(false)) {
+    }
+  }
+}
+
+struct Shown {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+Shown WindowNow(SDL_Window* window) {
+  Shown s;
+  SDL_GetWindowPosition(window, &s.x, &s.y);
+  SDL_GetWindowSize(window, &s.w, &s.h);
+  return s;
+}
+
+// The landscape VGA screen fits the desktop; turned to portrait it would not even at zoom 1, so the
+// turn takes the start's rule: the window shows the screen at half the size (its 240-wide twin's),
+// wholly on the desktop, and standard error says so. A click lands on the screen point it shows;
+// turned back, the whole screen again.
+TEST(SdlOnASmallDesktop, ATurnThatDoesNotFitShowsTheScreenAtItsTwinsSize) {
   if (!std::getenv("TALLIX_SDL_SMALL_DESKTOP")) GTEST_SKIP() << "runs as the platform_sdl_small_desktop test under Xvfb";
   ResetWindowManager();
   sdl::Options options;
   options.width = 640;
   options.height = 480;
+  options.statusStrip = false;
   ASSERT_TRUE(sdl::Start(options));
-  sdl::Present();
-  SDL_PumpEvents();
+  Settle();
   SDL_Window* window = TheWindow();
   ASSERT_NE(window, nullptr);
-  int x = 0, y = 0;
-  SDL_GetWindowPosition(window, &x, &y);
-  ASSERT_GT(y, 0) << "the landscape window opens centred, below the desktop's top";
-  ASSERT_TRUE(SetScreenSize(480, 640));
-  sdl::Present();
-  SDL_PumpEvents();
+
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(RotateScreen());
+  const std::string said = testing::internal::GetCapturedStderr();
+  gdi::Surface& screen = ScreenSurface();
+  ASSERT_EQ(screen.Width(), 480) << "the program keeps its screen";
+  for (int y = 0; y < screen.Height(); ++y)
+    for (int x = 0; x < screen.Width(); ++x) screen.Pixels().Put(x, y, RGB(x & 0xFF, y & 0xFF, (x * 7 + y) & 0xFF));
+  Settle();
+  const Shown turned = WindowNow(window);
+  EXPECT_EQ(turned.w, 240);
+  EXPECT_EQ(turned.h, 320);
+  EXPECT_GE(turned.x, 0);
+  EXPECT_GE(turned.y, 0);
+  EXPECT_LE(turned.x + turned.w, kDesktopWidth);
+  EXPECT_LE(turned.y + turned.h, kDesktopHeight);
+  EXPECT_NE(said.find("a 480x640 screen does not fit on this 800x600 desktop; showing 240x320"), std::string::npos)
+      << "standard error said \"" << said << "\"";
+
+  std::vector<std::uint32_t> pixels;
   int w = 0, h = 0;
-  SDL_GetWindowPosition(window, &x, &y);
-  SDL_GetWindowSize(window, &w, &h);
+  ASSERT_TRUE(sdl::CaptureWindow(&pixels, &w, &h));
+  ASSERT_EQ(w, 240);
+  ASSERT_EQ(h, 320);
+  int wrong = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      unsigned sum[3] = {0, 0, 0};
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+          const COLORREF p = screen.Pixel(x * 2 + dx, y * 2 + dy);
+          sum[0] += GetRValue(p);
+          sum[1] += GetGValue(p);
+          sum[2] += GetBValue(p);
+        }
+      const std::uint32_t expected = ((sum[0] + 2) / 4 << 16) | ((sum[1] + 2) / 4 << 8) | (sum[2] + 2) / 4;
+      if (pixels[static_cast<size_t>(y * w + x)] != expected && ++wrong <= 3)
+        ADD_FAILURE() << "window pixel " << x << "," << y << " is not the average of its four screen pixels";
+    }
+
+  WNDCLASS wc{};
+  wc.lpfnWndProc = TapRecorderProc;
+  wc.lpszClassName = L"SdlTapRecorder";
+  RegisterClass(&wc);
+  HWND recorder = CreateWindowEx(0, L"SdlTapRecorder", L"", WS_VISIBLE, 0, 0, 480, 640, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(recorder, nullptr);
+  Settle();
+  SDL_Event click{};
+  click.type = SDL_MOUSEBUTTONDOWN;
+  click.button.button = SDL_BUTTON_LEFT;
+  click.button.windowID = SDL_GetWindowID(window);
+  click.button.x = 100;
+  click.button.y = 150;
+  SDL_PushEvent(&click);
+  click.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&click);
+  g_tapped = POINT{-1, -1};
+  for (int i = 0; i < 20 && g_tapped.x < 0; ++i) {
+    WaitMessage();
+    while (PumpMessage(false)) {
+    }
+  }
+  EXPECT_EQ(g_tapped.x, 200);
+  EXPECT_EQ(g_tapped.y, 300);
+  DestroyWindow(recorder);
+
+  ASSERT_TRUE(RotateScreen());
+  Settle();
+  const Shown back = WindowNow(window);
+  const int zoomBack = sdl::Zoom();
   sdl::Stop();
   ResetWindowManager();
-  EXPECT_EQ(w, 480);
-  EXPECT_EQ(h, 640);
-  EXPECT_EQ(y, 0) << "taller than the desktop: at its top";
-  EXPECT_GE(x, 0);
-  EXPECT_LE(x + w, kDesktopWidth);
+  UnregisterClass(L"SdlTapRecorder", nullptr);
+  EXPECT_EQ(back.w, 640);
+  EXPECT_EQ(back.h, 480);
+  EXPECT_EQ(zoomBack, 1);
+  EXPECT_LE(back.x + back.w, kDesktopWidth);
+  EXPECT_LE(back.y + back.h, kDesktopHeight);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The desktop window's size rules: the shape and zoom a start takes (and what it says when that is
-// not what was asked), the zoom after a turn of the screen and after the user resized the window;
+// not what was asked), what a turn of the screen shows and the zoom after the user resized the window;
 // the shape and zoom the environment asks for.
 #include <gtest/gtest.h>
 
@@ -124,22 +124,40 @@ TEST(SdlWindowFit, EnvironmentNamesTheShapeAndZoom) {
   unsetenv("TALLIX_ZOOM");
 }
 
-TEST(SdlWindowFit, TurnKeepsTheZoomWhileTheTurnedWindowFits) {
+// A turn follows the start's rule: the zoom in force while it fits, else the largest that fits, else
+// the 240-wide twin's size; an asked zoom stays (and is said when too large).
+TEST(SdlWindowFit, ATurnTakesTheStartsRule) {
   struct Case {
     const char* shows;
     Size turned;
     int zoom;
     bool requested;
-    int expected;
+    Size room;
+    sdl::WindowFit expected;
   };
   const Case cases[] = {
-      {"VGA portrait to landscape at zoom 1", {640, 480}, 1, false, 1},
-      {"landscape at zoom 3 still fits", {320, 240}, 3, false, 3},
-      {"landscape at zoom 2 would be wider than the desktop", {640, 480}, 2, false, 1},
-      {"portrait at zoom 4 would be taller: the largest that fits", {240, 320}, 4, false, 3},
-      {"an asked zoom stays", {640, 480}, 2, true, 2},
+      {"VGA portrait to landscape at zoom 1", {640, 480}, 1, false, kDesktop, {{640, 480}, 1}},
+      {"landscape at zoom 3 still fits", {320, 240}, 3, false, kDesktop, {{320, 240}, 3}},
+      {"landscape at zoom 2 would be wider than the desktop", {640, 480}, 2, false, kDesktop, {{640, 480}, 1}},
+      {"portrait at zoom 4 would be taller: the largest that fits", {240, 320}, 4, false, kDesktop, {{240, 320}, 3}},
+      {"a zoom below the largest stays", {240, 320}, 2, false, kDesktop, {{240, 320}, 2}},
+      {"an asked zoom stays", {320, 240}, 2, true, kDesktop, {{320, 240}, 2}},
+      {"an asked zoom that no longer fits stays, and is said", {480, 640}, 2, true, kDesktop,
+       {{480, 640}, 2, sdl::FitNote::kTooLarge}},
+      {"VGA landscape turned on an 800x600 desktop: its twin's size", {480, 640}, 1, false, k800x600,
+       {{240, 320}, 1, sdl::FitNote::kTwinShown}},
+      {"and turned back: the whole screen again", {640, 480}, 1, false, k800x600, {{640, 480}, 1}},
+      {"the twin does not fit either: too large", {480, 640}, 1, false, {300, 300},
+       {{480, 640}, 1, sdl::FitNote::kTooLarge}},
+      {"a small shape has no twin: too large", {240, 320}, 1, false, {300, 300}, {{240, 320}, 1, sdl::FitNote::kTooLarge}},
+      {"no room known: as it was", {480, 640}, 1, false, kNone, {{480, 640}, 1}},
   };
-  for (const Case& c : cases) EXPECT_EQ(sdl::ZoomAfterTurn(c.turned, c.zoom, c.requested, kDesktop), c.expected) << c.shows;
+  for (const Case& c : cases) {
+    const sdl::WindowFit fit = sdl::TurnFit(c.turned, c.zoom, c.requested, c.room);
+    EXPECT_EQ(fit.screen, c.expected.screen) << c.shows;
+    EXPECT_EQ(fit.zoom, c.expected.zoom) << c.shows;
+    EXPECT_EQ(fit.note, c.expected.note) << c.shows;
+  }
 }
 
 TEST(SdlWindowFit, AWindowThatGrewComesBackOntoTheDesktop) {

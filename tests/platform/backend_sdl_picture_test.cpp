@@ -1,6 +1,6 @@
 // The screen copied into the window's own surface: every pixel format a desktop may give the
-// window, whole zooms, a picture off the surface's edges, and the changed rows found between
-// two showings.
+// window, whole zooms and half the size, a picture off the surface's edges, and the changed rows
+// found between two showings.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -107,6 +107,57 @@ TEST(SdlWindowPicture, OnlyThePartIsCopiedAndWhatFallsOffTheTargetIsLeftOut) {
     EXPECT_TRUE(sdl::CopyZoomed(screen, c.part, target, c.origin, 2)) << c.shows;
     ExpectPicture(target, c.origin, 2, c.covered, c.shows);
     SDL_FreeSurface(target);
+  }
+}
+
+// At half the size each target pixel is the average of the 2 x 2 screen pixels it stands for; a
+// part that starts or ends inside a block is widened to whole blocks, and ShownRect names the
+// target pixels written.
+TEST(SdlWindowPicture, HalfTheSizeAveragesEachBlockOfFour) {
+  struct Case {
+    const char* shows;
+    RECT part;
+    RECT blocks;  // target pixels expected written
+  };
+  const Case cases[] = {
+      {"the whole screen", {0, 0, 6, 4}, {0, 0, 3, 2}},
+      {"a row band starting on an odd row", {0, 1, 6, 2}, {0, 0, 3, 1}},
+      {"a part inside the second block column", {3, 2, 4, 4}, {1, 1, 2, 2}},
+  };
+  gdi::Surface screen(6, 4);
+  Paint(&screen);
+  const POINT origin{1, 1};
+  for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR24}) {
+    for (const Case& c : cases) {
+      const std::string shows = std::string(SDL_GetPixelFormatName(format)) + ": " + c.shows;
+      SDL_Surface* target = UntouchedTarget(5, 4, format);
+      ASSERT_NE(target, nullptr);
+      EXPECT_TRUE(sdl::CopyHalved(screen, c.part, target, origin)) << shows;
+      const SDL_Rect shown = sdl::ShownRect(c.part, origin, 1, true);
+      EXPECT_EQ(shown.x, origin.x + c.blocks.left) << shows;
+      EXPECT_EQ(shown.y, origin.y + c.blocks.top) << shows;
+      EXPECT_EQ(shown.w, c.blocks.right - c.blocks.left) << shows;
+      EXPECT_EQ(shown.h, c.blocks.bottom - c.blocks.top) << shows;
+      for (int y = 0; y < target->h; ++y)
+        for (int x = 0; x < target->w; ++x) {
+          const int bx = x - origin.x, by = y - origin.y;
+          const bool written = bx >= c.blocks.left && bx < c.blocks.right && by >= c.blocks.top && by < c.blocks.bottom;
+          Uint32 expected = UntouchedValue(target);
+          if (written) {
+            int sum[3] = {0, 0, 0};
+            for (int dy = 0; dy < 2; ++dy)
+              for (int dx = 0; dx < 2; ++dx) {
+                const COLORREF p = PatternColor(bx * 2 + dx, by * 2 + dy);
+                sum[0] += GetRValue(p);
+                sum[1] += GetGValue(p);
+                sum[2] += GetBValue(p);
+              }
+            expected = Mapped(target, RGB((sum[0] + 2) / 4, (sum[1] + 2) / 4, (sum[2] + 2) / 4));
+          }
+          EXPECT_EQ(RawPixel(target, x, y), expected) << shows << ": pixel " << x << "," << y;
+        }
+      SDL_FreeSurface(target);
+    }
   }
 }
 

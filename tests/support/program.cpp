@@ -14,6 +14,7 @@ namespace {
 
 // What a new process holds before the program reads its files.
 void SetFirstStartState() {
+  ForgetEndRequest();
   CPreferencesEngine::SetInitialValues();
   g_MacroEditing = FALSE;
   g_DisplayFormat = BTN_NORM;
@@ -77,6 +78,9 @@ void Program::Play(std::vector<headless::ScriptStep> steps) {
   constexpr int kMostMessagesBetweenSteps = 50000;
   bool quit = false, busy = false;
   for (int handled = 0;;) {
+    // This loop stands for the application's own: an end asked for (the script's "close") closes
+    // the program here, once every modal loop has ended.
+    if (CWinApp* app = AfxGetApp()) app->EndIfRequested();
     MSG next;
     if (::PeekMessage(&next, nullptr, 0, 0, PM_NOREMOVE)) {
       if (next.message == WM_QUIT) {

@@ -170,7 +170,8 @@ int main(int argc, char** argv) {
   if (args.app) {
     calculator.Run();
   } else {
-    while (PumpMessage(true)) {
+    // A script's "close" ends this loop as it would end the program's.
+    while (!IsEndRequested() && PumpMessage(true)) {
     }
   }
   gdi::SetTextOverflowHook(nullptr);

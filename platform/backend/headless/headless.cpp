@@ -65,10 +65,13 @@ class HeadlessBackend : public platform::Backend {
 
   int ShowMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) override {
     RecordedMessageBox box{owner, text, caption, type, 0};
-    // The hook may queue an answer; it runs while the box "is up".
-    while (g_answers.empty() && g_idleHook && g_idleHook(owner)) {
+    // The hook may queue an answer; it runs while the box "is up". An end of the program asked
+    // meanwhile takes the box down with its Back answer.
+    while (g_answers.empty() && !IsEndRequested() && g_idleHook && g_idleHook(owner)) {
     }
-    if (g_answers.empty()) {
+    if (g_answers.empty() && IsEndRequested()) {
+      box.answer = MessageBoxBackAnswer(type);
+    } else if (g_answers.empty()) {
       RecordStall(("message box \"" + WideToUtf8(text) + "\"").c_str(), owner);
       box.answer = AnswerWithoutScript(type);
     } else {

@@ -93,6 +93,8 @@ bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, std::s
       step.ms = static_cast<DWORD>(ms);
     } else if (verb == "ROTATE") {
       step.kind = ScriptStep::Kind::Rotate;
+    } else if (verb == "CLOSE") {
+      step.kind = ScriptStep::Kind::Close;
     } else if (verb == "SHOT") {
       if (!(in >> step.path)) return fail("a file name is missing");
       step.kind = ScriptStep::Kind::Snapshot;
@@ -139,6 +141,7 @@ bool ScriptPlayer::Step() {
     case ScriptStep::Kind::StylusUp: StylusUp(s.x, s.y); break;
     case ScriptStep::Kind::Wait: waitLeft_ = s.ms; break;
     case ScriptStep::Kind::Rotate: RotateScreen(); break;
+    case ScriptStep::Kind::Close: RequestEnd(); break;
     case ScriptStep::Kind::Snapshot:
       if (!SaveSnapshot(s.path)) ++failedSnapshots_;
       break;

@@ -12,6 +12,8 @@
 //   press X Y / move X Y / release X Y   the stylus in steps
 //   wait MS       let virtual time pass (timers fire on the way)
 //   rotate        turn the screen a quarter
+//   close         the desktop window's close button (as SIGTERM does): the program ends from
+//                 whatever it shows
 //   shot FILE     write the screen as PNG now
 #pragma once
 
@@ -24,7 +26,7 @@
 namespace headless {
 
 struct ScriptStep {
-  enum class Kind { KeyPress, KeyDown, KeyUp, Tap, StylusDown, StylusMove, StylusUp, Wait, Rotate, Snapshot, Call };
+  enum class Kind { KeyPress, KeyDown, KeyUp, Tap, StylusDown, StylusMove, StylusUp, Wait, Rotate, Close, Snapshot, Call };
   Kind kind = Kind::Wait;
   UINT vk = 0;
   int x = 0;

@@ -38,16 +38,23 @@ constexpr Uint8 kSurroundGrey = 48;
 
 SDL_Window* g_window = nullptr;
 int g_zoom = 1;  // the zoom the window was last sized for
+// A turned VGA screen with no room even at zoom 1 is shown at half the size, as large as its
+// 240-wide twin; the screen itself stays as it is.
+bool g_halved = false;
 bool g_zoomRequested = false;
 bool g_mouseDown = false;
 bool g_exitAfterFirstFrame = false;
 bool g_shownOnce = false;
 
-// Where the picture sits in the window's surface: the largest whole zoom that fits it, centred.
+// Where the picture sits in the window's surface: the largest whole zoom that fits it (or half
+// the size), centred.
 struct Placement {
   int zoom = 1;
+  bool halved = false;
   POINT origin{0, 0};
-  bool operator==(const Placement& o) const { return zoom == o.zoom && origin.x == o.origin.x && origin.y == o.origin.y; }
+  bool operator==(const Placement& o) const {
+    return zoom == o.zoom && halved == o.halved && origin.x == o.origin.x && origin.y == o.origin.y;
+  }
 };
 Placement g_placement;
 ShownScreen g_shown;
@@ -58,6 +65,12 @@ bool g_exposed = false;   // the display lost what was sent: send it all again
 Size g_unsnappedSize;     // a window size not made a whole zoom once already (no second try)
 
 Size ScreenSize() { return Size{ScreenSurface().Width(), ScreenSurface().Height()}; }
+
+// The picture of `screen` at `zoom`, or at half the size.
+Size PictureSize(Size screen, int zoom, bool halved) {
+  if (halved) return Size{screen.width / 2, screen.height / 2};
+  return Size{screen.width * zoom, screen.height * zoom};
+}
 
 // The usable part of the first display (the whole display where that is not known); empty when
 // neither is known.
@@ -80,17 +93,25 @@ Size Room() {
 
 Placement PlacementIn(Size window, Size screen) {
   Placement p;
-  p.zoom = ZoomForWindow(window, screen);
-  p.origin.x = std::max(0, (window.width - screen.width * p.zoom) / 2);
-  p.origin.y = std::max(0, (window.height - screen.height * p.zoom) / 2);
+  p.halved = g_halved;
+  p.zoom = g_halved ? 1 : ZoomForWindow(window, screen);
+  const Size picture = PictureSize(screen, p.zoom, p.halved);
+  p.origin.x = std::max(0, (window.width - picture.width) / 2);
+  p.origin.y = std::max(0, (window.height - picture.height) / 2);
   return p;
 }
 
 void SizeWindow(Size screen, int zoom) {
   g_zoom = zoom;
+  const Size picture = PictureSize(screen, zoom, g_halved);
+  // Smaller than zoom 1 (or half the size) the window could not show the screen in either
+  // orientation.
+  const Size least = PictureSize(screen, 1, g_halved);
+  const int side = std::min(least.width, least.height);
+  SDL_SetWindowMinimumSize(g_window, side, side);
   int w = 0, h = 0;
   SDL_GetWindowSize(g_window, &w, &h);
-  if (w != screen.width * zoom || h != screen.height * zoom) SDL_SetWindowSize(g_window, screen.width * zoom, screen.height * zoom);
+  if (w != picture.width || h != picture.height) SDL_SetWindowSize(g_window, picture.width, picture.height);
 }
 
 // A window that grew where it stands (a turned screen is taller) moves back onto the desktop.
@@ -107,12 +128,14 @@ void KeepOnDesktop() {
 }
 
 // The user gave the window another size: it takes the largest whole zoom of the screen that fits,
-// unless it is maximised or full screen, or the window manager already refused that once.
+// unless it is maximised or full screen, or the window manager already refused that once. A
+// half-size picture stays so until the window has room for the whole screen.
 void WindowResized(Size window) {
   g_redrawAll = true;
   const Size screen = ScreenSize();
-  const int zoom = ZoomForWindow(window, screen);
-  if (window == Size{screen.width * zoom, screen.height * zoom}) {
+  if (g_halved && LargestZoom(window, screen) >= 1) g_halved = false;
+  const int zoom = g_halved ? 1 : ZoomForWindow(window, screen);
+  if (window == PictureSize(screen, zoom, g_halved)) {
     g_zoom = zoom;
     return;
   }
@@ -123,7 +146,8 @@ void WindowResized(Size window) {
 }
 
 void FillSurround(SDL_Surface* target, const Placement& place, Size screen) {
-  const int w = screen.width * place.zoom, h = screen.height * place.zoom;
+  const Size picture = PictureSize(screen, place.zoom, place.halved);
+  const int w = picture.width, h = picture.height;
   if (place.origin.x == 0 && place.origin.y == 0 && w >= target->w && h >= target->h) return;
   const Uint32 grey = SDL_MapRGB(target->format, kSurroundGrey, kSurroundGrey, kSurroundGrey);
   const SDL_Rect bands[] = {{0, 0, target->w, place.origin.y},
@@ -132,6 +156,13 @@ void FillSurround(SDL_Surface* target, const Placement& place, Size screen) {
                             {place.origin.x + w, place.origin.y, target->w - place.origin.x - w, h}};
   for (const SDL_Rect& band : bands)
     if (band.w > 0 && band.h > 0) SDL_FillRect(target, &band, grey);
+}
+
+void CopyPart(const gdi::Surface& screen, RECT part, SDL_Surface* target, const Placement& place) {
+  if (place.halved)
+    CopyHalved(screen, part, target, place.origin);
+  else
+    CopyZoomed(screen, part, target, place.origin, place.zoom);
 }
 
 // Sends the screen's changes to the window: all of it after the surface was made anew, else only
@@ -154,7 +185,7 @@ void Show() {
     g_surface = target;
     g_surfaceSize = targetSize;
     FillSurround(target, place, screenSize);
-    CopyZoomed(screen, RECT{0, 0, screenSize.width, screenSize.height}, target, place.origin, place.zoom);
+    CopyPart(screen, RECT{0, 0, screenSize.width, screenSize.height}, target, place);
     g_shown.Forget();
     g_shown.TakeChanges(screen);
     SDL_UpdateWindowSurface(g_window);
@@ -163,9 +194,8 @@ void Show() {
   }
   std::vector<SDL_Rect> sent;
   for (const RECT& part : g_shown.TakeChanges(screen)) {
-    CopyZoomed(screen, part, target, place.origin, place.zoom);
-    const SDL_Rect zoomed{place.origin.x + part.left * place.zoom, place.origin.y + part.top * place.zoom,
-                          (part.right - part.left) * place.zoom, (part.bottom - part.top) * place.zoom};
+    CopyPart(screen, part, target, place);
+    const SDL_Rect zoomed = ShownRect(part, place.origin, place.zoom, place.halved);
     const SDL_Rect whole{0, 0, target->w, target->h};
     SDL_Rect visible;
     if (SDL_IntersectRect(&zoomed, &whole, &visible)) sent.push_back(visible);
@@ -181,25 +211,19 @@ void Show() {
 // The screen point under a window point; FALSE when the point is off the picture.
 bool ScreenPointOf(int x, int y, POINT* point) {
   const Size screen = ScreenSize();
+  const Size picture = PictureSize(screen, g_placement.zoom, g_placement.halved);
   const int dx = x - g_placement.origin.x, dy = y - g_placement.origin.y;
-  const int zoom = g_placement.zoom;
-  const bool inside = dx >= 0 && dy >= 0 && dx < screen.width * zoom && dy < screen.height * zoom;
-  *point = POINT{std::clamp(dx, 0, screen.width * zoom - 1) / zoom, std::clamp(dy, 0, screen.height * zoom - 1) / zoom};
+  const bool inside = dx >= 0 && dy >= 0 && dx < picture.width && dy < picture.height;
+  const int px = std::clamp(dx, 0, picture.width - 1), py = std::clamp(dy, 0, picture.height - 1);
+  *point = g_placement.halved ? POINT{px * 2, py * 2} : POINT{px / g_placement.zoom, py / g_placement.zoom};
   return inside;
-}
-
-// The window's close button closes the program's active window (its frame), as the phone would.
-void CloseRequested() {
-  HWND target = GetActiveWindow();
-  if (target)
-    PostMessage(target, WM_CLOSE, 0, 0);
-  else
-    PostQuitMessage(0);
 }
 
 void Handle(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT: CloseRequested(); break;
+    // The window's close button, and SIGTERM or SIGINT (SDL's own handlers turn them into this
+    // event and wake the wait): the program ends from whatever it shows.
+    case SDL_QUIT: RequestEnd(); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
     case SDL_TEXTINPUT: HandleKeyboardEvent(e); break;
@@ -263,13 +287,18 @@ class SdlBackend : public platform::Backend {
     return true;
   }
 
-  // A turn of the screen: the window takes the turned shape at the zoom it had when that still
-  // fits the desktop.
+  // A turn of the screen: the window takes the turned shape by the start's rule (sdl::TurnFit)
+  // and says so on standard error when that is not the shape at the zoom in force.
   void ScreenResized(int width, int height) override {
     if (!g_window) return;
     const Size screen{width, height};
     g_unsnappedSize = Size{};
-    SizeWindow(screen, ZoomAfterTurn(screen, g_zoom, g_zoomRequested, Room()));
+    const WindowFit fit = TurnFit(screen, g_zoom, g_zoomRequested, Room());
+    const SDL_Rect usable = Usable();
+    const std::string message = FitMessage(fit, screen, g_zoomRequested ? g_zoom : 0, Size{usable.w, usable.h});
+    if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+    g_halved = fit.note == FitNote::kTwinShown;
+    SizeWindow(screen, fit.zoom);
     KeepOnDesktop();
   }
 
@@ -334,6 +363,7 @@ bool Start(const Options& options) {
   if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
   g_zoomRequested = requested > 0;
   g_zoom = fit.zoom;
+  g_halved = false;
   g_exitAfterFirstFrame = options.exitAfterFirstFrame;
   g_shownOnce = false;
   g_redrawAll = true;
@@ -355,10 +385,11 @@ bool Start(const Options& options) {
   // Smaller than zoom 1 the window could not show the screen in either orientation.
   const int side = std::min(fit.screen.width, fit.screen.height);
   SDL_SetWindowMinimumSize(g_window, side, side);
+  // The start's screen is set before the backend is in: the window is already made for it.
+  if (!SetScreenSize(fit.screen.width, fit.screen.height)) SetScreenSize(kPortraitScreen.width, kPortraitScreen.height);
   platform::SetBackend(&g_backend);
   ResetKeyboard();
   SDL_StartTextInput();  // typed characters come as text, whatever the keyboard layout
-  if (!SetScreenSize(fit.screen.width, fit.screen.height)) SetScreenSize(kPortraitScreen.width, kPortraitScreen.height);
   ScreenSurface().Fill(RGB(0, 0, 0));
   ShowStatusStrip(options.statusStrip);
   return true;
@@ -370,6 +401,7 @@ void Stop() {
   if (g_window) SDL_DestroyWindow(g_window);
   g_window = nullptr;
   g_mouseDown = false;
+  g_halved = false;
   g_shown.Forget();
   g_surface = nullptr;
   ResetKeyboard();

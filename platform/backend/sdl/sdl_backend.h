@@ -1,7 +1,10 @@
 // The desktop backend: the phone screen in a real SDL window at a whole zoom, drawn into the
 // window's own surface (no 3D renderer, so no OpenGL in the process) and sent to the display only
 // where it changed; phone keys from the PC keyboard, the mouse as the stylus (it moves only while the button
-// is down), F12 to rotate the screen, sounds through SDL audio and message boxes as SDL dialogs.
+// is down), F12 to rotate the screen, sounds through SDL audio and message boxes drawn on the phone screen.
+// The window's close button, SIGTERM and SIGINT end the program from whatever it shows
+// (RequestEnd): SDL's own signal handlers, installed when SDL starts, only note the signal and
+// wake the wait, which then reads it as a quit event.
 //
 // PC keyboard to phone keys: platform/backend/sdl/key_map.h.
 #pragma once

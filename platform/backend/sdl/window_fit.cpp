@@ -23,6 +23,14 @@ Size TwinOf(Size vga) {
   return Size{};
 }
 
+// A shape that does not fit the room even at zoom 1: its twin where that fits, else itself, too
+// large.
+WindowFit SmallerStandIn(Size shape, Size room) {
+  const Size twin = TwinOf(shape);
+  if (Known(twin) && LargestZoom(room, twin) >= 1) return {twin, 1, FitNote::kTwinShown};
+  return {shape, 1, FitNote::kTooLarge};
+}
+
 }  // namespace
 
 WindowFit StartFit(Size named, int requestedZoom, Size room) {
@@ -38,9 +46,7 @@ WindowFit StartFit(Size named, int requestedZoom, Size room) {
   if (requestedZoom > 0)
     return {named, requestedZoom, largest >= requestedZoom ? FitNote::kAsAsked : FitNote::kTooLarge};
   if (largest >= 1) return {named, largest, FitNote::kAsAsked};
-  const Size twin = TwinOf(named);
-  if (Known(twin) && LargestZoom(room, twin) >= 1) return {twin, 1, FitNote::kTwinShown};
-  return {named, 1, FitNote::kTooLarge};
+  return SmallerStandIn(named, room);
 }
 
 std::string FitMessage(const WindowFit& fit, Size named, int requestedZoom, Size desktop) {
@@ -61,9 +67,12 @@ std::string FitMessage(const WindowFit& fit, Size named, int requestedZoom, Size
   return "tallix: " + why + ", larger than the room" + on + "; part of it lies off the desktop";
 }
 
-int ZoomAfterTurn(Size screen, int zoom, bool zoomRequested, Size room) {
-  if (zoomRequested || LargestZoom(room, screen) >= zoom) return zoom;
-  return std::max(1, LargestZoom(room, screen));
+WindowFit TurnFit(Size screen, int zoom, bool zoomRequested, Size room) {
+  if (!Known(room)) return {screen, zoom, FitNote::kAsAsked};
+  const int largest = LargestZoom(room, screen);
+  if (zoomRequested) return {screen, zoom, largest >= zoom ? FitNote::kAsAsked : FitNote::kTooLarge};
+  if (largest >= 1) return {screen, std::min(zoom, largest), FitNote::kAsAsked};
+  return SmallerStandIn(screen, room);
 }
 
 Area KeptOnDesktop(Area window, Area usable) {

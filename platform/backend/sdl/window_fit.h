@@ -1,5 +1,5 @@
 // The desktop window's size rules: which phone screen shape a start shows and at which whole zoom,
-// and the zoom a resize or a turn of the screen takes. Pure arithmetic over sizes, so the rules
+// what a turn of the screen shows, and the zoom a resize takes. Pure arithmetic over sizes, so the rules
 // are the same whatever the desktop and can be checked without one.
 #pragma once
 
@@ -48,9 +48,13 @@ WindowFit StartFit(Size named, int requestedZoom, Size room);
 // window is as asked and fits. `desktop` is the desktop's size as the user knows it.
 std::string FitMessage(const WindowFit& fit, Size named, int requestedZoom, Size desktop);
 
-// The zoom after the screen turned to `screen`: the current one when it was asked for or the
-// turned window still fits the room at it, else the largest that fits (at least 1).
-int ZoomAfterTurn(Size screen, int zoom, bool zoomRequested, Size room);
+// What the window shows after the screen turned to `screen`, by the start's rule: the zoom in
+// force when it was asked for or the turned window still fits the room at it, else the largest
+// that fits; a VGA screen that does not fit even at zoom 1 gives way to its 240-wide twin
+// (kTwinShown with the twin's size: the window shows the turned screen at half the size, the
+// program keeps its screen). An asked zoom that no longer fits, or a shape with nothing smaller
+// to stand for it, is kTooLarge. `room` empty (not known): the zoom in force.
+WindowFit TurnFit(Size screen, int zoom, bool zoomRequested, Size room);
 
 // A place on the desktop: a window's outer edges, or the desktop's usable part.
 struct Area {

@@ -65,6 +65,55 @@ bool CopyZoomed(const gdi::Surface& screen, RECT part, SDL_Surface* target, POIN
   return written;
 }
 
+bool CopyHalved(const gdi::Surface& screen, RECT part, SDL_Surface* target, POINT origin) {
+  if (!target) return false;
+  // Whole 2 x 2 blocks only, within the screen.
+  part.left = std::max<LONG>(part.left, 0) & ~1;
+  part.top = std::max<LONG>(part.top, 0) & ~1;
+  part.right = std::min<LONG>(part.right, screen.Width() & ~1);
+  part.bottom = std::min<LONG>(part.bottom, screen.Height() & ~1);
+  part.right += part.right & 1;
+  part.bottom += part.bottom & 1;
+  const int left = origin.x + part.left / 2, right = origin.x + part.right / 2;
+  const int x0 = std::max(left, 0), x1 = std::min(right, target->w);
+  if (part.left >= part.right || part.top >= part.bottom || x0 >= x1) return true;
+
+  const int bytesPerPixel = target->format->BytesPerPixel;
+  const Uint32 format = target->format->format;
+  std::vector<Uint32> halved(static_cast<size_t>(right - left));
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+  bool written = true;
+  for (int y = part.top; y < part.bottom && written; y += 2) {
+    const int row = origin.y + y / 2;
+    if (row < 0 || row >= target->h) continue;
+    const BYTE* upper = screen.Row(y) + part.left * 3;
+    const BYTE* lower = screen.Row(y + 1) + part.left * 3;
+    for (size_t i = 0; i < halved.size(); ++i, upper += 6, lower += 6) {
+      Uint32 rgb = 0;
+      // Channels in memory order blue, green, red; red lands highest.
+      for (int c = 0; c < 3; ++c) {
+        const unsigned sum = upper[c] + upper[c + 3] + lower[c] + lower[c + 3];
+        rgb |= Uint32{(sum + 2) / 4} << (8 * c);
+      }
+      halved[i] = rgb;
+    }
+    Uint8* first = static_cast<Uint8*>(target->pixels) + row * target->pitch + x0 * bytesPerPixel;
+    written = SDL_ConvertPixels(x1 - x0, 1, SDL_PIXELFORMAT_RGB888, halved.data() + (x0 - left),
+                                static_cast<int>(halved.size() * 4), format, first, target->pitch) == 0;
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  return written;
+}
+
+SDL_Rect ShownRect(RECT part, POINT origin, int zoom, bool halved) {
+  if (halved) {
+    const LONG left = part.left & ~1, top = part.top & ~1;
+    return SDL_Rect{origin.x + left / 2, origin.y + top / 2, (part.right - left + 1) / 2, (part.bottom - top + 1) / 2};
+  }
+  return SDL_Rect{origin.x + part.left * zoom, origin.y + part.top * zoom, (part.right - part.left) * zoom,
+                  (part.bottom - part.top) * zoom};
+}
+
 std::vector<RECT> ShownScreen::TakeChanges(const gdi::Surface& screen) {
   const int width = screen.Width(), height = screen.Height();
   const size_t rowBytes = static_cast<size_t>(width) * 3;
