@@ -10,9 +10,6 @@
 #include "tools/screenshot/calculator.h"
 
 namespace e2e {
-namespace {
-
-// What a new process holds before the program reads its files.
 void SetFirstStartState() {
   ForgetEndRequest();
   CPreferencesEngine::SetInitialValues();
@@ -20,6 +17,8 @@ void SetFirstStartState() {
   g_DisplayFormat = BTN_NORM;
   ResetButtonTables();
 }
+
+namespace {
 
 std::wstring Wide(const CString& text) { return std::wstring(text.GetString()); }
 

@@ -95,6 +95,10 @@ class Program {
   bool started_ = false;
 };
 
+// What a new process holds before the program reads its files (the settings' first values, no
+// end asked for, ...): for a test that starts the program another way, in the desktop window.
+void SetFirstStartState();
+
 // A tap on the point (screen pixels) that `where` gives when the step is played, so that it can
 // aim at what the steps before it opened. A point of (-1, -1) fails the test: nothing to tap.
 headless::ScriptStep TapAt(std::function<POINT(CMainFrame& frame)> where);

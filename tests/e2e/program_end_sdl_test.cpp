@@ -1,0 +1,208 @@
+// The program in the real desktop window (run as the e2e_sdl test on a virtual X display;
+// elsewhere skipped), ended by a real SIGTERM or SIGINT, or by the window's close, while a
+// dialog, a message box over it, a menu or a list is up: SDL's handler only notes the signal and
+// wakes the window's wait, every loop ends, and the program folder then holds what an ordinary
+// exit writes. Keys and taps go in as the window's events would, from a timer of the program's
+// own loop, one stage at a time.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/quorven_list_box.h"
+#include "platform/backend/headless/script.h"
+#include "platform/backend/sdl/sdl_backend.h"
+#include "shell/main_frame.h"
+#include "tests/support/program.h"
+#include "tools/screenshot/calculator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Files = std::map<std::string, std::string>;
+// One stage of the run: TRUE once it is done (input given, or what it waits for is there).
+using Stage = std::function<bool(CMainFrame&)>;
+
+Files Read(const fs::path& folder) {
+  Files files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[fs::relative(entry.path(), folder).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+void Press(UINT vk) {
+  InputKey(vk, true);
+  InputKey(vk, false);
+}
+Stage Keys(const std::string& names) {
+  return [names](CMainFrame&) {
+    std::vector<headless::ScriptStep> steps;
+    std::string error;
+    EXPECT_TRUE(headless::ParseScript(names, &steps, &error)) << error;
+    for (const headless::ScriptStep& step : steps) Press(step.vk);
+    return true;
+  };
+}
+Stage Typed(const std::string& text) { return Keys(e2e::Typed(text)); }
+Stage TapAt(std::function<POINT(CMainFrame&)> where) {
+  return [where](CMainFrame& frame) {
+    const POINT p = where(frame);
+    EXPECT_GE(p.x, 0) << "nothing to tap";
+    InputStylus(StylusAction::Down, p);
+    InputStylus(StylusAction::Up, p);
+    return true;
+  };
+}
+Stage Until(std::function<bool(CMainFrame&)> shown) { return shown; }
+
+bool WindowOfClassShown(const wchar_t* className) {
+  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    wchar_t name[64] = {};
+    GetClassName(w, name, 64);
+    if (IsWindowVisible(w) && std::wstring(name) == className) return true;
+  }
+  return false;
+}
+bool DialogUp(CMainFrame& frame) { return GetActiveWindow() && GetActiveWindow() != frame.m_hWnd; }
+
+// The end from outside: a signal to the process, or the window's close.
+Stage Signal(int number) {
+  return [number](CMainFrame&) {
+    struct sigaction now {};
+    sigaction(number, nullptr, &now);
+    if (now.sa_handler == SIG_DFL || now.sa_handler == SIG_IGN) {
+      ADD_FAILURE() << "no handler for signal " << number << ": not sent";
+      RequestEnd();
+    } else {
+      kill(getpid(), number);
+    }
+    return true;
+  };
+}
+Stage CloseButton() {
+  return [](CMainFrame&) {
+    // What SDL reports when the user closes its last window.
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    return true;
+  };
+}
+Stage OrdinaryExit() {
+  return [](CMainFrame& frame) {
+    frame.PostMessage(WM_CLOSE);
+    return true;
+  };
+}
+
+struct Run {
+  std::vector<Stage> stages;
+  size_t next = 0;
+  int ticks = 0;
+};
+Run* g_run = nullptr;
+constexpr int kMostTicks = 1500;  // 30 s at a tick every 20 ms: a run that hangs fails instead
+
+void Tick(HWND, UINT, UINT_PTR, DWORD) {
+  CMainFrame* frame = GetMainFrame();
+  if (!g_run || !frame || !frame->m_hWnd) return;
+  if (g_run->next < g_run->stages.size() && g_run->stages[g_run->next](*frame)) ++g_run->next;
+  if (++g_run->ticks == kMostTicks) {
+    if (g_run->next == g_run->stages.size())
+      ADD_FAILURE() << "the program runs on after everything was played";
+    else
+      ADD_FAILURE() << "stuck at stage " << g_run->next;
+    RequestEnd();
+  }
+}
+
+// Starts the program in the desktop window in `mode`, plays the stages and returns the program
+// folder as the program left it; the program must end by itself once the stages are played.
+Files RunInWindow(int mode, std::vector<Stage> stages, bool* allPlayed) {
+  ResetWindowManager();
+  sdl::Options options;
+  options.width = 240;
+  options.height = 320;
+  options.zoom = 1;
+  EXPECT_TRUE(sdl::Start(options));
+  screenshot::Calculator calculator;
+  const bool started = calculator.Start(mode, [](const fs::path&) { e2e::SetFirstStartState(); });
+  EXPECT_TRUE(started);
+  Files files;
+  if (started) {
+    Run run{std::move(stages)};
+    g_run = &run;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, Tick);
+    calculator.Run();
+    ::KillTimer(nullptr, timer);
+    g_run = nullptr;
+    *allPlayed = run.next == run.stages.size();
+    files = Read(calculator.Folder());
+  }
+  calculator.Stop();
+  sdl::Stop();
+  ResetWindowManager();
+  return files;
+}
+
+TEST(ProgramEndSdl, ASignalOrTheCloseEndsTheProgramFromADialogABoxAMenuOrAList) {
+  if (!std::getenv("TALLIX_SDL_TEST")) GTEST_SKIP() << "runs as the e2e_sdl test under Xvfb";
+  const Stage tvmKey = TapAt([](CMainFrame& f) { return e2e::FunctionKey(f, 1); });
+  struct Case {
+    const char* state;
+    int mode;
+    std::vector<Stage> setup;
+    std::vector<Stage> open;  // ends waiting for what is to be up
+    Stage end;
+  };
+  const Case cases[] = {
+      {"SIGTERM over the TVM dialog", MODE_FINANCE, {Typed("12+3")}, {tvmKey, Until(DialogUp)}, Signal(SIGTERM)},
+      {"SIGTERM over the TVM dialog's \"Please enter a number.\" box", MODE_FINANCE, {Typed("12+3")},
+       {tvmKey, Until(DialogUp), TapAt([](CMainFrame&) { return POINT{188, 92}; }), Keys("key A"),
+        TapAt([](CMainFrame&) { return POINT{80, 246}; }),
+        Until([](CMainFrame&) { return WindowOfClassShown(L"PhoneMessageBox"); })},
+       Signal(SIGTERM)},
+      {"SIGINT over the preferences' exit menu", MODE_TRIGONOMETRY, {Typed("7*6")},
+       {Keys("key TOOLS"), Keys("key STAR"), Until([](CMainFrame&) { return WindowOfClassShown(L"Dialog 169"); }),
+        Keys("key F2"), Until([](CMainFrame&) { return WindowOfClassShown(L"PopupMenuList"); })},
+       Signal(SIGINT)},
+      {"the window's close over the unit list", MODE_UNIT_CONVERTER, {Typed("250")},
+       {TapAt([](CMainFrame& f) { return e2e::CentreOf(f.m_wndConverter, f.m_wndConverter.m_rcHotSpots[HOTSPOT_FROM]); }),
+        Until([](CMainFrame& f) { return f.m_pPopupList && f.m_pPopupList->m_hWnd; })},
+       CloseButton()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    bool played = false;
+    std::vector<Stage> ordinary = c.setup;
+    ordinary.push_back(OrdinaryExit());
+    const Files expected = RunInWindow(c.mode, ordinary, &played);
+    ASSERT_TRUE(played);
+    std::vector<Stage> ended = c.setup;
+    ended.insert(ended.end(), c.open.begin(), c.open.end());
+    ended.push_back(c.end);
+    const Files got = RunInWindow(c.mode, ended, &played);
+    EXPECT_TRUE(played);
+    EXPECT_FALSE(expected.empty());
+    for (const auto& [name, content] : expected) {
+      auto it = got.find(name);
+      EXPECT_TRUE(it != got.end() && it->second == content) << name << " is not as an ordinary exit leaves it";
+    }
+    EXPECT_EQ(got.size(), expected.size());
+  }
+}
+
+}  // namespace
