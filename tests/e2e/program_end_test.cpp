@@ -2,10 +2,11 @@
 // which comes the same way) does: a dialog, a message box over a dialog, a menu over a dialog, a
 // popup list, the tools panel, the data pages. The program ends at once, and its program folder
 // then holds exactly what an ordinary exit from the same state writes; a start in that folder
-// shows the mode and the display line left. The whole program started headless, driven by keys
+// shows the mode and the display's lines left. The whole program started headless, driven by keys
 // and taps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -91,7 +92,7 @@ struct Case {
 };
 
 TEST(ProgramEnd, TheCloseButtonEndsTheProgramFromAnyStateSavingWhatAnOrdinaryExitSaves) {
-  const std::vector<ScriptStep> typed = Steps(e2e::Typed("12+3"));
+  const std::vector<ScriptStep> typed = Steps(e2e::Typed("12+3") + "; key RETURN");
   const Case cases[] = {
       {"the TVM dialog", MODE_FINANCE, typed, {FunctionKey(kFunctionKey1)}, DialogUp},
       {"the TVM dialog's \"Please enter a number.\" box", MODE_FINANCE, typed,
@@ -118,12 +119,12 @@ TEST(ProgramEnd, TheCloseButtonEndsTheProgramFromAnyStateSavingWhatAnOrdinaryExi
     SCOPED_TRACE(c.state);
     const std::vector<ScriptStep> setup = c.setup + Steps("wait 300");
     Files ordinary, ended;
-    std::wstring ordinaryLine, endedLine;
+    std::vector<std::wstring> ordinaryLines, endedLines;
     {
       Program tallix({.mode = c.mode, .prepare = WriteMatrix});
       tallix.Play(setup);
       tallix.Restart(-1, [&](const fs::path& folder) { ordinary = Read(folder); });
-      ordinaryLine = tallix.Line();
+      ordinaryLines = tallix.DisplayLines();
     }
     {
       Program tallix({.mode = c.mode, .prepare = WriteMatrix});
@@ -141,10 +142,15 @@ TEST(ProgramEnd, TheCloseButtonEndsTheProgramFromAnyStateSavingWhatAnOrdinaryExi
       }
       tallix.Restart(-1, [&](const fs::path& folder) { ended = Read(folder); });
       EXPECT_EQ(tallix.Mode(), c.mode) << "the mode left";
-      endedLine = tallix.Line();
+      endedLines = tallix.DisplayLines();
     }
     EXPECT_EQ(Differences(ended, ordinary), std::vector<std::string>{});
-    EXPECT_EQ(endedLine, ordinaryLine);
+    EXPECT_EQ(endedLines, ordinaryLines);
+    if (c.mode <= MODE_FINANCE && c.mode != MODE_MATRIX) {
+      const bool kept = std::any_of(endedLines.begin(), endedLines.end(),
+                                    [](const std::wstring& line) { return line.find(L"12+3") != std::wstring::npos; });
+      EXPECT_TRUE(kept) << "the display shows the line typed before";
+    }
   }
 }
 
