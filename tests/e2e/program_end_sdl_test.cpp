@@ -12,9 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,16 +30,6 @@ namespace fs = std::filesystem;
 using Files = std::map<std::string, std::string>;
 // One stage of the run: TRUE once it is done (input given, or what it waits for is there).
 using Stage = std::function<bool(CMainFrame&)>;
-
-Files Read(const fs::path& folder) {
-  Files files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[fs::relative(entry.path(), folder).string()] = std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  return files;
-}
 
 void Press(UINT vk) {
   InputKey(vk, true);
@@ -150,7 +138,7 @@ Files RunInWindow(int mode, std::vector<Stage> stages, bool* allPlayed) {
     ::KillTimer(nullptr, timer);
     g_run = nullptr;
     *allPlayed = run.next == run.stages.size();
-    files = Read(calculator.Folder());
+    files = e2e::FolderFiles(calculator.Folder());
   }
   calculator.Stop();
   sdl::Stop();
@@ -197,11 +185,7 @@ TEST(ProgramEndSdl, ASignalOrTheCloseEndsTheProgramFromADialogABoxAMenuOrAList) 
     const Files got = RunInWindow(c.mode, ended, &played);
     EXPECT_TRUE(played);
     EXPECT_FALSE(expected.empty());
-    for (const auto& [name, content] : expected) {
-      auto it = got.find(name);
-      EXPECT_TRUE(it != got.end() && it->second == content) << name << " is not as an ordinary exit leaves it";
-    }
-    EXPECT_EQ(got.size(), expected.size());
+    EXPECT_EQ(e2e::FolderDifferences(got, expected), std::vector<std::string>{}) << "not as an ordinary exit leaves them";
   }
 }
 

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,30 +30,6 @@ using e2e::Program;
 using e2e::Steps;
 using headless::ScriptStep;
 using Files = std::map<std::string, std::string>;
-
-// Every file of the program folder, by its path there.
-Files Read(const fs::path& folder) {
-  Files files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[fs::relative(entry.path(), folder).string()] = std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  return files;
-}
-
-// The files that one folder lacks, holds alone or holds otherwise than the other.
-std::vector<std::string> Differences(const Files& got, const Files& expected) {
-  std::vector<std::string> names;
-  for (const auto& [name, content] : expected) {
-    auto it = got.find(name);
-    if (it == got.end()) names.push_back(name + " missing");
-    else if (it->second != content) names.push_back(name + " differs");
-  }
-  for (const auto& [name, content] : got)
-    if (!expected.count(name)) names.push_back(name + " not written by an ordinary exit");
-  return names;
-}
 
 // A 2 x 2 matrix A, so that the matrix page has something to write back.
 void WriteMatrix(const fs::path& folder) { std::ofstream(folder / "matrix.dat") << "1\r\n2 2 2\r\n1 2 \r\n3 4 \r\n"; }
@@ -123,7 +98,7 @@ TEST(ProgramEnd, TheCloseButtonEndsTheProgramFromAnyStateSavingWhatAnOrdinaryExi
     {
       Program tallix({.mode = c.mode, .prepare = WriteMatrix});
       tallix.Play(setup);
-      tallix.Restart(-1, [&](const fs::path& folder) { ordinary = Read(folder); });
+      tallix.Restart(-1, [&](const fs::path& folder) { ordinary = e2e::FolderFiles(folder); });
       ordinaryLines = tallix.DisplayLines();
     }
     {
@@ -140,11 +115,11 @@ TEST(ProgramEnd, TheCloseButtonEndsTheProgramFromAnyStateSavingWhatAnOrdinaryExi
         EXPECT_EQ(boxes.back().text, c.box);
         EXPECT_EQ(boxes.back().answer, MessageBoxBackAnswer(boxes.back().type)) << "the box gets its Back answer";
       }
-      tallix.Restart(-1, [&](const fs::path& folder) { ended = Read(folder); });
+      tallix.Restart(-1, [&](const fs::path& folder) { ended = e2e::FolderFiles(folder); });
       EXPECT_EQ(tallix.Mode(), c.mode) << "the mode left";
       endedLines = tallix.DisplayLines();
     }
-    EXPECT_EQ(Differences(ended, ordinary), std::vector<std::string>{});
+    EXPECT_EQ(e2e::FolderDifferences(ended, ordinary), std::vector<std::string>{});
     EXPECT_EQ(endedLines, ordinaryLines);
     if (c.mode <= MODE_FINANCE && c.mode != MODE_MATRIX) {
       const bool kept = std::any_of(endedLines.begin(), endedLines.end(),

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "common/app_environment.h"
 #include "common/quorven_list_box.h"
 #include "common/settings.h"
@@ -10,12 +13,37 @@
 #include "tools/screenshot/calculator.h"
 
 namespace e2e {
+
 void SetFirstStartState() {
   ForgetEndRequest();
   CPreferencesEngine::SetInitialValues();
   g_MacroEditing = FALSE;
   g_DisplayFormat = BTN_NORM;
   ResetButtonTables();
+}
+
+std::map<std::string, std::string> FolderFiles(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[std::filesystem::relative(entry.path(), folder).string()] =
+        std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+std::vector<std::string> FolderDifferences(const std::map<std::string, std::string>& got,
+                                           const std::map<std::string, std::string>& expected) {
+  std::vector<std::string> names;
+  for (const auto& [name, content] : expected) {
+    auto it = got.find(name);
+    if (it == got.end()) names.push_back(name + " missing");
+    else if (it->second != content) names.push_back(name + " differs");
+  }
+  for (const auto& [name, content] : got)
+    if (!expected.count(name)) names.push_back(name + " not in the other");
+  return names;
 }
 
 namespace {

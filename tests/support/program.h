@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +95,14 @@ class Program {
   std::unique_ptr<screenshot::Calculator> calculator_;
   bool started_ = false;
 };
+
+// Every file of a folder and what it holds, by its path there: what a program folder holds after
+// a run, to compare with another run's.
+std::map<std::string, std::string> FolderFiles(const std::filesystem::path& folder);
+// The files that `got` lacks, holds alone or holds otherwise than `expected` ("name differs", ...);
+// empty when both hold the same.
+std::vector<std::string> FolderDifferences(const std::map<std::string, std::string>& got,
+                                           const std::map<std::string, std::string>& expected);
 
 // What a new process holds before the program reads its files (the settings' first values, no
 // end asked for, ...): for a test that starts the program another way, in the desktop window.
