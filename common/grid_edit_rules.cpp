@@ -75,10 +75,6 @@ bool FindGridMoveTarget(const GridShape& shape, int row, int column, GridMove mo
         c = EditableColumnFrom(shape, shape.columns - 1, -1);
       }
       break;
-    case GridMove::NextRow:
-      r = row + 1;
-      c = EditableColumnFrom(shape, 0, 1);
-      break;
   }
   if (!IsEditableCell(shape, r, c) || (r == row && c == column)) return false;
   *targetRow = r;
@@ -86,19 +82,25 @@ bool FindGridMoveTarget(const GridShape& shape, int row, int column, GridMove mo
   return true;
 }
 
-double ParseCellEdit(const CString& typed, CString* cellText) {
+bool CanFormCellNumber(wchar_t ch) {
+  return ch < 0x20 || (ch >= L'0' && ch <= L'9') || ch == L'.' || ch == L'+' || ch == L'-' || ch == L'e' || ch == L'E';
+}
+
+bool ReadCellNumber(const CString& typed, double* value, CString* cellText) {
   CString text = typed;
   text.Trim();
   if (text.GetLength() > GRID_EDIT_MAX_CHARS) text = text.Left(GRID_EDIT_MAX_CHARS);
-  // Only basic Latin can be part of a number; anything else ends it.
+  // Only basic Latin can be part of a number.
   std::string narrow;
   for (int i = 0; i < text.GetLength(); ++i) {
     const wchar_t ch = text[i];
-    narrow += ch > 0 && ch < 0x80 ? static_cast<char>(ch) : '?';
+    if (ch <= 0 || ch >= 0x80) return false;
+    narrow += static_cast<char>(ch);
   }
-  const std::size_t length = DecimalPrefixLength(narrow);
-  double value = length ? std::strtod(narrow.substr(0, length).c_str(), nullptr) : 0.0;
-  if (!std::isfinite(value)) value = 0.0;
-  if (cellText) *cellText = value == 0.0 ? CString(L"0") : text.Left(static_cast<int>(length));
-  return value;
+  if (narrow.empty() || DecimalPrefixLength(narrow) != narrow.size()) return false;
+  const double number = std::strtod(narrow.c_str(), nullptr);
+  if (!std::isfinite(number)) return false;
+  *value = number;
+  if (cellText) *cellText = number == 0.0 ? CString(L"0") : text;
+  return true;
 }

@@ -20,14 +20,13 @@ bool IsEditableCell(const GridShape& shape, int row, int column);
 
 enum class GridMove {
   Up,            // one row up
-  Down,          // one row down
+  Down,          // one row down (also Enter: the cell below takes the next number of a column)
   PageUp,        // a page up, at most to the first editable row
   PageDown,      // a page down, at most to the last row
   FirstRow,      // Ctrl+Home: first editable row, same column
   LastRow,       // Ctrl+End: last row, same column
   NextCell,      // Tab: next editable cell in reading order
   PreviousCell,  // Shift+Tab: previous editable cell in reading order
-  NextRow,       // Enter: first editable cell of the next row
 };
 
 // The editable cell a move from (row, column) reaches; false (outputs untouched) when it reaches
@@ -37,8 +36,13 @@ bool FindGridMoveTarget(const GridShape& shape, int row, int column, GridMove mo
 
 constexpr int GRID_EDIT_MAX_CHARS = 128;
 
+// Whether a typed character can be part of a cell's number: digits, the point, signs and the
+// exponent's e. Control characters (Backspace) are no part of the text and pass too.
+bool CanFormCellNumber(wchar_t ch);
+
 // Reads the number a user typed into a cell: the text trimmed and cut to its first 128
-// characters, then its leading decimal number (sign, digits, point, exponent), else 0. A number
-// too large for a double also counts as 0. `cellText` gets the number as it was typed ("12abc"
-// gives 12 and "12"; "abc" gives 0 and "0").
-double ParseCellEdit(const CString& typed, CString* cellText);
+// characters must be one decimal number as a whole ([sign] digits [. digits] [e [sign] digits],
+// at least one digit before the exponent) within the doubles. `cellText` gets the text shown for
+// it: as typed, or "0" for any zero. False, outputs untouched, for anything else: empty, letters,
+// "1.2.3", "12abc", "1e999".
+bool ReadCellNumber(const CString& typed, double* value, CString* cellText);

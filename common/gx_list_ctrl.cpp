@@ -16,6 +16,8 @@ namespace {
 gxEditCell* g_RetiredEditCell = nullptr;
 
 void DeleteRetiredEditCell() {
+  // An editor still showing its message is deleted later: its handler is running.
+  if (g_RetiredEditCell && g_RetiredEditCell->IsAsking()) return;
   delete g_RetiredEditCell;
   g_RetiredEditCell = nullptr;
 }
@@ -203,12 +205,6 @@ void gxListCtrl::PlaceEditor() {
 
 void gxListCtrl::CellTextCommitted() { FitColumns(); }
 
-bool gxListCtrl::MoveEditor(int row, int column, GridMove move) {
-  int toRow = 0, toColumn = 0;
-  if (!FindGridMoveTarget(Shape(), row, column, move, &toRow, &toColumn)) return false;
-  return EditCell(toRow, toColumn) != nullptr;
-}
-
 bool gxListCtrl::IsOnScrollBar(CPoint point) {
   LVHITTESTINFO info{};
   info.pt = point;
@@ -219,6 +215,9 @@ bool gxListCtrl::IsOnScrollBar(CPoint point) {
 void gxListCtrl::OnLButtonDown(UINT flags, CPoint point) {
   // A press on the scroll bar moves the rows; it is no tap on the cell beneath.
   const bool onScrollBar = IsOnScrollBar(point);
+  // A tap beside an editor holding no number leaves it open, with what was typed.
+  gxEditCell* editor = g_ActiveEditCell;
+  if (editor && editor->GetList() == this && editor->m_hWnd && !editor->HoldsNumberElseSays()) return;
   CListCtrl::OnLButtonDown(flags, point);
   if (onScrollBar) return;
   int column = -1;
@@ -306,22 +305,55 @@ BOOL gxEditCell::PreTranslateMessage(MSG* msg) {
   return CWnd::PreTranslateMessage(msg);
 }
 
-void gxEditCell::Move(GridMove move) { m_pList->MoveEditor(m_nRow, m_nColumn, move); }
+bool gxEditCell::Move(GridMove move) {
+  int row = 0, column = 0;
+  if (!FindGridMoveTarget(m_pList->Shape(), m_nRow, m_nColumn, move, &row, &column)) return false;
+  if (HoldsNumberElseSays()) m_pList->EditCell(row, column);
+  return true;
+}
+
+bool gxEditCell::HoldsNumberElseSays() {
+  CString typed;
+  GetWindowText(typed);
+  double value = 0;
+  if (ReadCellNumber(typed, &value, nullptr)) return true;
+  // The message takes the focus for a while: the edit is not over.
+  m_bAsking = true;
+  MessageBox(L"Please enter a number.", nullptr, MB_OK | MB_ICONEXCLAMATION);
+  m_bAsking = false;
+  if (!m_hWnd || m_bEnded) return false;
+  // The character of a refused Enter or Tab may still be queued: it must not ask again.
+  MSG pending;
+  while (::PeekMessage(&pending, m_hWnd, WM_CHAR, WM_CHAR, PM_REMOVE)) {
+  }
+  SetFocus();
+  return false;
+}
 
 void gxEditCell::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   // Tab, Enter and Escape act on their key-down: their characters may never come (a keyboard
   // that makes none, or a dialog that claimed them).
   if (LeaveByKey(key)) return;
-  if (key == VK_UP) return Move(GridMove::Up);
-  if (key == VK_DOWN) return Move(GridMove::Down);
-  if (key == VK_HOME && KeyHeld(VK_CONTROL)) return Move(GridMove::FirstRow);
-  if (key == VK_END && KeyHeld(VK_CONTROL)) return Move(GridMove::LastRow);
+  if (key == VK_UP) {
+    Move(GridMove::Up);
+    return;
+  }
+  if (key == VK_DOWN) {
+    Move(GridMove::Down);
+    return;
+  }
+  if ((key == VK_HOME || key == VK_END) && KeyHeld(VK_CONTROL)) {
+    Move(key == VK_HOME ? GridMove::FirstRow : GridMove::LastRow);
+    return;
+  }
   CWnd::OnKeyDown(key, repeat, flags);
 }
 
 void gxEditCell::OnKeyUp(UINT key, UINT repeat, UINT flags) {
-  if (key == VK_PRIOR) return Move(GridMove::PageUp);
-  if (key == VK_NEXT) return Move(GridMove::PageDown);
+  if (key == VK_PRIOR || key == VK_NEXT) {
+    Move(key == VK_PRIOR ? GridMove::PageUp : GridMove::PageDown);
+    return;
+  }
   CWnd::OnKeyUp(key, repeat, flags);
 }
 
@@ -331,9 +363,10 @@ bool gxEditCell::LeaveByKey(UINT key) {
       Move(KeyHeld(VK_SHIFT) ? GridMove::PreviousCell : GridMove::NextCell);
       return true;
     case VK_RETURN:
-      // Moving ends this edit as the editor loses the focus; with no row below, the list takes
-      // the focus and the edit ends the same way.
-      if (!m_pList->MoveEditor(m_nRow, m_nColumn, GridMove::NextRow)) m_pList->SetFocus();
+      // The cell below follows, so a column is filled number after number. Moving ends this edit
+      // as the editor loses the focus; with no row below, the list takes the focus and the edit
+      // ends the same way.
+      if (!Move(GridMove::Down) && HoldsNumberElseSays()) m_pList->SetFocus();
       return true;
     case VK_ESCAPE:
       m_bCancelled = TRUE;
@@ -348,6 +381,8 @@ void gxEditCell::OnChar(UINT ch, UINT repeat, UINT flags) {
   // The same keys as characters alone (the on-screen pads type with characters). After a key-down
   // that acted, its character never comes: it was queued for the editor that is gone.
   if (LeaveByKey(ch)) return;
+  // A cell holds a number: letters and other signs are not typed into it.
+  if (!CanFormCellNumber(static_cast<wchar_t>(ch))) return;
   CWnd::OnChar(ch, repeat, flags);
   WidenToText();
 }
@@ -385,8 +420,11 @@ void gxEditCell::EndEdit() {
   CString typed;
   GetWindowText(typed);
   CString cellText;
-  // Escape keeps the cell as it was, and the owner hears the number the cell already held.
-  const double value = m_bCancelled ? ParseCellEdit(m_strInitialText, nullptr) : ParseCellEdit(typed, &cellText);
+  double value = 0;
+  // Escape keeps the cell as it was, and the owner hears the number the cell already held; so
+  // does a text that is no number, when the focus goes where no message can be shown.
+  if (!m_bCancelled && !ReadCellNumber(typed, &value, &cellText)) m_bCancelled = TRUE;
+  if (m_bCancelled) ReadCellNumber(m_strInitialText, &value, nullptr);
   if (!m_bCancelled) cellText = m_pList->CommittedCellText(value, cellText, m_strInitialText);
 
   m_pList->SetEditValue(value);
@@ -413,6 +451,8 @@ void gxEditCell::EndEdit() {
 
 void gxEditCell::OnKillFocus(CWnd* newFocus) {
   CWnd::OnKillFocus(newFocus);
+  // The message about a text that is no number has the focus; the editor gets it back.
+  if (m_bAsking) return;
   EndEdit();
   gxListCtrl* list = m_pList;
   DestroyWindow();

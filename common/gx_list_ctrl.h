@@ -2,12 +2,14 @@
 // the check-box list of the category preferences.
 //
 // gxListCtrl is a list view in report style. A tap on an editable cell (rows from 1, columns from
-// 2; see grid_edit_rules.h) lays a gxEditCell exactly over it. When the edit ends - the editor
-// loses the focus, or Enter is pressed - the typed text is read as its leading number, the owner
-// receives WM_LISTEDIT_DONE (GetEditResult gives row, column and number), then LVN_ENDLABELEDIT in
-// a WM_NOTIFY, and the cell shows the number's text. Escape ends the edit keeping the cell's text
-// and hands the owner the cell's original number. Only one editor lives in the whole program:
-// g_ActiveEditCell.
+// 2; see grid_edit_rules.h) lays a gxEditCell exactly over it. The cells hold numbers: the editor
+// takes only characters that can form one. When the edit ends - the editor loses the focus, or
+// Enter is pressed - the typed text is read as a number, the owner receives WM_LISTEDIT_DONE
+// (GetEditResult gives row, column and number), then LVN_ENDLABELEDIT in a WM_NOTIFY, and the cell
+// shows the number's text. Escape ends the edit keeping the cell's text and hands the owner the
+// cell's original number. A text that is no number ("1.2.3") is refused: a key or tap that would
+// leave the cell says so and keeps the editor with what was typed; any other loss of the focus
+// ends the edit as Escape does. Only one editor lives in the whole program: g_ActiveEditCell.
 //
 // The keys an editor takes (Enter, Escape, Tab, the arrows that leave the cell) are the editor's
 // to the end: their releases stop at the list, so a page never reads them as its own Enter or Back.
@@ -71,8 +73,6 @@ class gxListCtrl : public CListCtrl {
 
   // The editing shape of the table now.
   GridShape Shape();
-  // Moves the editor from (row, column); false when the move reaches no cell.
-  bool MoveEditor(int row, int column, GridMove move);
 
   int GetColumnCount() const;
 
@@ -110,8 +110,14 @@ class gxEditCell : public CEdit {
   gxEditCell(gxListCtrl* list, int row, int column, const CString& initialText);
 
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
-  // Reads the text, tells the list and its owner, and stores the cell's new text.
+  // Reads the text, tells the list and its owner, and stores the cell's new text; a text that is
+  // no number ends the edit as Escape does.
   void EndEdit();
+  // Whether the text typed so far reads as a number; when it does not, a message says so and the
+  // editor keeps its text and the focus.
+  bool HoldsNumberElseSays();
+  // The editor is showing that message (it must outlive it).
+  bool IsAsking() const { return m_bAsking; }
   // Lays the editor at `rect` (its cell's new place), widened again for the text it holds.
   void FollowCell(const CRect& rect);
 
@@ -130,7 +136,9 @@ class gxEditCell : public CEdit {
   void OnKillFocus(CWnd* newFocus) override;
 
  private:
-  void Move(GridMove move);
+  // Moves the editor when the move reaches a cell and the text is a number; false when it
+  // reaches none.
+  bool Move(GridMove move);
   // Tab, Enter or Escape: ends the edit and leaves the cell as that key does; false for others.
   bool LeaveByKey(UINT key);
   void WidenToText();
@@ -141,6 +149,7 @@ class gxEditCell : public CEdit {
   CString m_strInitialText;
   BOOL m_bCancelled = FALSE;
   BOOL m_bEnded = FALSE;
+  bool m_bAsking = false;
   CRect m_rcCreated;
 };
 

@@ -67,8 +67,6 @@ TEST(GridEditRules, KeyboardMovesSkipLabelCellsAndStopAtTheEdges) {
       {"Shift+Tab to the previous column", GridMove::PreviousCell, 2, 3, true, 2, 2},
       {"Shift+Tab from the first value to the previous row's last", GridMove::PreviousCell, 2, 2, true, 1, 4},
       {"Shift+Tab on the first cell stays off the labels", GridMove::PreviousCell, 1, 2, false, 0, 0},
-      {"Enter to the next row's first value", GridMove::NextRow, 2, 4, true, 3, 2},
-      {"Enter on the last row stays", GridMove::NextRow, 5, 3, false, 0, 0},
   };
   for (const Case& c : cases) {
     int row = -7, column = -7;
@@ -90,40 +88,59 @@ TEST(GridEditRules, KeyboardMovesSkipLabelCellsAndStopAtTheEdges) {
   EXPECT_EQ(column, 4) << "Tab passes a closed column 3";
 }
 
-TEST(GridEditRules, TypedTextBecomesTheNumberAndItsText) {
+TEST(GridEditRules, OnlyAWholeNumberIsTakenWithTheTextItShows) {
   struct Case {
     const char* what;
     const wchar_t* typed;
+    bool taken;
     double value;
     const wchar_t* text;
   } cases[] = {
-      {"a plain number", L"42", 42, L"42"},
-      {"trailing letters are cut", L"12abc", 12, L"12"},
-      {"no number is 0", L"abc", 0, L"0"},
-      {"spaces are trimmed", L"  -3.5  ", -3.5, L"-3.5"},
-      {"an exponent", L"1.5e3x", 1500, L"1.5e3"},
-      {"an exponent without digits ends the number", L"7e", 7, L"7"},
-      {"a leading point", L".25", 0.25, L".25"},
-      {"zero written long is 0", L"0.000", 0, L"0"},
-      {"hexadecimal is not read", L"0x1A", 0, L"0"},
-      {"infinity is not read", L"inf", 0, L"0"},
-      {"too large for a double is 0", L"1e999", 0, L"0"},
-      {"letters outside basic Latin end the number", L"5\u00e97", 5, L"5"},
+      {"a plain number", L"42", true, 42, L"42"},
+      {"spaces are trimmed", L"  -3.5  ", true, -3.5, L"-3.5"},
+      {"an exponent", L"1.5e3", true, 1500, L"1.5e3"},
+      {"a leading point", L".25", true, 0.25, L".25"},
+      {"a plus sign", L"+7", true, 7, L"+7"},
+      {"zero written long is 0", L"0.000", true, 0, L"0"},
+      {"trailing letters", L"12abc", false, 0, nullptr},
+      {"letters alone", L"xyz", false, 0, nullptr},
+      {"two points", L"1.2.3", false, 0, nullptr},
+      {"an exponent without digits", L"7e", false, 0, nullptr},
+      {"a sign alone", L"-", false, 0, nullptr},
+      {"nothing", L"", false, 0, nullptr},
+      {"blanks only", L"   ", false, 0, nullptr},
+      {"hexadecimal", L"0x1A", false, 0, nullptr},
+      {"infinity", L"inf", false, 0, nullptr},
+      {"too large for a double", L"1e999", false, 0, nullptr},
+      {"a letter outside basic Latin", L"5\u00e97", false, 0, nullptr},
   };
   for (const Case& c : cases) {
-    CString text;
-    EXPECT_DOUBLE_EQ(ParseCellEdit(c.typed, &text), c.value) << c.what;
-    EXPECT_EQ(std::wstring(text.GetString()), std::wstring(c.text)) << c.what;
+    double value = -1;
+    CString text(L"before");
+    EXPECT_EQ(ReadCellNumber(c.typed, &value, &text), c.taken) << c.what;
+    if (c.taken) {
+      EXPECT_DOUBLE_EQ(value, c.value) << c.what;
+      EXPECT_EQ(std::wstring(text.GetString()), std::wstring(c.text)) << c.what;
+    } else {
+      EXPECT_EQ(value, -1) << c.what << ": untouched";
+      EXPECT_EQ(text, CString(L"before")) << c.what << ": untouched";
+    }
   }
   // Only the first 128 characters count: 127 nines and a 1, then more digits.
   CString longText(L'9', 127);
   longText += L"1";
   longText += CString(L'5', 72);
   CString text;
-  const double value = ParseCellEdit(longText, &text);
+  double value = 0;
+  ASSERT_TRUE(ReadCellNumber(longText, &value, &text));
   EXPECT_EQ(text.GetLength(), 128);
   EXPECT_EQ(text.Right(1), L"1");
   EXPECT_DOUBLE_EQ(value, 1e128);
+}
+
+TEST(GridEditRules, ACellTakesOnlyCharactersThatCanFormANumber) {
+  for (wchar_t ch : std::wstring(L"0123456789.+-eE\b")) EXPECT_TRUE(CanFormCellNumber(ch)) << static_cast<int>(ch);
+  for (wchar_t ch : std::wstring(L"axyzX ,/*()%\u00b8\u00e9")) EXPECT_FALSE(CanFormCellNumber(ch)) << static_cast<int>(ch);
 }
 
 }  // namespace

@@ -119,20 +119,62 @@ TEST_P(GridList, TapsOpenTheEditorOnlyOnValueCells) {
   EXPECT_FALSE(g_ActiveEditCell && g_ActiveEditCell->m_hWnd);
 }
 
-TEST_P(GridList, EnterStoresTheLeadingNumberShowsItAndMovesDown) {
+TEST_P(GridList, EnterStoresTheNumberShowsItAndMovesToTheCellBelow) {
+  RecordEndTexts();
+  TapCell(2, 3);
+  ASSERT_TRUE(g_ActiveEditCell);
+  owner.Take();
+  ::SendMessage(g_ActiveEditCell->m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+  Type(L"12\r");
+  EXPECT_EQ(Messages(), (std::vector<UINT>{WM_LISTEDIT_DONE}));
+  EXPECT_EQ(list.GetItemText(2, 3), L"12");
+  EXPECT_EQ(endTexts, (std::vector<std::wstring>{L"12"}));
+  EXPECT_EQ(results, (std::vector<Result>{{2, 3, 12}}));
+  ASSERT_TRUE(g_ActiveEditCell);
+  EXPECT_EQ(g_ActiveEditCell->GetRow(), 3);
+  EXPECT_EQ(g_ActiveEditCell->GetColumn(), 3) << "the same column, so a column is filled number after number";
+}
+
+TEST_P(GridList, ACellTakesNoLettersAndRefusesANonNumberKeepingTheEdit) {
   RecordEndTexts();
   TapCell(2, 2);
   ASSERT_TRUE(g_ActiveEditCell);
   owner.Take();
   ::SendMessage(g_ActiveEditCell->m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
-  Type(L"12abc\r");
-  EXPECT_EQ(Messages(), (std::vector<UINT>{WM_LISTEDIT_DONE}));
-  EXPECT_EQ(list.GetItemText(2, 2), L"12");
-  EXPECT_EQ(endTexts, (std::vector<std::wstring>{L"12"}));
-  EXPECT_EQ(results, (std::vector<Result>{{2, 2, 12}}));
-  ASSERT_TRUE(g_ActiveEditCell);
-  EXPECT_EQ(g_ActiveEditCell->GetRow(), 3);
-  EXPECT_EQ(g_ActiveEditCell->GetColumn(), 2) << "Enter skips the label columns";
+  Type(L"1x.2y.3");
+  CString typed;
+  g_ActiveEditCell->GetWindowText(typed);
+  EXPECT_EQ(typed, CString(L"1.2.3")) << "letters are not typed";
+  // Enter, Tab, Down and a tap on another cell each say so and leave the editor as it was.
+  const size_t boxesBefore = headless::MessageBoxes().size();
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    headless::QueueMessageBoxAnswer(IDOK);
+    if (attempt == 0) Type(L"\r");
+    if (attempt == 1) Type(L"\t");
+    if (attempt == 2) g_ActiveEditCell->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    if (attempt == 3) TapCell(4, 3);
+    headless::Pump();
+    ASSERT_EQ(headless::MessageBoxes().size(), boxesBefore + attempt + 1) << "attempt " << attempt;
+    EXPECT_EQ(headless::MessageBoxes().back().text, L"Please enter a number.");
+    ASSERT_TRUE(g_ActiveEditCell && g_ActiveEditCell->m_hWnd) << "attempt " << attempt;
+    EXPECT_EQ(g_ActiveEditCell->GetRow(), 2);
+    EXPECT_EQ(g_ActiveEditCell->GetColumn(), 2);
+    g_ActiveEditCell->GetWindowText(typed);
+    EXPECT_EQ(typed, CString(L"1.2.3"));
+  }
+  EXPECT_TRUE(Messages().empty()) << "the owner heard of no edit";
+  // Mended, the number is taken.
+  Type(L"\b\b\r");
+  EXPECT_EQ(list.GetItemText(2, 2), L"1.2");
+  EXPECT_EQ(results, (std::vector<Result>{{2, 2, 1.2}}));
+  // A non-number left when the focus goes elsewhere is dropped as Escape drops an edit.
+  ::SendMessage(g_ActiveEditCell->m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"--"));
+  list.SetFocus();
+  headless::Pump();
+  EXPECT_EQ(list.GetItemText(3, 2), L"32");
+  EXPECT_EQ(results.back(), (Result{3, 2, 32}));
+  EXPECT_EQ(endTexts.back(), L"(null)");
+  EXPECT_EQ(headless::MessageBoxes().size(), boxesBefore + 4) << "no message without a key or tap";
 }
 
 TEST_P(GridList, EscapeKeepsTheCellAndHandsTheOwnerItsOriginalNumber) {

@@ -1,0 +1,148 @@
+// The matrix and statistics tables at a desktop keyboard, end to end: the whole program started
+// headless on a folder holding a 2 x 2 matrix of zeros and three zero values, a cell tapped, numbers
+// typed with Return, Tab and the arrows between them; what the table shows then, and after the
+// program was closed and started again (the numbers reached the matrix and the data list).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pages/math/list_matrix_dlg.h"
+#include "pages/math/statistic_data_dlg.h"
+#include "platform/backend/headless/headless.h"
+#include "shell/main_frame.h"
+#include "tests/platform/support/fail_on_stall.h"
+#include "tests/support/program.h"
+
+namespace {
+
+using e2e::Program;
+using e2e::Steps;
+using headless::ScriptStep;
+
+// Portrait cells of the function grid: the matrix list ("MAT") and the data page ("DATA").
+constexpr int kMatrixListKey = 1;
+constexpr int kDataKey = 2;
+
+void WriteZeroTables(const std::filesystem::path& folder) {
+  std::ofstream(folder / "matrix.dat", std::ios::binary) << "1\r\n2 2 2\r\n0 0 \r\n0 0 \r\n";
+  std::ofstream(folder / "statistics.dat", std::ios::binary) << "3\r\n0 0 0 \r\n";
+}
+
+gxListCtrl* MatrixGrid(CMainFrame& f) { return f.m_pListMatrixDlg ? &f.m_pListMatrixDlg->m_Grid : nullptr; }
+gxListCtrl* StatisticsGrid(CMainFrame& f) { return f.m_pStatisticDataDlg ? &f.m_pStatisticDataDlg->m_Grid : nullptr; }
+
+struct Table {
+  int mode;
+  std::function<gxListCtrl*(CMainFrame&)> grid;
+  std::vector<ScriptStep> open;        // shows the table
+  std::vector<std::pair<int, int>> cells;  // the value cells, row by row (grid rows and columns)
+};
+
+Table Matrix() {
+  const auto key = [](CMainFrame& f) { return e2e::FunctionKey(f, kMatrixListKey); };
+  // The matrix list's last row, "Edit Matrix...", shows the page.
+  const auto editRow = [](CMainFrame& f) { return e2e::ListRow(f, 1); };
+  return {MODE_MATRIX, MatrixGrid, Steps("") + e2e::TapAt(key) + Steps("wait 300") + e2e::TapAt(editRow) + Steps("wait 300"),
+          {{1, 2}, {1, 3}, {2, 2}, {2, 3}}};
+}
+
+Table Statistics() {
+  const auto key = [](CMainFrame& f) { return e2e::FunctionKey(f, kDataKey); };
+  return {MODE_STATISTICS, StatisticsGrid, Steps("") + e2e::TapAt(key) + Steps("wait 300"), {{0, 2}, {1, 2}, {2, 2}}};
+}
+
+// A tap on a cell of the table.
+ScriptStep TapCell(const Table& table, int row, int column) {
+  return e2e::TapAt([grid = table.grid, row, column](CMainFrame& f) {
+    CListCtrl* list = grid(f);
+    CRect cell;
+    if (!list || !list->m_hWnd || !list->GetSubItemRect(row, column, LVIR_BOUNDS, cell)) return POINT{-1, -1};
+    return e2e::CentreOf(*list, cell);
+  });
+}
+
+std::vector<std::wstring> Shown(const Table& table, CMainFrame* frame) {
+  std::vector<std::wstring> texts;
+  gxListCtrl* grid = frame ? table.grid(*frame) : nullptr;
+  for (const auto& [row, column] : table.cells)
+    texts.push_back(grid && grid->m_hWnd ? std::wstring(grid->GetItemText(row, column).GetString()) : L"?");
+  return texts;
+}
+
+// Shift+Tab.
+constexpr const char* kBackTab = "down SHIFT; key TAB; up SHIFT";
+
+struct Case {
+  const char* shows;
+  Table table;
+  std::vector<ScriptStep> keys;  // played once the table is up
+  std::vector<std::wstring> shown;  // also once read back from the file after a new start
+};
+
+std::vector<Case> Cases() {
+  const Table m = Matrix(), s = Statistics();
+  const auto cell = [](const Table& t, int row, int column) { return std::vector<ScriptStep>{TapCell(t, row, column)}; };
+  // A message box answered with OK where it comes up.
+  const auto ok = e2e::Check([] { headless::QueueMessageBoxAnswer(IDOK); });
+  return {
+      {"matrix: Return goes down a column, one column after the other", m,
+       cell(m, 1, 2) + Steps("key 1; key RETURN; key 2; key RETURN") + cell(m, 1, 3) +
+           Steps("key 3; key RETURN; key 4; key RETURN"),
+       {L"1", L"3", L"2", L"4"}},
+      {"matrix: Tab goes along a row, then to the next row", m,
+       cell(m, 1, 2) + Steps("key 1; key TAB; key 2; key TAB; key 3; key TAB; key 4; key RETURN"),
+       {L"1", L"2", L"3", L"4"}},
+      {"matrix: Down and Up stay in the column", m,
+       cell(m, 1, 3) + Steps("key 5; key DOWN; key 6; key UP; key 7; key RETURN; key ESC"),
+       {L"0", L"7", L"0", L"6"}},
+      {"matrix: Shift+Tab goes back along a row, then to the row above", m,
+       cell(m, 2, 3) + Steps(std::string("key 4; ") + kBackTab + "; key 3; " + kBackTab + "; key 2; key ESC"),
+       {L"0", L"0", L"3", L"4"}},
+      {"matrix: letters are not typed into a cell", m, cell(m, 1, 2) + Steps("key X; key 5; key Y; key RETURN; key ESC"),
+       {L"5", L"0", L"0", L"0"}},
+      {"matrix: a text that is no number is refused with a message and kept to be mended", m,
+       cell(m, 1, 2) + Steps("key 1; key .; key 5; key .; key RETURN") + ok +
+           Steps("key BACKSPACE; key RETURN; key ESC"),
+       {L"1.5", L"0", L"0", L"0"}},
+      {"statistics: Return goes down the column", s, cell(s, 0, 2) + Steps("key 1; key RETURN; key 2; key RETURN; key 3; key RETURN"),
+       {L"1", L"2", L"3"}},
+      {"statistics: Tab goes to the next row", s, cell(s, 0, 2) + Steps("key 4; key TAB; key 5; key TAB; key 6; key RETURN"),
+       {L"4", L"5", L"6"}},
+      {"statistics: Up and Down", s, cell(s, 2, 2) + Steps("key 7; key UP; key 8; key UP; key 9; key DOWN; key ESC"),
+       {L"9", L"8", L"7"}},
+      {"statistics: Shift+Tab goes to the row above", s,
+       cell(s, 2, 2) + Steps(std::string("key 1; ") + kBackTab + "; key 2; " + kBackTab + "; key 3; key ESC"),
+       {L"0", L"2", L"1"}},
+      {"statistics: a number with two signs is refused", s,
+       cell(s, 1, 2) + Steps("key -; key 2; key -; key RETURN") + ok + Steps("key BACKSPACE; key RETURN; key ESC"),
+       {L"0", L"-2", L"0"}},
+  };
+}
+
+TEST(TableCells, ReturnTabAndArrowsFillTheMatrixAndStatisticsTablesAsTheyMove) {
+  for (const auto& [width, height] : {std::pair{240, 320}, std::pair{640, 480}}) {
+    for (const Case& c : Cases()) {
+      const std::string where = std::string(c.shows) + " (" + std::to_string(width) + "x" + std::to_string(height) + ")";
+      Program tallix({.width = width, .height = height, .mode = c.table.mode, .prepare = WriteZeroTables});
+      const size_t boxes = headless::MessageBoxes().size();
+      tallix.Play(c.table.open + c.keys);
+      EXPECT_EQ(Shown(c.table, tallix.Frame()), c.shown) << where;
+      const bool refuses = std::string(c.shows).find("refused") != std::string::npos;
+      ASSERT_EQ(headless::MessageBoxes().size(), boxes + (refuses ? 1 : 0)) << where;
+      if (refuses) {
+        EXPECT_EQ(headless::MessageBoxes().back().text, L"Please enter a number.") << where;
+        EXPECT_EQ(headless::MessageBoxes().back().caption, L"Tallix") << where;
+      }
+      // The numbers were stored: the table read back from its file after a new start.
+      tallix.Restart(c.table.mode);
+      tallix.Play(c.table.open);
+      EXPECT_EQ(Shown(c.table, tallix.Frame()), c.shown) << where << ", started again";
+    }
+  }
+}
+
+}  // namespace
