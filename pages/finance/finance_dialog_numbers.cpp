@@ -1,5 +1,6 @@
 #include "pages/finance/finance_dialog_numbers.h"
 
+#include <cmath>
 #include <cwchar>
 
 #include "pages/finance/converter_numbers.h"
@@ -51,4 +52,18 @@ CString GroupedFinanceText(const wchar_t* format, double value, const CString& o
   text.Format(format, value);
   PutConventionMarks(text, outputMode);
   return text;
+}
+
+CString FinanceTextForm(const CString& shown, const CString& outputMode, int form) {
+  if (form <= 0) return shown;
+  CString number = shown;
+  const bool percent = number.GetLength() > 0 && number[number.GetLength() - 1] == L'%';
+  if (percent) number = number.Left(number.GetLength() - 1);
+  double value = 0;
+  if (!ReadFinanceField(PlainShownNumber(number, outputMode), &value) || !std::isfinite(value)) return shown;
+  const int digits = form < FINANCE_TEXT_FORMS ? FINANCE_TEXT_FORMS - 1 - form : 0;
+  CString text;
+  text.Format(L"%.*e", digits, value);
+  PutConventionMarks(text, outputMode);
+  return percent ? text + L"%" : text;
 }

@@ -14,3 +14,9 @@ CString FinanceFieldText(double value);
 bool ClampCountFieldText(CString& text, int maximum);
 // printf-style text of a money or rate value with the output convention's marks.
 CString GroupedFinanceText(const wchar_t* format, double value, const CString& outputMode);
+
+// The shorter forms of a shown money or rate text (a trailing '%' kept), for a place too narrow
+// for it: form 0 is the text itself, forms 1 to 7 scientific with 6 down to 0 digits after the
+// point, in the convention's marks. A text that is no number has only itself.
+constexpr int FINANCE_TEXT_FORMS = 8;
+CString FinanceTextForm(const CString& shown, const CString& outputMode, int form);

@@ -1,9 +1,42 @@
 #include "pages/finance/finance_dialog_result.h"
 
+#include <algorithm>
+
 #include "common/app_environment.h"
 #include "common/list_columns.h"
+#include "common/settings.h"
+#include "pages/finance/finance_dialog_numbers.h"
 #include "pages/finance/page_dialog_placement.h"
 #include "platform/shell/shell.h"
+
+namespace {
+
+// Measures texts in a window's own font.
+class TextMeasure {
+ public:
+  explicit TextMeasure(HWND wnd) : m_hWnd(wnd), m_hDC(::GetDC(wnd)) {
+    if (HGDIOBJ font = reinterpret_cast<HGDIOBJ>(::SendMessage(wnd, WM_GETFONT, 0, 0))) m_hPrevious = SelectObject(m_hDC, font);
+  }
+  ~TextMeasure() {
+    if (m_hPrevious) SelectObject(m_hDC, m_hPrevious);
+    ::ReleaseDC(m_hWnd, m_hDC);
+  }
+  TextMeasure(const TextMeasure&) = delete;
+  TextMeasure& operator=(const TextMeasure&) = delete;
+
+  int Width(const CString& text) const {
+    SIZE size{};
+    GetTextExtentPoint32(m_hDC, text, text.GetLength(), &size);
+    return static_cast<int>(size.cx);
+  }
+
+ private:
+  HWND m_hWnd;
+  HDC m_hDC;
+  HGDIOBJ m_hPrevious = nullptr;
+};
+
+}  // namespace
 
 CFinanceResultDialog::CFinanceResultDialog(UINT templateId, CWnd* parent)
     : CDialog(templateId, parent) {}
@@ -95,7 +128,88 @@ void CFinanceResultDialog::PlaceList() {
   const int bottom = (g_SquareScreen ? w.bottom : w.bottom - 26 * s) - 6;
   // Screen numbers given to the move as they are: the dialog sits at the screen's left edge.
   m_List.MoveWindow(l.left, 100 * s, w.right - 6 - l.left, bottom - 100 * s);
-  FitListColumns(m_List, m_ColumnWidths);
+  FitNumbers();
+}
+
+void CFinanceResultDialog::SetTotalText(int control, const CString& text) {
+  m_Totals.push_back(TotalLine{control, text});
+  SetDlgItemText(control, text);
+}
+
+void CFinanceResultDialog::FitNumbers() {
+  FitTotals();
+  FitCells();
+}
+
+void CFinanceResultDialog::FitTotals() {
+  for (const TotalLine& line : m_Totals) {
+    CWnd* box = GetDlgItem(line.control);
+    if (!box) continue;
+    CRect place;
+    box->GetClientRect(&place);
+    const TextMeasure measure(box->m_hWnd);
+    const int split = line.text.ReverseFind(L' ') + 1;
+    const CString label = line.text.Left(split);
+    CString shown;
+    for (int form = 0; form < FINANCE_TEXT_FORMS; ++form) {
+      shown = label + FinanceTextForm(line.text.Mid(split), g_OutputMode, form);
+      if (measure.Width(shown) <= place.Width()) break;
+    }
+    box->SetWindowText(shown);
+  }
+}
+
+void CFinanceResultDialog::FitCells() {
+  if (!m_List.m_hWnd) return;
+  const int columns = static_cast<int>(m_ColumnWidths.size());
+  const int rows = m_List.GetItemCount();
+  if (m_FilledCells.empty()) {
+    for (int row = 0; row < rows; ++row) {
+      std::vector<CString>& cells = m_FilledCells.emplace_back();
+      for (int c = 0; c < columns; ++c) cells.push_back(m_List.GetItemText(row, c));
+    }
+  }
+  const TextMeasure measure(m_List.m_hWnd);
+  std::vector<int> forms(static_cast<size_t>(columns), 0);
+  std::vector<bool> shown(static_cast<size_t>(columns), false);  // the texts of forms[c] are in
+  for (;;) {
+    for (int c = 0; c < columns; ++c) {
+      if (shown[static_cast<size_t>(c)]) continue;
+      shown[static_cast<size_t>(c)] = true;
+      // In a shorter form the column is as wide as its numbers' scientific texts; a number as
+      // filled that is no wider keeps that form.
+      std::vector<CString> texts;
+      int room = 0;
+      for (const std::vector<CString>& cells : m_FilledCells) {
+        texts.push_back(FinanceTextForm(cells[static_cast<size_t>(c)], g_OutputMode, forms[static_cast<size_t>(c)]));
+        if (texts.back() != cells[static_cast<size_t>(c)]) room = std::max(room, measure.Width(texts.back()));
+      }
+      for (int row = 0; row < rows; ++row) {
+        const CString& filled = m_FilledCells[static_cast<size_t>(row)][static_cast<size_t>(c)];
+        const CString& text = measure.Width(filled) <= room ? filled : texts[static_cast<size_t>(row)];
+        if (m_List.GetItemText(row, c) != text) m_List.SetItemText(row, c, text);
+      }
+    }
+    FitListColumns(m_List, m_ColumnWidths);
+    CRect area;
+    m_List.GetClientRect(&area);
+    int total = 0;
+    for (int c = 0; c < columns; ++c) total += m_List.GetColumnWidth(c);
+    if (total <= area.Width() - ListViewScrollBarWidth(m_List.m_hWnd)) return;
+    // The widest column that has a shorter form gives way one step.
+    int widest = -1;
+    for (int c = 0; c < columns; ++c) {
+      const size_t i = static_cast<size_t>(c);
+      if (forms[i] + 1 >= FINANCE_TEXT_FORMS) continue;
+      const bool shorter = std::any_of(m_FilledCells.begin(), m_FilledCells.end(), [&](const std::vector<CString>& cells) {
+        return FinanceTextForm(cells[i], g_OutputMode, 1) != cells[i];
+      });
+      if (shorter && (widest < 0 || m_List.GetColumnWidth(c) > m_List.GetColumnWidth(widest))) widest = c;
+    }
+    if (widest < 0) return;
+    ++forms[static_cast<size_t>(widest)];
+    shown[static_cast<size_t>(widest)] = false;
+  }
 }
 
 BOOL CFinanceResultDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

@@ -24,7 +24,7 @@ class CFinanceResultDialog : public CDialog {
   CFinanceResultDialog(UINT templateId, CWnd* parent);
 
   // Puts the list below the total lines, across the rest of the dialog, its columns fitted to its
-  // width.
+  // width, and fits every number to its place (FitNumbers).
   void PlaceList();
 
   CListCtrl m_List;
@@ -44,6 +44,8 @@ class CFinanceResultDialog : public CDialog {
   virtual void FillList() = 0;
   // Adds the columns to the list in order, widths scaled to the screen.
   void InsertColumns(const FINANCE_LIST_COLUMN* columns, int count);
+  // Shows a total line, its number last ("Total Interest: 1,599.68").
+  void SetTotalText(int control, const CString& text);
   virtual const wchar_t* TitleText() const = 0;
   virtual FINANCE_TITLE_BOXES TitleBoxes() const = 0;
   void PlaceFullScreen();
@@ -53,6 +55,20 @@ class CFinanceResultDialog : public CDialog {
  private:
   void LoadBackImage();
   void DrawBackImage(CDC& dc);
+  // A number too wide for its place is shown in scientific form, with as many digits as fit: the
+  // total lines in their boxes, and the list's columns side by side in the list's width (a
+  // column gives way for its widest numbers while it is the widest that can). Fitted again from
+  // the texts as filled after every turn of the screen.
+  void FitNumbers();
+  void FitTotals();
+  void FitCells();
+
+  struct TotalLine {
+    int control;
+    CString text;
+  };
+  std::vector<TotalLine> m_Totals;
+  std::vector<std::vector<CString>> m_FilledCells;  // by row, then column, as FillList left them
 
   CSTScreenBuffer m_BackImage;  // normal face left half, pressed face right half
   std::vector<int> m_ColumnWidths;  // the columns' preferred widths, scaled

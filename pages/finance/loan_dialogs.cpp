@@ -45,10 +45,10 @@ void CLoanResultDlg::FillList() {
     m_List.SetItemText(item, 4, line.principal);
     ++item;
   }
-  SetDlgItemText(1033, texts.ratePerPeriod);
-  SetDlgItemText(1034, texts.payment);
-  SetDlgItemText(1035, texts.totalPayments);
-  SetDlgItemText(1036, texts.totalInterest);
+  SetTotalText(1033, texts.ratePerPeriod);
+  SetTotalText(1034, texts.payment);
+  SetTotalText(1035, texts.totalPayments);
+  SetTotalText(1036, texts.totalInterest);
 }
 
 CLoanCalcDlg::CLoanCalcDlg(CWnd* parent)

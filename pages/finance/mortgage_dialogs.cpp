@@ -40,10 +40,10 @@ void CMortgageResultDlg::FillList() {
     m_List.SetItemText(item, 4, line.balance);
     ++item;
   }
-  SetDlgItemText(1057, texts.averageInterest);
-  SetDlgItemText(1056, texts.monthlyPayment);
-  SetDlgItemText(1036, texts.totalInterest);
-  SetDlgItemText(1035, texts.totalPayments);
+  SetTotalText(1057, texts.averageInterest);
+  SetTotalText(1056, texts.monthlyPayment);
+  SetTotalText(1036, texts.totalInterest);
+  SetTotalText(1035, texts.totalPayments);
 }
 
 CMortgageCalcDlg::CMortgageCalcDlg(CWnd* parent)

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "pages/finance/finance_dialog_base.h"
 #include "platform/backend/headless/headless.h"
+#include "platform/core/utf.h"
+#include "platform/gdi/text_overflow.h"
+#include "shell/main_frame.h"
 #include "tests/platform/support/fail_on_stall.h"
 #include "tests/support/program.h"
 
@@ -55,6 +59,85 @@ TEST(FinanceDialogs, ATermOfLessThanOnePaymentIsRefusedWithTheInputMessage) {
     }
     EXPECT_EQ(tallix.Windows().size(), 2u) << c.shows << ": the dialogs closed, the frame and status strip left";
   }
+}
+
+// The top-level window shown with this title, or null.
+HWND ShownWindow(const wchar_t* title) {
+  for (const headless::ShownWindow& w : headless::ShownTopLevelWindows())
+    if (w.title == title) return w.hwnd;
+  return nullptr;
+}
+
+// A control of the input dialog up now.
+POINT InputControl(const wchar_t* title, int control) {
+  HWND dialog = ShownWindow(title);
+  CWnd* item = dialog ? CWnd::FromHandle(dialog)->GetDlgItem(control) : nullptr;
+  return item ? e2e::CentreOf(*item) : POINT{-1, -1};
+}
+
+// A function key of the input dialog's number pad (1: "Solve").
+POINT InputPadKey(const wchar_t* title, int cell) {
+  HWND dialog = ShownWindow(title);
+  auto* input = dialog ? dynamic_cast<CFinanceInputDialog*>(CWnd::FromHandle(dialog)) : nullptr;
+  if (!input || !input->m_NumberPad.m_hWnd) return POINT{-1, -1};
+  return e2e::CentreOf(input->m_NumberPad, input->m_NumberPad.CellRect(cell));
+}
+
+std::wstring ControlText(HWND dialog, int control) {
+  wchar_t text[256] = {};
+  ::GetDlgItemText(dialog, control, text, 255);
+  return text;
+}
+
+// A mortgage of 25 nines: payments, interest and balances far wider than their places. Each is
+// shown whole where it stands (in scientific form where the usual one does not fit), in every
+// shape and after a turn; the total lines keep their labels.
+TEST(FinanceDialogs, AHugeMortgageShowsEveryNumberWholeInItsPlace) {
+  constexpr int kMortgageKey = 2;  // portrait function-grid cell of "MORT"
+  constexpr int kAmount = 1052;
+  constexpr int kTotalLines[] = {1057, 1056, 1036, 1035};
+  const wchar_t* const kLabels[] = {L"Avg.monthly interest: ", L"Monthly payment:  ", L"Total Interest: ", L"Total Payments: "};
+  std::vector<std::string> overflows;
+  std::string where;
+  gdi::SetTextOverflowHook([&](const gdi::TextOverflow& o) {
+    overflows.push_back(where + ": \"" + WideToUtf8(o.text) + "\" does not fit its place");
+  });
+  for (const auto& [width, height] :
+       {std::pair{240, 320}, std::pair{320, 240}, std::pair{240, 240}, std::pair{480, 640}, std::pair{640, 480}, std::pair{480, 480}}) {
+    const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+    where = shape;
+    Program tallix({.width = width, .height = height, .mode = kFinanceMode});
+    bool shown = false;
+    // The result dialog painted anew, its texts looked at.
+    const auto look = [&](const std::string& when) {
+      return e2e::Steps("") + e2e::Check([&, when] {
+               where = shape + ", " + when;
+               HWND result = ShownWindow(L"Mortgage result");
+               if (!result) return;
+               shown = true;
+               int scientific = 0;
+               for (size_t i = 0; i < std::size(kTotalLines); ++i) {
+                 const std::wstring text = ControlText(result, kTotalLines[i]);
+                 EXPECT_EQ(text.rfind(kLabels[i], 0), 0u) << where << ": " << WideToUtf8(text);
+                 scientific += text.find(L"e+") != std::wstring::npos ? 1 : 0;
+               }
+               EXPECT_GT(scientific, 0) << where << ": the widest totals give way";
+               ::RedrawWindow(result, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+             }) +
+             e2e::Steps("wait 100");
+    };
+    tallix.Play(e2e::Steps("") + e2e::TapAt([](CMainFrame& f) { return e2e::FunctionKey(f, kMortgageKey); }) +
+                e2e::Steps("wait 300") + e2e::TapAt([](CMainFrame&) { return InputControl(L"Mortgage Calc", kAmount); }) +
+                e2e::Steps("key BACKSPACE; key BACKSPACE; key BACKSPACE; key BACKSPACE; key BACKSPACE; key BACKSPACE; " +
+                           e2e::Typed(std::string(25, '9'))) +
+                e2e::TapAt([](CMainFrame&) { return InputPadKey(L"Mortgage Calc", 1); }) + e2e::Steps("wait 300") +
+                look("as opened") + e2e::Steps("rotate; wait 300") + look("turned") +
+                e2e::Steps("key ESC; wait 100; key ESC; wait 100"));
+    EXPECT_TRUE(shown) << shape;
+    EXPECT_EQ(tallix.Windows().size(), 2u) << shape << ": the dialogs closed";
+  }
+  gdi::SetTextOverflowHook(nullptr);
+  EXPECT_TRUE(overflows.empty()) << overflows.size() << " texts, the first: " << overflows.front();
 }
 
 }  // namespace
