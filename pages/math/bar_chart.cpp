@@ -16,6 +16,8 @@ namespace {
 constexpr int kMaxPan = 1000000;
 
 int ClampZoom(int v) { return std::clamp(v, CHART_MIN_ZOOM, CHART_MAX_ZOOM); }
+// Bars spread wider than the zoom's bound can still be narrowed from there, and widened back.
+int ClampBarWidth(int v) { return std::clamp(v, CHART_MIN_ZOOM, std::max(CHART_MAX_ZOOM, g_Chart.fittedBarWidth)); }
 
 void Repaint(HWND hwnd) {
   if (hwnd) InvalidateRect(hwnd, nullptr, FALSE);
@@ -45,7 +47,7 @@ void OnMouseMove(HWND hwnd, LPARAM lParam) {
   const int dx = x - g_Chart.lastX;
   const int dy = y - g_Chart.lastY;
   if (g_ChartSettings.mode == CHART_MODE_ZOOM) {
-    g_ChartSettings.barWidth = ClampZoom(g_ChartSettings.barWidth + dx);
+    g_ChartSettings.barWidth = ClampBarWidth(g_ChartSettings.barWidth + dx);
     g_ChartSettings.verticalScale = ClampZoom(g_ChartSettings.verticalScale - dy);
   } else {
     g_ChartSettings.xOrigin = std::clamp(g_ChartSettings.xOrigin + dx, -kMaxPan, kMaxPan);
@@ -192,6 +194,11 @@ int CChartWnd::SetData(const double* values, int n) {
     if (negative) g_Chart.baseline = g_Chart.height / 2;
     // The largest scaled magnitude is CHART_FULL_SCALE by construction (all zeros too).
     g_ChartSettings.verticalScale = g_Chart.baseline / CHART_FULL_SCALE;
+    // Each bar with the gap after it takes an equal share of the width.
+    const int room = g_Chart.width - g_Chart.boxWidth - CHART_LEFT_MARGIN;
+    g_Chart.fittedBarWidth = std::max(CHART_MIN_ZOOM, room / n - 1);
+    g_ChartSettings.barWidth = g_Chart.fittedBarWidth;
+    g_ChartSettings.xOrigin = CHART_LEFT_MARGIN;
   }
   if (m_hWnd) Repaint(m_hWnd);
   return g_ChartSettings.verticalScale;
@@ -199,6 +206,7 @@ int CChartWnd::SetData(const double* values, int n) {
 
 void CChartWnd::Destroy() {
   g_Chart.values.clear();
+  g_Chart.fittedBarWidth = 0;
   delete g_Chart.buffer;
   g_Chart.buffer = nullptr;
   if (g_Chart.pen) DeleteObject(g_Chart.pen);

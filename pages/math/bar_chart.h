@@ -4,8 +4,9 @@
 // a tap on the mode box switches between the two ("Z" zoom, "P" pan).
 //
 // There is only ever one chart, so its state is held once, at module level, and its window
-// procedure is replaced by ChartWndProc. Bar width, x origin and mode outlive the chart: a new
-// chart starts where the last one was left; the baseline is set again by Create and SetData.
+// procedure is replaced by ChartWndProc. New data spreads the bars across the chart's width, left
+// of the mode box; bar width, x origin and mode otherwise outlive the chart: a new chart starts
+// where the last one was left; the baseline is set again by Create and SetData.
 #pragma once
 
 #include <vector>
@@ -19,6 +20,7 @@ constexpr int CHART_MIN_ZOOM = 4;   // bar width and vertical scale, pixels
 constexpr int CHART_MAX_ZOOM = 64;
 constexpr int CHART_FULL_SCALE = 10;  // units of the largest magnitude
 constexpr int CHART_BOTTOM_MARGIN = 10;
+constexpr int CHART_LEFT_MARGIN = 2;  // the first bar's outline stands left of it
 
 // The chart of the moment: made by Create and SetData, freed by Destroy.
 struct CHART_STATE_STRUCT {
@@ -32,6 +34,7 @@ struct CHART_STATE_STRUCT {
   HPEN pen = nullptr;                 // owned
   int baseline = 0;                   // y of the horizontal axis
   std::vector<double> values;         // scaled: the largest magnitude is CHART_FULL_SCALE
+  int fittedBarWidth = 0;             // the bar width that spreads the values across the chart
   int lastX = 0;
   int lastY = 0;
   BOOL pressed = FALSE;
@@ -69,7 +72,8 @@ class CChartWnd : public CWnd {
   // boxHeight; a white back buffer, the pen, no values, baseline = height - 10.
   BOOL Create(int top, int left, int width, int height, int boxWidth, int boxHeight, CWnd* parent,
               COLORREF penColor);
-  // Copies and scales n values, sets the baseline and the vertical scale, repaints; returns the
+  // Copies and scales n values, sets the baseline and the vertical scale, spreads the bars across
+  // the width left of the mode box (each at least CHART_MIN_ZOOM wide), repaints; returns the
   // vertical scale. No values (n < 1 or none given) empties the chart.
   int SetData(const double* values, int n);
   // Frees the values, the back buffer and the pen; the window stays until it is destroyed.

@@ -70,6 +70,39 @@ TEST_F(BarChart, ScalesTheLargestMagnitudeToTen) {
   }
 }
 
+TEST_F(BarChart, NewDataSpreadsTheBarsAcrossTheChartLeftOfTheModeBox) {
+  struct Case {
+    const char* shows;
+    int count;
+    int barWidth;
+  } cases[] = {
+      {"three values share 293 pixels", 3, 96},
+      {"one value takes them all", 1, 292},
+      {"many values are never narrower than the zoom allows", 100, CHART_MIN_ZOOM},
+  };
+  for (const Case& c : cases) {
+    Size(315, 108);
+    g_ChartSettings.xOrigin = -40;  // panned away on an earlier chart
+    const std::vector<double> data(static_cast<size_t>(c.count), 1.0);
+    chart_.SetData(data.data(), c.count);
+    EXPECT_EQ(g_ChartSettings.barWidth, c.barWidth) << c.shows;
+    EXPECT_EQ(g_ChartSettings.xOrigin, CHART_LEFT_MARGIN) << c.shows;
+    if (c.barWidth > CHART_MIN_ZOOM) {
+      const int lastRight = CHART_LEFT_MARGIN + (c.barWidth + 1) * (c.count - 1) + c.barWidth;
+      EXPECT_LE(lastRight, 315 - 20) << c.shows << ": the last bar's outline ends before the mode box";
+      EXPECT_GT(lastRight + c.barWidth + 1, 315 - 20) << c.shows << ": no room for another bar";
+    }
+  }
+  // A zoom narrows bars spread wider than its bound and widens them back as far as they were.
+  g_ChartSettings.mode = CHART_MODE_ZOOM;
+  const double three[] = {1, 2, 3};
+  chart_.SetData(three, 3);
+  Drag(100, 50, 60, 50);
+  EXPECT_EQ(g_ChartSettings.barWidth, 56);
+  Drag(60, 50, 200, 50);
+  EXPECT_EQ(g_ChartSettings.barWidth, 96);
+}
+
 TEST_F(BarChart, NoDataEmptiesTheChartAndKeepsTheScale) {
   Size(315, 108);
   const double data[] = {1, 2};
@@ -191,21 +224,24 @@ struct PixelCase {
 TEST_F(BarChartWindow, BarsAxesAndModeBoxAtScale1) {
   Open(1);
   Show({2, 4, 8});
-  // Baseline 98, 9 pixels a unit, bars 20 wide one pixel apart: the bar of 10 fills x 42..61,
-  // y 9..98, outlined at x 41 and 62 and along y 9; the bar of 2.5 starts at y int(99 - 22.5).
+  // Baseline 98, 9 pixels a unit, bars 96 wide one pixel apart from x 2, the first bar's outline
+  // at x 1: the bar of 10 fills x 196..291, y 9..98, outlined at x 195 and 292 and along y 9; the
+  // bar of 2.5 starts at y int(99 - 22.5). The mode box begins at x 295.
   const PixelCase cases[] = {
-      {"inside the tallest bar", 50, 50, kBar},
-      {"its top outline", 50, 9, kPen},
-      {"above it", 50, 8, kWhite},
-      {"its left outline", 41, 50, kPen},
-      {"its right outline", 62, 50, kPen},
-      {"the gap after it", 63, 50, kWhite},
-      {"the first bar's top", 10, 76, kPen},
-      {"inside the first bar", 10, 80, kBar},
-      {"above the first bar", 10, 75, kWhite},
+      {"inside the tallest bar", 240, 50, kBar},
+      {"its top outline", 240, 9, kPen},
+      {"above it", 240, 8, kWhite},
+      {"its left outline", 195, 50, kPen},
+      {"its right outline", 292, 50, kPen},
+      {"the gap after it", 293, 50, kWhite},
+      {"the first bar's top", 50, 76, kPen},
+      {"inside the first bar", 50, 80, kBar},
+      {"above the first bar", 50, 75, kWhite},
+      {"the first bar's left outline, inside the chart", 1, 80, kPen},
+      {"left of it", 0, 80, kWhite},
       {"horizontal axis", 200, 98, kPen},
       {"below the axis", 200, 99, kWhite},
-      {"vertical axis", 0, 30, kPen},
+      {"vertical axis", 2, 30, kPen},
       {"mode box outline", 295, 10, kPen},
       {"mode box bottom", 300, 19, kPen},
       {"below the mode box", 300, 20, kWhite},
@@ -221,16 +257,16 @@ TEST_F(BarChartWindow, BarsAxesAndModeBoxAtScale1) {
 TEST_F(BarChartWindow, NegativeAndZeroBarsAtScale1) {
   Open(1);
   Show({-5, 0, 10});
-  // Baseline 54, 5 pixels a unit: -5 hangs from y 54 to 78; 0 draws nothing; 10 stands y 5..54.
+  // Baseline 54, 5 pixels a unit, bars 96 wide: -5 hangs from y 54 to 78 at x 2..97; 0 draws
+  // nothing at x 99..194; 10 stands y 5..54 at x 196..291.
   const PixelCase cases[] = {
       {"inside the hanging bar", 10, 70, kBar},
       {"the hanging bar's last row", 10, 78, kBar},
       {"below it", 10, 79, kWhite},
-      {"the zero value: no bar above the axis", 30, 53, kWhite},
-      {"the zero value: no bar below the axis", 30, 55, kWhite},
-      {"the zero value: no outline", 21, 50, kWhite},
-      {"the tall bar", 50, 30, kBar},
-      {"the tall bar's top", 50, 5, kPen},
+      {"the zero value: no bar above the axis", 150, 53, kWhite},
+      {"the zero value: no bar or outline below the axis", 150, 55, kWhite},
+      {"the tall bar", 240, 30, kBar},
+      {"the tall bar's top", 240, 5, kPen},
       {"axis at mid-height", 200, 54, kPen},
   };
   for (const PixelCase& c : cases) EXPECT_EQ(At(c.x, c.y), c.color) << c.shows;
@@ -239,11 +275,12 @@ TEST_F(BarChartWindow, NegativeAndZeroBarsAtScale1) {
 TEST_F(BarChartWindow, BarsAtScale2AndANewChartKeepsZoomAndPan) {
   Open(2);
   Show({2, 4, 8});
-  // 216 high: baseline 206, 20 pixels a unit; bar width stays 20 pixels.
+  // 216 high: baseline 206, 20 pixels a unit; 588 pixels left of the 40-pixel mode box give bars
+  // 195 wide from x 2 (the tallest at x 394..588).
   const PixelCase cases[] = {
-      {"inside the tallest bar", 50, 100, kBar},
-      {"its top", 50, 7, kPen},
-      {"above it", 50, 6, kWhite},
+      {"inside the tallest bar", 450, 100, kBar},
+      {"its top", 450, 7, kPen},
+      {"above it", 450, 6, kWhite},
       {"the first bar's top: int(207 - 50)", 10, 157, kPen},
       {"horizontal axis", 400, 206, kPen},
       {"mode box outline", 590, 30, kPen},
@@ -256,15 +293,15 @@ TEST_F(BarChartWindow, BarsAtScale2AndANewChartKeepsZoomAndPan) {
   headless::StylusMove(origin_.x + 130, origin_.y + 90);
   headless::StylusUp(origin_.x + 130, origin_.y + 90);
   headless::Pump();
-  EXPECT_EQ(g_ChartSettings.xOrigin, 30);
-  EXPECT_EQ(At(30, 150), kPen);
+  EXPECT_EQ(g_ChartSettings.xOrigin, 32);
+  EXPECT_EQ(At(32, 150), kPen);
   chart_.Destroy();
   chart_.DestroyWindow();
   ASSERT_TRUE(chart_.Create(origin_.y, origin_.x, 630, 216, 40, 40, &frame_, kPen));
   headless::Pump();
   EXPECT_EQ(g_Chart.baseline, 206);
-  EXPECT_EQ(At(30, 150), kPen);
-  EXPECT_EQ(At(0, 150), kWhite);
+  EXPECT_EQ(At(32, 150), kPen);
+  EXPECT_EQ(At(2, 150), kWhite);
 }
 
 }  // namespace
