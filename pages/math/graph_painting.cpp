@@ -17,6 +17,9 @@ constexpr int kTextHeight = 12;
 // Error lines under one another near the top, clear of the cross-hair readout's left column.
 constexpr int kErrorTop = 4;
 constexpr int kErrorLineHeight = 14;
+// The cross-hair readout's column ("X=..." over "Y=...").
+constexpr int kReadoutLeft = 18;
+constexpr int kReadoutWidth = 90;
 
 // Samples kept beyond the view may lie far outside it: clamp before converting to pixels.
 int ClampToPixel(double v) {
@@ -73,9 +76,10 @@ void PaintCrossHair(HDC dc, int s) {
   Line(dc, 0, g_GraphCrossY, g_GraphWidth, g_GraphCrossY);
   std::wstring xText, yText;
   GraphCrossHairReadout(xText, yText);
-  RECT r = {10 * s, 5 * s, 60 * s, 100 * s};
+  // Right of the left ruler's labels (5s to 14s), which may stand at any height.
+  RECT r = {kReadoutLeft * s, 5 * s, (kReadoutLeft + kReadoutWidth) * s, 100 * s};
   DrawText(dc, xText.c_str(), -1, &r, DT_LEFT);
-  r = {10 * s, 20 * s, 60 * s, 115 * s};
+  r = {kReadoutLeft * s, 20 * s, (kReadoutLeft + kReadoutWidth) * s, 115 * s};
   DrawText(dc, yText.c_str(), -1, &r, DT_LEFT);
 }
 
