@@ -197,7 +197,14 @@ void CQuorvenT9Edit::ShowPendingLetter(bool upper) {
     text.SetAt(text.GetLength() - 1, shown);
 }
 
+void CQuorvenT9Edit::OnKeyDown(UINT key, UINT, UINT) {
+  m_keysPressed.set(key & 0xFF);
+  m_keysShifted.set(key & 0xFF, GetKeyState(VK_SHIFT) < 0);
+}
+
 void CQuorvenT9Edit::OnKeyUp(UINT key, UINT, UINT) {
+  const bool shifted = m_keysPressed.test(key & 0xFF) ? m_keysShifted.test(key & 0xFF) : GetKeyState(VK_SHIFT) < 0;
+  m_keysPressed.reset(key & 0xFF);
   KillTimer(TIMER_MULTITAP_COMMIT);
   CString& text = *m_pEditedText;
   if (key >= '0' && key <= '9') {
@@ -230,7 +237,8 @@ void CQuorvenT9Edit::OnKeyUp(UINT key, UINT, UINT) {
     // The pending letter is taken first, as another key would take it.
     ShowPendingLetter(m_bCapitals);
     EndPending();
-    text += static_cast<wchar_t>(m_bCapitals ? std::towupper(typed) : typed);
+    // Shift gives the other case, as on a PC whose Caps Lock is the star key's capitals.
+    text += static_cast<wchar_t>(m_bCapitals != shifted ? std::towupper(typed) : typed);
   }
   Invalidate(FALSE);
 }

@@ -9,8 +9,10 @@
 // CQuorvenT9Edit enters letters from a phone keypad: each digit key cycles through its letters,
 // and the shown letter is taken when another key comes or after MULTITAP_COMMIT_MS. A keyboard
 // that has the letters types them (and the blank and the signs a digit key offers) directly, in
-// the case multi-tap is in.
+// the case multi-tap is in, or the other case while Shift is held at the key's press.
 #pragma once
+
+#include <bitset>
 
 #include "platform/mfc/afxwin.h"
 
@@ -74,6 +76,7 @@ class CQuorvenT9Edit : public CQuorvenCalEdit {
   int GetPendingKey() const { return m_nPendingKey; }
 
  protected:
+  void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
   void OnKeyUp(UINT key, UINT repeat, UINT flags) override;
   void OnTimer(UINT_PTR id) override;
 
@@ -91,4 +94,8 @@ class CQuorvenT9Edit : public CQuorvenCalEdit {
   int m_nPendingIndex = -1;
   CString* m_pEditedText;
   BYTE m_bCapitals = FALSE;
+  // Keys whose press this box saw, and those pressed with Shift held: a letter takes the case of
+  // its press, though Shift may be let go before the letter.
+  std::bitset<256> m_keysPressed;
+  std::bitset<256> m_keysShifted;
 };

@@ -99,6 +99,9 @@ BOOL CBiorythmWnd::HandleKeyDown(MSG* msg) {
     if (m_pReportView && scrolls) ::SendMessage(m_pReportView->GetViewer(), WM_KEYDOWN, msg->wParam, msg->lParam);
     return TRUE;
   }
+  // The name box hears the press too: a letter takes the case of the moment it is pressed.
+  if (m_nFocusItem == BIO_ITEM_NAME && IsNameFieldKey(key) && m_editPersonName.GetSafeHwnd())
+    m_editPersonName.SendMessage(WM_KEYDOWN, msg->wParam, msg->lParam);
   if (key == VK_RETURN && !m_bBusy) {
     m_bPressed = TRUE;
     if (m_nFocusItem == BIO_ITEM_TOOLS) g_ToolsPanelOpen = !g_ToolsPanelOpen;

@@ -65,6 +65,9 @@ void InputKey(UINT vk, bool down) {
   vk &= 0xFF;
   const bool wasDown = g_keyDown[vk];
   g_keyDown[vk] = down;
+  // Shift is a desktop keyboard's, not a phone key: held, it makes the letters capitals and Tab go
+  // back (GetKeyState), and no window hears of it by itself.
+  if (vk == VK_SHIFT) return;
   if (vk == VK_CAPITAL && down) g_capsToggled = !g_capsToggled;
   const UINT modifiers = HeldModifiers();
   for (const HotKey& k : HotKeys()) {

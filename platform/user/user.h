@@ -366,7 +366,8 @@ void ShowStatusStrip(bool show);
 
 // ---- Input from the backend ----
 
-// A phone key went down or up (VK_* code).
+// A phone key went down or up (VK_* code). A desktop keyboard's Shift (VK_SHIFT) only changes the
+// keyboard state that GetKeyState reads; it is sent to no window.
 void InputKey(UINT vk, bool down);
 // A typed character (letters on keyboards that have them) sent as WM_CHAR to the focus.
 void InputChar(wchar_t ch);

@@ -41,6 +41,10 @@ TEST(PageKeys, PagesTakeDigitsArrowsAndSignsThroughTheFrame) {
       {"biorhythm page: right to the name box, letters by repeated digits", MODE_BIORYTHM,
        "key RIGHT; key RIGHT; key 4; key 4; key 4; wait 1500; key 2; wait 1500",
        [](CMainFrame& f) { return Top(f.m_wndBiorythm.m_editPersonName); }, L"ia"},
+      {"biorhythm page: Shift gives capitals, also let go before its letter", MODE_BIORYTHM,
+       "key RIGHT; key RIGHT; down SHIFT; key A; up SHIFT; key N; key N; key SPACE; down SHIFT; down L; up SHIFT; up L; "
+       "key E; key E",
+       [](CMainFrame& f) { return Top(f.m_wndBiorythm.m_editPersonName); }, L"Ann Lee"},
       {"unit converter: metres typed, kilometres shown", MODE_UNIT_CONVERTER, "key 1; key 5; key 0; key 0",
        [](CMainFrame& f) { return Bottom(f.m_wndConverter.m_editUnitTo); }, L"1.5"},
       {"unit converter: a sum typed and evaluated", MODE_UNIT_CONVERTER, "key 1; key 5; key 0; key 0; key +; key 5; key 0; key 0; key =",

@@ -19,7 +19,7 @@ constexpr NamedKey kKeyNames[] = {
     {"BACKSPACE", VK_BACK}, {"ENTER", VK_RETURN},  {"RETURN", VK_RETURN}, {"SPACE", VK_SPACE},
     {"TAB", VK_TAB},        {"LEFT", VK_LEFT},     {"UP", VK_UP},         {"RIGHT", VK_RIGHT},
     {"DOWN", VK_DOWN},      {"F8", VK_F8},         {"F9", VK_F9},         {"CAPS", VK_CAPITAL},
-    {"TOOLS", VK_CAPITAL},
+    {"TOOLS", VK_CAPITAL},  {"SHIFT", VK_SHIFT},
 };
 
 std::string Upper(std::string s) {

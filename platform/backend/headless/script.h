@@ -4,7 +4,8 @@
 //   key 7         press and release a key: a character that a key types (0-9, a letter, the
 //                 calculator's signs + - * / . = ( ) , ^; "*" is the star key), F1 F2 (soft
 //                 keys), STAR, POUND, BACK or ESC (the phone's Back), BACKSPACE, ENTER or RETURN,
-//                 SPACE, TAB, TOOLS (the tools key), LEFT, UP, RIGHT, DOWN, or a virtual-key number.
+//                 SPACE, TAB, TOOLS (the tools key), LEFT, UP, RIGHT, DOWN, SHIFT (a desktop
+//                 keyboard's: "down SHIFT" holds it for the keys after it), or a virtual-key number.
 //                 As on a real keyboard the release comes once the program has done with the
 //                 press, to whatever window has the focus then
 //   down KEY / up KEY   one half of a press

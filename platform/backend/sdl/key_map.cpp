@@ -111,7 +111,15 @@ void TextTyped(const SDL_TextInputEvent& e) {
   }
 }
 
+// Shift held or not after a key event (its modifiers include the event's own Shift key): the
+// program reads it for capitals and Shift+Tab.
+void FollowShift(const SDL_KeyboardEvent& e) {
+  const bool held = (e.keysym.mod & KMOD_SHIFT) != 0;
+  if (held != (GetKeyState(VK_SHIFT) < 0)) InputKey(VK_SHIFT, held);
+}
+
 void KeyWentDown(const SDL_KeyboardEvent& e) {
+  FollowShift(e);
   const SDL_Keycode key = e.keysym.sym;
   if (key == kRotateKey) {
     if (!e.repeat) RotateScreen();
@@ -138,6 +146,7 @@ void KeyWentDown(const SDL_KeyboardEvent& e) {
 }
 
 void KeyWentUp(const SDL_KeyboardEvent& e) {
+  FollowShift(e);
   if (HeldKey(e.keysym.scancode)) {
     Release(e.keysym.scancode);
     return;
