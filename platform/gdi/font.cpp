@@ -34,6 +34,12 @@ constexpr double kBoldStem = 0.16;
 constexpr double kBoldStemAtLeast = 0.13;
 constexpr LONG kMaxPixelHeight = 2048;  // far beyond any screen; keeps the arithmetic small
 
+// U+00B8 is the phone fonts' comma of numbers: the digit-group mark and the European decimal mark
+// are stored as it (so that "," stays the argument separator) and drawn as the comma they stand
+// for. Only its drawing changes; texts keep the character.
+constexpr wchar_t kNumberCommaMark = 0x00B8;
+wchar_t DrawnCharacter(wchar_t ch) { return ch == kNumberCommaMark ? L',' : ch; }
+
 FT_Library Library() {
   static FT_Library library = [] {
     FT_Library lib = nullptr;
@@ -164,6 +170,7 @@ class FreeTypeFace : public FontFace {
   bool Has(wchar_t ch) const { return FT_Get_Char_Index(face_, static_cast<FT_ULong>(ch)) != 0; }
 
   std::string FileForChar(wchar_t ch) override {
+    ch = DrawnCharacter(ch);
     if (!Has(ch) && fallback_ != nullptr && fallback_->Has(ch)) return fallback_->File();
     return key_.file;
   }
@@ -171,6 +178,7 @@ class FreeTypeFace : public FontFace {
   int Advance(wchar_t ch) override { return GlyphOf(ch).advance; }
 
   const Glyph& GlyphOf(wchar_t ch) override {
+    ch = DrawnCharacter(ch);
     auto it = glyphs_.find(ch);
     if (it != glyphs_.end()) return it->second;
     Glyph g;
