@@ -56,7 +56,8 @@ void RecordScreenShape() {
   g_SquareScreen = !g_LandscapeScreen && IsSquareScreen();
 }
 
-CTallixApp::CTallixApp() : CWinApp(nullptr) {}
+// Message boxes without a caption of their own carry the program's name.
+CTallixApp::CTallixApp() : CWinApp(L"Tallix") {}
 
 BOOL CTallixApp::InitInstance() {
   RegisterEmbeddedResources();
