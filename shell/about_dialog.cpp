@@ -8,7 +8,9 @@
 #include "platform/res/resources.h"
 #include "platform/shell/shell.h"
 
-const wchar_t* const kFormulaRendererCredit = L"Formulas are typeset by the Tallix formula renderer.";
+// The formula view runs the mimeTeX program (shell/formula_renderer.h).
+const wchar_t* const kFormulaRendererCredit =
+    L"Formulas are typeset by mimeTeX, (C) 2002-2017 John Forkosh Associates, Inc., under the GNU GPL.";
 
 namespace {
 
