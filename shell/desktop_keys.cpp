@@ -41,17 +41,18 @@ const DESKTOP_KEY_STRUCT DESKTOP_KEYS[] = {
      "the grapher's power key", "typed into the cell or box being edited"},
     {"letters", L"ABCDEFGHIJKLMNOPQRSTUVWXYZ", {0}, CALC_KEY_PHONE, "nothing",
      "the grapher's `x` key; typed into the biorhythm name box",
-     "typed into a name box (the biorhythm's in the case multi-tap is in, `*` switching it); in a list or drop-down "
-     "list, typed in quick succession, they choose the row that begins with them"},
+     "typed into a name box (the biorhythm's in the case multi-tap is in, `*` switching it, Shift giving the other); "
+     "in a list or drop-down list, typed in quick succession, they choose the row that begins with them"},
     {"Space", nullptr, {VK_SPACE, 0}, CALC_KEY_ACTION, "the phone's action key: presses the keypad's focused button",
      "a blank in the biorhythm name box", "a blank in a name box or in what is typed to choose a list's row"},
     {"Return, keypad Enter", nullptr, {VK_RETURN, 0}, CALC_KEY_EVALUATE,
-     "evaluates: the `=` key, in \"Basic-RPN\" the key that ends an entry",
+     "evaluates: the `=` key, in \"Basic-RPN\" the key that ends an entry; the line stays, and what is typed next "
+     "extends it (the pad's `C` clears it)",
      "the phone's action key: presses the focused button or item; the solver's Solve, the grapher's Plot; in a tip "
      "calculator's box it works the tip out; in the unit and currency converters it works the amount out as their "
      "`=` does (on a list button that has the focus it opens the list)",
-     "chooses a list's row, presses a dialog's focused button or OK, ends a cell's edit (the next row's cell "
-     "follows) or the macro's name"},
+     "chooses a list's row, presses a dialog's focused button or OK, ends a cell's edit (the cell below follows) or "
+     "the macro's name"},
     {"Backspace", nullptr, {VK_BACK, 0}, CALC_KEY_BACK, "deletes one token",
      "deletes the last character of the tip calculator's box or the converter's amount being typed into; elsewhere "
      "Back, as Esc",
