@@ -63,6 +63,29 @@ TEST(GdiFontMatch, MissingGlyphComesFromDejaVuSans) {
 
 // A bold font draws heavier strokes than the regular one of its family, whether its file has bold
 // outlines (DejaVu Sans Bold) or, like the shipped Tahoma Bold, regular outlines with bold spacing.
+// U+00B8 is how numbers store their comma (digit groups, the European decimal mark): it is drawn
+// and measured as the comma, in both faces and at both sizes the program draws numbers with.
+TEST(GdiFontMatch, TheNumbersCommaMarkIsDrawnAsAComma) {
+  for (const wchar_t* face : {L"Tahoma", L"DejaVu Sans"}) {
+    for (int height : {13, 26}) {
+      HFONT f = MakeFont(face, height);
+      const auto draw = [&](const wchar_t* text) {
+        TestCanvas c(80, 40);
+        SelectObject(c.dc(), f);
+        SetBkMode(c.dc(), TRANSPARENT);
+        ExtTextOut(c.dc(), 2, 2, 0, nullptr, text, 5, nullptr);
+        SIZE size{};
+        GetTextExtentPoint32(c.dc(), text, 5, &size);
+        std::string picture = c.Picture(RGB(0, 0, 0)) + std::to_string(size.cx);
+        SelectObject(c.dc(), GetStockObject(SYSTEM_FONT));
+        return picture;
+      };
+      EXPECT_EQ(draw(L"1\u00B8024"), draw(L"1,024")) << face << " " << height;
+      DeleteObject(f);
+    }
+  }
+}
+
 TEST(GdiFontMatch, BoldFontsDrawHeavierStrokes) {
   struct Case {
     const char* name;
