@@ -13,6 +13,8 @@
 
 #include "common/quorven_list_box.h"
 #include "pages/datetime/date_picker_dlg.h"
+#include "pages/datetime/date_wnd.h"
+#include "pages/datetime/keypad_tables.h"
 #include "pages/datetime/persons_file.h"
 #include "pages/math/list_matrix_dlg.h"
 #include "pages/math/matrix_copy_dlg.h"
@@ -275,6 +277,22 @@ TEST(DateCells, TypedDigitsAndRightStayInTheField) {
     EXPECT_EQ(c.shown(*tallix.Frame()), c.expected) << c.shows;
     EXPECT_EQ(tallix.Line(), L"") << c.shows;
   }
+}
+
+// The date page's message, a "From" date after the "To" one, carries the program's name.
+TEST(DateCells, TheDatePagesMessageCarriesTheProgramsName) {
+  Program tallix({.mode = MODE_DATE_TIME});
+  const auto computeInterval = TapAt([](CMainFrame& frame) {
+    const RECT r = g_DateWndButtonRects[GetScreenOrientation()][DATE_BUTTON_COMPUTE_INTERVAL];
+    const int s = g_ScreenScale;
+    return CentreOf(frame.m_wndDate, CRect(r.left * s, r.top * s, (r.right + 1) * s, (r.bottom + 1) * s));
+  });
+  const size_t boxes = headless::MessageBoxes().size();
+  tallix.Play(e2e::Steps("") + TapFromCell(6) + e2e::Steps("key 2; key 0; key 3; key 0") + computeInterval +
+              e2e::Check([] { headless::QueueMessageBoxAnswer(IDOK); }) + e2e::Steps("wait 100"));
+  ASSERT_EQ(headless::MessageBoxes().size(), boxes + 1);
+  EXPECT_EQ(headless::MessageBoxes().back().text, L"The \"To\" date occured ealier than the \"From\" one!");
+  EXPECT_EQ(headless::MessageBoxes().back().caption, L"Tallix");
 }
 
 // Back closes the date picker as it closes every dialog, and what was typed into it is dropped.
