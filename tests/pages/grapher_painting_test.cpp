@@ -137,6 +137,28 @@ TEST_F(GrapherWindow, PaintsAxesCurveRulersAndModeBox) {
   EXPECT_EQ(At(225, 14), 0xFFFFFFu);
 }
 
+// The left ruler's label may stand at the readout's height: the readout stands right of it, so
+// the label's pixels are the same with the readout as without.
+TEST_F(GrapherWindow, TheCrossHairReadoutLeavesTheLeftRulersLabelAlone) {
+  // Origin 87 pixels down, 20 a unit: the left ruler's label "3" stands at y 27, beside "Y=".
+  g_GraphPanY = -13;
+  g_GraphCrossX = 180;
+  g_GraphCrossY = 150;
+  const auto leftStrip = [] {
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 17; ++x) pixels.push_back(At(x, y));
+    return pixels;
+  };
+  Repaint();
+  const std::vector<COLORREF> without = leftStrip();
+  EXPECT_TRUE(AnyLit(5, 20, 15, 37)) << "the label is drawn";
+  window_.SetMode(GRAPH_MODE_CROSSHAIR);
+  Repaint();
+  EXPECT_EQ(leftStrip(), without);
+  EXPECT_TRUE(AnyLit(18, 20, 60, 34)) << "the readout is drawn";
+}
+
 TEST_F(GrapherWindow, CrossHairAndAWindowMadeAgainKeepTheView) {
   window_.SetMode(GRAPH_MODE_CROSSHAIR);
   headless::Pump();
