@@ -64,6 +64,7 @@ CString FinanceTextForm(const CString& shown, const CString& outputMode, int for
   const int digits = form < FINANCE_TEXT_FORMS ? FINANCE_TEXT_FORMS - 1 - form : 0;
   CString text;
   text.Format(L"%.*e", digits, value);
-  PutConventionMarks(text, outputMode);
+  // The convention's decimal mark only: a mantissa of one digit has no groups.
+  text.Replace(L'.', GetConverterMarks(outputMode).decimalMark);
   return percent ? text + L"%" : text;
 }

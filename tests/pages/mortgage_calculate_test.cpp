@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pages/finance/finance_dialog_numbers.h"
 #include "pages/finance/mortgage_calculate.h"
 #include "pages/finance/mortgage_result_text.h"
 
@@ -227,6 +228,29 @@ TEST(MortgageResultText, MonthsWithTotalsAfterEachFullYearOnly) {
   EXPECT_STREQ(texts.lines[12].interest.GetString(), L"551\u00B891");
   EXPECT_STREQ(texts.averageInterest.GetString(), L"Avg.monthly interest: 26\u00B866");
   EXPECT_STREQ(texts.totalInterest.GetString(), L"Total Interest: 1.599\u00B868");
+}
+
+// A shown number too wide for its place has shorter forms: scientific with fewer and fewer digits,
+// in the convention's marks; a rate keeps its "%"; a text that is no number stays itself.
+TEST(FinanceTextForms, ShorterFormsOfAShownNumber) {
+  struct Case {
+    const char* shows;
+    const wchar_t* text;
+    const wchar_t* mode;
+    int form;
+    const wchar_t* shorter;
+  } cases[] = {
+      {"form 0 is the text", L"1\u00B8599.68", L"United States", 0, L"1\u00B8599.68"},
+      {"six digits", L"1\u00B8599\u00B8680\u00B8917.65", L"United States", 1, L"1.599681e+009"},
+      {"none", L"1\u00B8599\u00B8680\u00B8917.65", L"United States", 7, L"2e+009"},
+      {"European marks", L"1.599.680.917\u00B865", L"European", 2, L"1\u00B859968e+009"},
+      {"a rate keeps its sign", L"0.5833%", L"United States", 5, L"5.83e-001%"},
+      {"a negative balance", L"-0.12", L"United States", 6, L"-1.2e-001"},
+      {"a month's name", L"Jan", L"United States", 3, L"Jan"},
+      {"forms past the last are the last", L"25", L"United States", 9, L"2e+001"},
+  };
+  for (const Case& c : cases)
+    EXPECT_STREQ(FinanceTextForm(c.text, c.mode, c.form).GetString(), c.shorter) << c.shows;
 }
 
 }  // namespace
