@@ -161,10 +161,14 @@ TEST(PageKeys, TheBiorhythmToolsKeyShowsPressedUnderTheToolsPanel) {
       {"the report", "key DOWN; key DOWN; key DOWN"},
   };
   for (const auto& [width, height] : {std::pair{240, 320}, std::pair{320, 240}}) {
-    // With the focus on the tools key itself the page shows it pressed under the panel.
-    Program focused({.width = width, .height = height, .mode = MODE_BIORYTHM});
-    focused.Play("wait 300; key TOOLS; wait 300");
-    const std::vector<COLORREF> pressed = BiorhythmToolsKeyLook(focused);
+    // With the focus on the tools key itself the page shows it pressed under the panel. (One
+    // program at a time: a start resets the screen under any program still running.)
+    std::vector<COLORREF> pressed;
+    {
+      Program focused({.width = width, .height = height, .mode = MODE_BIORYTHM});
+      focused.Play("wait 300; key TOOLS; wait 300");
+      pressed = BiorhythmToolsKeyLook(focused);
+    }
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << width << "x" << height << ", focus on " << c.focus);
       Program tallix({.width = width, .height = height, .mode = MODE_BIORYTHM});

@@ -50,9 +50,14 @@ namespace {
 
 std::wstring Wide(const CString& text) { return std::wstring(text.GetString()); }
 
+// Programs alive now. A start resets the screen: the windows of a program still running would die
+// under its objects, whose handles later windows reuse.
+int g_programs = 0;
+
 }  // namespace
 
 Program::Program(const StartOptions& options) : calculator_(std::make_unique<screenshot::Calculator>()) {
+  EXPECT_EQ(g_programs++, 0) << "one program at a time: end the one running before starting another";
   headless::Options screen;
   screen.width = options.width;
   screen.height = options.height;
@@ -85,6 +90,7 @@ void Program::Restart(int mode, const std::function<void(const std::filesystem::
 Program::~Program() {
   calculator_->Stop();
   headless::Stop();
+  --g_programs;
 }
 
 bool Program::Running() const { return started_ && Frame() != nullptr; }
