@@ -1,8 +1,8 @@
 // Internal: the window objects behind HWND and what the window-manager files share.
 //
-// A handle is the address of its window object. Destroyed windows are kept (as dead objects) until
-// ResetWindowManager, so a stale handle can never name a newer window and every function can
-// refuse it with IsWindow.
+// A handle is the address of its window object. Destroyed windows are kept as dead objects (and
+// ResetWindowManager only empties them), so a stale handle can never name a newer window and every
+// function can refuse it with IsWindow.
 #pragma once
 
 #include <memory>

@@ -26,8 +26,16 @@ std::map<std::wstring, std::shared_ptr<WindowClass>, NoCaseLess>& Classes() {
 ATOM g_nextAtom = 0xC000;
 WindowCreationHook g_creationHook = nullptr;
 
-// Every window ever made since the last reset; dead ones stay so their addresses are not reused.
+// Every window made since the last reset; dead ones stay so their addresses are not reused.
 std::vector<std::unique_ptr<HWND__>>& AllWindows() {
+  static std::vector<std::unique_ptr<HWND__>> windows;
+  return windows;
+}
+// The windows of earlier runs, emptied (a couple of hundred bytes each), kept for the life of the
+// process: whatever still holds one of their handles after a reset (an object of a program that was
+// never closed, a table keyed by handle) must not find it naming a window made afterwards, which
+// the allocator would otherwise hand out at those addresses as the heap's layout happens to allow.
+std::vector<std::unique_ptr<HWND__>>& RetiredWindows() {
   static std::vector<std::unique_ptr<HWND__>> windows;
   return windows;
 }
@@ -225,6 +233,11 @@ void ResetWindows() {
   // Windows die without messages: their objects (and the program objects behind them) may be gone.
   DesktopObject().children.clear();
   LiveSet().clear();
+  for (std::unique_ptr<HWND__>& window : AllWindows()) {
+    *window = HWND__{};
+    window->alive = false;
+    RetiredWindows().push_back(std::move(window));
+  }
   AllWindows().clear();
 }
 

@@ -25,6 +25,16 @@ TEST(ScriptPlay, StepsLeftWhenTheProgramQuitsFailTheTest) {
       "the program is not running");
 }
 
+// A second program while one runs would end the first one's windows behind its back: it is
+// refused, and the first one plays on untouched.
+TEST(ScriptPlay, ASecondProgramWhileOneRunsFailsTheTest) {
+  e2e::Program first;
+  first.Play("key 7");
+  EXPECT_NONFATAL_FAILURE({ e2e::Program second; }, "a Program started while another one runs");
+  first.Play("key 8");
+  EXPECT_EQ(first.Line(), L"78");
+}
+
 TEST(ScriptPlay, AScriptThatEndsWithTheProgramPasses) {
   e2e::Program tallix;
   tallix.Play("key 1; key TOOLS; key POUND");

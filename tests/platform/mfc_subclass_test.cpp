@@ -2,6 +2,10 @@
 // rest to the window's own procedure; attaching only links handle and object.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
+#include <vector>
+
 #include "platform/mfc/afxwin.h"
 #include "tests/platform/support/test_windows.h"
 
@@ -136,6 +140,30 @@ TEST_F(MfcSubclass, DestroyedSubclassedWindowReleasesTheObject) {
   EXPECT_TRUE(object.after);
   Strings log = Take();
   EXPECT_NE(std::find(log.begin(), log.end(), "w:WM_NCDESTROY"), log.end());  // the window's own cleanup ran
+}
+
+// A new start of the headless screen ends every window without a message, so an object that
+// outlives it (a program still running when the next one starts) keeps a handle of a window that
+// is gone. No window made afterwards may get that handle back: it would come with that object,
+// and could be neither taken over nor told apart from it.
+TEST_F(MfcSubclass, WindowsEndedByANewStartLeaveNoObjectToTheWindowsAfterThem) {
+  constexpr int kWindows = 64;  // more than the allocator keeps at hand for one size
+  std::vector<std::unique_ptr<CTakeOver>> outliving;
+  std::set<HWND> before;
+  for (int i = 0; i < kWindows; ++i) {
+    outliving.push_back(std::make_unique<CTakeOver>());
+    HWND w = Make(L"old", RECT{0, 0, 10, 10});
+    ASSERT_TRUE(outliving.back()->SubclassWindow(w));
+    before.insert(w);
+  }
+  headless::Start();
+  for (int i = 0; i < kWindows; ++i) {
+    HWND w = Make(L"new", RECT{0, 0, 10, 10});
+    EXPECT_EQ(before.count(w), 0u) << "window " << i << " has the handle of a window from before";
+    CTakeOver object;
+    EXPECT_TRUE(object.SubclassWindow(w)) << "window " << i;
+    EXPECT_FALSE(::IsWindow(outliving[static_cast<size_t>(i)]->m_hWnd));
+  }
 }
 
 }  // namespace

@@ -50,14 +50,19 @@ namespace {
 
 std::wstring Wide(const CString& text) { return std::wstring(text.GetString()); }
 
-// Programs alive now. A start resets the screen: the windows of a program still running would die
-// under its objects, whose handles later windows reuse.
-int g_programs = 0;
+// The program's state is the process's: the window manager and its screen, the application
+// object, the settings, the program folder. A second start while one runs would end the first
+// one's windows without a message and leave its objects holding them.
+const Program* g_running = nullptr;
 
 }  // namespace
 
 Program::Program(const StartOptions& options) : calculator_(std::make_unique<screenshot::Calculator>()) {
-  EXPECT_EQ(g_programs++, 0) << "one program at a time: end the one running before starting another";
+  if (g_running) {
+    ADD_FAILURE() << "a Program started while another one runs: end the first one before starting the next";
+    return;
+  }
+  g_running = this;
   headless::Options screen;
   screen.width = options.width;
   screen.height = options.height;
@@ -79,6 +84,7 @@ Program::Program(const StartOptions& options) : calculator_(std::make_unique<scr
 }
 
 void Program::Restart(int mode, const std::function<void(const std::filesystem::path& folder)>& prepare) {
+  if (g_running != this) return;
   started_ = calculator_->Restart(mode, [&](const std::filesystem::path& folder) {
     SetFirstStartState();
     if (prepare) prepare(folder);
@@ -88,9 +94,10 @@ void Program::Restart(int mode, const std::function<void(const std::filesystem::
 }
 
 Program::~Program() {
+  if (g_running != this) return;
   calculator_->Stop();
   headless::Stop();
-  --g_programs;
+  g_running = nullptr;
 }
 
 bool Program::Running() const { return started_ && Frame() != nullptr; }
@@ -188,6 +195,7 @@ bool Program::Snapshot(const std::string& path) const { return headless::SaveSna
 const std::filesystem::path& Program::Folder() const { return calculator_->Folder(); }
 
 CMainFrame* Program::Frame() const {
+  if (g_running != this) return nullptr;
   CMainFrame* frame = GetMainFrame();
   return frame && frame->m_hWnd ? frame : nullptr;
 }

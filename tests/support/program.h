@@ -16,6 +16,9 @@
 // ends while a dialog waits is a stall that fails the test with the dialog's name (include
 // tests/platform/support/fail_on_stall.h in one file of the test executable).
 //
+// One program at a time, as in one process: a Program made while another is alive fails the test
+// and never starts (end the first one, or let it go out of scope, before the next).
+//
 // Link the `tallix_e2e` library (tests/CMakeLists.txt).
 #pragma once
 
