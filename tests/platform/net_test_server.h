@@ -3,7 +3,9 @@
 // It listens on a free loopback port, serves at most the given number of connections and stops
 // by itself: every wait is bounded, and the destructor ends it at once. For each connection it
 // reads the request up to its empty line, then plays the script: wait, send bytes, then close
-// normally, hold the connection open, or reset it. Nothing ever leaves the machine.
+// normally, hold the connection open, or reset it. A script may end its connection only once the
+// test says so (Release), for a close that must come after something the test does first.
+// Nothing ever leaves the machine.
 #pragma once
 
 #include <arpa/inet.h>
@@ -15,6 +17,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -28,6 +31,7 @@ struct Script {
   int holdOpenMs = 0;       // keep the connection open this long after replying
   bool reset = false;       // end with a reset (linger 0) instead of a normal close
   bool readRequest = true;  // false: reply without waiting for the request
+  bool closeWhenReleased = false;  // end the connection only after Release (bounded by the lifetime)
 };
 
 class LoopbackServer {
@@ -52,7 +56,11 @@ class LoopbackServer {
     thread_ = std::thread([this] { Serve(); });
   }
   ~LoopbackServer() {
-    stop_ = true;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    releasedChanged_.notify_all();
     if (thread_.joinable()) thread_.join();
     if (listener_ >= 0) ::close(listener_);
   }
@@ -64,6 +72,14 @@ class LoopbackServer {
   std::vector<std::string> Requests() {
     std::lock_guard<std::mutex> lock(mutex_);
     return requests_;
+  }
+  // Lets a script with closeWhenReleased end its connection.
+  void Release() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      released_ = true;
+    }
+    releasedChanged_.notify_all();
   }
   // Waits (bounded) until the server has finished with all its connections.
   void Finish() {
@@ -79,6 +95,12 @@ class LoopbackServer {
   void Pause(int ms) {
     auto until = Clock::now() + std::chrono::milliseconds(ms);
     while (!Expired() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+
+  // Waits for Release, up to the end of the server's lifetime.
+  void AwaitRelease() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    releasedChanged_.wait_until(lock, end_, [this] { return released_ || stop_; });
   }
 
   void Serve() {
@@ -117,6 +139,7 @@ class LoopbackServer {
       sent += static_cast<size_t>(n);
     }
     Pause(script_.holdOpenMs);
+    if (script_.closeWhenReleased) AwaitRelease();
     if (script_.reset) {
       linger option{1, 0};
       ::setsockopt(client, SOL_SOCKET, SO_LINGER, &option, sizeof option);
@@ -134,6 +157,8 @@ class LoopbackServer {
   std::thread thread_;
   std::mutex mutex_;
   std::vector<std::string> requests_;
+  bool released_ = false;
+  std::condition_variable releasedChanged_;
 };
 
 // A loopback port with nothing listening on it: a connection there is refused.

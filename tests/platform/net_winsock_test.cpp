@@ -137,10 +137,11 @@ TEST_F(WinsockTest, AResetPeerIsAnErrorNeverASignal) {
   nettest::Script script;
   script.readRequest = false;
   script.reset = true;
-  // Held open a while first: a reset before the handshake is seen through fails the connect.
-  script.holdOpenMs = 300;
+  // The reset comes once the connection is made: one before would fail the connect instead.
+  script.closeWhenReleased = true;
   nettest::LoopbackServer server(script);
   winsock::SOCKET s = ConnectTo(server.Port());
+  server.Release();
   ASSERT_NE(s, winsock::INVALID_SOCKET) << "connect error " << lastConnectError_;
   server.Finish();
   // The reset arrives with the first read; writing afterwards fails instead of raising SIGPIPE.
