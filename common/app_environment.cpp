@@ -2,8 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "common/png_decoder.h"
 #include "common/settings.h"
+#include "platform/core/utf.h"
 #include "platform/core/messages.h"
 #include "platform/files/find.h"
 #include "platform/files/paths.h"
@@ -79,6 +83,31 @@ bool ParseColor(const CString& value, COLORREF* color) {
   return true;
 }
 
+// The images the program draws with on this screen's shape: the frame's own, those of the pages,
+// lists, keyboards and panels. (A skin's preview picture is for the preferences only.)
+std::vector<const wchar_t*> NeededSkinImages() {
+  std::vector<const wchar_t*> keys = {
+      L"SmallButtons", L"LargeFonts", L"SmallFonts", L"SmallFontsArithmetic", L"SmallFontsGeonometry",
+      L"SmallFontsBaseConversion", L"SmallFontsStatistics", L"SmallFontsMatrix", L"SmallFontsFinance",
+      L"SmallFontsGeneral", L"NumberKeyboard", L"NumberKeyboardFunctions", L"Keyboard", L"DateTime",
+      L"GraphOperators", L"Logo", L"FormulaButtons", L"ListBox", L"ListBoxButtons", L"ToolsPanel",
+      L"ToolsPanelMask"};
+  keys.push_back(g_SquareScreen ? L"LargeButtonsSquare" : L"LargeButtons");
+  if (g_SquareScreen) keys.push_back(L"LargeFontsSquare");
+  return keys;
+}
+
+// What is wrong with the file a skin names ("" when it is there, and a PNG image when asked).
+std::string SkinFileProblem(const CString& folder, const CString& name, bool image) {
+  const std::string shown = "Interfaces/" + WideToUtf8(name.str());
+  FILE* file = _wfopen(folder + name, L"rb");
+  if (!file) return shown + " is missing";
+  BYTE signature[8] = {};
+  const bool png = std::fread(signature, 1, sizeof signature, file) == sizeof signature && IsPngSignature(signature);
+  std::fclose(file);
+  return !image || png ? std::string() : shown + " is not a PNG image";
+}
+
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 void ScreenSize(int* width, int* height) {
@@ -115,6 +144,43 @@ CString* GetSkinImagePath(CString* out, const wchar_t* key, const wchar_t* skinF
   });
   if (have) *out = interfaces + (g_VgaScreen ? VgaName(found) : found);
   return out;
+}
+
+CString FindSkinProblem(const wchar_t* skinFile) {
+  CString folder;
+  if (!GetAppPath(folder)) return L"the program folder cannot be found";
+  const CString interfaces = folder + L"Interfaces\\";
+  const std::vector<const wchar_t*> needed = NeededSkinImages();
+  std::vector<bool> named(needed.size(), false);
+  std::string problem;
+  const bool opened = ForEachKeyValueLine(interfaces + skinFile, [&](const CString& key, const CString& value) {
+    const CString name = g_VgaScreen ? VgaName(value) : value;
+    if (key.CompareNoCase(L"BoderColores") == 0) problem = SkinFileProblem(interfaces, name, false);
+    for (size_t i = 0; i < needed.size() && problem.empty(); ++i) {
+      if (key.CompareNoCase(needed[i]) != 0) continue;
+      named[i] = true;
+      problem = SkinFileProblem(interfaces, name, true);
+    }
+    return problem.empty();
+  });
+  if (!opened) return L"it cannot be opened";
+  for (size_t i = 0; i < needed.size() && problem.empty(); ++i)
+    if (!named[i]) problem = "it names no " + WideToUtf8(needed[i]) + " image";
+  return CString(Utf8OrLatin1ToWide(problem).c_str());
+}
+
+void UseUsableSkin() {
+  const CString problem = FindSkinProblem(g_SkinFile);
+  if (problem.IsEmpty()) return;
+  const bool isDefault = g_SkinFile.CompareNoCase(DEFAULT_SKIN_FILE) == 0;
+  std::fprintf(stderr, "tallix: the skin %s cannot be used (%s)%s\n", WideToUtf8(g_SkinFile.str()).c_str(),
+               WideToUtf8(problem.str()).c_str(), isDefault ? "" : "; starting on the default skin instead");
+  if (isDefault) return;
+  g_SkinFile = DEFAULT_SKIN_FILE;
+  const CString defaultProblem = FindSkinProblem(g_SkinFile);
+  if (!defaultProblem.IsEmpty())
+    std::fprintf(stderr, "tallix: the default skin %s is not whole either (%s)\n", WideToUtf8(g_SkinFile.str()).c_str(),
+                 WideToUtf8(defaultProblem.str()).c_str());
 }
 
 BOOL ReadBorderColors(const wchar_t* path) {

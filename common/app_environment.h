@@ -23,6 +23,14 @@ BOOL GetAppPath(CString& out);
 // without regard to case; "_VGA" inserted before the value's last "." on VGA screens). Empty
 // when the folder or the skin file cannot be found or no line has the key.
 CString* GetSkinImagePath(CString* out, const wchar_t* key, const wchar_t* skinFile = nullptr);
+// Why the skin file cannot be used on this screen, in words ("Interfaces/Keys.png is missing");
+// empty when it can: it opens, it names every image the program draws with on this screen's
+// shape, each of those files is there and is a PNG image, and a colour file it names is there.
+// Every line naming one of those keys counts.
+CString FindSkinProblem(const wchar_t* skinFile);
+// At start-up: a g_SkinFile that cannot be used gives way to the default skin, with a line on
+// standard error that says which and why (and another when the default skin is not whole either).
+void UseUsableSkin();
 // Reads key=R,G,B lines into g_BorderColors (each part masked to 8 bits; a line missing a part
 // changes nothing). FALSE, colours unchanged, when the file cannot be opened.
 BOOL ReadBorderColors(const wchar_t* path);

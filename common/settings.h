@@ -8,6 +8,8 @@
 
 constexpr int CATEGORY_COUNT = 9;
 constexpr int KEY_ACTION_COUNT = 12;  // phone keys 0..9, star, pound
+// The skin the program starts with, and falls back to when another cannot be used.
+constexpr const wchar_t* DEFAULT_SKIN_FILE = L"default.inf";
 
 extern int g_EnableTransparency;       // list boxes and tools panel drawn see-through
 extern int g_TransparencyLevel;        // 0..50
@@ -31,9 +33,12 @@ extern int g_KeyActions[KEY_ACTION_COUNT];  // 0..11, see the Buttons page
 class CPreferencesEngine {
  public:
   virtual ~CPreferencesEngine() = default;
-  // Reads the file into the globals. No file: nothing changes. A short or damaged file: the
-  // fallback values (every key action 0; g_HoldDelay keeps what was read). A field outside its
-  // range takes its initial value; the rest of the file is still read.
+  // Reads the file into the globals. No file: nothing changes. A file the program cannot use -
+  // short or damaged, or holding a value outside what its setting allows (a file name that is not
+  // the plain name of a file of its kind, a number out of its range) - gives the fallback values
+  // (every key action 0; g_HoldDelay keeps what a damaged file gave before the damage, else its
+  // value before the load), and is kept beside under the name "preferences.dat.bad" (".bad2",
+  // ... when that is taken) so that no Save writes over it; a line on standard error says so.
   void Load();
   // Writes the globals; the old file stays whole when writing fails. Failures are not reported.
   void Save();

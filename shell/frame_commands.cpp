@@ -266,7 +266,7 @@ LRESULT CMainFrame::OnSoftkeyCommand(WPARAM wParam, LPARAM lParam) {
         // nothing to do with the currency table.
         CString folder;
         if (HasWindow(m_pCurrencyDataDlg) && GetAppPath(folder))
-          m_pCurrencyDataDlg->SaveRates(folder + L"currency.dat");
+          m_pCurrencyDataDlg->SaveRatesAndTell(folder + L"currency.dat");
       }
       break;
     default:

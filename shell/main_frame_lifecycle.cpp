@@ -103,6 +103,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   if (CFrameWnd::OnCreate(cs) == -1) return -1;
   CPreferencesEngine().Load();
   if (m_nStartMode >= 0) g_LastPage = m_nStartMode;  // the start option outranks the stored mode
+  // A skin that is gone or not whole never keeps the program from starting: the default skin
+  // stands in for it. Only a program folder without even that one cannot start.
+  UseUsableSkin();
   if (!LoadSkin()) return -1;
 
   // The display's class takes no double clicks: a quick second tap on it is a tap like the first.

@@ -11,6 +11,7 @@
 #include "common/app_environment.h"
 #include "common/list_columns.h"
 #include "common/private_messages.h"
+#include "pages/finance/currency_save_report.h"
 #include "platform/core/utf.h"
 #include "platform/shell/soft_key_bar.h"
 
@@ -195,12 +196,14 @@ void CQuorvenCalCurrencyDataDlg::RecalcLayout() {
   Invalidate();
 }
 
-BOOL CQuorvenCalCurrencyDataDlg::SaveRates(const wchar_t* path) {
+BOOL CQuorvenCalCurrencyDataDlg::SaveRates(const wchar_t* path, CString* report) {
   // Only the table read from this very file may be written back to it: a units table, or none,
   // must never become the currency file.
   if (!m_pUnitConvert || !path || m_pUnitConvert->GetLoadedPath().IsEmpty() ||
-      m_pUnitConvert->GetLoadedPath().CompareNoCase(path) != 0)
+      m_pUnitConvert->GetLoadedPath().CompareNoCase(path) != 0) {
+    if (report) *report = CurrencySaveRefusedReport();
     return FALSE;
+  }
   // An editor still open on a cell commits its text when it loses the focus.
   if (m_listRates.GetSafeHwnd()) m_listRates.SetFocus();
   const int rows = m_listRates.GetSafeHwnd() ? m_listRates.GetItemCount() : 0;
@@ -215,7 +218,18 @@ BOOL CQuorvenCalCurrencyDataDlg::SaveRates(const wchar_t* path) {
     // be infinite) leave the currency's factor as it was.
     if (IsUsableRate(rate)) record.factor = 1 / rate;
   }
-  return m_pUnitConvert->SaveCurrencies(path, &m_pUnitConvert->GetUnit(0), m_pUnitConvert->GetCount());
+  const CurrencySaveOutcome outcome =
+      m_pUnitConvert->SaveCurrencyFile(path, &m_pUnitConvert->GetUnit(0), m_pUnitConvert->GetCount());
+  if (report) *report = CurrencySaveReport(outcome, *m_pUnitConvert);
+  return outcome.result == CurrencySaveResult::kSaved;
+}
+
+void CQuorvenCalCurrencyDataDlg::SaveRatesAndTell(const wchar_t* path) {
+  CString report;
+  const BOOL saved = SaveRates(path, &report);
+  MessageBox(report, nullptr, MB_OK | (saved ? MB_ICONINFORMATION : MB_ICONSTOP));
+  // The keys go back to the rates once the message is read.
+  if (m_listRates.GetSafeHwnd()) m_listRates.SetFocus();
 }
 
 LRESULT CQuorvenCalCurrencyDataDlg::OnListEditDone(WPARAM, LPARAM) { return 1; }

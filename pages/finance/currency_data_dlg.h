@@ -35,8 +35,11 @@ class CQuorvenCalCurrencyDataDlg : public CDialog {
   void RecalcLayout();
   // Takes every row's rate above 0 into the table (factor 1 / rate) and rewrites the currency file
   // at path. FALSE, file and table untouched, when the table did not come from that file (or none
-  // is set), or when the file could not be written.
-  BOOL SaveRates(const wchar_t* path);
+  // is set); FALSE, file untouched, when the file could not be written whole. `report`, when
+  // given, receives what happened in the user's words.
+  BOOL SaveRates(const wchar_t* path, CString* report = nullptr);
+  // Save as the user asks for it: SaveRates, then a message box that says it saved or why not.
+  void SaveRatesAndTell(const wchar_t* path);
 
   // The rate column's text of a factor: "%.12f" of 1 / factor (0 for a factor not above 0), cut
   // to 14 characters, but never inside its whole part.

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "platform/core/utf.h"
 #include "platform/files/replace.h"
@@ -85,11 +84,16 @@ bool ReadDecimalWord(const CString& word, double& value) {
 }
 
 bool DataFileLineReader::Next(CString& line) {
+  piece_.clear();
   if (!file_ || pieceBytes_ < 1) return false;
-  std::vector<char> buffer(static_cast<size_t>(pieceBytes_) + 1, '\0');
-  if (!std::fgets(buffer.data(), pieceBytes_ + 1, file_)) return false;
+  // Up to pieceBytes bytes, ending after a line feed, as fgets reads them, but every byte kept.
+  for (int ch; static_cast<int>(piece_.size()) < pieceBytes_ && (ch = std::getc(file_)) != EOF;) {
+    piece_ += static_cast<char>(ch);
+    if (ch == '\n') break;
+  }
+  if (piece_.empty()) return false;
   ++lineNumber_;
-  line = CString(std::string(buffer.data(), strnlen(buffer.data(), buffer.size())).c_str());
+  line = CString(std::string(piece_.data(), strnlen(piece_.data(), piece_.size())).c_str());
   return true;
 }
 

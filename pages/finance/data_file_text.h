@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "platform/core/cstring.h"
 
@@ -36,11 +37,15 @@ class DataFileLineReader {
   // the end of the file or on a read error.
   bool Next(CString& line);
   int LineNumber() const { return lineNumber_; }
+  // The bytes of the last piece exactly as the file holds them, zero bytes and line feed included:
+  // what a writer keeps of a line it could not read.
+  const std::string& PieceBytes() const { return piece_; }
 
  private:
   FILE* file_;
   int pieceBytes_;
   int lineNumber_ = 0;
+  std::string piece_;
 };
 
 // Opens a program-form path for reading; null when it cannot be opened. Closed by the holder.

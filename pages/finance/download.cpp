@@ -11,6 +11,7 @@
 #include "common/app_environment.h"
 #include "pages/finance/download_response.h"
 #include "pages/finance/download_url.h"
+#include "pages/finance/unit_convert.h"
 #include "platform/core/utf.h"
 #include "platform/files/replace.h"
 #include "platform/user/user.h"
@@ -86,6 +87,13 @@ void CDownload::Fail(int errorClass, int code, const char* message) {
 }
 
 void CDownload::DownloadCurrency() {
+  // Without a server there is nothing to ask: say so, and how to name one, rather than report a
+  // URL the user never wrote.
+  const std::string server = CurrencyServerSetting();
+  if (server.empty()) {
+    MessageBox(nullptr, CString(Utf8OrLatin1ToWide(NoCurrencyServerText()).c_str()), L"Error", MB_OK);
+    return;
+  }
   ProxySetting proxy = ReadProxySetting(std::getenv("http_proxy"));
   if (proxy.accessType == PROXY_ACCESS_NAMED) {
     // A usable proxy host always fits the field; one that does not is no proxy at all.
@@ -97,7 +105,7 @@ void CDownload::DownloadCurrency() {
   } else {
     return;
   }
-  Get(CurrencyRateUrl(CurrencyServerSetting()).c_str());
+  Get(CurrencyRateUrl(server).c_str());
 }
 
 BOOL CDownload::SendString(const char* text) {
@@ -232,9 +240,21 @@ BOOL CDownload::ReceiveResponse() {
 BOOL CDownload::AcceptResponse(std::string& rates) {
   ResponseCheck check = CheckResponse(m_Response);
   switch (check.verdict) {
-    case ResponseVerdict::kRates:
+    case ResponseVerdict::kRates: {
+      // Rates that the converter could not use replace nothing: a rate is a finite number above 0.
+      int units = 0;
+      const int bad = CUnitConvert::FirstUnusableRateLine(check.rates, &units);
+      if (bad > 0) {
+        Fail(DOWNLOAD_ERROR_RESPONSE, bad, "Error, bad rate in response.");
+        return FALSE;
+      }
+      if (units == 0) {
+        Fail(DOWNLOAD_ERROR_RESPONSE, 0, "Error, no rates in response.");
+        return FALSE;
+      }
       rates = std::move(check.rates);
       return TRUE;
+    }
     case ResponseVerdict::kIncomplete:
       Fail(DOWNLOAD_ERROR_RESPONSE, 0, "Error, response cut short.");
       return FALSE;

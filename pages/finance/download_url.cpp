@@ -63,6 +63,15 @@ std::string CurrencyServerSetting() {
   return server;
 }
 
+std::string NoCurrencyServerText() {
+  const char* value = std::getenv(CURRENCY_SERVER_VARIABLE);
+  const std::string how = std::string("Set ") + CURRENCY_SERVER_VARIABLE +
+                          " to the server's host name or address, with \":port\" when it is not 80 "
+                          "(for example rates.example.com or 192.0.2.7:8080), and start Tallix again.";
+  if (Trimmed(value ? value : "").empty()) return "No currency-rate server is set. " + how;
+  return std::string("The currency-rate server setting ") + CURRENCY_SERVER_VARIABLE + " is not a host name. " + how;
+}
+
 std::string CurrencyRateUrl(const std::string& server) { return "http://" + server + CURRENCY_RATE_PATH; }
 
 UrlSplit SplitUrl(const std::string& url, UrlParts& parts) {

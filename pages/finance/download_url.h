@@ -21,6 +21,9 @@ bool IsPlainHostText(const std::string& host);
 // plain host with an optional ":digits" port gives empty text, so nothing of it reaches a
 // request.
 std::string CurrencyServerSetting();
+// What the user is told when an update finds no server to ask: that the variable is not set, or
+// that what it holds is not a host, and how to set it.
+std::string NoCurrencyServerText();
 // "http://" + server + the rate path.
 std::string CurrencyRateUrl(const std::string& server);
 

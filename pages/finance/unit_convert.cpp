@@ -1,5 +1,7 @@
 #include "pages/finance/unit_convert.h"
 
+#include <cmath>
+#include <cstdio>
 #include <new>
 
 #include "pages/finance/data_file_text.h"
@@ -32,6 +34,15 @@ bool ParseUnitLine(CString line, UNIT_STRUCT& unit) {
   return true;
 }
 
+// Turns a piece of a unit file into the text of a unit line: tabs and line feeds as blanks,
+// trimmed. False for the lines a load skips (empty, directives, lines that begin with '@').
+bool TakeUnitLine(CString& line) {
+  ReplaceChar(line, L'\t', L' ');
+  ReplaceChar(line, L'\n', L' ');
+  TrimSpace(line);
+  return !line.IsEmpty() && line[0] != L'#' && line[0] != L'@';
+}
+
 }  // namespace
 
 CUnitConvert::CUnitConvert() : m_Units(UNIT_TABLE_CAPACITY) {}
@@ -42,6 +53,8 @@ void CUnitConvert::ClearTable() {
   FreeUnitList(m_Units.data(), m_nCount);
   m_nCount = 0;
   m_strLoadedPath.Empty();
+  m_UnreadLines.clear();
+  m_nFirstLostLine = 0;
 }
 
 void CUnitConvert::Load(const wchar_t* path) {
@@ -52,24 +65,50 @@ void CUnitConvert::Load(const wchar_t* path) {
   }
   ClearTable();
   m_strLoadedPath = path;
+  DataFileLineReader reader(file.get(), kUnitLinePieceBytes);
   try {
-    DataFileLineReader reader(file.get(), kUnitLinePieceBytes);
+    bool refused = false;
     CString line;
     while (reader.Next(line)) {
-      ReplaceChar(line, L'\t', L' ');
-      ReplaceChar(line, L'\n', L' ');
-      TrimSpace(line);
-      if (line.IsEmpty() || line[0] == L'#' || line[0] == L'@') continue;
-      // A full table refuses the rest of the file at the first line that does not fit.
-      if (m_nCount >= UNIT_TABLE_CAPACITY || !ParseUnitLine(line, m_Units[static_cast<size_t>(m_nCount)])) {
-        m_nError = reader.LineNumber();
-        return;
+      if (!TakeUnitLine(line)) continue;
+      if (m_nCount < UNIT_TABLE_CAPACITY && ParseUnitLine(line, m_Units[static_cast<size_t>(m_nCount)])) {
+        ++m_nCount;
+        continue;
       }
-      ++m_nCount;
+      // A line the table cannot take costs that line only; the rest of the file is still read.
+      if (!refused) m_nError = reader.LineNumber();
+      refused = true;
+      if (m_UnreadLines.size() >= static_cast<size_t>(UNIT_MAX_UNREAD_LINES)) {
+        if (m_nFirstLostLine == 0) m_nFirstLostLine = reader.LineNumber();
+        continue;
+      }
+      std::string bytes = reader.PieceBytes();
+      if (!bytes.empty() && bytes.back() == '\n') bytes.pop_back();
+      m_UnreadLines.push_back({reader.LineNumber(), m_nCount, std::move(bytes)});
     }
   } catch (const std::bad_alloc&) {
     m_nError = UNIT_ERROR_MEMORY;
+    m_nFirstLostLine = reader.LineNumber() > 0 ? reader.LineNumber() : 1;
   }
+}
+
+int CUnitConvert::FirstUnusableRateLine(const std::string& text, int* units) {
+  if (units) *units = 0;
+  if (text.empty()) return 0;
+  FILE* file = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+  if (!file) return 1;
+  DataFileLineReader reader(file, kUnitLinePieceBytes);
+  int bad = 0;
+  CString line;
+  while (bad == 0 && reader.Next(line)) {
+    if (!TakeUnitLine(line)) continue;
+    if (units) ++*units;
+    UNIT_STRUCT unit;
+    // A base currency ("!") has the factor 1; every other rate is a finite number above 0.
+    if (!ParseUnitLine(line, unit) || !(unit.factor > 0) || !std::isfinite(unit.factor)) bad = reader.LineNumber();
+  }
+  std::fclose(file);
+  return bad;
 }
 
 int CUnitConvert::FindUnit(const wchar_t* text) const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "pages/finance/unit_record.h"
@@ -25,6 +26,33 @@ constexpr int UNIT_ERROR_NOT_SAME = -2;
 constexpr int UNIT_ERROR_UNKNOWN = -3;
 constexpr int UNIT_ERROR_MEMORY = -5;
 
+// Lines of the loaded file kept beside the table when the table cannot take them; a load keeps
+// at most this many (a file with more is not written back: see CurrencySaveResult::kLinesLost).
+constexpr int UNIT_MAX_UNREAD_LINES = 800;
+
+// A unit line of the loaded file that the table could not take (a word missing, a number that
+// does not fit a double, a malformed definition, or no room left): kept as the file holds it so
+// that a table written back loses none of the file's lines.
+struct UNREAD_LINE_STRUCT {
+  int lineNumber = 0;     // its number in the file, as the error code counts lines
+  int recordsBefore = 0;  // how many records of the table come before it in the file
+  std::string bytes;      // the line as it stood, without its line feed
+};
+
+// What writing "currency.dat" came to; `where` says which line or record.
+enum class CurrencySaveResult {
+  kSaved,
+  kLinesLost,    // the load could not keep every line (memory ran out, too many unread lines):
+                 // nothing written; `where` is the number of the first line lost
+  kLineTooLong,  // a record's line would be longer than a reader takes: nothing written; `where`
+                 // is the record's index
+  kNotWritten,   // the file could not be written (the old one stays whole)
+};
+struct CurrencySaveOutcome {
+  CurrencySaveResult result = CurrencySaveResult::kSaved;
+  int where = 0;
+};
+
 class CUnitConvert {
  public:
   CUnitConvert();
@@ -33,8 +61,9 @@ class CUnitConvert {
   CUnitConvert& operator=(const CUnitConvert&) = delete;
 
   // Replaces the table with the unit lines of the file. A file that cannot be opened sets
-  // -1 and keeps the table; a bad line stops the load with its line number as the error code,
-  // the records before it staying. A successful load does not clear an earlier error code.
+  // -1 and keeps the table. A line the table cannot take is left out and kept among the unread
+  // lines, and the load goes on; the first such line's number becomes the error code. A load
+  // without such lines does not clear an earlier error code.
   void Load(const wchar_t* path);
 
   // k and c from the unit named (by name or symbol) source to the unit named target. FALSE with
@@ -42,10 +71,19 @@ class CUnitConvert {
   BOOL GetConversion(const wchar_t* source, const wchar_t* target, double* k, double* c);
   void GetErrorText(CString& text) const;
 
-  // Rewrites "currency.dat" from the records, keeping the file's first (date) line. The file is
-  // replaced only when everything was written; FALSE (old file kept) when it cannot be written
-  // or a record line would exceed 255 bytes.
+  // Rewrites "currency.dat" from the records, keeping the file's first (date) line, with the
+  // unread lines of the last load written back as they stood, each at its place among the
+  // records. Every factor is written the same way (see currency_file.cpp). The file is replaced
+  // only when everything was written; FALSE (old file kept) otherwise.
   BOOL SaveCurrencies(const wchar_t* path, const UNIT_STRUCT* units, int count);
+  // The same, saying why nothing was written.
+  CurrencySaveOutcome SaveCurrencyFile(const wchar_t* path, const UNIT_STRUCT* units, int count);
+
+  // The number of the first line of a rate file's text (a download's reply from "#Date" on) that
+  // gives no currency the converter could use: a unit line the reader refuses, or a rate that is
+  // not a finite number above 0. 0 when every unit line is usable; `units`, when given, receives
+  // how many unit lines were read.
+  static int FirstUnusableRateLine(const std::string& text, int* units = nullptr);
 
   // The file's first line with its line feed, at most size - 1 bytes, always terminated; empty
   // when the file cannot be opened. size 0 writes nothing.
@@ -80,6 +118,11 @@ class CUnitConvert {
   // The file whose lines the table holds: the path of the last Load that opened its file, empty
   // after ClearTable. The currency editor saves only a table that came from "currency.dat".
   const CString& GetLoadedPath() const { return m_strLoadedPath; }
+  // The lines of the last load the table could not take, in file order.
+  const std::vector<UNREAD_LINE_STRUCT>& GetUnreadLines() const { return m_UnreadLines; }
+  // The number of the first line of the last load that neither the table nor the unread lines
+  // hold (the load stopped, or too many lines were unread); 0 when every line is held.
+  int GetFirstLostLine() const { return m_nFirstLostLine; }
 
  private:
   bool Expand(UNIT_STRUCT& unit, int depth) const;
@@ -89,4 +132,6 @@ class CUnitConvert {
   int m_nCount = 0;
   int m_nError = UNIT_ERROR_NONE;
   CString m_strLoadedPath;
+  std::vector<UNREAD_LINE_STRUCT> m_UnreadLines;
+  int m_nFirstLostLine = 0;
 };

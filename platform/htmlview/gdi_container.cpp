@@ -86,8 +86,8 @@ void GdiContainer::EndDraw() {
 
 RECT GdiContainer::Device(const litehtml::position& pos) const {
   // The far edges are summed here, not by the position, whose own sums may overflow.
-  const int right = static_cast<int>(std::clamp<long long>(static_cast<long long>(pos.x) + pos.width, INT_MIN, INT_MAX));
-  const int bottom = static_cast<int>(std::clamp<long long>(static_cast<long long>(pos.y) + pos.height, INT_MIN, INT_MAX));
+  const int right = FarEdge(pos.x, pos.width);
+  const int bottom = FarEdge(pos.y, pos.height);
   return RECT{ScaledPixels(pos.x, scale_) + originX_, ScaledPixels(pos.y, scale_) + originY_,
               ScaledPixels(right, scale_) + originX_, ScaledPixels(bottom, scale_) + originY_};
 }

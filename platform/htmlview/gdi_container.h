@@ -8,6 +8,7 @@
 #include <litehtml/litehtml.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ namespace htmlview {
 constexpr long long kMaxDevicePixels = 1 << 28;
 inline int ScaledPixels(int css, int scale) {
   return static_cast<int>(std::clamp(static_cast<long long>(css) * scale, -kMaxDevicePixels, kMaxDevicePixels));
+}
+// The far edge of a box from its start and length, CSS pixels; the sum is taken wider than an int
+// (a box's own sums may overflow) and bounded to one.
+inline int FarEdge(int start, int length) {
+  return static_cast<int>(std::clamp<long long>(static_cast<long long>(start) + length, INT_MIN, INT_MAX));
 }
 
 // What the viewer knows of an <img> source.

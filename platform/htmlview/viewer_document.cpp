@@ -287,9 +287,13 @@ std::vector<ShownCell> DocumentCells(const Viewer& v) {
   for (const litehtml::element::ptr& cell : v.document->root()->select_all(std::string("td"))) {
     std::wstring text;
     CollectText(cell, text, 0);
+    // A style sheet may place and size a cell anywhere an int reaches: the device rectangle is
+    // bounded as the painting bounds it.
     const litehtml::position at = cell->get_placement();
-    const int top = at.y * scale - v.scrollTop;
-    cells.push_back({TidyLines(text), RECT{at.x * scale, top, (at.x + at.width) * scale, top + at.height * scale}});
+    const int top = ScaledPixels(at.y, scale) - v.scrollTop;
+    const int bottom = ScaledPixels(FarEdge(at.y, at.height), scale) - v.scrollTop;
+    cells.push_back({TidyLines(text), RECT{ScaledPixels(at.x, scale), top, ScaledPixels(FarEdge(at.x, at.width), scale),
+                                           bottom}});
   }
   return cells;
 }

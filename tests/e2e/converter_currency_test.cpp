@@ -113,7 +113,10 @@ TEST(CurrencyTable, AnEditedRateIsSavedAndConverts) {
   tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100");
   ASSERT_NE(Table(tallix), nullptr);
   tallix.Play(TapRate(tallix, 1) + "; wait 100; key 0; key .; key 5; down RETURN; up RETURN; wait 100");
-  tallix.Play("key F2; wait 100");  // Save
+  headless::QueueMessageBoxAnswer(IDOK);  // the message that says the rates were saved
+  tallix.Play("key F2; wait 100");        // Save
+  ASSERT_FALSE(headless::MessageBoxes().empty());
+  EXPECT_EQ(headless::MessageBoxes().back().text, L"The rates were saved.");
   EXPECT_NE(ReadFile(tallix.Folder() / "currency.dat").find("\tEuro\tEUR\t2.00000000000\t0\tUSD\n"),
             std::string::npos);
   tallix.Play("key F1; wait 100");  // Back
@@ -145,6 +148,7 @@ TEST(CurrencyTable, TheConverterShowsItsAmountsAtTheRatesInForceOnReturning) {
     tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100");
     ASSERT_NE(Table(tallix), nullptr) << c.shows;
     tallix.Play(TapRate(tallix, 1) + "; wait 100; key 0; key .; key 5; down RETURN; up RETURN; wait 100");
+    if (c.leave.find("F2") != std::string::npos) headless::QueueMessageBoxAnswer(IDOK);  // "saved"
     tallix.Play(c.leave + "; wait 100");
     ASSERT_EQ(Table(tallix), nullptr) << c.shows;
     EXPECT_EQ(Number(page.m_editCurrencyFrom), L"100") << c.shows;
@@ -249,6 +253,7 @@ TEST(CurrencyTable, ACellEditorFollowsItsCellWhenTheScreenTurnsAndKeepsTheTyping
 TEST(CurrencyFile, ASavedTableRestoresTheConverterAtTheNextStart) {
   Program tallix({.mode = MODE_CURRENCY_CONVERTER});
   const std::string shipped = ReadFile(tallix.Folder() / "currency.dat");
+  headless::QueueMessageBoxAnswer(IDOK);  // "saved"
   tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100; key F2; wait 100; key F1; wait 100");
   const std::string saved = ReadFile(tallix.Folder() / "currency.dat");
   EXPECT_NE(saved.find("\tUS_Dollar\tUSD\t!\n"), std::string::npos) << saved;
@@ -266,6 +271,7 @@ TEST(CurrencyFile, ASavedTableRestoresTheConverterAtTheNextStart) {
   EXPECT_EQ(Number(page.m_editCurrencyTo), L"4.76190476");
 
   // Saved again after the restart, the file is what the first Save wrote.
+  headless::QueueMessageBoxAnswer(IDOK);
   tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100; key F2; wait 100; key F1; wait 100");
   EXPECT_EQ(ReadFile(tallix.Folder() / "currency.dat"), saved);
 }

@@ -80,8 +80,11 @@ TEST_F(ConverterInFrameTest, SaveWritesTheEditedRates) {
   TapHotSpot(HOTSPOT_RATES);
   ASSERT_NE(f->m_pCurrencyDataDlg, nullptr);
   f->m_pCurrencyDataDlg->m_listRates.SetItemText(1, 2, L"4");
+  headless::QueueMessageBoxAnswer(IDOK);
   f->m_pCurrencyDataDlg->OnSave();
   headless::Pump();
+  ASSERT_FALSE(headless::MessageBoxes().empty());
+  EXPECT_EQ(headless::MessageBoxes().back().text, L"The rates were saved.") << "Save says that it saved";
   EXPECT_DOUBLE_EQ(page->m_UnitConvert.GetUnit(1).factor, 0.25);
   CUnitConvert reread;
   reread.Load(CString((folder_ / "currency.dat").string().c_str()));

@@ -1,6 +1,7 @@
 // Writing "currency.dat" from the table and reading a data file's first line.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "pages/finance/unit_convert.h"
 #include "tests/pages/units_test_support.h"
@@ -32,7 +33,7 @@ TEST_F(CurrencyFileTest, SaveKeepsTheDateLineAndWritesEveryRecord) {
             "#Begin:Currency:0\n"
             "\tUS_Dollar\tUSD\t!\n"
             "\tEuro\tEUR\t0.3333333333333333\t0\tUSD\n"
-            "\tPound_Sterling\tGB_P\t1.50000000000\t0\tUSD\n"
+            "\tPound_Sterling\tGB_P\t1.5000000000000000\t0\tUSD\n"
             "#End");
   CUnitConvert reloaded;
   reloaded.Load(path);
@@ -76,6 +77,120 @@ TEST_F(CurrencyFileTest, ASavedTableReadsBackAsItWas) {
   const std::string once = Read("currency.dat");
   ASSERT_TRUE(reloaded.SaveCurrencies(path, &reloaded.GetUnit(0), reloaded.GetCount()));
   EXPECT_EQ(Read("currency.dat"), once);
+}
+
+// The factor texts of a saved file's record lines, in order.
+std::vector<std::string> FactorTexts(const std::string& file) {
+  std::vector<std::string> factors;
+  size_t at = 0;
+  while ((at = file.find('\n', at)) != std::string::npos) {
+    const size_t end = file.find('\n', ++at);
+    const std::string line = file.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    std::vector<std::string> words;
+    for (size_t from = 0, tab; from <= line.size(); from = tab + 1) {
+      tab = line.find('\t', from);
+      if (tab == std::string::npos) tab = line.size();
+      words.push_back(line.substr(from, tab - from));
+    }
+    if (words.size() == 6) factors.push_back(words[3]);
+  }
+  return factors;
+}
+
+TEST_F(CurrencyFileTest, EveryFactorIsWrittenTheSameWayAndReadsBackExactly) {
+  struct Case {
+    const char* shows;
+    double edited;  // the Euro's factor as the table editor leaves it
+    std::vector<std::string> factors;
+  };
+  const Case cases[] = {
+      {"factors that eleven decimals hold keep the rate files' eleven", 0.8,
+       {"0.80000000000", "1.50000000000", "0.00650000000"}},
+      {"a factor that needs more decimals gives them to every factor", 1 / 0.95,
+       {"1.0526315789473684", "1.5000000000000000", "0.0065000000000000"}},
+      {"a factor too small for plain decimals puts every factor in the exponent form", 1.25e-31,
+       {"1.25e-31", "1.50e+00", "6.50e-03"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    const CString path = Write("currency.dat",
+                               "#Date: 2026-01-02\n#Begin:Currency:0\n\tUS_Dollar\tUSD\t!\n\tEuro\tEUR\t1.25\t0\tUSD\n"
+                               "\tPound\tGBP\t1.5\t0\tUSD\n\tYen\tJPY\t0.0065\t0\tUSD\n#End\n");
+    CUnitConvert table;
+    table.Load(path);
+    ASSERT_EQ(table.GetCount(), 4);
+    table.GetUnit(1).factor = c.edited;
+    ASSERT_TRUE(table.SaveCurrencies(path, &table.GetUnit(0), table.GetCount()));
+    EXPECT_EQ(FactorTexts(Read("currency.dat")), c.factors);
+    CUnitConvert reloaded;
+    reloaded.Load(path);
+    ASSERT_EQ(reloaded.GetCount(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(reloaded.GetUnit(i).factor, table.GetUnit(i).factor) << i;
+  }
+}
+
+TEST_F(CurrencyFileTest, RowsTheReaderRefusesAreWrittenBackAsTheyStood) {
+  struct Case {
+    const char* shows;
+    std::string refused;  // a row between the pound and the yen
+  };
+  const Case cases[] = {
+      {"a rate that overflows a double", "\tIndian_Rupee\tINR\t1e999\t0\tUSD"},
+      {"a row missing its fifth field", "\tKrona\tSEK\t0.092\t0"},
+      {"a lone name", "Franc"},
+      {"bytes that are no text", std::string("\tX\x01\xff\0Y\tXY", 9)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    const std::string rows = "\tUS_Dollar\tUSD\t!\n\tPound\tGBP\t1.27000000000\t0\tUSD\n" + c.refused +
+                             "\n\tYen\tJPY\t0.00650000000\t0\tUSD\n" + c.refused + "\n";
+    const std::string file = "#Date: 2026-01-02\n\n#Begin:Currency:0\n" + rows + "#End";
+    const CString path = Write("currency.dat", file);
+    engine_.Load(path);
+    EXPECT_EQ(engine_.GetError(), 6);
+    ASSERT_EQ(engine_.GetCount(), 3) << "the rows after a refused one are read";
+    ASSERT_TRUE(engine_.SaveCurrencies(path, &engine_.GetUnit(0), engine_.GetCount()));
+    EXPECT_EQ(Read("currency.dat"), file) << "no row is lost, none moves";
+    CUnitConvert reloaded;
+    reloaded.Load(path);
+    EXPECT_EQ(reloaded.GetCount(), 3);
+    EXPECT_EQ(reloaded.GetUnreadLines().size(), 2u);
+  }
+}
+
+TEST_F(CurrencyFileTest, ATableThatCouldNotKeepEveryLineIsNotWritten) {
+  std::string text = "#Date: 2026-01-02\n\tUS_Dollar\tUSD\t!\n";
+  for (int i = 0; i < UNIT_MAX_UNREAD_LINES + 2; ++i) text += "lonely\n";
+  const CString path = Write("currency.dat", text);
+  engine_.Load(path);
+  const CurrencySaveOutcome outcome = engine_.SaveCurrencyFile(path, &engine_.GetUnit(0), engine_.GetCount());
+  EXPECT_EQ(outcome.result, CurrencySaveResult::kLinesLost);
+  EXPECT_EQ(outcome.where, UNIT_MAX_UNREAD_LINES + 3);
+  EXPECT_EQ(Read("currency.dat"), text);
+}
+
+TEST(RateReplies, ARateThatIsNoFiniteNumberAboveZeroMakesTheReplyUnusable) {
+  struct Case {
+    const char* shows;
+    std::string text;
+    int bad;    // the first unusable line, 0 for none
+    int units;  // unit lines read up to it
+  };
+  const Case cases[] = {
+      {"usable rates", "#Date: x\n#Begin:Currency:0\n\tUS_Dollar\tUSD\t!\n\tEuro\tEUR\t1.05\t0\tUSD\n#End", 0, 2},
+      {"a rate that overflows", "#Date: x\n\tRupee\tINR\t1e999\t0\tUSD\n", 2, 1},
+      {"a rate of 0", "#Date: x\n\tUS_Dollar\tUSD\t!\n\tEuro\tEUR\t0.0\t0\tUSD\n", 3, 2},
+      {"a negative rate", "#Date: x\n\tEuro\tEUR\t-1\t0\tUSD\n", 2, 1},
+      {"a rate in letters", "#Date: x\n\tEuro\tEUR\tinf\t0\tUSD\n", 2, 1},
+      {"a lone name", "#Date: x\nEuro\n", 2, 1},
+      {"no rates at all", "#Date: x\n#Begin:Currency:0\n#End\n", 0, 0},
+      {"nothing", "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    int units = -1;
+    EXPECT_EQ(CUnitConvert::FirstUnusableRateLine(c.text, &units), c.bad) << c.shows;
+    EXPECT_EQ(units, c.units) << c.shows;
+  }
 }
 
 TEST_F(CurrencyFileTest, SaveWithoutAnEarlierFileStartsWithAnEmptyLine) {

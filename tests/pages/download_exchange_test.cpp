@@ -100,6 +100,18 @@ TEST_F(DownloadTest, WhatEachResponseDoesToTheStoredRates) {
       {"no status line at all", {rates}, kOldRates, L"Error: 9, 0, Error, server refused the request."},
       {"a compressed body", {"HTTP/1.0 200 OK\r\nContent-Encoding: gzip\r\n\r\n" + rates}, kOldRates,
        L"Error: 9, 0, Error, response encoding not supported."},
+      {"a rate that overflows a double", {Ok("#Date: x\n#Begin:Currency:0\n\tRupee\tINR\t1e999\t0\tUSD\n#End\n")},
+       kOldRates, L"Error: 9, 3, Error, bad rate in response."},
+      {"a rate of 0", {Ok("#Date: x\n#Begin:Currency:0\n\tUS_Dollar\tUSD\t!\n\tEuro\tEUR\t0\t0\tUSD\n#End\n")},
+       kOldRates, L"Error: 9, 4, Error, bad rate in response."},
+      {"a negative rate", {Ok("#Date: x\n\tEuro\tEUR\t-1.25\t0\tUSD\n")}, kOldRates,
+       L"Error: 9, 2, Error, bad rate in response."},
+      {"a rate that is no number", {Ok("#Date: x\n\tEuro\tEUR\tnan\t0\tUSD\n")}, kOldRates,
+       L"Error: 9, 2, Error, bad rate in response."},
+      {"a row without its definition", {Ok("#Date: x\n\tEuro\tEUR\t1.25\t0\n")}, kOldRates,
+       L"Error: 9, 2, Error, bad rate in response."},
+      {"a date line and no rates", {Ok("#Date: x\n#Begin:Currency:0\n#End\n")}, kOldRates,
+       L"Error: 9, 0, Error, no rates in response."},
       {"a response over the size limit", {Ok(rates + std::string(2 * 1024 * 1024, '#'))}, kOldRates,
        L"Error: 9, 0, Error, response too large."},
   };
@@ -193,12 +205,18 @@ TEST_F(DownloadTest, ASettingThatIsNoPlainHostReachesNoServer) {
   const std::string port = std::to_string(server.Port());
   const std::string settings[] = {"", "127.0.0.1\r\nX-Injected: 1:" + port, "127.0.0.1 :" + port,
                                   "127.0.0.1/evil:" + port, "127.0.0.1:" + port + "/x"};
+  const std::wstring how =
+      L" Set TALLIX_CURRENCY_SERVER to the server's host name or address, with \":port\" when it is not 80 (for "
+      L"example rates.example.com or 192.0.2.7:8080), and start Tallix again.";
   for (const std::string& setting : settings) {
     server_.Set(setting);
-    EXPECT_EQ(Update(), L"Error: 7, 0, Error, bad host in URL.") << setting;
+    EXPECT_EQ(Update(), (setting.empty() ? L"No currency-rate server is set."
+                                         : L"The currency-rate server setting TALLIX_CURRENCY_SERVER is not a host name.") +
+                            how)
+        << setting;
   }
   server_.Clear();
-  EXPECT_EQ(Update(), L"Error: 7, 0, Error, bad host in URL.");
+  EXPECT_EQ(Update(), L"No currency-rate server is set." + how);
   // A plain host with a port out of range is the URL's port error.
   server_.Set("127.0.0.1:99999");
   EXPECT_EQ(Update(), L"Error: 8, 0, Error, bad port in URL.");

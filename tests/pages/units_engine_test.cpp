@@ -193,7 +193,7 @@ TEST_F(UnitEngineTest, ErrorTextsOfEveryCode) {
   }
 }
 
-TEST_F(UnitEngineTest, BadLinesStopTheLoadWithTheirNumber) {
+TEST_F(UnitEngineTest, ABadLineIsLeftOutKeptAsItStoodAndTheRestIsRead) {
   struct Case {
     const char* what;
     std::string badLine;
@@ -211,8 +211,14 @@ TEST_F(UnitEngineTest, BadLinesStopTheLoadWithTheirNumber) {
     CUnitConvert engine;
     engine.Load(Write("bad.dat", "#Begin:Length:0\n\tmeter\tm\t!\n\n" + c.badLine + "\tinch\tin\t0.0254\t0\tm\n#End\n"));
     EXPECT_EQ(engine.GetError(), 4);
-    ASSERT_EQ(engine.GetCount(), 1);
-    EXPECT_EQ(engine.FindUnit(L"in"), 0);
+    ASSERT_EQ(engine.GetCount(), 2);
+    EXPECT_EQ(engine.FindUnit(L"in"), 2);
+    ASSERT_EQ(engine.GetUnreadLines().size(), 1u);
+    const UNREAD_LINE_STRUCT& unread = engine.GetUnreadLines()[0];
+    EXPECT_EQ(unread.lineNumber, 4);
+    EXPECT_EQ(unread.recordsBefore, 1);
+    EXPECT_EQ(unread.bytes + "\n", c.badLine);
+    EXPECT_EQ(engine.GetFirstLostLine(), 0);
   }
 }
 
@@ -310,13 +316,23 @@ TEST_F(UnitEngineTest, DamagedFilesAreReadUpToTheDamage) {
   }
 }
 
-TEST_F(UnitEngineTest, ATableFullAtEightHundredRefusesTheNextLine) {
+TEST_F(UnitEngineTest, ATableFullAtEightHundredKeepsTheLinesAfterAsUnreadUpToItsBound) {
   std::string text = "\tmeter\tm\t!\n";
   for (int i = 1; i < UNIT_TABLE_CAPACITY + 5; ++i) text += "\tu" + std::to_string(i) + "\ts" + std::to_string(i) + "\t2\t0\tm\n";
   LoadTable(text);
   EXPECT_EQ(engine_.GetCount(), UNIT_TABLE_CAPACITY);
   EXPECT_EQ(engine_.GetError(), UNIT_TABLE_CAPACITY + 1);
   EXPECT_EQ(engine_.FindUnit(L"u799"), UNIT_TABLE_CAPACITY);
+  ASSERT_EQ(engine_.GetUnreadLines().size(), 5u);
+  EXPECT_EQ(engine_.GetUnreadLines()[0].bytes, "\tu800\ts800\t2\t0\tm");
+  EXPECT_EQ(engine_.GetUnreadLines()[0].recordsBefore, UNIT_TABLE_CAPACITY);
+  EXPECT_EQ(engine_.GetFirstLostLine(), 0);
+
+  // Past the unread lines' bound, lines are lost: the table says from which one on.
+  for (int i = 0; i < UNIT_MAX_UNREAD_LINES; ++i) text += "lonely\n";
+  LoadTable(text);
+  EXPECT_EQ(engine_.GetUnreadLines().size(), static_cast<size_t>(UNIT_MAX_UNREAD_LINES));
+  EXPECT_EQ(engine_.GetFirstLostLine(), 2 * UNIT_TABLE_CAPACITY + 1);
 }
 
 TEST_F(UnitEngineTest, ReloadingReplacesTheTable) {

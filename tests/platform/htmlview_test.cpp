@@ -384,12 +384,19 @@ TEST_P(Viewer, HugeLengthsStayWithinTheScreensNumbers) {
       {"huge margins and padding", L"<p style=\"margin-top:2000000000px; padding-left:2000000000px\">top</p>end"},
       {"a block placed far above", L"<div style=\"position:relative; top:-2000000000px\">top</div>end"},
       {"a list item in a huge font", L"<ul style=\"font-size:1500000000px\"><li>top</li></ul>end"},
+      {"a tall table cell", L"<table><tr><td style=\"height:1500000000px\">top</td></tr></table>end"},
+      {"a wide table cell far to the right",
+       L"<table style=\"margin-left:1500000000px\"><tr><td style=\"width:1500000000px\">top</td></tr></table>end"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Load(c.html);
     EXPECT_EQ(Shown(), L"top\nend");
     EXPECT_GE(htmlview::PageHeight(viewer), 0);
+    for (const htmlview::ShownCell& cell : htmlview::ShownCells(viewer)) {
+      EXPECT_LE(cell.place.left, cell.place.right);
+      EXPECT_LE(cell.place.top, cell.place.bottom);
+    }
     SetFocus(viewer);
     for (int i = 0; i < 3; ++i) headless::Key(VK_NEXT);
     headless::Pump();
