@@ -142,8 +142,10 @@ BOOL CUnitConvert::SaveCurrencies(const wchar_t* path, const UNIT_STRUCT* units,
 CurrencySaveOutcome CUnitConvert::SaveCurrencyFile(const wchar_t* path, const UNIT_STRUCT* units, int count) {
   // A table that could not keep every line of its file would write fewer lines than the file has.
   if (m_nFirstLostLine > 0) return {CurrencySaveResult::kLinesLost, m_nFirstLostLine};
-  char firstLine[UNIT_FIRST_LINE_BUFFER];
-  ReadFirstLine(path, firstLine, sizeof firstLine);
+  // The first line is the date line; in a file that starts with a currency it is that currency's
+  // line, which is written among the others.
+  char firstLine[UNIT_FIRST_LINE_BUFFER] = {};
+  if (!m_bFirstLineIsUnit) ReadFirstLine(path, firstLine, sizeof firstLine);
   std::string content(firstLine, strnlen(firstLine, sizeof firstLine));
   content += "\n#Begin:Currency:0\n";
   const FactorFormat format(units, count);

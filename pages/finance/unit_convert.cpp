@@ -55,6 +55,7 @@ void CUnitConvert::ClearTable() {
   m_strLoadedPath.Empty();
   m_UnreadLines.clear();
   m_nFirstLostLine = 0;
+  m_bFirstLineIsUnit = false;
 }
 
 void CUnitConvert::Load(const wchar_t* path) {
@@ -71,6 +72,7 @@ void CUnitConvert::Load(const wchar_t* path) {
     CString line;
     while (reader.Next(line)) {
       if (!TakeUnitLine(line)) continue;
+      if (reader.LineNumber() == 1) m_bFirstLineIsUnit = true;
       if (m_nCount < UNIT_TABLE_CAPACITY && ParseUnitLine(line, m_Units[static_cast<size_t>(m_nCount)])) {
         ++m_nCount;
         continue;

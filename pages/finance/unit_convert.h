@@ -134,4 +134,7 @@ class CUnitConvert {
   CString m_strLoadedPath;
   std::vector<UNREAD_LINE_STRUCT> m_UnreadLines;
   int m_nFirstLostLine = 0;
+  // The file's first line was a unit line (a file without a date line): it is written among the
+  // records, not again as the date line.
+  bool m_bFirstLineIsUnit = false;
 };

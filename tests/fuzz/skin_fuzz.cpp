@@ -2,8 +2,8 @@
 // every image of a skin the program then starts with: the frame cuts its keypads, glyph strips,
 // lists and panels out of it and paints them. Any other bytes are a skin file: read as the program
 // reads one (each key it asks for, the border-colour file it names, the bytes again as a border-
-// colour file), then the program starts with it, finding whatever images it names in the skin
-// folder, or refusing to start without them. Images larger than 1024 x 1024 pixels are left out:
+// colour file), then the program starts with it when it names every image and finds them in the
+// skin folder, else on the default skin. Images larger than 1024 x 1024 pixels are left out:
 // they decode legitimately, but far too slowly under the sanitizers, and no skin has them.
 #include <cstddef>
 #include <cstdint>

@@ -158,6 +158,28 @@ TEST_F(CurrencyFileTest, RowsTheReaderRefusesAreWrittenBackAsTheyStood) {
   }
 }
 
+TEST_F(CurrencyFileTest, AFileWithoutADateLineKeepsEachLineOnceThroughSaves) {
+  struct Case {
+    const char* shows;
+    std::string first;
+  };
+  const Case cases[] = {
+      {"a currency first", "\tEuro\tEUR\t1.25000000000\t0\tUSD"},
+      {"a refused row first", "Florin"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    const CString path = Write("currency.dat", c.first + "\n\tUS_Dollar\tUSD\t!\n");
+    for (int save = 0; save < 3; ++save) {
+      CUnitConvert table;
+      table.Load(path);
+      ASSERT_TRUE(table.SaveCurrencies(path, &table.GetUnit(0), table.GetCount()));
+    }
+    // The empty date line the first Save wrote is kept, as a date line is.
+    EXPECT_EQ(Read("currency.dat"), "\n\n#Begin:Currency:0\n" + c.first + "\n\tUS_Dollar\tUSD\t!\n#End");
+  }
+}
+
 TEST_F(CurrencyFileTest, ATableThatCouldNotKeepEveryLineIsNotWritten) {
   std::string text = "#Date: 2026-01-02\n\tUS_Dollar\tUSD\t!\n";
   for (int i = 0; i < UNIT_MAX_UNREAD_LINES + 2; ++i) text += "lonely\n";

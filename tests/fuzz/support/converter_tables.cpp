@@ -1,6 +1,8 @@
 #include "tests/fuzz/support/converter_tables.h"
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "pages/finance/converter_defaults.h"
@@ -34,6 +36,27 @@ void ConvertAmong(CUnitConvert& engine, const std::vector<CString>& names) {
       }
 }
 
+bool SameCurrency(const UNIT_STRUCT& was, const UNIT_STRUCT& is) {
+  if (was.name != is.name || was.symbol != is.symbol) return false;
+  // The base currency and currencies defined on more than one name are written on the dollar,
+  // as the rate files have them; a currency defined on one other keeps its factor exactly.
+  const bool onOne = was.numerators.size() == 1 && was.denominators.empty();
+  return !onOne || was.symbol == CString(L"USD") || (is.factor == was.factor && is.numerators == was.numerators);
+}
+
+void ExpectKeptInOrder(const CUnitConvert& was, const CUnitConvert& is) {
+  int found = 0;
+  for (int i = 0; i < is.GetCount() && found < was.GetCount(); ++i)
+    if (SameCurrency(was.GetUnit(found), is.GetUnit(i))) ++found;
+  size_t kept = 0;
+  for (const UNREAD_LINE_STRUCT& line : is.GetUnreadLines())
+    if (kept < was.GetUnreadLines().size() && line.bytes == was.GetUnreadLines()[kept].bytes) ++kept;
+  if (found == was.GetCount() && kept == was.GetUnreadLines().size()) return;
+  std::fprintf(stderr, "fuzz: a saved currency table read back without %d of its currencies and %zu of its unread lines\n",
+               was.GetCount() - found, was.GetUnreadLines().size() - kept);
+  std::abort();
+}
+
 }  // namespace
 
 void UseUnitTable(const CString& path) {
@@ -64,10 +87,14 @@ void UseCurrencyTable(const CString& path) {
   std::vector<CString> symbols;
   for (int i = 0; i < table.GetCount(); ++i) symbols.push_back(table.GetUnit(i).symbol);
   ConvertAmong(table, symbols);
-  // The currency editor writes the table it shows back over the file.
+  // The currency editor writes the table it shows back over the file; read again, the file holds
+  // every currency and every line it could not read, in the same order.
   std::vector<UNIT_STRUCT> records;
   for (int i = 0; i < table.GetCount(); ++i) records.push_back(table.GetUnit(i));
-  table.SaveCurrencies(path, records.data(), static_cast<int>(records.size()));
+  if (!table.SaveCurrencies(path, records.data(), static_cast<int>(records.size()))) return;
+  CUnitConvert reread;
+  reread.Load(path);
+  ExpectKeptInOrder(table, reread);
 }
 
 void UseConstantTable(const CString& path) {
