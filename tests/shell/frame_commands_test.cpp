@@ -437,7 +437,10 @@ TEST_F(FrameCommandsTest, CurrencyEditorSoftKeysSaveWithoutThePadAndGoBack) {
   ASSERT_EQ(f->m_wndNumberKeyboard.m_hWnd, nullptr);
 
   std::filesystem::remove(folder_ / "currency.dat");
+  headless::QueueMessageBoxAnswer(IDOK);
   EXPECT_EQ(f->SendMessage(WM_SOFTKEY_COMMAND, 1, 2006), 1);  // "Save"
+  ASSERT_FALSE(headless::MessageBoxes().empty());
+  EXPECT_EQ(headless::MessageBoxes().back().text, L"The rates were saved.");
   EXPECT_TRUE(Exists("currency.dat"));
   EXPECT_GT(std::filesystem::file_size(folder_ / "currency.dat"), 0u);
 

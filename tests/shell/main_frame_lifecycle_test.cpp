@@ -87,10 +87,22 @@ TEST_F(FrameTest, TheStartOptionOutranksTheStoredLastModeAndClosingKeepsTheModeL
   EXPECT_EQ(g_LastPage, MODE_FUNCTION_GRAPH);
 }
 
-TEST_F(FrameTest, ASkinThatCannotBeReadMakesTheCreationFail) {
+TEST_F(FrameTest, ASkinThatCannotBeReadGivesWayToTheDefaultSkin) {
   g_SkinFile = L"no such skin.inf";
   SaveSettings();
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(StartApp());
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("the skin no such skin.inf cannot be used"), std::string::npos);
+  EXPECT_EQ(g_SkinFile, CString(L"default.inf"));
+  EXPECT_NE(Frame()->m_bufLargeButtons.GetBitmap(), nullptr);
+}
+
+TEST_F(FrameTest, WithoutEvenTheDefaultSkinTheCreationFails) {
+  std::filesystem::remove(folder_ / "Interfaces" / "default.inf");
+  ::testing::internal::CaptureStderr();
   EXPECT_FALSE(StartApp());
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("the skin default.inf cannot be used (it cannot be opened)"),
+            std::string::npos);
   EXPECT_EQ(GetMainFrame(), nullptr);
 }
 
