@@ -6,6 +6,8 @@
 // Save with SaveRates.
 #pragma once
 
+#include <bitset>
+
 #include "common/gx_list_ctrl.h"
 #include "pages/finance/unit_convert.h"
 #include "platform/mfc/afxwin.h"
@@ -81,4 +83,6 @@ class CQuorvenCalCurrencyDataDlg : public CDialog {
   void PlaceColumns();
 
   CCommandBar m_wndMenuBar;
+  // Keys still held when Save's message was answered: their releases end nothing.
+  std::bitset<256> m_keysAnsweringMessage;
 };

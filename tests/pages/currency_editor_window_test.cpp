@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -264,6 +265,44 @@ TEST_F(CurrencyEditorTest, EscapeOrEnterOutsideACellActAsBack) {
   headless::Key(VK_ESCAPE);
   headless::Pump();
   EXPECT_TRUE(SoftKeys().empty());
+}
+
+TEST_F(CurrencyEditorTest, SaveSaysWhatItDidAndTheKeyThatAnswersItIsNoBack) {
+  struct Case {
+    const char* shows;
+    std::function<void()> before;
+    const wchar_t* said;
+  };
+  const Case cases[] = {
+      {"saved", [] {}, L"The rates were saved."},
+      {"a units table", [&] { dlg->SetData(nullptr); },
+       L"The rates were not saved: the table shown was not read from currency.dat. currency.dat was left as it was."},
+      {"a name too long for a line", [&] { table.GetUnit(3).name = CString(std::wstring(300, L'x').c_str()); },
+       L"The rates were not saved: the line of JPY would be too long. currency.dat was left as it was."},
+  };
+  for (const Case& c : cases) {
+    c.before();
+    List().SetFocus();
+    // Return answers the message on its press, as the phone's message box takes it; its release
+    // then reaches the table.
+    headless::KeyDown(VK_RETURN);
+    MSG press;
+    ASSERT_TRUE(::PeekMessage(&press, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
+    headless::QueueMessageBoxAnswer(IDOK);
+    frame.received.clear();
+    dlg->SaveRatesAndTell(ratesPath);
+    headless::KeyUp(VK_RETURN);
+    headless::Pump();
+    ASSERT_FALSE(headless::MessageBoxes().empty()) << c.shows;
+    EXPECT_EQ(headless::MessageBoxes().back().text, c.said) << c.shows;
+    EXPECT_TRUE(SoftKeys().empty()) << c.shows << ": the release of the answering key went back to the table";
+    dlg->SetData(&table);
+  }
+  // The next press of Return is the table's own.
+  headless::Key(VK_RETURN);
+  headless::Pump();
+  EXPECT_EQ(SoftKeys(), (std::vector<Received>{{WM_SOFTKEY_COMMAND, 0, 2006}}));
+  EXPECT_EQ(Read("currency.dat").find(std::string(300, 'x')), std::string::npos);
 }
 
 TEST_F(CurrencyEditorTest, RelayoutPutsTheDialogWhereAnOpeningWould) {
