@@ -46,6 +46,9 @@ BOOL RegisterMainWindowClass() {
   return ::RegisterClass(&wc) != 0;
 }
 
+// The title of the main window, and the application's name.
+constexpr const wchar_t* kProgramTitle = L"Tallix";
+
 }  // namespace
 
 void RecordScreenShape() {
@@ -60,6 +63,9 @@ void RecordScreenShape() {
 CTallixApp::CTallixApp() : CWinApp(L"Tallix") {}
 
 BOOL CTallixApp::InitInstance() {
+  // An application made without a name is named after its title, as the class library does: the
+  // message boxes of the pages carry it.
+  if (m_strAppName.IsEmpty()) m_strAppName = kProgramTitle;
   RegisterEmbeddedResources();
   RegisterControlClasses();
   g_WaitCursorHook = ShowWaitCursor;
@@ -78,7 +84,7 @@ BOOL CTallixApp::InitInstance() {
     return FALSE;
   }
   frame->ShowWindow(m_nCmdShow);
-  frame->SetWindowText(L"Tallix");
+  frame->SetWindowText(kProgramTitle);
   frame->UpdateWindow();
   m_nExitCode = 0;
   return TRUE;

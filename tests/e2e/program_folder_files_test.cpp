@@ -153,6 +153,7 @@ TEST(ProgramFolderFiles, SavingATableReadFromAFileWithRefusedRowsLosesNoRow) {
     tallix.Play("key F2; wait 100; key F1; wait 100");
     ASSERT_EQ(headless::MessageBoxes().size(), boxes + 1) << c.shows;
     EXPECT_EQ(headless::MessageBoxes().back().text, c.said) << c.shows;
+    EXPECT_EQ(headless::MessageBoxes().back().caption, L"Tallix") << c.shows;
     EXPECT_EQ(ReadFile(tallix.Folder() / "currency.dat"), rates) << c.shows << ": every row is written back";
 
     tallix.Restart();

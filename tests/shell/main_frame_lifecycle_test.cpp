@@ -47,6 +47,7 @@ TEST_P(FrameStartupTest, StartsInModeZeroWithTheDisplayOfItsShape) {
   CString title;
   frame->GetWindowText(title);
   EXPECT_EQ(title, CString(L"Tallix"));
+  EXPECT_EQ(AfxGetApp()->m_strAppName, CString(L"Tallix")) << "message boxes carry the program's name";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FrameStartupTest,
