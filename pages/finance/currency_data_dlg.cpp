@@ -248,8 +248,10 @@ void CQuorvenCalCurrencyDataDlg::OnBack() {
 
 BOOL CQuorvenCalCurrencyDataDlg::PreTranslateMessage(MSG* msg) {
   if (msg->message == WM_KEYUP && (msg->wParam == VK_ESCAPE || msg->wParam == VK_RETURN)) {
-    if (!m_keysAnsweringMessage.test(msg->wParam)) SendMessage(WM_KEYUP, msg->wParam, msg->lParam);
+    const bool answeredMessage = m_keysAnsweringMessage.test(msg->wParam);
     m_keysAnsweringMessage.reset(msg->wParam);
+    // Back may close the editor: nothing of it is touched after.
+    if (!answeredMessage) SendMessage(WM_KEYUP, msg->wParam, msg->lParam);
     return TRUE;
   }
   // A new press of the key is the table's again (a release that went elsewhere is forgotten).
