@@ -241,6 +241,21 @@ headless::ScriptStep TapPickerCell(int cell) {
   });
 }
 
+// What the open date picker's cells show.
+std::wstring PickerCells(CMainFrame&) {
+  auto* dialog = dynamic_cast<CDatePickerDlg*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+  return dialog ? Cells(dialog->m_Picker) : L"no date picker";
+}
+
+// A check at its place in the script: what `shown` reads there, on the way to the end.
+headless::ScriptStep ExpectOnTheWay(std::function<std::wstring(CMainFrame&)> shown, std::wstring expected) {
+  return e2e::Check([shown = std::move(shown), expected = std::move(expected)] {
+    CMainFrame* frame = GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(shown(*frame), expected) << "on the way";
+  });
+}
+
 // The start is Thursday 15 January 2026, 10:30; dates are shown month first.
 TEST(DateCells, TypedDigitsAndRightStayInTheField) {
   struct Case {
@@ -255,8 +270,9 @@ TEST(DateCells, TypedDigitsAndRightStayInTheField) {
   const std::string pickBirth = "key DOWN; key RETURN; ";  // the birth date's picker, month current
   const Case cases[] = {
       {"date page: 0 1 into a month showing 12", MODE_DATE_TIME,
-       e2e::Steps("key DOWN; key DOWN; key 1; key 2; key RIGHT; key LEFT; key 0; key 1"), from,
-       L"Thu-01/15/2026-10:30:00"},
+       e2e::Steps("key DOWN; key DOWN; key 1; key 2; key RIGHT; key LEFT") +
+           ExpectOnTheWay(from, L"Tue-12/15/2026-10:30:00") + e2e::Steps("key 0; key 1"),
+       from, L"Thu-01/15/2026-10:30:00"},
       {"date page: a tapped month, then Right to the day", MODE_DATE_TIME,
        e2e::Steps("") + TapFromCell(2) + e2e::Steps("key 0; key 6; key RIGHT; key 2; key 0"), from,
        L"Sat-06/20/2026-10:30:00"},
@@ -264,13 +280,16 @@ TEST(DateCells, TypedDigitsAndRightStayInTheField) {
        e2e::Steps("") + TapFromCell(6) + e2e::Steps("key 1; key 9; key 9; key 0; key LEFT; key 0; key 2"), from,
        L"Tue-01/02/1990-10:30:00"},
       {"date picker: 0 1 into a month showing 12", MODE_BIORYTHM,
-       e2e::Steps(pickBirth + "key 1; key 2; key RIGHT; key LEFT; key 0; key 1; key RETURN"), birth, L"1/15/2026"},
+       e2e::Steps(pickBirth + "key 1; key 2; key RIGHT; key LEFT") +
+           ExpectOnTheWay(PickerCells, L"Tue-12/15/2026-00:00:00") + e2e::Steps("key 0; key 1; key RETURN"),
+       birth, L"1/15/2026"},
       {"date picker: a tapped day, then Right to the year", MODE_BIORYTHM,
        e2e::Steps(pickBirth) + TapPickerCell(4) +
            e2e::Steps("key 2; key 0; key RIGHT; key 1; key 9; key 9; key 0; key RETURN"),
        birth, L"1/20/1990"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
     Program tallix({.mode = c.mode});
     tallix.Play(c.steps + e2e::Steps("wait 100"));
     ASSERT_NE(tallix.Frame(), nullptr) << c.shows;
