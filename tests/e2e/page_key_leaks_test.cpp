@@ -270,14 +270,14 @@ TEST(PageKeyLeaks, DigitsInADataPageFireNoShortcutBelow) {
     int mode;
     std::vector<ScriptStep> open;
     std::vector<ScriptStep> close;
-    bool cell = false;  // a cell's editor is open
+    bool cell = false;  // a cell's editor is open (the statistics and matrix cells hold 3)
   };
   const Case cases[] = {
       {"statistics data page", MODE_STATISTICS, Taps({Key(kF0)}), Taps({PadCell(kPadClose)})},
-      {"statistics cell", MODE_STATISTICS, Taps({Key(kF0), GridCell(StatisticsGrid, 0, 2)}), Taps({PadCell(kPadClose)}),
+      {"statistics cell", MODE_STATISTICS, Taps({Key(kF0), GridCell(StatisticsGrid, 2, 2)}), Taps({PadCell(kPadClose)}),
        true},
       {"matrix page", MODE_MATRIX, Taps({Key(1), Row(1)}), Taps({PadCell(kPadClose)})},
-      {"matrix cell", MODE_MATRIX, Taps({Key(1), Row(1), GridCell(MatrixGrid, 1, 2)}), Taps({PadCell(kPadClose)}),
+      {"matrix cell", MODE_MATRIX, Taps({Key(1), Row(1), GridCell(MatrixGrid, 2, 2)}), Taps({PadCell(kPadClose)}),
        true},
       {"currency table over an amount typed", MODE_CURRENCY_CONVERTER,
        Taps({CurrencyAmount()}) + Steps("key 1; key 0; key 0") + Taps({HotSpot(HOTSPOT_RATES)}), Steps("key F1")},
@@ -309,9 +309,11 @@ TEST(PageKeyLeaks, DigitsInADataPageFireNoShortcutBelow) {
                       ::GetWindowText(::GetFocus(), text, 64);
                       edited = text;
                     }));
-        // A cell's editor has the digit.
+        // A cell's editor holds the digit in place of the cell's number, once for each press (a
+        // held key came down twice).
         if (c.cell && press != kHeldWhileClosing) {
-          EXPECT_NE(edited.find(digit[0]), std::wstring::npos) << shows;
+          const std::wstring typed(press == kHeld ? 2 : 1, static_cast<wchar_t>(digit[0]));
+          EXPECT_EQ(edited, typed) << shows;
         }
         EXPECT_EQ(tallix.Line(), L"") << shows;
         EXPECT_EQ(tallix.Frame()->m_wndToolsPanel.m_hWnd, nullptr) << shows << ": the tools panel opened";
