@@ -108,9 +108,13 @@ TEST(CalculatorKeys, TypedCaretIsThePowerInEveryCalculatorMode) {
       EXPECT_EQ(tallix.Result(), matrix ? L"23" : c.result) << "mode " << mode << ", " << c.inputMode;
     }
   }
-  // With SHIFT on the arithmetic keys' x^y key is the root; the typed sign stays the power.
+  // With SHIFT on the arithmetic keys' x^y key is the root; the typed sign stays the power. The
+  // keypad focus walks to the shift key, which Space presses after the 2 (a digit puts SHIFT off).
   Program tallix;
-  tallix.Play("key UP; key UP; key UP; key LEFT; key LEFT; key LEFT; key LEFT; key SPACE; key LEFT; " + Typed("2^3"));
+  bool shifted = false;
+  tallix.Play(e2e::Steps("key UP; key UP; key UP; key LEFT; key LEFT; key LEFT; key LEFT; key 2; key SPACE; wait 100") +
+              e2e::Check([&] { shifted = tallix.Frame()->m_wndLED.GetShift(); }) + e2e::Steps(Typed("^3")));
+  EXPECT_TRUE(shifted) << "SHIFT is on when the ^ is typed";
   EXPECT_EQ(tallix.Line(), L"2^3");
 }
 
