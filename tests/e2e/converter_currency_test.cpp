@@ -13,6 +13,7 @@
 #include "shell/main_frame.h"
 #include "tests/platform/support/fail_on_stall.h"
 #include "tests/support/program.h"
+#include "tests/support/screen_shapes.h"
 
 namespace {
 
@@ -158,8 +159,6 @@ TEST(CurrencyTable, TheConverterShowsItsAmountsAtTheRatesInForceOnReturning) {
 
 // ---- The table on every screen shape, before and after turns ----
 
-constexpr SIZE kShapes[] = {{240, 320}, {320, 240}, {240, 240}, {480, 640}, {640, 480}, {480, 480}};
-
 std::string Text(const CRect& r) {
   return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", " +
          std::to_string(r.bottom) + ")";
@@ -199,9 +198,9 @@ void ExpectTableLaidOut(Program& tallix, const std::string& where) {
 }
 
 TEST(CurrencyTable, IsLaidOutInEveryShapeAndAfterTurns) {
-  for (const SIZE& shape : kShapes) {
-    const std::string where = std::to_string(shape.cx) + "x" + std::to_string(shape.cy);
-    Program tallix({.width = shape.cx, .height = shape.cy, .mode = MODE_CURRENCY_CONVERTER});
+  for (const test_shapes::ScreenShape& shape : test_shapes::kScreenShapes) {
+    const std::string where = shape.name;
+    Program tallix({.width = shape.width, .height = shape.height, .mode = MODE_CURRENCY_CONVERTER});
     tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100");
     ExpectTableLaidOut(tallix, where);
     tallix.Play("rotate; wait 100");
@@ -231,9 +230,9 @@ void ExpectEditorOverCell(Program& tallix, int row, const std::string& where) {
 }
 
 TEST(CurrencyTable, ACellEditorFollowsItsCellWhenTheScreenTurnsAndKeepsTheTyping) {
-  for (const SIZE& shape : kShapes) {
-    const std::string where = std::to_string(shape.cx) + "x" + std::to_string(shape.cy);
-    Program tallix({.width = shape.cx, .height = shape.cy, .mode = MODE_CURRENCY_CONVERTER});
+  for (const test_shapes::ScreenShape& shape : test_shapes::kScreenShapes) {
+    const std::string where = shape.name;
+    Program tallix({.width = shape.width, .height = shape.height, .mode = MODE_CURRENCY_CONVERTER});
     tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100");
     ASSERT_NE(Table(tallix), nullptr) << where;
     const int row = 5;

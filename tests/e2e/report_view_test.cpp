@@ -11,6 +11,7 @@
 #include "platform/htmlview/htmlview.h"
 #include "shell/main_frame.h"
 #include "tests/support/program.h"
+#include "tests/support/screen_shapes.h"
 
 namespace {
 
@@ -80,14 +81,10 @@ std::vector<std::wstring> Percentages(const std::wstring& report) {
 // The same person and day read the same in every screen shape, and a turn of the screen (F12)
 // leaves the report as it was, advice and all.
 TEST(ReportView, PercentagesAreTheSameInEveryShapeAndAfterATurn) {
-  struct Case {
-    int width, height;
-  };
-  const Case cases[] = {{240, 320}, {320, 240}, {480, 640}, {640, 480}, {240, 240}, {480, 480}};
   std::vector<std::wstring> first;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
-    Program tallix({.width = c.width, .height = c.height, .mode = MODE_BIORYTHM});
+  for (const test_shapes::ScreenShape& shape : test_shapes::kScreenShapes) {
+    SCOPED_TRACE(shape.name);
+    Program tallix({.width = shape.width, .height = shape.height, .mode = MODE_BIORYTHM});
     // Born 3/7/1985: on the virtual clock's day every cycle is somewhere along its wave.
     tallix.Play("key DOWN; key RETURN; key 0; key 3; key RIGHT; key 0; key 7; key RIGHT; " + e2e::Typed("1985") +
                 "; key RETURN; wait 300");

@@ -22,6 +22,7 @@
 #include "tests/fuzz/support/fuzz_input.h"
 #include "tests/fuzz/support/program_folder.h"
 #include "tests/fuzz/support/running_program.h"
+#include "tests/support/screen_shapes.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ using headless::ScriptStep;
 constexpr size_t kMostSteps = 48;
 constexpr DWORD kHoldMs = 700;
 
-struct Shape {
-  int width;
-  int height;
-};
-constexpr Shape kShapes[] = {{240, 320}, {320, 240}, {240, 240}, {480, 640}, {640, 480}, {480, 480}};
+using Shape = test_shapes::ScreenShape;
 const wchar_t* const kInputModes[] = {L"String-Standard", L"Basic-Standard", L"Basic-RPN"};
 constexpr int kAnswers[] = {IDOK, IDCANCEL, IDYES, IDNO};
 
@@ -109,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::InputReader in(data, size);
   const int mode = in.Byte() % 15;
   const wchar_t* inputMode = in.Pick(kInputModes);
-  const Shape shape = in.Pick(kShapes);
+  const Shape shape = in.Pick(test_shapes::kScreenShapes);
 
   fuzz::ResetProgramFiles();
   fuzz::RunningProgram::Options options;

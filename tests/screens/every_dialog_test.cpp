@@ -255,8 +255,7 @@ TEST_P(EveryDialog, EveryTextFitsAndEveryDialogStaysOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryDialog,
-                         ::testing::Values(Shape{"240x320", 240, 320}, Shape{"320x240", 320, 240}, Shape{"240x240", 240, 240},
-                                           Shape{"480x640", 480, 640}, Shape{"640x480", 640, 480}, Shape{"480x480", 480, 480}),
+                         ::testing::ValuesIn(screens_test::kScreenShapes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -144,10 +144,10 @@ struct Twins {
   Shape small, vga;
 };
 
+// The shared list holds the three 240-wide shapes first, their doubled twins after them.
 Twins TwinsOf(const std::string& name) {
-  if (name == "portrait") return {{"240x320", 240, 320}, {"480x640", 480, 640}};
-  if (name == "landscape") return {{"320x240", 320, 240}, {"640x480", 640, 480}};
-  return {{"240x240", 240, 240}, {"480x480", 480, 480}};
+  const int small = name == "portrait" ? 0 : name == "landscape" ? 1 : 2;
+  return {screens_test::kScreenShapes[small], screens_test::kScreenShapes[small + 3]};
 }
 
 // Doubled places on the VGA canvas lie within a pixel or two of the small canvas's, times two:

@@ -15,21 +15,18 @@
 #include "shell/start_options.h"
 #include "tests/screens/screen_pictures.h"
 #include "tests/shell/main_frame_test_support.h"
+#include "tests/support/screen_shapes.h"
 
 namespace screens_test {
 
-struct Shape {
-  const char* name;
-  int width, height;
-};
+using Shape = test_shapes::ScreenShape;
+using test_shapes::kScreenShapes;
 
 // The six screen shapes in the groups a turn moves between: a portrait shape and its landscape
 // twin; a square stays square.
 inline std::vector<std::vector<Shape>> TurnGroups() {
-  return {{{"240x320", 240, 320}, {"320x240", 320, 240}},
-          {{"480x640", 480, 640}, {"640x480", 640, 480}},
-          {{"240x240", 240, 240}},
-          {{"480x480", 480, 480}}};
+  const Shape* s = kScreenShapes;
+  return {{s[0], s[1]}, {s[3], s[4]}, {s[2]}, {s[5]}};
 }
 inline std::string TurnGroupName(const ::testing::TestParamInfo<std::vector<Shape>>& info) {
   return info.param.front().name;
