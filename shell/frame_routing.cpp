@@ -50,7 +50,7 @@ BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
       return TRUE;
     } else {
       // Who has the key is settled by its first press and holds for its repeats and release.
-      if (!repeat || !m_keysDown.test(code)) m_keyOwners[code] = OwnerOfKey(*msg);
+      if (!repeat) m_keyOwners[code] = OwnerOfKey(*msg);
       m_keysDown.set(code);
     }
     if (m_keyOwners[code] != KEY_OWNER_FRAME) return HandKeyToOwner(msg, m_keyOwners[code]);
