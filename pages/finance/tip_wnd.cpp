@@ -6,6 +6,7 @@
 #include "common/text_fit.h"
 #include "pages/datetime/page_frame_link.h"
 #include "pages/finance/converter_numbers.h"
+#include "shell/frame_focus.h"
 #include "shell/tools_panel.h"
 
 namespace {
@@ -163,7 +164,7 @@ void CQuorvenCalTipWnd::DrawToolsButton(CDC* dc) {
   int e = g_LandscapeScreen ? s : 0;
   bool known = false;
   DWORD focus = page_frame::KeypadFocus(&known);
-  bool focused = known && (focus & 0xFFFF) == 0 && ((focus >> 24) & 0xFF) == 0;
+  bool focused = known && FocusBlock(focus) == FOCUS_BLOCK_FUNCTION && FocusColumn(focus) == 0;
   int cellLeft = focused ? 78 * s : ((m_bToolsPressed || g_ToolsPanelOpen) ? 39 * s : 0);
   int cellTop = 3 * (m_rcTools.Height() + e) + e;
   ::BitBlt(dc->GetSafeHdc(), m_rcTools.left, m_rcTools.top, m_rcTools.Width(), m_rcTools.Height(), source, cellLeft,
@@ -223,7 +224,7 @@ void CQuorvenCalTipWnd::SetActiveField(int field) {
 void CQuorvenCalTipWnd::FocusActiveBox() {
   // The frame's keypad focus names the page's controls by column: 0 the tools key, then the
   // boxes. Kept on the box that takes the digits, the arrows go on from there.
-  page_frame::SetKeypadFocus(static_cast<DWORD>(m_nActiveField + 1) << 24);
+  page_frame::SetKeypadFocus(MakeFocus(FOCUS_BLOCK_FUNCTION, 0, m_nActiveField + 1));
 }
 
 void CQuorvenCalTipWnd::ShowBareCaptions() { m_editResult.SetText(TIP_PER_PERSON_CAPTION, TIP_TIP_CAPTION); }
