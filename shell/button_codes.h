@@ -26,6 +26,7 @@ enum {
   BTN_SHIFT = 23,
   BTN_FUNCTION = 25,  // first of the function and operator codes
   BTN_POWER = 30,     // the power operator "^" (the x^y key)
+  BTN_VARIABLE_X = 34,
   BTN_POWER_OF_TEN = 38,
   BTN_ROOT = 40,
   BTN_SQUARE_ROOT = 41,
@@ -63,6 +64,7 @@ enum {
   BTN_LINE_5 = 155,
   BTN_CURSOR_BACK_10 = 156,
   BTN_CURSOR_FORWARD_10 = 157,
+  BTN_CHANGE_SIGN = 158,  // the formula lines' sign key; the display has none
   BTN_PRESS_INDICATOR = 159,
 };
 

@@ -2,6 +2,7 @@
 // keypad's table of codes, faces and labels.
 #include "common/app_environment.h"
 #include "pages/math/equations_solver_wnd.h"
+#include "shell/button_codes.h"
 
 namespace {
 
@@ -30,16 +31,16 @@ constexpr int kKeyRowPitch = 28;
 // Key k: code sent to the current field (-1 none), "SmallButtons" face row, label strip and index.
 const SOLVER_KEY_STRUCT kKeyTable[SOLVER_KEY_COUNT] = {
     {{}, 2, 1, 0, -1},   // Solve
-    {{}, 1, -1, 0, 4},   // Clear (sent to every field)
-    {{}, 0, 0, 0, 47},   // Delete
-    {{}, 0, 0, 1, 48},   // cursor left
-    {{}, 0, 0, 2, 49},   // cursor right
+    {{}, 1, -1, 0, BTN_CLEAR},  // sent to every field
+    {{}, 0, 0, 0, BTN_DELETE},
+    {{}, 0, 0, 1, BTN_CURSOR_LEFT},
+    {{}, 0, 0, 2, BTN_CURSOR_RIGHT},
     {{}, 0, 0, 3, 10},  {{}, 0, 0, 4, 11}, {{}, 0, 0, 5, 12},  // 1 2 3
     {{}, 0, 0, 6, 5},   {{}, 0, 0, 7, 6},  {{}, 0, 0, 8, 7},   // 4 5 6
     {{}, 0, 0, 9, 0},   {{}, 0, 0, 10, 1}, {{}, 0, 0, 11, 2},  // 7 8 9
     {{}, 0, 0, 12, 15},  // 0
-    {{}, 0, 0, 13, 16},  // decimal point
-    {{}, 0, 0, 14, 158},  // sign
+    {{}, 0, 0, 13, BTN_DECIMAL_POINT},
+    {{}, 0, 0, 14, BTN_CHANGE_SIGN},
 };
 
 // First key of each keypad row.

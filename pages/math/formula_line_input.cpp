@@ -105,7 +105,7 @@ void CLEDGraphCtrl::OnButton(int code) {
       case BTN_CURSOR_FORWARD_10:
         MoveCursor(code);
         break;
-      case 158:
+      case BTN_CHANGE_SIGN:
         ToggleSign();
         break;
       case BTN_EQUALS:

@@ -7,37 +7,56 @@
 #include "common/settings.h"
 #include "pages/math/equations_solver_wnd.h"
 #include "pages/math/graph_wnd.h"
+#include "shell/button_codes.h"
+#include "shell/frame_routing_tables.h"
 
 namespace {
 
-// A key and what it presses: a button code (the solver), or an entry of the grapher's code table
-// with the entry of the key that shows it (an operator the shift key puts on another key).
+// A key and the button code it presses. A grapher key whose sign is another key's shifted one
+// (minus and plus) shows pressed as that key, named by its unshifted code.
 struct TYPED_KEY_STRUCT {
   UINT key;
-  int value;
-  int shownOn = -1;  // the grapher entry of the key that shows the sign, when not its own
+  int code;
+  int shownOn = -1;
 };
 
-// The solver's keypad: digits, point, sign, delete and the cursor keys (button codes).
+// The solver's keypad besides the digits: point, sign, delete and the cursor keys.
 constexpr TYPED_KEY_STRUCT kSolverKeys[] = {
-    {'7', 0},  {'8', 1},  {'9', 2},  {'4', 5},  {'5', 6},  {'6', 7},  {'1', 10}, {'2', 11},
-    {'3', 12}, {'0', 15}, {VK_SIGN_POINT, 16}, {VK_SIGN_MINUS, 158}, {VK_ESCAPE, 47}, {VK_BACK, 47},
-    {VK_LEFT, 48}, {VK_RIGHT, 49},
+    {VK_SIGN_POINT, BTN_DECIMAL_POINT}, {VK_SIGN_MINUS, BTN_CHANGE_SIGN}, {VK_ESCAPE, BTN_DELETE},
+    {VK_BACK, BTN_DELETE},              {VK_LEFT, BTN_CURSOR_LEFT},        {VK_RIGHT, BTN_CURSOR_RIGHT},
 };
 
-// The grapher's keypad (entries of its code table).
+// The grapher's keypad besides the digits.
 constexpr TYPED_KEY_STRUCT kGraphKeys[] = {
-    {'X', 0}, {VK_SIGN_DIVIDE, 1}, {VK_F8, 2}, {VK_SIGN_MINUS, 4, 1}, {VK_SIGN_PLUS, 5, 2}, {VK_SIGN_POWER, 14},
-    {'1', 30}, {'2', 31}, {'3', 32}, {'4', 33}, {'5', 34}, {'6', 35}, {'7', 36}, {'8', 37}, {'9', 38}, {'0', 39},
-    {VK_SIGN_POINT, 40}, {VK_SIGN_OPEN_BRACKET, 42}, {VK_SIGN_CLOSE_BRACKET, 43}, {VK_SIGN_COMMA, 44},
-    {VK_ESCAPE, 45}, {VK_BACK, 45}, {VK_LEFT, 46}, {VK_RIGHT, 47},
+    {'X', BTN_VARIABLE_X},
+    {VK_SIGN_DIVIDE, BTN_DIVIDE},
+    {VK_TSTAR, BTN_MULTIPLY},
+    {VK_SIGN_MINUS, BTN_MINUS, BTN_DIVIDE},
+    {VK_SIGN_PLUS, BTN_PLUS, BTN_MULTIPLY},
+    {VK_SIGN_POWER, BTN_POWER},
+    {VK_SIGN_POINT, BTN_DECIMAL_POINT},
+    {VK_SIGN_OPEN_BRACKET, BTN_OPEN_BRACKET},
+    {VK_SIGN_CLOSE_BRACKET, BTN_CLOSE_BRACKET},
+    {VK_SIGN_COMMA, BTN_COMMA},
+    {VK_ESCAPE, BTN_DELETE},
+    {VK_BACK, BTN_DELETE},
+    {VK_LEFT, BTN_CURSOR_LEFT},
+    {VK_RIGHT, BTN_CURSOR_RIGHT},
 };
 
+// The button code a typed key presses (-1 none): a digit its digit's code on either page, another
+// key its row's. `shownOn` gets the code of the key that shows the sign.
 template <size_t N>
-const TYPED_KEY_STRUCT* FindTypedKey(const TYPED_KEY_STRUCT (&table)[N], UINT key) {
-  for (const TYPED_KEY_STRUCT& row : table)
-    if (row.key == key) return &row;
-  return nullptr;
+int TypedCode(const TYPED_KEY_STRUCT (&table)[N], UINT key, int& shownOn) {
+  shownOn = HardwareDigitButton(key);
+  if (shownOn >= 0) return shownOn;
+  for (const TYPED_KEY_STRUCT& row : table) {
+    if (row.key == key) {
+      shownOn = row.shownOn >= 0 ? row.shownOn : row.code;
+      return row.code;
+    }
+  }
+  return -1;
 }
 
 constexpr int kSolverLastCoefficientField = 11;
@@ -50,11 +69,12 @@ BOOL CEquationsSolverWnd::TypeKey(UINT key, BOOL down) {
     return TRUE;
   }
   int pressed = -1;
+  int shownOn = -1;
   if (key == VK_RETURN) {
     pressed = SOLVER_KEY_SOLVE;
-  } else if (const TYPED_KEY_STRUCT* row = FindTypedKey(kSolverKeys, key)) {
+  } else if (const int code = TypedCode(kSolverKeys, key, shownOn); code >= 0) {
     for (int k = 0; k < SOLVER_KEY_COUNT; ++k)
-      if (m_arrKeys[k].code == row->value) pressed = k;
+      if (m_arrKeys[k].code == code) pressed = k;
   }
   if (pressed < 0) return FALSE;
   if (!down) ActOnKey(pressed, FALSE);
@@ -76,19 +96,25 @@ BOOL CGraphWnd::TypeKey(UINT key, BOOL down) {
     if (!down) SelectRow(std::max(0, std::min(GRAPH_ROW_COUNT - 1, m_nCurrentRow + (key == VK_DOWN ? 1 : -1))));
     return TRUE;
   }
-  const TYPED_KEY_STRUCT* row = key == VK_RETURN ? nullptr : FindTypedKey(kGraphKeys, key);
-  if (key != VK_RETURN && !row) return FALSE;
+  int shownOn = -1;
+  const int code = key == VK_RETURN ? -1 : TypedCode(kGraphKeys, key, shownOn);
+  if (key != VK_RETURN && code < 0) return FALSE;
+  // The entry of the code table that sends a code unshifted: the one its key carries.
+  const auto entryOf = [](int sent) {
+    for (int entry = 0; entry < GRAPH_CODE_COUNT; ++entry)
+      if (EntryCode(entry) == sent) return entry;
+    return -1;
+  };
   // The key that shows the sign; none while the canvas has put a view mode on it.
   int button = -1;
   for (int b = 0; b < GRAPH_BUTTON_COUNT; ++b) {
-    const bool shows = row ? m_arrEntries[b] == (row->shownOn >= 0 ? row->shownOn : row->value)
-                           : m_arrRoles[b] == GRAPH_ROLE_PLOT;
+    const bool shows = code >= 0 ? m_arrEntries[b] == entryOf(shownOn) : m_arrRoles[b] == GRAPH_ROLE_PLOT;
     if (shows && ViewModeOfButton(b) < 0) button = b;
   }
   if (!down) {
     if (g_EnableSound) PlayClickSound();
-    if (row)
-      m_arrRows[m_nCurrentRow].OnButton(EntryCode(row->value));
+    if (code >= 0)
+      m_arrRows[m_nCurrentRow].OnButton(code);
     else
       TogglePlot();
   }
