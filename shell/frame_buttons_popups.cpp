@@ -30,7 +30,7 @@ CQuorvenListBox* CMainFrame::OpenPopupList(UINT id, const CRect& rect) {
 }
 
 void CMainFrame::OpenFunctionsList(int column, KeypadEntry entry) {
-  if (m_pPopupList && m_pPopupList->m_hWnd) {
+  if (HasWindow(m_pPopupList)) {
     ClosePopupList();
     return;
   }
@@ -54,7 +54,7 @@ void CMainFrame::OpenFunctionsList(int column, KeypadEntry entry) {
 }
 
 void CMainFrame::OpenGreekList(const CRect& keyRect, KeypadEntry entry) {
-  if (m_pPopupList && m_pPopupList->m_hWnd) {
+  if (HasWindow(m_pPopupList)) {
     ClosePopupList();
     return;
   }
@@ -135,7 +135,7 @@ void CMainFrame::RunFinanceDialog(int kind) {
 }
 
 BOOL CMainFrame::ScrollCategory(UINT key) {
-  if (!g_ScrollCategories || m_wndToolsPanel.m_hWnd || (m_pPopupList && m_pPopupList->m_hWnd)) return FALSE;
+  if (!g_ScrollCategories || ListOrPanelOpen()) return FALSE;
   if (key != VK_F1 && key != VK_F2) return FALSE;
   ClickSound();
 
