@@ -33,8 +33,8 @@ void WriteAdvice(const std::filesystem::path& folder, const std::string& advice)
 }
 
 // Advice with style sheets whose selectors the layout engine would try every way through the
-// elements: before they were bounded, minutes of work as the page opened. The report opens at once
-// without them, its advice text in place.
+// elements, minutes of work if nothing bounded it: the report opens at once, its advice text in
+// place.
 TEST(ReportView, AdviceWithCostlyStyleSheetsOpensAtOnce) {
   struct Case {
     const char* shows;

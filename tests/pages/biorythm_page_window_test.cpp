@@ -357,9 +357,8 @@ TEST_P(BiorythmPage, LayoutFollowsTheScreenShape) {
 }
 
 TEST_P(BiorythmPage, TheReportReadsTheSameInEveryShapeAndOverARelayout) {
-  // The percentages belong to the person and the day, not to the width the chart is drawn at
-  // (read off the drawn pixels, this day's Intellectual read 70.4 % in portrait and 71.7 % in
-  // landscape at scale 1).
+  // The percentages belong to the person and the day, not to the width the chart is drawn at:
+  // read off the drawn pixels, the same day would differ by a percent and more between widths.
   const CMyDate day(2025, 3, 7, 0, 0, 0);
   auto percentages = [&] {
     const std::wstring report = Report();
