@@ -5,6 +5,7 @@
 // tests, and label editing of column 0. The parent hears LVN_ITEMCHANGED, LVN_KEYDOWN, NM_CLICK,
 // NM_RETURN, LVN_BEGINLABELEDIT / LVN_ENDLABELEDIT and LVN_DELETEITEM / LVN_DELETEALLITEMS.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,17 @@ struct Row {
   int image = -1;
 };
 
+// The list scrolls down by rows and across by pixels, each way on a scroll bar of its own.
+enum class Axis { kVertical, kHorizontal };
+
+// The stylus drags a scroll bar's thumb: where along the bar it went down and where the list was
+// scrolled then.
+struct ThumbDrag {
+  Axis axis;
+  int from;
+  int startPosition;
+};
+
 struct ListViewState : CommonState {
   std::vector<Column> columns;
   std::vector<Row> rows;
@@ -47,14 +59,7 @@ struct ListViewState : CommonState {
   HWND editor = nullptr;
   int editRow = -1;
   WNDPROC editorProc = nullptr;
-  // The stylus drags the scroll bar's thumb: where it went down and the top row then.
-  bool dragging = false;
-  int dragStartY = 0;
-  int dragStartTop = 0;
-  // The same for the horizontal bar's thumb: where it went down and the scrolled pixels then.
-  bool draggingX = false;
-  int dragStartX = 0;
-  int dragStartScrollX = 0;
+  std::optional<ThumbDrag> drag;
 };
 StateTable<ListViewState>& States() {
   static StateTable<ListViewState> table;
@@ -98,10 +103,12 @@ int RowsIn(HWND hwnd, ListViewState& s, int height) {
 // The vertical bar stands at the right edge while some rows are out of view, the horizontal one at
 // the bottom edge while the columns are wider than the rows' area; each takes room from the other
 // direction, so one bar can bring the other. They say how much of the list shows and where, and
-// the stylus moves the list on them.
+// the stylus moves the list on them. Both work alike, each in its own unit: rows down, pixels
+// across.
 struct Bars {
   bool vertical = false;
   bool horizontal = false;
+  bool Has(Axis axis) const { return axis == Axis::kVertical ? vertical : horizontal; }
 };
 Bars BarsShown(HWND hwnd, ListViewState& s) {
   if (StyleOf(hwnd) & LVS_NOSCROLL) return {};
@@ -118,191 +125,147 @@ Bars BarsShown(HWND hwnd, ListViewState& s) {
   return shown;
 }
 
+// A rectangle's extent and a point's place along an axis, and a rectangle with its extent along
+// the axis replaced.
+int Start(const RECT& r, Axis axis) { return axis == Axis::kVertical ? r.top : r.left; }
+int End(const RECT& r, Axis axis) { return axis == Axis::kVertical ? r.bottom : r.right; }
+int Along(POINT p, Axis axis) { return axis == Axis::kVertical ? p.y : p.x; }
+RECT Spanning(RECT r, Axis axis, int start, int end) {
+  (axis == Axis::kVertical ? r.top : r.left) = start;
+  (axis == Axis::kVertical ? r.bottom : r.right) = end;
+  return r;
+}
+
+// A bar's strip at its edge of the client area, ending where the other bar begins; empty (no
+// width) while the bar is not shown.
+RECT BarRect(HWND hwnd, ListViewState& s, Axis axis) {
+  const RECT client = ClientArea(hwnd);
+  const Bars shown = BarsShown(hwnd, s);
+  const int bar = kBarWidth * ControlScale();
+  const int verticalLeft = shown.vertical ? std::max(client.left, client.right - bar) : client.right;
+  const int horizontalTop = shown.horizontal ? std::max(client.top, client.bottom - bar) : client.bottom;
+  return axis == Axis::kVertical ? RECT{verticalLeft, client.top, client.right, horizontalTop}
+                                 : RECT{client.left, horizontalTop, verticalLeft, client.bottom};
+}
+
 int PerPage(HWND hwnd, ListViewState& s) {
   const RECT r = ClientArea(hwnd);
   const int bar = BarsShown(hwnd, s).horizontal ? kBarWidth * ControlScale() : 0;
   return RowsIn(hwnd, s, static_cast<int>(r.bottom - r.top) - bar);
 }
 
-int MaxTop(HWND hwnd, ListViewState& s) { return std::max(0, RowCount(s) - PerPage(hwnd, s)); }
+// Along an axis: the rows or pixels of the whole list, those in view at a time, and how far the
+// list scrolls.
+int Total(ListViewState& s, Axis axis) { return axis == Axis::kVertical ? RowCount(s) : TotalWidth(s); }
+int InView(HWND hwnd, ListViewState& s, Axis axis) {
+  if (axis == Axis::kVertical) return PerPage(hwnd, s);
+  const RECT bar = BarRect(hwnd, s, Axis::kHorizontal);
+  return bar.right - bar.left;
+}
+int MaxScroll(HWND hwnd, ListViewState& s, Axis axis) { return std::max(0, Total(s, axis) - InView(hwnd, s, axis)); }
 
-RECT BarRect(HWND hwnd, ListViewState& s) {
-  const RECT client = ClientArea(hwnd);
-  const Bars shown = BarsShown(hwnd, s);
-  const int bar = kBarWidth * ControlScale();
-  const int left = shown.vertical ? std::max(client.left, client.right - bar) : client.right;
-  const int bottom = shown.horizontal ? std::max(client.top, client.bottom - bar) : client.bottom;
-  return RECT{left, client.top, client.right, bottom};
+// Where the list is scrolled, as drawn: the top row (rows removed at the end can leave it past the
+// last page) and the pixels across, kept within the columns (a list that grew wider, or whose
+// columns narrowed, shows its columns from the left again).
+int Position(HWND hwnd, ListViewState& s, Axis axis) {
+  return axis == Axis::kVertical ? s.top : std::clamp(s.scrollX, 0, MaxScroll(hwnd, s, Axis::kHorizontal));
 }
 
-RECT HorizontalBarRect(HWND hwnd, ListViewState& s) {
-  const RECT client = ClientArea(hwnd);
-  const Bars shown = BarsShown(hwnd, s);
-  const int bar = kBarWidth * ControlScale();
-  const int top = shown.horizontal ? std::max(client.top, client.bottom - bar) : client.bottom;
-  const int right = shown.vertical ? std::max(client.left, client.right - bar) : client.right;
-  return RECT{client.left, top, right, client.bottom};
-}
-
-// Pixels the columns reach past the rows' area, and the scrolled pixels kept within them (a list
-// that grew wider, or whose columns narrowed, shows its columns from the left again).
-int MaxScrollX(HWND hwnd, ListViewState& s) {
-  const RECT bar = HorizontalBarRect(hwnd, s);
-  return std::max(0, TotalWidth(s) - static_cast<int>(bar.right - bar.left));
-}
-int ScrollX(HWND hwnd, ListViewState& s) { return std::clamp(s.scrollX, 0, MaxScrollX(hwnd, s)); }
-
-RECT ThumbRect(HWND hwnd, ListViewState& s) {
-  const RECT bar = BarRect(hwnd, s);
-  const int track = bar.bottom - bar.top;
-  if (bar.left == bar.right || track <= 0) return bar;
-  const int length = std::clamp(track * PerPage(hwnd, s) / RowCount(s), std::min(track, kMinThumbLength * ControlScale()), track);
-  const int maxTop = MaxTop(hwnd, s);
-  const int offset = maxTop > 0 ? (track - length) * std::clamp(s.top, 0, maxTop) / maxTop : 0;
-  return RECT{bar.left, bar.top + offset, bar.right, bar.top + offset + length};
-}
-
-RECT HorizontalThumbRect(HWND hwnd, ListViewState& s) {
-  const RECT bar = HorizontalBarRect(hwnd, s);
-  const int track = bar.right - bar.left;
-  const int total = TotalWidth(s);
-  if (bar.top == bar.bottom || track <= 0 || total <= 0) return bar;
-  const int length = std::clamp(track * track / total, std::min(track, kMinThumbLength * ControlScale()), track);
-  const int maxX = MaxScrollX(hwnd, s);
-  const int offset = maxX > 0 ? (track - length) * ScrollX(hwnd, s) / maxX : 0;
-  return RECT{bar.left + offset, bar.top, bar.left + offset + length, bar.bottom};
+RECT ThumbRect(HWND hwnd, ListViewState& s, Axis axis) {
+  const RECT bar = BarRect(hwnd, s, axis);
+  const int track = End(bar, axis) - Start(bar, axis);
+  const int total = Total(s, axis);
+  if (bar.left == bar.right || bar.top == bar.bottom || total <= 0) return bar;
+  const int length =
+      std::clamp(track * InView(hwnd, s, axis) / total, std::min(track, kMinThumbLength * ControlScale()), track);
+  const int max = MaxScroll(hwnd, s, axis);
+  const int offset = max > 0 ? (track - length) * std::clamp(Position(hwnd, s, axis), 0, max) / max : 0;
+  return Spanning(bar, axis, Start(bar, axis) + offset, Start(bar, axis) + offset + length);
 }
 
 // The scroll bar a client point lies on, if any.
-enum class BarAt { kNone, kVertical, kHorizontal };
-BarAt BarUnder(HWND hwnd, ListViewState& s, POINT p) {
+std::optional<Axis> BarUnder(HWND hwnd, ListViewState& s, POINT p) {
   const Bars shown = BarsShown(hwnd, s);
-  if (shown.vertical && p.x >= BarRect(hwnd, s).left) return BarAt::kVertical;
-  if (shown.horizontal && p.y >= HorizontalBarRect(hwnd, s).top) return BarAt::kHorizontal;
-  return BarAt::kNone;
+  if (shown.vertical && p.x >= BarRect(hwnd, s, Axis::kVertical).left) return Axis::kVertical;
+  if (shown.horizontal && p.y >= BarRect(hwnd, s, Axis::kHorizontal).top) return Axis::kHorizontal;
+  return std::nullopt;
 }
 
 // Where the rows are drawn: the client area less the scroll bars.
 RECT Inner(HWND hwnd, ListViewState& s) {
   RECT r = ClientArea(hwnd);
-  r.right = BarRect(hwnd, s).left;
-  r.bottom = HorizontalBarRect(hwnd, s).top;
+  r.right = BarRect(hwnd, s, Axis::kVertical).left;
+  r.bottom = BarRect(hwnd, s, Axis::kHorizontal).top;
   return r;
 }
 
-void ScrollToRow(HWND hwnd, ListViewState& s, int top) {
-  top = std::clamp(top, 0, MaxTop(hwnd, s));
-  if (top == s.top) return;
-  s.top = top;
+void ScrollTo(HWND hwnd, ListViewState& s, Axis axis, int position) {
+  position = std::clamp(position, 0, MaxScroll(hwnd, s, axis));
+  if (position == Position(hwnd, s, axis)) return;
+  (axis == Axis::kVertical ? s.top : s.scrollX) = position;
   InvalidateRect(hwnd, nullptr, FALSE);
 }
 
-// WM_VSCROLL: a line, a page, the thumb's row, or either end.
-void ScrollByRequest(HWND hwnd, ListViewState& s, UINT request, int position) {
-  const int page = std::max(1, PerPage(hwnd, s));
+// WM_VSCROLL and WM_HSCROLL: a line (a row, or a step of pixels), a page (what is in view), the
+// thumb's position, or either end.
+void ScrollByRequest(HWND hwnd, ListViewState& s, Axis axis, UINT request, int position) {
+  const int line = axis == Axis::kVertical ? 1 : 20 * ControlScale();
+  const int page = std::max(1, InView(hwnd, s, axis));
+  const int at = Position(hwnd, s, axis);
   switch (request) {
-    case SB_LINEUP: ScrollToRow(hwnd, s, s.top - 1); break;
-    case SB_LINEDOWN: ScrollToRow(hwnd, s, s.top + 1); break;
-    case SB_PAGEUP: ScrollToRow(hwnd, s, s.top - page); break;
-    case SB_PAGEDOWN: ScrollToRow(hwnd, s, s.top + page); break;
+    case SB_LINEUP: ScrollTo(hwnd, s, axis, at - line); break;
+    case SB_LINEDOWN: ScrollTo(hwnd, s, axis, at + line); break;
+    case SB_PAGEUP: ScrollTo(hwnd, s, axis, at - page); break;
+    case SB_PAGEDOWN: ScrollTo(hwnd, s, axis, at + page); break;
     case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: ScrollToRow(hwnd, s, position); break;
-    case SB_TOP: ScrollToRow(hwnd, s, 0); break;
-    case SB_BOTTOM: ScrollToRow(hwnd, s, MaxTop(hwnd, s)); break;
-    default: break;
-  }
-}
-
-void ScrollToX(HWND hwnd, ListViewState& s, int x) {
-  x = std::clamp(x, 0, MaxScrollX(hwnd, s));
-  if (x == ScrollX(hwnd, s)) return;
-  s.scrollX = x;
-  InvalidateRect(hwnd, nullptr, FALSE);
-}
-
-// WM_HSCROLL: a step, a page (the rows' width), the thumb's pixel, or either end.
-void ScrollXByRequest(HWND hwnd, ListViewState& s, UINT request, int position) {
-  const RECT inner = Inner(hwnd, s);
-  const int page = std::max(1, static_cast<int>(inner.right - inner.left));
-  const int step = 20 * ControlScale();
-  const int x = ScrollX(hwnd, s);
-  switch (request) {
-    case SB_LINELEFT: ScrollToX(hwnd, s, x - step); break;
-    case SB_LINERIGHT: ScrollToX(hwnd, s, x + step); break;
-    case SB_PAGELEFT: ScrollToX(hwnd, s, x - page); break;
-    case SB_PAGERIGHT: ScrollToX(hwnd, s, x + page); break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: ScrollToX(hwnd, s, position); break;
-    case SB_LEFT: ScrollToX(hwnd, s, 0); break;
-    case SB_RIGHT: ScrollToX(hwnd, s, MaxScrollX(hwnd, s)); break;
+    case SB_THUMBTRACK: ScrollTo(hwnd, s, axis, position); break;
+    case SB_TOP: ScrollTo(hwnd, s, axis, 0); break;
+    case SB_BOTTOM: ScrollTo(hwnd, s, axis, MaxScroll(hwnd, s, axis)); break;
     default: break;
   }
 }
 
 // Scrolling goes through the window's WM_VSCROLL and WM_HSCROLL, so that a window built on the
-// list (one that closes a cell editor before the rows move) sees it.
-void RequestScroll(HWND hwnd, UINT request, int position = 0) {
-  SendMessage(hwnd, WM_VSCROLL, MAKELONG(static_cast<WORD>(request), static_cast<WORD>(position)), 0);
+// list (one that closes a cell editor before the rows move) sees it. The position rides in the
+// message's high word, read back as the unsigned number it is: rows and pixels count from 0.
+void RequestScroll(HWND hwnd, Axis axis, UINT request, int position = 0) {
+  SendMessage(hwnd, axis == Axis::kVertical ? WM_VSCROLL : WM_HSCROLL,
+              MAKELONG(static_cast<WORD>(request), static_cast<WORD>(position)), 0);
 }
-void RequestScrollX(HWND hwnd, UINT request, int position = 0) {
-  SendMessage(hwnd, WM_HSCROLL, MAKELONG(static_cast<WORD>(request), static_cast<WORD>(position)), 0);
+void TakeScrollRequest(HWND hwnd, ListViewState& s, Axis axis, WPARAM wParam) {
+  ScrollByRequest(hwnd, s, axis, LOWORD(wParam), HIWORD(wParam));
 }
 
-// A press on the horizontal bar: beside the thumb it pages towards the press, on the thumb it
-// starts a drag.
-void PressHorizontalBar(HWND hwnd, ListViewState& s, POINT p) {
-  const RECT thumb = HorizontalThumbRect(hwnd, s);
-  if (p.x < thumb.left) {
-    RequestScrollX(hwnd, SB_PAGELEFT);
-  } else if (p.x >= thumb.right) {
-    RequestScrollX(hwnd, SB_PAGERIGHT);
+// A press on a scroll bar: beside the thumb it pages towards the press, on the thumb it starts a
+// drag.
+void PressBar(HWND hwnd, ListViewState& s, Axis axis, POINT p) {
+  const RECT thumb = ThumbRect(hwnd, s, axis);
+  const int at = Along(p, axis);
+  if (at < Start(thumb, axis)) {
+    RequestScroll(hwnd, axis, SB_PAGEUP);
+  } else if (at >= End(thumb, axis)) {
+    RequestScroll(hwnd, axis, SB_PAGEDOWN);
   } else {
-    s.draggingX = true;
-    s.dragStartX = p.x;
-    s.dragStartScrollX = ScrollX(hwnd, s);
-    SetCapture(hwnd);
-  }
-}
-
-void DragHorizontalThumb(HWND hwnd, ListViewState& s, POINT p) {
-  const RECT bar = HorizontalBarRect(hwnd, s), thumb = HorizontalThumbRect(hwnd, s);
-  const int travel = (bar.right - bar.left) - (thumb.right - thumb.left);
-  if (travel <= 0) return;
-  const int maxX = MaxScrollX(hwnd, s);
-  const int x = std::clamp(s.dragStartScrollX + (p.x - s.dragStartX) * maxX / travel, 0, maxX);
-  if (x != ScrollX(hwnd, s)) RequestScrollX(hwnd, SB_THUMBTRACK, x);
-}
-
-// A press on the scroll bar: beside the thumb it pages towards the press, on the thumb it starts
-// a drag.
-void PressBar(HWND hwnd, ListViewState& s, POINT p) {
-  const RECT thumb = ThumbRect(hwnd, s);
-  if (p.y < thumb.top) {
-    RequestScroll(hwnd, SB_PAGEUP);
-  } else if (p.y >= thumb.bottom) {
-    RequestScroll(hwnd, SB_PAGEDOWN);
-  } else {
-    s.dragging = true;
-    s.dragStartY = p.y;
-    s.dragStartTop = s.top;
+    s.drag = ThumbDrag{axis, at, Position(hwnd, s, axis)};
     SetCapture(hwnd);
   }
 }
 
 void DragThumb(HWND hwnd, ListViewState& s, POINT p) {
-  const RECT bar = BarRect(hwnd, s), thumb = ThumbRect(hwnd, s);
-  const int travel = (bar.bottom - bar.top) - (thumb.bottom - thumb.top);
+  const Axis axis = s.drag->axis;
+  const RECT bar = BarRect(hwnd, s, axis), thumb = ThumbRect(hwnd, s, axis);
+  const int travel = (End(bar, axis) - Start(bar, axis)) - (End(thumb, axis) - Start(thumb, axis));
   if (travel <= 0) return;
-  const int maxTop = MaxTop(hwnd, s);
-  const int top = std::clamp(s.dragStartTop + (p.y - s.dragStartY) * maxTop / travel, 0, maxTop);
-  if (top != s.top) RequestScroll(hwnd, SB_THUMBTRACK, top);
+  const int max = MaxScroll(hwnd, s, axis);
+  const int position = std::clamp(s.drag->startPosition + (Along(p, axis) - s.drag->from) * max / travel, 0, max);
+  if (position != Position(hwnd, s, axis)) RequestScroll(hwnd, axis, SB_THUMBTRACK, position);
 }
 
 RECT RowBounds(HWND hwnd, ListViewState& s, int row) {
   RECT inner = Inner(hwnd, s);
   const int rh = RowHeight(s);
   const int y = inner.top + HeaderHeight(hwnd, s) + (row - s.top) * rh;
-  const int x = inner.left - ScrollX(hwnd, s);
+  const int x = inner.left - Position(hwnd, s, Axis::kHorizontal);
   return RECT{x, y, x + TotalWidth(s), y + rh};
 }
 
@@ -380,10 +343,9 @@ void HitTest(HWND hwnd, ListViewState& s, LVHITTESTINFO* info) {
   info->flags = LVHT_NOWHERE;
   info->iItem = -1;
   info->iSubItem = 0;
-  switch (BarUnder(hwnd, s, info->pt)) {
-    case BarAt::kVertical: info->flags = LVHT_TORIGHT; return;
-    case BarAt::kHorizontal: info->flags = LVHT_BELOW; return;
-    case BarAt::kNone: break;
+  if (const std::optional<Axis> bar = BarUnder(hwnd, s, info->pt)) {
+    info->flags = *bar == Axis::kVertical ? LVHT_TORIGHT : LVHT_BELOW;
+    return;
   }
   RECT inner = Inner(hwnd, s);
   const int rh = RowHeight(s);
@@ -424,7 +386,7 @@ void Paint(HWND hwnd, ListViewState& s) {
   if (header) {
     RECT band{inner.left, inner.top, inner.right, inner.top + header};
     Fill(dc, band, kButtonFace);
-    int x = inner.left - ScrollX(hwnd, s);
+    int x = inner.left - Position(hwnd, s, Axis::kHorizontal);
     for (const Column& c : s.columns) {
       RECT cell{x + 3 * scale, band.top, x + c.width - 3 * scale, band.bottom};
       const UINT align = (c.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT ? DT_RIGHT : (c.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_CENTER ? DT_CENTER : DT_LEFT;
@@ -495,13 +457,10 @@ void Paint(HWND hwnd, ListViewState& s) {
   SelectClipRgn(dc, nullptr);
   DeleteObject(clip);
   const Bars bars = BarsShown(hwnd, s);
-  if (bars.vertical) {
-    Fill(dc, BarRect(hwnd, s), kTrackColor);
-    Fill(dc, ThumbRect(hwnd, s), kThumbColor);
-  }
-  if (bars.horizontal) {
-    Fill(dc, HorizontalBarRect(hwnd, s), kTrackColor);
-    Fill(dc, HorizontalThumbRect(hwnd, s), kThumbColor);
+  for (const Axis axis : {Axis::kVertical, Axis::kHorizontal}) {
+    if (!bars.Has(axis)) continue;
+    Fill(dc, BarRect(hwnd, s, axis), kTrackColor);
+    Fill(dc, ThumbRect(hwnd, s, axis), kThumbColor);
   }
   EndPaint(hwnd, &ps);
 }
@@ -792,9 +751,9 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case LVM_GETCOUNTPERPAGE: return PerPage(hwnd, *s);
     case LVM_SCROLL: {
       const int dx = index, dy = static_cast<int>(lParam);
-      s->scrollX = std::clamp(ScrollX(hwnd, *s) + dx, 0, MaxScrollX(hwnd, *s));
+      s->scrollX = std::clamp(Position(hwnd, *s, Axis::kHorizontal) + dx, 0, MaxScroll(hwnd, *s, Axis::kHorizontal));
       const int rows = dy / RowHeight(*s);
-      s->top = std::clamp(s->top + rows, 0, MaxTop(hwnd, *s));
+      s->top = std::clamp(s->top + rows, 0, MaxScroll(hwnd, *s, Axis::kVertical));
       InvalidateRect(hwnd, nullptr, FALSE);
       return TRUE;
     }
@@ -828,10 +787,9 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
       const POINT at{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
-      switch (BarUnder(hwnd, *s, at)) {
-        case BarAt::kVertical: PressBar(hwnd, *s, at); return 0;
-        case BarAt::kHorizontal: PressHorizontalBar(hwnd, *s, at); return 0;
-        case BarAt::kNone: break;
+      if (const std::optional<Axis> bar = BarUnder(hwnd, *s, at)) {
+        PressBar(hwnd, *s, *bar, at);
+        return 0;
       }
       if (GetFocus() != hwnd) SetFocus(hwnd);
       if (!IsWindow(hwnd)) return 0;
@@ -866,22 +824,19 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case WM_MOUSEMOVE:
-      if (s->dragging) DragThumb(hwnd, *s, POINT{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))});
-      if (s->draggingX) DragHorizontalThumb(hwnd, *s, POINT{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))});
+      if (s->drag) DragThumb(hwnd, *s, POINT{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))});
       return 0;
     case WM_LBUTTONUP:
-      if (s->dragging || s->draggingX) {
-        s->dragging = false;
-        s->draggingX = false;
+      if (s->drag) {
+        s->drag.reset();
         if (GetCapture() == hwnd) ReleaseCapture();
       }
       return 0;
     case WM_CAPTURECHANGED:
-      s->dragging = false;
-      s->draggingX = false;
+      s->drag.reset();
       return 0;
-    case WM_VSCROLL: ScrollByRequest(hwnd, *s, LOWORD(wParam), static_cast<SHORT>(HIWORD(wParam))); return 0;
-    case WM_HSCROLL: ScrollXByRequest(hwnd, *s, LOWORD(wParam), static_cast<WORD>(HIWORD(wParam))); return 0;
+    case WM_VSCROLL: TakeScrollRequest(hwnd, *s, Axis::kVertical, wParam); return 0;
+    case WM_HSCROLL: TakeScrollRequest(hwnd, *s, Axis::kHorizontal, wParam); return 0;
     case WM_NCDESTROY: States().Drop(hwnd); return 0;
     default: return CommonOrDefault(*s, hwnd, message, wParam, lParam);
   }
@@ -892,13 +847,13 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 int ListViewScrollBarWidth(HWND list) {
   controls::ListViewState* s = controls::States().Get(list);
   if (!s) return 0;
-  const RECT bar = controls::BarRect(list, *s);
+  const RECT bar = controls::BarRect(list, *s, controls::Axis::kVertical);
   return bar.right - bar.left;
 }
 
 int ListViewScrollBarHeight(HWND list) {
   controls::ListViewState* s = controls::States().Get(list);
   if (!s) return 0;
-  const RECT bar = controls::HorizontalBarRect(list, *s);
+  const RECT bar = controls::BarRect(list, *s, controls::Axis::kHorizontal);
   return bar.bottom - bar.top;
 }

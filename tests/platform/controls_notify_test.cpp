@@ -262,6 +262,37 @@ TEST_F(ControlsNotify, ListViewHitTestsRectsAndCheckBoxes) {
   EXPECT_EQ(list.GetItemText(3, 1), L"9");
 }
 
+// Either scroll bar's thumb dragged to the end of its bar shows the end of the list, also where
+// that end lies past 32767 rows or pixels: the scroll message carries the position in 16 bits.
+TEST_F(ControlsNotify, ListViewThumbsDraggedToTheirEndsShowTheEndOfAVeryLongList) {
+  CListCtrl& list = dialog.list;
+  constexpr int kRows = 40000, kWideColumns = 5;
+  for (int row = list.GetItemCount(); row < kRows; ++row) list.InsertItem(row, L"r");
+  for (int column = 0; column < kWideColumns; ++column) list.InsertColumn(2 + column, L"", LVCFMT_LEFT, 8000);
+  headless::Pump();
+  CRect client;
+  list.GetClientRect(&client);
+  const int across = ListViewScrollBarWidth(list.m_hWnd), down = ListViewScrollBarHeight(list.m_hWnd);
+  ASSERT_GT(across, 0);
+  ASSERT_GT(down, 0);
+  const int screenRight = GetSystemMetrics(SM_CXSCREEN) - 1, screenBottom = GetSystemMetrics(SM_CYSCREEN) - 1;
+  // From the thumb at the start of its bar to the screen's edge, beyond the end of the bar.
+  auto drag = [&](POINT from, bool vertical) {
+    list.ClientToScreen(&from);
+    headless::StylusDown(from.x, from.y);
+    headless::Pump();  // the list takes the stylus
+    headless::StylusMove(vertical ? from.x : screenRight, vertical ? screenBottom : from.y);
+    headless::StylusUp(vertical ? from.x : screenRight, vertical ? screenBottom : from.y);
+    headless::Pump();
+  };
+  drag(CPoint(client.right - across / 2, client.top + 2), true);
+  EXPECT_EQ(list.GetTopIndex(), kRows - list.GetCountPerPage()) << "the last rows";
+  drag(CPoint(client.left + 2, client.bottom - down / 2), false);
+  CRect last;
+  ASSERT_TRUE(list.GetSubItemRect(list.GetTopIndex(), 1 + kWideColumns, LVIR_BOUNDS, last));
+  EXPECT_EQ(last.right, client.right - across) << "the last column's end";
+}
+
 TEST_F(ControlsNotify, LabelEditEndIsReflectedToTheListsOwnClass) {
   Take();
   CEdit* edit = dialog.list.EditLabel(1);
