@@ -555,66 +555,68 @@ HWND BeginLabelEdit(HWND hwnd, ListViewState& s, int row) {
   return edit;
 }
 
-}  // namespace
+using Answer = std::optional<LRESULT>;  // none: a message of another group
 
-LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  ListViewState* s = States().ForMessage(hwnd, message);
-  if (!s) return DefWindowProc(hwnd, message, wParam, lParam);
+// How the list looks: its background, its images and its extended styles.
+Answer AnswerLook(HWND hwnd, ListViewState& s, UINT message, WPARAM wParam, LPARAM lParam) {
   const int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
-  auto* item = reinterpret_cast<LVITEM*>(lParam);
-  auto* column = reinterpret_cast<LVCOLUMN*>(lParam);
   switch (message) {
-    case WM_PAINT: Paint(hwnd, *s); return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case HDM_GETITEMCOUNT: return static_cast<LRESULT>(s->columns.size());
-    case LVM_GETHEADER: return reinterpret_cast<LRESULT>(hwnd);  // the list answers the header's count
-    case LVM_GETITEMCOUNT: return static_cast<LRESULT>(s->rows.size());
-    case LVM_SETBKCOLOR: s->back = static_cast<COLORREF>(lParam); InvalidateRect(hwnd, nullptr, FALSE); return TRUE;
-    case LVM_GETBKCOLOR: return s->back;
+    case LVM_SETBKCOLOR: s.back = static_cast<COLORREF>(lParam); InvalidateRect(hwnd, nullptr, FALSE); return TRUE;
+    case LVM_GETBKCOLOR: return s.back;
     case LVM_SETIMAGELIST: {
       if (index < 0 || index > 2) return 0;
-      HIMAGELIST old = s->images[index];
-      s->images[index] = reinterpret_cast<HIMAGELIST>(lParam);
+      HIMAGELIST old = s.images[index];
+      s.images[index] = reinterpret_cast<HIMAGELIST>(lParam);
       InvalidateRect(hwnd, nullptr, FALSE);
       return reinterpret_cast<LRESULT>(old);
     }
-    case LVM_GETIMAGELIST: return index >= 0 && index <= 2 ? reinterpret_cast<LRESULT>(s->images[index]) : 0;
+    case LVM_GETIMAGELIST: return index >= 0 && index <= 2 ? reinterpret_cast<LRESULT>(s.images[index]) : 0;
     case LVM_SETEXTENDEDLISTVIEWSTYLE: {
-      const DWORD old = s->exStyle;
+      const DWORD old = s.exStyle;
       const DWORD mask = wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFFu;
-      s->exStyle = (s->exStyle & ~mask) | (static_cast<DWORD>(lParam) & mask);
-      if ((s->exStyle & LVS_EX_CHECKBOXES) && !(old & LVS_EX_CHECKBOXES))
-        for (Row& r : s->rows)
+      s.exStyle = (s.exStyle & ~mask) | (static_cast<DWORD>(lParam) & mask);
+      if ((s.exStyle & LVS_EX_CHECKBOXES) && !(old & LVS_EX_CHECKBOXES))
+        for (Row& r : s.rows)
           if (!(r.state & LVIS_STATEIMAGEMASK)) r.state |= kStateUnchecked;
       InvalidateRect(hwnd, nullptr, FALSE);
       return old;
     }
-    case LVM_GETEXTENDEDLISTVIEWSTYLE: return s->exStyle;
+    case LVM_GETEXTENDEDLISTVIEWSTYLE: return s.exStyle;
+    default: return std::nullopt;
+  }
+}
+
+// Its columns: their texts, widths and alignments (the list answers for its header).
+Answer AnswerColumns(HWND hwnd, ListViewState& s, UINT message, WPARAM wParam, LPARAM lParam) {
+  const int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
+  auto* column = reinterpret_cast<LVCOLUMN*>(lParam);
+  switch (message) {
+    case HDM_GETITEMCOUNT: return static_cast<LRESULT>(s.columns.size());
+    case LVM_GETHEADER: return reinterpret_cast<LRESULT>(hwnd);  // the list answers the header's count
     case LVM_INSERTCOLUMN: {
       if (!column) return -1;
       Column c;
       if (column->mask & LVCF_TEXT && column->pszText) c.text = column->pszText;
       if (column->mask & LVCF_WIDTH) c.width = std::max(0, column->cx);
       if (column->mask & LVCF_FMT) c.fmt = column->fmt;
-      const int at = std::clamp(index, 0, static_cast<int>(s->columns.size()));
-      s->columns.insert(s->columns.begin() + at, c);
-      for (Row& r : s->rows)
+      const int at = std::clamp(index, 0, static_cast<int>(s.columns.size()));
+      s.columns.insert(s.columns.begin() + at, c);
+      for (Row& r : s.rows)
         if (static_cast<int>(r.texts.size()) > at) r.texts.insert(r.texts.begin() + at, L"");
       InvalidateRect(hwnd, nullptr, FALSE);
       return at;
     }
     case LVM_DELETECOLUMN:
-      if (index < 0 || index >= static_cast<int>(s->columns.size())) return FALSE;
-      s->columns.erase(s->columns.begin() + index);
-      for (Row& r : s->rows)
+      if (index < 0 || index >= static_cast<int>(s.columns.size())) return FALSE;
+      s.columns.erase(s.columns.begin() + index);
+      for (Row& r : s.rows)
         if (static_cast<int>(r.texts.size()) > index) r.texts.erase(r.texts.begin() + index);
       InvalidateRect(hwnd, nullptr, FALSE);
       return TRUE;
     case LVM_GETCOLUMN:
     case LVM_SETCOLUMN: {
-      if (!column || index < 0 || index >= static_cast<int>(s->columns.size())) return FALSE;
-      Column& c = s->columns[static_cast<size_t>(index)];
+      if (!column || index < 0 || index >= static_cast<int>(s.columns.size())) return FALSE;
+      Column& c = s.columns[static_cast<size_t>(index)];
       if (message == LVM_GETCOLUMN) {
         if (column->mask & LVCF_FMT) column->fmt = c.fmt;
         if (column->mask & LVCF_WIDTH) column->cx = c.width;
@@ -631,32 +633,42 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return TRUE;
     }
-    case LVM_GETCOLUMNWIDTH: return index >= 0 && index < static_cast<int>(s->columns.size()) ? s->columns[static_cast<size_t>(index)].width : 0;
+    case LVM_GETCOLUMNWIDTH: return index >= 0 && index < static_cast<int>(s.columns.size()) ? s.columns[static_cast<size_t>(index)].width : 0;
     case LVM_SETCOLUMNWIDTH:
-      if (index < 0 || index >= static_cast<int>(s->columns.size())) return FALSE;
-      s->columns[static_cast<size_t>(index)].width = std::max(0, static_cast<int>(static_cast<SHORT>(LOWORD(lParam))));
+      if (index < 0 || index >= static_cast<int>(s.columns.size())) return FALSE;
+      s.columns[static_cast<size_t>(index)].width = std::max(0, static_cast<int>(static_cast<SHORT>(LOWORD(lParam))));
       InvalidateRect(hwnd, nullptr, FALSE);
       return TRUE;
+    default: return std::nullopt;
+  }
+}
+
+// Its rows: their texts, images and data, and the editor of a row's label.
+Answer AnswerRows(HWND hwnd, ListViewState& s, UINT message, WPARAM wParam, LPARAM lParam) {
+  const int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
+  auto* item = reinterpret_cast<LVITEM*>(lParam);
+  switch (message) {
+    case LVM_GETITEMCOUNT: return static_cast<LRESULT>(s.rows.size());
     case LVM_INSERTITEM: {
       if (!item || item->iSubItem != 0) return -1;
-      const int at = std::clamp(item->iItem, 0, static_cast<int>(s->rows.size()));
+      const int at = std::clamp(item->iItem, 0, static_cast<int>(s.rows.size()));
       Row r;
-      if (s->exStyle & LVS_EX_CHECKBOXES) r.state = kStateUnchecked;
-      s->rows.insert(s->rows.begin() + at, r);
-      if (s->mark >= at) ++s->mark;
+      if (s.exStyle & LVS_EX_CHECKBOXES) r.state = kStateUnchecked;
+      s.rows.insert(s.rows.begin() + at, r);
+      if (s.mark >= at) ++s.mark;
       LVITEM copy = *item;
       copy.mask &= ~LVIF_STATE;
-      ApplyItem(hwnd, *s, at, copy);
-      if (item->mask & LVIF_STATE) SetState(hwnd, *s, at, item->state, item->stateMask);
+      ApplyItem(hwnd, s, at, copy);
+      if (item->mask & LVIF_STATE) SetState(hwnd, s, at, item->state, item->stateMask);
       return at;
     }
     case LVM_SETITEM:
-      if (!item || !Valid(*s, item->iItem)) return FALSE;
-      ApplyItem(hwnd, *s, item->iItem, *item);
+      if (!item || !Valid(s, item->iItem)) return FALSE;
+      ApplyItem(hwnd, s, item->iItem, *item);
       return TRUE;
     case LVM_GETITEM: {
-      if (!item || !Valid(*s, item->iItem)) return FALSE;
-      Row& r = s->rows[static_cast<size_t>(item->iItem)];
+      if (!item || !Valid(s, item->iItem)) return FALSE;
+      Row& r = s.rows[static_cast<size_t>(item->iItem)];
       if (item->mask & LVIF_TEXT) CopyOut(TextSlot(r, item->iSubItem), item);
       if (item->mask & LVIF_IMAGE) item->iImage = r.image;
       if (item->mask & LVIF_PARAM) item->lParam = r.data;
@@ -664,43 +676,54 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     }
     case LVM_SETITEMTEXT:
-      if (!item || !Valid(*s, index)) return FALSE;
-      TextSlot(s->rows[static_cast<size_t>(index)], item->iSubItem) = item->pszText ? item->pszText : L"";
+      if (!item || !Valid(s, index)) return FALSE;
+      TextSlot(s.rows[static_cast<size_t>(index)], item->iSubItem) = item->pszText ? item->pszText : L"";
       InvalidateRect(hwnd, nullptr, FALSE);
       return TRUE;
     case LVM_GETITEMTEXT:
-      if (!item || !Valid(*s, index)) return 0;
-      return CopyOut(TextSlot(s->rows[static_cast<size_t>(index)], item->iSubItem), item);
+      if (!item || !Valid(s, index)) return 0;
+      return CopyOut(TextSlot(s.rows[static_cast<size_t>(index)], item->iSubItem), item);
     case LVM_DELETEITEM:
-      if (!Valid(*s, index)) return FALSE;
+      if (!Valid(s, index)) return FALSE;
       SendItemNotify(hwnd, LVN_DELETEITEM, index, 0, 0, 0);
-      s->rows.erase(s->rows.begin() + index);
-      if (s->mark == index) s->mark = -1;
-      else if (s->mark > index) --s->mark;
-      s->top = std::clamp(s->top, 0, std::max(0, static_cast<int>(s->rows.size()) - 1));
+      s.rows.erase(s.rows.begin() + index);
+      if (s.mark == index) s.mark = -1;
+      else if (s.mark > index) --s.mark;
+      s.top = std::clamp(s.top, 0, std::max(0, static_cast<int>(s.rows.size()) - 1));
       InvalidateRect(hwnd, nullptr, FALSE);
       return TRUE;
     case LVM_DELETEALLITEMS:
       SendItemNotify(hwnd, LVN_DELETEALLITEMS, -1, 0, 0, 0);
-      s->rows.clear();
-      s->top = 0;
-      s->mark = -1;
+      s.rows.clear();
+      s.top = 0;
+      s.mark = -1;
       InvalidateRect(hwnd, nullptr, FALSE);
       return TRUE;
+    case LVM_EDITLABEL: return reinterpret_cast<LRESULT>(BeginLabelEdit(hwnd, s, index));
+    case LVM_GETEDITCONTROL: return reinterpret_cast<LRESULT>(s.editor);
+    default: return std::nullopt;
+  }
+}
+
+// Which rows are selected, focused and checked.
+Answer AnswerStates(HWND hwnd, ListViewState& s, UINT message, WPARAM wParam, LPARAM lParam) {
+  const int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
+  auto* item = reinterpret_cast<LVITEM*>(lParam);
+  switch (message) {
     case LVM_SETITEMSTATE:
       if (!item) return FALSE;
       if (index == -1) {
-        for (int i = 0; i < static_cast<int>(s->rows.size()); ++i) SetState(hwnd, *s, i, item->state, item->stateMask);
+        for (int i = 0; i < static_cast<int>(s.rows.size()); ++i) SetState(hwnd, s, i, item->state, item->stateMask);
         return TRUE;
       }
-      if (!Valid(*s, index)) return FALSE;
-      SetState(hwnd, *s, index, item->state, item->stateMask);
+      if (!Valid(s, index)) return FALSE;
+      SetState(hwnd, s, index, item->state, item->stateMask);
       return TRUE;
-    case LVM_GETITEMSTATE: return Valid(*s, index) ? static_cast<LRESULT>(s->rows[static_cast<size_t>(index)].state & static_cast<UINT>(lParam)) : 0;
+    case LVM_GETITEMSTATE: return Valid(s, index) ? static_cast<LRESULT>(s.rows[static_cast<size_t>(index)].state & static_cast<UINT>(lParam)) : 0;
     case LVM_GETNEXTITEM: {
       const UINT flags = static_cast<UINT>(lParam);
-      for (int i = index + 1; i < static_cast<int>(s->rows.size()); ++i) {
-        const UINT st = s->rows[static_cast<size_t>(i)].state;
+      for (int i = index + 1; i < static_cast<int>(s.rows.size()); ++i) {
+        const UINT st = s.rows[static_cast<size_t>(i)].state;
         if ((flags & LVNI_SELECTED) && !(st & LVIS_SELECTED)) continue;
         if ((flags & LVNI_FOCUSED) && !(st & LVIS_FOCUSED)) continue;
         return i;
@@ -709,32 +732,40 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case LVM_GETSELECTEDCOUNT: {
       int n = 0;
-      for (const Row& r : s->rows) n += (r.state & LVIS_SELECTED) ? 1 : 0;
+      for (const Row& r : s.rows) n += (r.state & LVIS_SELECTED) ? 1 : 0;
       return n;
     }
-    case LVM_GETSELECTIONMARK: return s->mark;
+    case LVM_GETSELECTIONMARK: return s.mark;
     case LVM_SETSELECTIONMARK: {
-      const int old = s->mark;
-      s->mark = static_cast<int>(lParam);
+      const int old = s.mark;
+      s.mark = static_cast<int>(lParam);
       return old;
     }
+    default: return std::nullopt;
+  }
+}
+
+// Where the rows lie and which of them show: rectangles, hit tests and scrolling.
+Answer AnswerPlaces(HWND hwnd, ListViewState& s, UINT message, WPARAM wParam, LPARAM lParam) {
+  const int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
+  switch (message) {
     case LVM_GETITEMRECT:
     case LVM_GETSUBITEMRECT: {
       auto* rect = reinterpret_cast<RECT*>(lParam);
-      if (!rect || !Valid(*s, index)) return FALSE;
+      if (!rect || !Valid(s, index)) return FALSE;
       const int code = rect->left;
       const int sub = message == LVM_GETSUBITEMRECT ? rect->top : 0;
-      RECT bounds = RowBounds(hwnd, *s, index);
+      RECT bounds = RowBounds(hwnd, s, index);
       if (message == LVM_GETSUBITEMRECT && sub > 0) {
-        *rect = CellRect(hwnd, *s, index, sub);
+        *rect = CellRect(hwnd, s, index, sub);
         return TRUE;
       }
-      RECT first = CellRect(hwnd, *s, index, 0);
-      const int iconLeft = bounds.left + CheckPart(*s);
+      RECT first = CellRect(hwnd, s, index, 0);
+      const int iconLeft = bounds.left + CheckPart(s);
       switch (code) {
-        case LVIR_ICON: *rect = RECT{iconLeft, bounds.top, iconLeft + IconPart(*s), bounds.bottom}; break;
-        case LVIR_LABEL: *rect = RECT{iconLeft + IconPart(*s), bounds.top, first.right, bounds.bottom}; break;
-        case LVIR_SELECTBOUNDS: *rect = RECT{iconLeft, bounds.top, (s->exStyle & LVS_EX_FULLROWSELECT) ? bounds.right : first.right, bounds.bottom}; break;
+        case LVIR_ICON: *rect = RECT{iconLeft, bounds.top, iconLeft + IconPart(s), bounds.bottom}; break;
+        case LVIR_LABEL: *rect = RECT{iconLeft + IconPart(s), bounds.top, first.right, bounds.bottom}; break;
+        case LVIR_SELECTBOUNDS: *rect = RECT{iconLeft, bounds.top, (s.exStyle & LVS_EX_FULLROWSELECT) ? bounds.right : first.right, bounds.bottom}; break;
         default: *rect = bounds; break;
       }
       return TRUE;
@@ -743,39 +774,47 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case LVM_SUBITEMHITTEST: {
       auto* info = reinterpret_cast<LVHITTESTINFO*>(lParam);
       if (!info) return -1;
-      HitTest(hwnd, *s, info);
+      HitTest(hwnd, s, info);
       return info->iItem;
     }
-    case LVM_ENSUREVISIBLE: return EnsureVisible(hwnd, *s, index) ? TRUE : FALSE;
-    case LVM_GETTOPINDEX: return s->top;
-    case LVM_GETCOUNTPERPAGE: return PerPage(hwnd, *s);
+    case LVM_ENSUREVISIBLE: return EnsureVisible(hwnd, s, index) ? TRUE : FALSE;
+    case LVM_GETTOPINDEX: return s.top;
+    case LVM_GETCOUNTPERPAGE: return PerPage(hwnd, s);
     case LVM_SCROLL: {
       const int dx = index, dy = static_cast<int>(lParam);
-      s->scrollX = std::clamp(Position(hwnd, *s, Axis::kHorizontal) + dx, 0, MaxScroll(hwnd, *s, Axis::kHorizontal));
-      const int rows = dy / RowHeight(*s);
-      s->top = std::clamp(s->top + rows, 0, MaxScroll(hwnd, *s, Axis::kVertical));
+      s.scrollX = std::clamp(Position(hwnd, s, Axis::kHorizontal) + dx, 0, MaxScroll(hwnd, s, Axis::kHorizontal));
+      const int rows = dy / RowHeight(s);
+      s.top = std::clamp(s.top + rows, 0, MaxScroll(hwnd, s, Axis::kVertical));
       InvalidateRect(hwnd, nullptr, FALSE);
       return TRUE;
     }
-    case LVM_EDITLABEL: return reinterpret_cast<LRESULT>(BeginLabelEdit(hwnd, *s, index));
-    case LVM_GETEDITCONTROL: return reinterpret_cast<LRESULT>(s->editor);
+    case WM_VSCROLL: TakeScrollRequest(hwnd, s, Axis::kVertical, wParam); return 0;
+    case WM_HSCROLL: TakeScrollRequest(hwnd, s, Axis::kHorizontal, wParam); return 0;
+    default: return std::nullopt;
+  }
+}
+
+// The keys and the keyboard focus: arrows and pages move the selection, Space checks a row, Return
+// tells the parent.
+Answer AnswerKeys(HWND hwnd, ListViewState& s, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
     case WM_KEYDOWN: {
       NMLVKEYDOWN nm{};
       nm.wVKey = static_cast<WORD>(wParam);
       NotifyParent(hwnd, &nm.hdr, LVN_KEYDOWN);
       if (!IsWindow(hwnd)) return 0;
       int focus = -1;
-      for (int i = 0; i < static_cast<int>(s->rows.size()); ++i)
-        if (s->rows[static_cast<size_t>(i)].state & LVIS_FOCUSED) focus = i;
-      const int n = static_cast<int>(s->rows.size());
+      for (int i = 0; i < static_cast<int>(s.rows.size()); ++i)
+        if (s.rows[static_cast<size_t>(i)].state & LVIS_FOCUSED) focus = i;
+      const int n = static_cast<int>(s.rows.size());
       switch (wParam) {
-        case VK_UP: if (n) SelectRow(hwnd, *s, std::max(0, focus - 1)); return 0;
-        case VK_DOWN: if (n) SelectRow(hwnd, *s, std::min(n - 1, focus + 1)); return 0;
-        case VK_PRIOR: if (n) SelectRow(hwnd, *s, std::max(0, focus - std::max(1, PerPage(hwnd, *s)))); return 0;
-        case VK_NEXT: if (n) SelectRow(hwnd, *s, std::min(n - 1, focus + std::max(1, PerPage(hwnd, *s)))); return 0;
-        case VK_HOME: if (n) SelectRow(hwnd, *s, 0); return 0;
-        case VK_END: if (n) SelectRow(hwnd, *s, n - 1); return 0;
-        case VK_SPACE: if ((s->exStyle & LVS_EX_CHECKBOXES) && focus >= 0) ToggleCheck(hwnd, *s, focus); return 0;
+        case VK_UP: if (n) SelectRow(hwnd, s, std::max(0, focus - 1)); return 0;
+        case VK_DOWN: if (n) SelectRow(hwnd, s, std::min(n - 1, focus + 1)); return 0;
+        case VK_PRIOR: if (n) SelectRow(hwnd, s, std::max(0, focus - std::max(1, PerPage(hwnd, s)))); return 0;
+        case VK_NEXT: if (n) SelectRow(hwnd, s, std::min(n - 1, focus + std::max(1, PerPage(hwnd, s)))); return 0;
+        case VK_HOME: if (n) SelectRow(hwnd, s, 0); return 0;
+        case VK_END: if (n) SelectRow(hwnd, s, n - 1); return 0;
+        case VK_SPACE: if ((s.exStyle & LVS_EX_CHECKBOXES) && focus >= 0) ToggleCheck(hwnd, s, focus); return 0;
         case VK_RETURN: {
           NMHDR nm2{};
           NotifyParent(hwnd, &nm2, NM_RETURN);
@@ -784,22 +823,44 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         default: return 0;
       }
     }
+    case WM_SETFOCUS:
+      FocusChanged(hwnd, s.focused, true);
+      {
+        NMHDR nm{};
+        NotifyParent(hwnd, &nm, NM_SETFOCUS);
+      }
+      return 0;
+    case WM_KILLFOCUS:
+      FocusChanged(hwnd, s.focused, false);
+      if (IsWindow(hwnd)) {
+        NMHDR nm{};
+        NotifyParent(hwnd, &nm, NM_KILLFOCUS);
+      }
+      return 0;
+    default: return std::nullopt;
+  }
+}
+
+// The stylus: a tap selects a row or checks its box, a press on a scroll bar pages or drags its
+// thumb.
+Answer AnswerStylus(HWND hwnd, ListViewState& s, UINT message, WPARAM, LPARAM lParam) {
+  switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
       const POINT at{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
-      if (const std::optional<Axis> bar = BarUnder(hwnd, *s, at)) {
-        PressBar(hwnd, *s, *bar, at);
+      if (const std::optional<Axis> bar = BarUnder(hwnd, s, at)) {
+        PressBar(hwnd, s, *bar, at);
         return 0;
       }
       if (GetFocus() != hwnd) SetFocus(hwnd);
       if (!IsWindow(hwnd)) return 0;
       LVHITTESTINFO info{};
       info.pt = at;
-      HitTest(hwnd, *s, &info);
+      HitTest(hwnd, s, &info);
       if (info.iItem >= 0) {
-        if ((info.flags & LVHT_ONITEMSTATEICON) && (s->exStyle & LVS_EX_CHECKBOXES)) ToggleCheck(hwnd, *s, info.iItem);
+        if ((info.flags & LVHT_ONITEMSTATEICON) && (s.exStyle & LVS_EX_CHECKBOXES)) ToggleCheck(hwnd, s, info.iItem);
         if (!IsWindow(hwnd)) return 0;
-        SelectRow(hwnd, *s, info.iItem);
+        SelectRow(hwnd, s, info.iItem);
       }
       if (!IsWindow(hwnd)) return 0;
       NMITEMACTIVATE nm{};
@@ -809,37 +870,38 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       NotifyParent(hwnd, &nm.hdr, message == WM_LBUTTONDBLCLK ? NM_DBLCLK : NM_CLICK);
       return 0;
     }
-    case WM_SETFOCUS:
-      FocusChanged(hwnd, s->focused, true);
-      {
-        NMHDR nm{};
-        NotifyParent(hwnd, &nm, NM_SETFOCUS);
-      }
-      return 0;
-    case WM_KILLFOCUS:
-      FocusChanged(hwnd, s->focused, false);
-      if (IsWindow(hwnd)) {
-        NMHDR nm{};
-        NotifyParent(hwnd, &nm, NM_KILLFOCUS);
-      }
-      return 0;
     case WM_MOUSEMOVE:
-      if (s->drag) DragThumb(hwnd, *s, POINT{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))});
+      if (s.drag) DragThumb(hwnd, s, POINT{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))});
       return 0;
     case WM_LBUTTONUP:
-      if (s->drag) {
-        s->drag.reset();
+      if (s.drag) {
+        s.drag.reset();
         if (GetCapture() == hwnd) ReleaseCapture();
       }
       return 0;
     case WM_CAPTURECHANGED:
-      s->drag.reset();
+      s.drag.reset();
       return 0;
-    case WM_VSCROLL: TakeScrollRequest(hwnd, *s, Axis::kVertical, wParam); return 0;
-    case WM_HSCROLL: TakeScrollRequest(hwnd, *s, Axis::kHorizontal, wParam); return 0;
-    case WM_NCDESTROY: States().Drop(hwnd); return 0;
-    default: return CommonOrDefault(*s, hwnd, message, wParam, lParam);
+    default: return std::nullopt;
   }
+}
+
+}  // namespace
+
+LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  ListViewState* s = States().ForMessage(hwnd, message);
+  if (!s) return DefWindowProc(hwnd, message, wParam, lParam);
+  switch (message) {
+    case WM_PAINT: Paint(hwnd, *s); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_NCDESTROY: States().Drop(hwnd); return 0;
+    default: break;
+  }
+  for (const auto answer :
+       {&AnswerLook, &AnswerColumns, &AnswerRows, &AnswerStates, &AnswerPlaces, &AnswerKeys, &AnswerStylus})
+    if (const Answer result = answer(hwnd, *s, message, wParam, lParam)) return *result;
+  return CommonOrDefault(*s, hwnd, message, wParam, lParam);
 }
 
 }  // namespace controls
