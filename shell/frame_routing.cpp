@@ -61,8 +61,8 @@ BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
   const UINT key = static_cast<UINT>(msg->wParam);
   const bool keyUp = IsKeyUp(message);
   const bool plainKey = message == WM_KEYDOWN || message == WM_KEYUP;
-  const bool popupOpen = m_pPopupList && m_pPopupList->m_hWnd;
-  const bool panelOpen = m_wndToolsPanel.m_hWnd != nullptr;
+  const bool popupOpen = HasWindow(m_pPopupList);
+  const bool panelOpen = HasWindow(&m_wndToolsPanel);
 
   // 1. The soft keys step through the categories.
   if (keyUp && (key == VK_F1 || key == VK_F2 || key == VK_RETURN) && !m_bFormulaShown && ScrollCategory(key))
@@ -98,7 +98,7 @@ BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
       if (HasWindow(converter)) converter->SendMessage(WM_TOOL_KEY, L'G', 0);
       return TRUE;
     }
-    if (wchar_t c = popupOpen || panelOpen ? 0 : ConverterKeyCharacter(key)) {
+    if (wchar_t c = ListOrPanelOpen() ? 0 : ConverterKeyCharacter(key)) {
       if (HasWindow(converter)) converter->SendMessage(WM_TOOL_KEY, c, 0);
       return TRUE;
     }
@@ -135,7 +135,7 @@ BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
 
   // 6b. The equation solver and the grapher take the keys their keypads show, and every other
   //     key stays out of the calculator hidden behind them.
-  if (plainKey && !panelOpen && !popupOpen) {
+  if (plainKey && !ListOrPanelOpen()) {
     if (m_nMode == MODE_EQUATION_SOLVER && HasWindow(SolverPage())) {
       SolverPage()->TypeKey(key, message == WM_KEYDOWN);
       return TRUE;
