@@ -2,6 +2,8 @@
 // window gets a key; the frame's own key-down and key-up handling (display editing keys, keypad
 // focus moves, Enter on the focused button, digit entry filtered by the number base); the frame's
 // timers and the hold shortcuts of the phone keys.
+#include <optional>
+
 #include "common/app_environment.h"
 #include "common/quorven_list_box.h"
 #include "common/settings.h"
@@ -36,174 +38,16 @@ void ShowFocusOnDisplay(CLEDCtrl& display, int block, int column) {
 
 BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
   if (IsKeyMessage(msg->message)) {
-    // A key for a dialog, a message box or a menu (windows of their own over the frame) is theirs
-    // alone: nothing of it reaches the calculator below.
-    if (msg->hwnd != m_hWnd && !::IsChild(m_hWnd, msg->hwnd)) return FALSE;
-    const size_t code = static_cast<size_t>(msg->wParam) & 0xFF;
-    // A key pressed while a menu or dialog (since gone) had the keys is theirs to the end: its
-    // release, and the repeats of its key-down while held, are dropped.
-    const bool repeat = (msg->lParam & (1L << 30)) != 0;
-    if (IsKeyUp(msg->message)) {
-      if (!m_keysDown.test(code)) return TRUE;
-      m_keysDown.reset(code);
-    } else if (repeat && !m_keysDown.test(code)) {
+    if (const std::optional<BOOL> answer = KeyOwnedElsewhere(msg)) return *answer;
+    // The frame's own key: the first of these to take it ends its way.
+    if (RouteDesktopKey(msg) || FrameKeyActs(*msg) || ConverterTakesKey(*msg) || SystemKeyToHolder(*msg) ||
+        PageTakesEveryKey(*msg) || FormulaViewTakesKey(*msg) || ConverterFocusTakesKey(*msg))
       return TRUE;
-    } else {
-      // Who has the key is settled by its first press and holds for its repeats and release.
-      if (!repeat) m_keyOwners[code] = OwnerOfKey(*msg);
-      m_keysDown.set(code);
-    }
-    if (m_keyOwners[code] != KEY_OWNER_FRAME) return HandKeyToOwner(msg, m_keyOwners[code]);
-    if (RouteDesktopKey(msg)) return TRUE;
+  } else if (msg->message == WM_LBUTTONDOWN || msg->message == WM_LBUTTONUP || msg->message == WM_LBUTTONDBLCLK) {
+    if (const std::optional<BOOL> answer = TapTaken(msg)) return *answer;
   }
 
-  const UINT message = msg->message;
-  const UINT key = static_cast<UINT>(msg->wParam);
-  const bool keyUp = IsKeyUp(message);
-  const bool plainKey = message == WM_KEYDOWN || message == WM_KEYUP;
-  const bool popupOpen = HasWindow(m_pPopupList);
-  const bool panelOpen = HasWindow(&m_wndToolsPanel);
-
-  // 1. The soft keys step through the categories.
-  if (keyUp && (key == VK_F1 || key == VK_F2 || key == VK_RETURN) && !m_bFormulaShown && ScrollCategory(key))
-    return TRUE;
-
-  // 2. The tools key, in every mode.
-  if (keyUp && key == KEY_TOGGLE_TOOLS) {
-    ToggleToolsPanel();
-    return TRUE;
-  }
-
-  // 3. Back closes a popup list, else the tools panel.
-  if (keyUp && key == VK_ESCAPE) {
-    if (popupOpen && msg->hwnd != m_pPopupList->m_hWnd) {
-      ClosePopupList();
-      m_bCellReleased = FALSE;
-      return TRUE;
-    }
-    if (panelOpen) {
-      const CRect& grid = m_rcFunctionKeysLandscape;
-      m_rcPressedCell = CRect(grid.left, grid.top, grid.left + grid.Width() / 8, grid.top + grid.Height() / 3);
-      InvalidateRect(&m_rcPressedCell, FALSE);
-      ToggleToolsPanel();
-      return TRUE;
-    }
-  }
-
-  // 4. The unit and currency converters take their operator keys and the right soft key; what is
-  //    typed while a list or the tools panel is open is theirs.
-  if (keyUp && (m_nMode == MODE_UNIT_CONVERTER || m_nMode == MODE_CURRENCY_CONVERTER) && key != VK_RIGHT) {
-    CWnd* converter = ConverterPage();
-    if (key == VK_F2) {
-      if (HasWindow(converter)) converter->SendMessage(WM_TOOL_KEY, L'G', 0);
-      return TRUE;
-    }
-    if (wchar_t c = ListOrPanelOpen() ? 0 : ConverterKeyCharacter(key)) {
-      if (HasWindow(converter)) converter->SendMessage(WM_TOOL_KEY, c, 0);
-      return TRUE;
-    }
-  }
-
-  // 5. System keys go to whatever holds the keys: the tools panel, a popup list, the date or the
-  //    time page.
-  if (message == WM_SYSKEYDOWN || message == WM_SYSKEYUP) {
-    const UINT plain = message == WM_SYSKEYDOWN ? WM_KEYDOWN : WM_KEYUP;
-    CWnd* target = nullptr;
-    if (panelOpen) {
-      target = &m_wndToolsPanel;
-    } else if (popupOpen) {
-      target = m_pPopupList;
-    } else if (m_nMode == MODE_DATE_TIME) {
-      target = HasVisibleWindow(DatePage()) ? DatePage() : TimePage();
-    }
-    if (target) {
-      if (target->m_hWnd) target->SendMessage(plain, msg->wParam, msg->lParam);
-      return TRUE;
-    }
-    if (IsConverterMode(m_nMode) && key == VK_RETURN && HasWindow(ConverterPage()))
-      ConverterPage()->SendMessage(plain, VK_RETURN, 0);
-  }
-
-  // 6. The date and time pages take every key while the tools panel is closed.
-  if (plainKey && !panelOpen) {
-    CWnd* page = HasVisibleWindow(DatePage()) ? DatePage() : (HasVisibleWindow(TimePage()) ? TimePage() : nullptr);
-    if (page) {
-      page->SendMessage(message, msg->wParam, msg->lParam);
-      return TRUE;
-    }
-  }
-
-  // 6b. The equation solver and the grapher take the keys their keypads show, and every other
-  //     key stays out of the calculator hidden behind them.
-  if (plainKey && !ListOrPanelOpen()) {
-    if (m_nMode == MODE_EQUATION_SOLVER && HasWindow(SolverPage())) {
-      SolverPage()->TypeKey(key, message == WM_KEYDOWN);
-      return TRUE;
-    }
-    if (m_nMode == MODE_FUNCTION_GRAPH && HasWindow(&m_wndGraph)) {
-      m_wndGraph.TypeKey(key, message == WM_KEYDOWN);
-      return TRUE;
-    }
-  }
-
-  // 7. While the formula view is up the soft keys size it and other keys scroll it.
-  if (plainKey && key != VK_RETURN && m_bFormulaShown) {
-    const bool sizeKey = key == VK_F1 || key == VK_F2;
-    if (message == WM_KEYUP) {
-      m_bCellPressed = FALSE;
-      m_bFullRepaint = TRUE;
-      if (key == VK_F2) {
-        if (m_nFormulaSize < 5) ShowFormula(++m_nFormulaSize);
-      } else if (key == VK_F1) {
-        if (m_nFormulaSize > 0) ShowFormula(--m_nFormulaSize);
-      }
-    } else {
-      if (!sizeKey) {
-        if (HasWindow(FormulaView())) FormulaView()->SendMessage(WM_KEYDOWN, msg->wParam, msg->lParam);
-        return TRUE;
-      }
-      m_bCellPressed = TRUE;
-      m_bFullRepaint = FALSE;
-    }
-    if (sizeKey) {
-      m_rcPressedCell = key == VK_F2 ? m_rcFormulaSizeUp : m_rcFormulaSizeDown;
-      InvalidateRect(&m_rcPressedCell, FALSE);
-    }
-    return TRUE;
-  }
-
-  // 8. Taps: the solver, grapher, date and time pages handle their own; an open popup list or
-  //    tools panel swallows a tap elsewhere (a tap on the tools key still closes the panel).
-  if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP || message == WM_LBUTTONDBLCLK) {
-    for (CWnd* page : {static_cast<CWnd*>(SolverPage()), GraphPage(), DatePage(), TimePage()})
-      if (HasWindow(page) && (msg->hwnd == page->m_hWnd || ::IsChild(page->m_hWnd, msg->hwnd)))
-        return CFrameWnd::PreTranslateMessage(msg);
-    if (popupOpen && msg->hwnd != m_pPopupList->m_hWnd) {
-      ClosePopupList();
-      m_bCellReleased = FALSE;
-      return TRUE;
-    }
-    if (panelOpen && msg->hwnd != m_wndToolsPanel.m_hWnd && !::IsChild(m_wndToolsPanel.m_hWnd, msg->hwnd)) {
-      const CRect& grid = m_rcFunctionKeys;
-      CRect toolsKey(grid.left, grid.top, grid.left + grid.Width() / 6, grid.top + grid.Height() / 3);
-      ClientToScreen(&toolsKey);
-      if (!toolsKey.PtInRect(msg->pt)) return TRUE;
-    }
-  }
-
-  // 9. Arrows and Enter on the converter's own controls go to the converter, then to the frame.
-  if (plainKey && (IsArrow(key) || key == VK_RETURN) && !m_pPopupList && !panelOpen) {
-    const int block = FocusBlock(m_dwFocus);
-    const bool converterFocus = (IsConverterMode(m_nMode) && block == FOCUS_BLOCK_FUNCTION) ||
-                                (m_nMode == MODE_CURRENCY_CONVERTER && m_wndNumberKeyboard.m_hWnd);
-    if (converterFocus) {
-      if (HasWindow(ConverterPage())) ConverterPage()->SendMessage(message, msg->wParam, msg->lParam);
-      SendMessage(message, msg->wParam, msg->lParam);
-      return TRUE;
-    }
-  }
-
-  // 10. Everything else, with system keys as plain ones unless they came with the Alt bit.
+  // Everything else, with system keys as plain ones unless they came with the Alt bit.
   MSG copy = *msg;
   if (!(copy.lParam & (1 << 29))) {
     if (copy.message == WM_SYSKEYUP) copy.message = WM_KEYUP;
@@ -212,6 +56,182 @@ BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
   }
   if (RouteKey(&copy)) return TRUE;
   return CFrameWnd::PreTranslateMessage(msg);
+}
+
+std::optional<BOOL> CMainFrame::KeyOwnedElsewhere(MSG* msg) {
+  // A key for a dialog, a message box or a menu (windows of their own over the frame) is theirs
+  // alone: nothing of it reaches the calculator below.
+  if (msg->hwnd != m_hWnd && !::IsChild(m_hWnd, msg->hwnd)) return FALSE;
+  const size_t code = static_cast<size_t>(msg->wParam) & 0xFF;
+  // A key pressed while a menu or dialog (since gone) had the keys is theirs to the end: its
+  // release, and the repeats of its key-down while held, are dropped.
+  const bool repeat = (msg->lParam & (1L << 30)) != 0;
+  if (IsKeyUp(msg->message)) {
+    if (!m_keysDown.test(code)) return TRUE;
+    m_keysDown.reset(code);
+  } else if (repeat && !m_keysDown.test(code)) {
+    return TRUE;
+  } else {
+    // Who has the key is settled by its first press and holds for its repeats and release.
+    if (!repeat) m_keyOwners[code] = OwnerOfKey(*msg);
+    m_keysDown.set(code);
+  }
+  if (m_keyOwners[code] != KEY_OWNER_FRAME) return HandKeyToOwner(msg, m_keyOwners[code]);
+  return std::nullopt;
+}
+
+BOOL CMainFrame::FrameKeyActs(const MSG& msg) {
+  if (!IsKeyUp(msg.message)) return FALSE;
+  const UINT key = static_cast<UINT>(msg.wParam);
+  // The soft keys step through the categories.
+  if ((key == VK_F1 || key == VK_F2 || key == VK_RETURN) && !m_bFormulaShown && ScrollCategory(key)) return TRUE;
+  // The tools key, in every mode.
+  if (key == KEY_TOGGLE_TOOLS) {
+    ToggleToolsPanel();
+    return TRUE;
+  }
+  // Back closes a popup list, else the tools panel.
+  if (key == VK_ESCAPE) {
+    if (HasWindow(m_pPopupList) && msg.hwnd != m_pPopupList->m_hWnd) {
+      ClosePopupList();
+      m_bCellReleased = FALSE;
+      return TRUE;
+    }
+    if (HasWindow(&m_wndToolsPanel)) {
+      const CRect& grid = m_rcFunctionKeysLandscape;
+      m_rcPressedCell = CRect(grid.left, grid.top, grid.left + grid.Width() / 8, grid.top + grid.Height() / 3);
+      InvalidateRect(&m_rcPressedCell, FALSE);
+      ToggleToolsPanel();
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+BOOL CMainFrame::ConverterTakesKey(const MSG& msg) {
+  const UINT key = static_cast<UINT>(msg.wParam);
+  if (!IsKeyUp(msg.message) || (m_nMode != MODE_UNIT_CONVERTER && m_nMode != MODE_CURRENCY_CONVERTER) ||
+      key == VK_RIGHT)
+    return FALSE;
+  CWnd* converter = ConverterPage();
+  if (key == VK_F2) {
+    if (HasWindow(converter)) converter->SendMessage(WM_TOOL_KEY, L'G', 0);
+    return TRUE;
+  }
+  if (wchar_t c = ListOrPanelOpen() ? 0 : ConverterKeyCharacter(key)) {
+    if (HasWindow(converter)) converter->SendMessage(WM_TOOL_KEY, c, 0);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL CMainFrame::SystemKeyToHolder(const MSG& msg) {
+  if (msg.message != WM_SYSKEYDOWN && msg.message != WM_SYSKEYUP) return FALSE;
+  const UINT plain = msg.message == WM_SYSKEYDOWN ? WM_KEYDOWN : WM_KEYUP;
+  CWnd* target = nullptr;
+  if (HasWindow(&m_wndToolsPanel)) {
+    target = &m_wndToolsPanel;
+  } else if (HasWindow(m_pPopupList)) {
+    target = m_pPopupList;
+  } else if (m_nMode == MODE_DATE_TIME) {
+    target = HasVisibleWindow(DatePage()) ? DatePage() : TimePage();
+  }
+  if (target) {
+    if (target->m_hWnd) target->SendMessage(plain, msg.wParam, msg.lParam);
+    return TRUE;
+  }
+  // A converter hears Return, which the routing goes on to hand the frame as well.
+  if (IsConverterMode(m_nMode) && msg.wParam == VK_RETURN && HasWindow(ConverterPage()))
+    ConverterPage()->SendMessage(plain, VK_RETURN, 0);
+  return FALSE;
+}
+
+BOOL CMainFrame::PageTakesEveryKey(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN && msg.message != WM_KEYUP) return FALSE;
+  // The date and time pages take every key while the tools panel is closed.
+  if (HasWindow(&m_wndToolsPanel)) return FALSE;
+  CWnd* page = HasVisibleWindow(DatePage()) ? DatePage() : (HasVisibleWindow(TimePage()) ? TimePage() : nullptr);
+  if (page) {
+    page->SendMessage(msg.message, msg.wParam, msg.lParam);
+    return TRUE;
+  }
+  // The equation solver and the grapher take the keys their keypads show, and every other key
+  // stays out of the calculator hidden behind them, while no list is open either.
+  if (HasWindow(m_pPopupList)) return FALSE;
+  const UINT key = static_cast<UINT>(msg.wParam);
+  if (m_nMode == MODE_EQUATION_SOLVER && HasWindow(SolverPage())) {
+    SolverPage()->TypeKey(key, msg.message == WM_KEYDOWN);
+    return TRUE;
+  }
+  if (m_nMode == MODE_FUNCTION_GRAPH && HasWindow(&m_wndGraph)) {
+    m_wndGraph.TypeKey(key, msg.message == WM_KEYDOWN);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL CMainFrame::FormulaViewTakesKey(const MSG& msg) {
+  const UINT key = static_cast<UINT>(msg.wParam);
+  if ((msg.message != WM_KEYDOWN && msg.message != WM_KEYUP) || key == VK_RETURN || !m_bFormulaShown) return FALSE;
+  // The soft keys size the view, other keys scroll it.
+  const bool sizeKey = key == VK_F1 || key == VK_F2;
+  if (msg.message == WM_KEYUP) {
+    m_bCellPressed = FALSE;
+    m_bFullRepaint = TRUE;
+    if (key == VK_F2) {
+      if (m_nFormulaSize < 5) ShowFormula(++m_nFormulaSize);
+    } else if (key == VK_F1) {
+      if (m_nFormulaSize > 0) ShowFormula(--m_nFormulaSize);
+    }
+  } else {
+    if (!sizeKey) {
+      if (HasWindow(FormulaView())) FormulaView()->SendMessage(WM_KEYDOWN, msg.wParam, msg.lParam);
+      return TRUE;
+    }
+    m_bCellPressed = TRUE;
+    m_bFullRepaint = FALSE;
+  }
+  if (sizeKey) {
+    m_rcPressedCell = key == VK_F2 ? m_rcFormulaSizeUp : m_rcFormulaSizeDown;
+    InvalidateRect(&m_rcPressedCell, FALSE);
+  }
+  return TRUE;
+}
+
+BOOL CMainFrame::ConverterFocusTakesKey(const MSG& msg) {
+  const UINT key = static_cast<UINT>(msg.wParam);
+  if ((msg.message != WM_KEYDOWN && msg.message != WM_KEYUP) || !(IsArrow(key) || key == VK_RETURN) ||
+      m_pPopupList || HasWindow(&m_wndToolsPanel))
+    return FALSE;
+  const int block = FocusBlock(m_dwFocus);
+  const bool converterFocus = (IsConverterMode(m_nMode) && block == FOCUS_BLOCK_FUNCTION) ||
+                              (m_nMode == MODE_CURRENCY_CONVERTER && m_wndNumberKeyboard.m_hWnd);
+  if (!converterFocus) return FALSE;
+  if (HasWindow(ConverterPage())) ConverterPage()->SendMessage(msg.message, msg.wParam, msg.lParam);
+  SendMessage(msg.message, msg.wParam, msg.lParam);
+  return TRUE;
+}
+
+std::optional<BOOL> CMainFrame::TapTaken(MSG* msg) {
+  // The solver, grapher, date and time pages handle their own taps.
+  for (CWnd* page : {static_cast<CWnd*>(SolverPage()), GraphPage(), DatePage(), TimePage()})
+    if (HasWindow(page) && (msg->hwnd == page->m_hWnd || ::IsChild(page->m_hWnd, msg->hwnd)))
+      return CFrameWnd::PreTranslateMessage(msg);
+  // An open popup list or tools panel swallows a tap elsewhere (a tap on the tools key still
+  // closes the panel).
+  if (HasWindow(m_pPopupList) && msg->hwnd != m_pPopupList->m_hWnd) {
+    ClosePopupList();
+    m_bCellReleased = FALSE;
+    return TRUE;
+  }
+  if (HasWindow(&m_wndToolsPanel) && msg->hwnd != m_wndToolsPanel.m_hWnd &&
+      !::IsChild(m_wndToolsPanel.m_hWnd, msg->hwnd)) {
+    const CRect& grid = m_rcFunctionKeys;
+    CRect toolsKey(grid.left, grid.top, grid.left + grid.Width() / 6, grid.top + grid.Height() / 3);
+    ClientToScreen(&toolsKey);
+    if (!toolsKey.PtInRect(msg->pt)) return TRUE;
+  }
+  return std::nullopt;
 }
 
 BOOL CMainFrame::RouteKey(MSG* msg) {

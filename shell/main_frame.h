@@ -20,6 +20,7 @@
 
 #include <bitset>
 #include <functional>
+#include <optional>
 
 #include "common/private_messages.h"
 #include "common/quorven_keyboard.h"
@@ -288,6 +289,25 @@ class CMainFrame : public CFrameWnd,
   LRESULT OnSoftkeyCommand(WPARAM wParam, LPARAM lParam);
   LRESULT OnKeyboardFunction(WPARAM wParam, LPARAM lParam);
 
+  // The pre-translation's questions, asked in turn (shell/frame_routing.cpp); TRUE: used up.
+  // Whose a key is when it is not the frame's to route: a dialog's, menu's or message box's over
+  // the frame, its owner's (settled by its first press), or nobody's; the answer then, else none.
+  std::optional<BOOL> KeyOwnedElsewhere(MSG* msg);
+  // The soft keys stepping through the categories, the tools key, Back closing a list or the panel.
+  BOOL FrameKeyActs(const MSG& msg);
+  // The unit and currency converters' operator keys and right soft key.
+  BOOL ConverterTakesKey(const MSG& msg);
+  // A system key, for whatever holds the keys: the tools panel, a popup list, the date or time page.
+  BOOL SystemKeyToHolder(const MSG& msg);
+  // The date and time pages, the equation solver and the grapher take every plain key.
+  BOOL PageTakesEveryKey(const MSG& msg);
+  // The formula view, while it is up: the soft keys size it, the other keys scroll it.
+  BOOL FormulaViewTakesKey(const MSG& msg);
+  // Arrows and Enter while the keypad focus is on a converter's own controls: the converter's,
+  // then the frame's.
+  BOOL ConverterFocusTakesKey(const MSG& msg);
+  // A tap that a page handles itself or that an open list or panel swallows; the answer then.
+  std::optional<BOOL> TapTaken(MSG* msg);
   // Routing: the key a message goes to once the pre-translation has passed it on (TRUE: used up).
   BOOL RouteKey(MSG* msg);
   // Who has a key, settled by its first press (shell/frame_routing_owner.cpp): the frame's routing,
