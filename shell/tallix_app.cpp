@@ -46,7 +46,7 @@ BOOL RegisterMainWindowClass() {
   return ::RegisterClass(&wc) != 0;
 }
 
-// The title of the main window, and the application's name.
+// The title of the main window, and the application's name (the pages' message boxes carry it).
 constexpr const wchar_t* kProgramTitle = L"Tallix";
 
 }  // namespace
@@ -60,12 +60,9 @@ void RecordScreenShape() {
 }
 
 // Message boxes without a caption of their own carry the program's name.
-CTallixApp::CTallixApp() : CWinApp(L"Tallix") {}
+CTallixApp::CTallixApp() : CWinApp(kProgramTitle) {}
 
 BOOL CTallixApp::InitInstance() {
-  // An application made without a name is named after its title, as the class library does: the
-  // message boxes of the pages carry it.
-  if (m_strAppName.IsEmpty()) m_strAppName = kProgramTitle;
   RegisterEmbeddedResources();
   RegisterControlClasses();
   g_WaitCursorHook = ShowWaitCursor;
