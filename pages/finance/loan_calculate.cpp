@@ -1,5 +1,6 @@
 #include "pages/finance/loan_calculate.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -41,9 +42,12 @@ void CLoanCalculate::Calculate(double amount, double annualRate, double periodsP
     // A payment that does not exceed the first period's interest never pays the loan off: the
     // schedule then runs the periods asked for, as with no payment at all.
     if (i == 0 || ratio > i) {
-      double k = i != 0 ? (std::log(ratio) - std::log(ratio - i)) / std::log(1.0 + i)
-                        : m_amount / m_payment;
-      if (k != std::floor(k)) k = std::floor(k) + 1.0;
+      // ln(P/A) - ln(P/A - i) taken as -ln(1 - i A/P): the difference of two nearly equal logs
+      // is 0 for a payment far above the amount, which would list no payment at all.
+      double k = i != 0 ? -std::log1p(-i / ratio) / std::log1p(i) : m_amount / m_payment;
+      // Such a payment pays the loan off: after one payment at least, even where k comes out 0
+      // (a payment so far above the amount that i A/P is lost).
+      k = std::max(1.0, std::ceil(k));
       if (!(m_payments < k)) m_payments = k;
     }
   }

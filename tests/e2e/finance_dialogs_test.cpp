@@ -140,4 +140,42 @@ TEST(FinanceDialogs, AHugeMortgageShowsEveryNumberWholeInItsPlace) {
   EXPECT_TRUE(overflows.empty()) << overflows.size() << " texts, the first: " << overflows.front();
 }
 
+// The default loan (1000 at 7 % a year, monthly) with a payment typed in and the check box left
+// clear: a payment above the amount and its interest pays the loan off with the first payment,
+// however far above it is; the schedule lists that one payment and the totals count it.
+TEST(FinanceDialogs, ALoanPaymentFarAboveTheAmountPaysItOffAtOnce) {
+  constexpr int kPaymentEdit = 1028;
+  constexpr int kScheduleList = 1030;
+  constexpr int kTotalPayments = 1035, kTotalInterest = 1036;
+  struct Case {
+    const char* shows;
+    std::string payment;
+  };
+  const Case cases[] = {
+      {"a payment just above the amount and its interest", "1006"},
+      {"a payment of 20 digits", std::string(20, '9')},
+      {"a payment of 300 digits", std::string(300, '9')},
+  };
+  for (const Case& c : cases) {
+    Program tallix({.mode = kFinanceMode});
+    int rows = -1;
+    std::wstring totalPayments, totalInterest;
+    const auto look = e2e::Check([&] {
+      HWND result = ShownWindow(L"Loan result");
+      if (!result) return;
+      rows = static_cast<int>(::SendDlgItemMessage(result, kScheduleList, LVM_GETITEMCOUNT, 0, 0));
+      totalPayments = ControlText(result, kTotalPayments);
+      totalInterest = ControlText(result, kTotalInterest);
+    });
+    tallix.Play(e2e::Steps(kOpenLoan) + e2e::TapAt([](CMainFrame&) { return InputControl(L"Loan calculator", kPaymentEdit); }) +
+                e2e::Steps("key BACKSPACE; " + e2e::Typed(c.payment) + "; " + kSolve) + look +
+                e2e::Steps("wait 100; key ESC; wait 100; key ESC; wait 100"));
+    EXPECT_EQ(headless::MessageBoxes().size(), 0u) << c.shows;
+    EXPECT_EQ(rows, 1) << c.shows;
+    EXPECT_EQ(totalPayments, L"Total Payments: 1\u00B8005.83") << c.shows;
+    EXPECT_EQ(totalInterest, L"Total Interest: 5.83") << c.shows;
+    EXPECT_EQ(tallix.Windows().size(), 2u) << c.shows << ": the dialogs closed";
+  }
+}
+
 }  // namespace

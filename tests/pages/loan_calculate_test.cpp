@@ -39,6 +39,13 @@ const LoanCase kLoanCases[] = {
     // 800 a quarter needs 7 payments: the fifth pays the 2176.38 left and its interest.
     {"fewer payments asked for than a given payment needs", 5000, 9.5, 4, 5, 800, 800, 2.375, 5, 5000.00,
      118.75, 681.25, 2176.38, 51.69, 2176.38, 5428.07, 428.07},
+    // The first payment covers the amount and its interest, however far above them it is.
+    {"a payment far above the amount pays it off at once", 1000, 7, 12, 12, 1e25, 1e25, 0.5833, 1, 1000.00,
+     5.83, 1000.00, 1000.00, 5.83, 1000.00, 1005.83, 5.83},
+    {"a payment beyond the amount by more than the doubles reach", 0.01, 7, 12, 12, 1e308, 1e308, 0.5833, 1,
+     0.01, 0, 0.01, 0.01, 0, 0.01, 0.01, 0},
+    {"no interest and a payment far above the amount", 1000, 0, 12, 12, 1e25, 1e25, 0, 1, 1000.00, 0, 1000.00,
+     1000.00, 0, 1000.00, 1000.00, 0},
 };
 
 TEST(LoanCalculate, SchedulesMatchHandWorkedValues) {
