@@ -9,12 +9,27 @@
 
 namespace {
 
-// The font of one line of the box: its size times the screen scale, made smaller (down to half)
-// when a one-line text would not fit the line's width, so a long name or number stays whole.
-HFONT MakeLineFont(HDC hdc, const CString& face, int size, const CString& text, UINT format, int width) {
+// Draws one line of the box (its top band or what is below it) into `place`: in the box's face at
+// `size` times the screen scale, or smaller, or broken onto lines under one another, when a
+// one-line text would not fit, so that a long name or number stays whole. A format that wraps by
+// itself is drawn as it is. No face: the context's font.
+void DrawLine(HDC hdc, const CString& face, int size, const CString& text, UINT format, const CRect& place) {
+  if (face.IsEmpty()) {
+    CRect r = place;
+    DrawText(hdc, text, -1, &r, format);
+    return;
+  }
   const LOGFONT font = SansFont(face, size * g_ScreenScale, FW_NORMAL);
-  if (format & DT_WORDBREAK) return CreateFontIndirect(&font);
-  return CreateFontToFit(hdc, font, text, width);
+  if (format & DT_WORDBREAK) {
+    HFONT wrapping = CreateFontIndirect(&font);
+    HGDIOBJ previous = SelectObject(hdc, wrapping);
+    CRect r = place;
+    DrawText(hdc, text, -1, &r, format);
+    SelectObject(hdc, previous);
+    DeleteObject(wrapping);
+    return;
+  }
+  DrawTextFitted(hdc, font, text, place, format);
 }
 
 void FillColor(HDC hdc, const RECT& rect, COLORREF color) {
@@ -112,37 +127,22 @@ void CQuorvenCalEdit::Draw(HDC hdc, const CRect& client) {
   CRect r(client.left + b, client.top + b, client.right - b, client.bottom - b);
   FillColor(hdc, r, m_bActive ? m_crActiveBackground : m_crBackground);
   SetBkMode(hdc, TRANSPARENT);
-  HGDIOBJ previousFont = nullptr;
-  HFONT topFont = nullptr;
-  HFONT bottomFont = nullptr;
   r.left += 4 * b;
   const int t = m_nTopLineHeight;
   if (t > 0) {
     r.bottom = r.top + t;
     r.right -= 2 * b;
-    if (!m_strFontFace.IsEmpty()) {
-      topFont = MakeLineFont(hdc, m_strFontFace, m_nTopFontSize, m_strTopText, m_nTopFormat, r.Width());
-      previousFont = SelectObject(hdc, topFont);
-    }
     if (!m_strTopText.IsEmpty()) {
       SetTextColor(hdc, m_crTopText);
-      DrawText(hdc, m_strTopText, -1, &r, m_nTopFormat);
+      DrawLine(hdc, m_strFontFace, m_nTopFontSize, m_strTopText, m_nTopFormat, r);
     }
   }
   if (!m_strBottomText.IsEmpty() && t < client.Height() - 2 * b) {
     r.top = r.bottom - g_ScreenScale;
     r.bottom = client.bottom - b;
-    if (!m_strFontFace.IsEmpty()) {
-      bottomFont = MakeLineFont(hdc, m_strFontFace, m_nBottomFontSize, m_strBottomText, m_nBottomFormat, r.Width());
-      HGDIOBJ old = SelectObject(hdc, bottomFont);
-      if (!previousFont) previousFont = old;
-    }
     SetTextColor(hdc, m_crBottomText);
-    DrawText(hdc, m_strBottomText, -1, &r, m_nBottomFormat);
+    DrawLine(hdc, m_strFontFace, m_nBottomFontSize, m_strBottomText, m_nBottomFormat, r);
   }
-  if (previousFont) SelectObject(hdc, previousFont);
-  if (topFont) DeleteObject(topFont);
-  if (bottomFont) DeleteObject(bottomFont);
 }
 
 void CQuorvenCalEdit::OnChar(UINT ch, UINT repeat, UINT flags) {

@@ -262,17 +262,11 @@ void CQuorvenListBox::DrawItems(HDC hdc, int topRow) {
       SetTextColor(hdc, m_crText);
     }
     SelectObject(hdc, current ? bold : normal);
-    // A row longer than the list is drawn smaller rather than lose letters.
-    HFONT fitted = nullptr;
-    if (!FitsWidth(hdc, m_arrTexts[row], textRect.Width())) {
-      fitted = CreateFontToFit(hdc, current ? boldLook : normalLook, m_arrTexts[row], textRect.Width());
-      SelectObject(hdc, fitted);
-    }
-    DrawText(hdc, m_arrTexts[row], -1, &textRect, DT_SINGLELINE | DT_VCENTER);
-    if (fitted) {
-      SelectObject(hdc, normal);
-      DeleteObject(fitted);
-    }
+    // A row longer than the list is drawn smaller, or on two lines, rather than lose letters.
+    if (FitsWidth(hdc, m_arrTexts[row], textRect.Width()))
+      DrawText(hdc, m_arrTexts[row], -1, &textRect, DT_SINGLELINE | DT_VCENTER);
+    else
+      DrawTextFitted(hdc, current ? boldLook : normalLook, m_arrTexts[row], textRect, DT_SINGLELINE | DT_VCENTER);
   }
   SelectObject(hdc, previousFont);
   DeleteObject(normal);

@@ -1,15 +1,22 @@
 #include "common/text_fit.h"
 
+#include <algorithm>
 #include <cwchar>
 
 namespace {
 
+int TextWidth(HDC dc, const wchar_t* text) {
+  SIZE size{};
+  if (!GetTextExtentPoint32(dc, text, static_cast<int>(std::wcslen(text)), &size)) return 0x7FFFFFFF;
+  return static_cast<int>(size.cx);
+}
+
+// DrawText's format for a text broken into lines: no single line or vertical placement, word break.
+UINT WrappedFormat(UINT format) { return (format & ~(DT_SINGLELINE | DT_VCENTER | DT_BOTTOM)) | DT_WORDBREAK; }
+
 bool AllFit(HDC dc, std::span<const TEXT_FIT_STRUCT> texts) {
-  for (const TEXT_FIT_STRUCT& t : texts) {
-    SIZE size{};
-    if (!GetTextExtentPoint32(dc, t.text, static_cast<int>(std::wcslen(t.text)), &size) || size.cx > t.width)
-      return false;
-  }
+  for (const TEXT_FIT_STRUCT& t : texts)
+    if (TextWidth(dc, t.text) > t.width) return false;
   return true;
 }
 
@@ -40,10 +47,48 @@ LOGFONT SansFont(const wchar_t* face, int height, int weight) {
   return font;
 }
 
-HFONT CreateFontToFit(HDC dc, LOGFONT font, const wchar_t* text, int width) {
-  if (text != nullptr && *text != L'\0') {
-    const TEXT_FIT_STRUCT line[] = {{text, width}};
-    font.lfHeight = FitFontHeight(dc, font, font.lfHeight / 2, line);
+TEXT_BOX_FIT_STRUCT FitTextToBox(HDC dc, LOGFONT font, const wchar_t* text, int width, int height, UINT format) {
+  const int largest = static_cast<int>(font.lfHeight);
+  const int smallest = std::max(1, largest / 2);
+  if (text == nullptr || *text == L'\0') return {largest, false};
+  for (int size = largest; size >= smallest; --size) {
+    font.lfHeight = size;
+    HFONT candidate = CreateFontIndirect(&font);
+    HGDIOBJ previous = SelectObject(dc, candidate);
+    const bool oneLine = TextWidth(dc, text) <= width;
+    bool lines = false;
+    if (!oneLine) {
+      RECT needed = {0, 0, width, 0};
+      DrawText(dc, text, -1, &needed, WrappedFormat(format) | DT_CALCRECT);
+      lines = needed.right <= width && needed.bottom <= height;
+    }
+    SelectObject(dc, previous);
+    DeleteObject(candidate);
+    if (oneLine || lines) return {size, lines};
   }
-  return CreateFontIndirect(&font);
+  return {smallest, false};
+}
+
+void DrawTextFitted(HDC dc, LOGFONT font, const wchar_t* text, const RECT& place, UINT format) {
+  const int width = static_cast<int>(place.right - place.left);
+  const int height = static_cast<int>(place.bottom - place.top);
+  const TEXT_BOX_FIT_STRUCT fit = FitTextToBox(dc, font, text, width, height, format);
+  font.lfHeight = fit.height;
+  HFONT fitted = CreateFontIndirect(&font);
+  HGDIOBJ previous = SelectObject(dc, fitted);
+  RECT r = place;
+  if (fit.wrapped) {
+    const UINT lines = WrappedFormat(format);
+    RECT needed = {0, 0, width, 0};
+    DrawText(dc, text, -1, &needed, lines | DT_CALCRECT);
+    const int textHeight = static_cast<int>(needed.bottom);
+    if (format & DT_VCENTER) r.top += (height - textHeight) / 2;
+    else if (format & DT_BOTTOM) r.top = place.bottom - textHeight;
+    r.bottom = r.top + textHeight;
+    DrawText(dc, text, -1, &r, lines);
+  } else {
+    DrawText(dc, text, -1, &r, format);
+  }
+  SelectObject(dc, previous);
+  DeleteObject(fitted);
 }
