@@ -33,10 +33,19 @@ void Line(HDC dc, int x1, int y1, int x2, int y2) {
   LineTo(dc, x2, y2);
 }
 
-void Label(HDC dc, int value, int left, int top, int right, int bottom, UINT format) {
+// A ruler's number, centred in its place; a place too narrow for it (a minus sign takes room) is
+// widened on both sides alike, so the number stays whole and centred where it was.
+void Label(HDC dc, int value, int left, int top, int right, int bottom) {
   std::wstring text = FormatWide(L"%d", value);
+  SIZE size{};
+  GetTextExtentPoint32(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  const int missing = static_cast<int>(size.cx) - (right - left);
+  if (missing > 0) {
+    left -= missing / 2;
+    right += missing - missing / 2;
+  }
   RECT r = {left, top, right, bottom};
-  DrawText(dc, text.c_str(), -1, &r, format);
+  DrawText(dc, text.c_str(), -1, &r, DT_CENTER);
 }
 
 void PaintRulers(HDC dc, int s) {
@@ -49,25 +58,25 @@ void PaintRulers(HDC dc, int s) {
   for (int k = 1; k <= n; ++k) {
     int px = ox + k * sx;
     Line(dc, px, h - 3 * s, px, h);
-    if (k == n / 2 + 1) Label(dc, k, px - 5 * s, h - 18 * s, px + 10 * s, h - 5 * s, DT_CENTER);
+    if (k == n / 2 + 1) Label(dc, k, px - 5 * s, h - 18 * s, px + 10 * s, h - 5 * s);
   }
   n = ox / sx;
   for (int k = 1; k <= n; ++k) {
     int px = ox - k * sx;
     Line(dc, px, h - 3 * s, px, h);
-    if (k == n / 2 + 1) Label(dc, -k, px - 4 * s, h - 18 * s, px + 5 * s, h - 5 * s, DT_CENTER);
+    if (k == n / 2 + 1) Label(dc, -k, px - 4 * s, h - 18 * s, px + 5 * s, h - 5 * s);
   }
   n = oy / sy;
   for (int k = 1; k <= n; ++k) {
     int py = oy - k * sy;
     Line(dc, 0, py, 3 * s, py);
-    if (k == n / 2 + 1) Label(dc, k, 5 * s, py - 7 * s, 14 * s, py + 10 * s, DT_CENTER);
+    if (k == n / 2 + 1) Label(dc, k, 5 * s, py - 7 * s, 14 * s, py + 10 * s);
   }
   n = (h - oy) / sy;
   for (int k = 1; k <= n; ++k) {
     int py = oy + k * sy;
     Line(dc, 0, py, 3 * s, py);
-    if (k == n / 2 + 1) Label(dc, -k, 5 * s, py - 7 * s, 14 * s, py + 10 * s, DT_CENTER);
+    if (k == n / 2 + 1) Label(dc, -k, 5 * s, py - 7 * s, 14 * s, py + 10 * s);
   }
 }
 
@@ -76,7 +85,8 @@ void PaintCrossHair(HDC dc, int s) {
   Line(dc, 0, g_GraphCrossY, g_GraphWidth, g_GraphCrossY);
   std::wstring xText, yText;
   GraphCrossHairReadout(xText, yText);
-  // Right of the left ruler's labels (5s to 14s), which may stand at any height.
+  // Right of the left ruler's labels (5s to 14s, a negative one a little wider), which may stand
+  // at any height.
   RECT r = {kReadoutLeft * s, 5 * s, (kReadoutLeft + kReadoutWidth) * s, 100 * s};
   DrawText(dc, xText.c_str(), -1, &r, DT_LEFT);
   r = {kReadoutLeft * s, 20 * s, (kReadoutLeft + kReadoutWidth) * s, 115 * s};

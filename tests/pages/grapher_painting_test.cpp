@@ -1,10 +1,13 @@
 // Painting the grapher canvas: the segment rule of the painter, and the picture of a real canvas
 // window on the headless screen (axes, curve, rulers, mode box, cross-hair).
+#include <string>
 #include <vector>
 
 #include "grapher_test_support.h"
 #include "pages/math/graph_painting.h"
 #include "platform/backend/headless/headless.h"
+#include "platform/core/utf.h"
+#include "platform/gdi/text_overflow.h"
 #include "platform/mfc/afxwin.h"
 
 namespace {
@@ -157,6 +160,29 @@ TEST_F(GrapherWindow, TheCrossHairReadoutLeavesTheLeftRulersLabelAlone) {
   Repaint();
   EXPECT_EQ(leftStrip(), without);
   EXPECT_TRUE(AnyLit(18, 20, 60, 34)) << "the readout is drawn";
+}
+
+// A ruler's number is drawn whole however wide it is: a minus sign, two digits.
+TEST_F(GrapherWindow, EveryRulerLabelIsDrawnWhole) {
+  struct Case {
+    const char* shows;
+    int scale, panX, panY;
+  } cases[] = {
+      {"one digit either side of the origin", 20, 0, 0},
+      {"the origin near a corner: a long negative half", 20, 90, -70},
+      {"zoomed out: two digits", 4, 0, 0},
+  };
+  std::vector<std::wstring> cut;
+  gdi::SetTextOverflowHook([&cut](const gdi::TextOverflow& o) { cut.push_back(o.text); });
+  for (const Case& c : cases) {
+    g_GraphScaleX = g_GraphScaleY = c.scale;
+    g_GraphPanX = c.panX;
+    g_GraphPanY = c.panY;
+    cut.clear();
+    Repaint();
+    EXPECT_TRUE(cut.empty()) << c.shows << ": \"" << (cut.empty() ? "" : WideToUtf8(cut.front())) << "\" is cut";
+  }
+  gdi::SetTextOverflowHook(nullptr);
 }
 
 TEST_F(GrapherWindow, CrossHairAndAWindowMadeAgainKeepTheView) {
