@@ -48,11 +48,13 @@ LOGFONT SansFont(const wchar_t* face, int height, int weight) {
 }
 
 TEXT_BOX_FIT_STRUCT FitTextToBox(HDC dc, LOGFONT font, const wchar_t* text, int width, int height, UINT format) {
-  const int largest = static_cast<int>(font.lfHeight);
+  // A negative height asks for the letters' height rather than the cell's: the same steps apply.
+  const int sign = font.lfHeight < 0 ? -1 : 1;
+  const int largest = sign * static_cast<int>(font.lfHeight);
   const int smallest = std::max(1, largest / 2);
-  if (text == nullptr || *text == L'\0') return {largest, false};
+  if (text == nullptr || *text == L'\0' || largest <= 1) return {static_cast<int>(font.lfHeight), false};
   for (int size = largest; size >= smallest; --size) {
-    font.lfHeight = size;
+    font.lfHeight = sign * size;
     HFONT candidate = CreateFontIndirect(&font);
     HGDIOBJ previous = SelectObject(dc, candidate);
     const bool oneLine = TextWidth(dc, text) <= width;
@@ -64,9 +66,9 @@ TEXT_BOX_FIT_STRUCT FitTextToBox(HDC dc, LOGFONT font, const wchar_t* text, int 
     }
     SelectObject(dc, previous);
     DeleteObject(candidate);
-    if (oneLine || lines) return {size, lines};
+    if (oneLine || lines) return {sign * size, lines};
   }
-  return {smallest, false};
+  return {sign * smallest, false};
 }
 
 void DrawTextFitted(HDC dc, LOGFONT font, const wchar_t* text, const RECT& place, UINT format) {

@@ -102,18 +102,20 @@ TEST_P(ListBox, RowTextStandsInTheMiddleOfTheSelectionBar) {
       << "the text takes rows " << top - barTop << " to " << bottom - barTop << " of the bar's " << 22 * s;
 }
 
-// A row longer than the list is drawn in a smaller font, whole, the current (bold) row too.
+// A row longer than the list is drawn in a smaller font, whole, the current (bold) row too; one
+// too long even at half the size is broken onto two lines.
 TEST_P(ListBox, ALongRowShrinksInsteadOfLosingLetters) {
   std::vector<std::wstring> cut;
   gdi::SetTextOverflowHook([&cut](const gdi::TextOverflow& o) { cut.push_back(o.text); });
   auto list = MakeList(2, 100);
   list->InsertItem(0, L"characteristic impedance of vacuum", L"", -1, -1, FALSE);
   list->InsertItem(2, L"Newtonian constant of gravitation", L"", -1, -1, FALSE);
+  list->InsertItem(1, L"molar volume of ideal gas (273.15 K, 101.325 kPa) in cubic metres per mole", L"", -1, -1, FALSE);
   list->SetCurSel(0);
   list->Redraw();
   headless::Pump();
   gdi::SetTextOverflowHook(nullptr);
-  EXPECT_EQ(list->GetCount(), 4);
+  EXPECT_EQ(list->GetCount(), 5);
   EXPECT_TRUE(cut.empty()) << "a row lost letters";
 }
 

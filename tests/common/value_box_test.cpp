@@ -124,8 +124,8 @@ TEST_P(ValueBox, BorderAndActiveFillAndTheTopTextOnlyWithABand) {
   EXPECT_EQ(InkIn(bandless, s, 39 * s), 0) << "no band, no top text";
 }
 
-// A name or number longer than its line is drawn smaller, whole, instead of losing letters; a
-// text that fits keeps the box's size.
+// A name or number longer than its line is drawn smaller, whole, instead of losing letters, or on
+// two lines when even half the size is too wide; a text that fits keeps the box's size.
 TEST_P(ValueBox, ALongTextShrinksToFitItsLine) {
   std::vector<std::wstring> cut;
   gdi::SetTextOverflowHook([&cut](const gdi::TextOverflow& o) { cut.push_back(o.text); });
@@ -134,6 +134,8 @@ TEST_P(ValueBox, ALongTextShrinksToFitItsLine) {
   box.SetText(L"299792458 m s^-1 (exact by definition)", L"speed of light in vacuum");
   headless::Pump();
   const int shrunk = InkRowsIn(box, s, 21 * s);
+  box.SetText(L"1", L"molar volume of ideal gas (273.15 K, 101.325 kPa)");
+  headless::Pump();
   box.SetText(L"1", L"Speed");
   headless::Pump();
   const int kept = InkRowsIn(box, s, 21 * s);
