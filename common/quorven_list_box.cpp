@@ -15,11 +15,6 @@ namespace {
 // The skin strip's unit: every element of the "ListBox" image is a multiple of it.
 int Unit() { return 5 * g_ScreenScale; }
 
-bool FitsWidth(HDC hdc, const CString& text, int width) {
-  SIZE size{};
-  return GetTextExtentPoint32(hdc, text, text.GetLength(), &size) && size.cx <= width;
-}
-
 }  // namespace
 
 // ---- CQuorvenListBox ----------------------------------------------------------------------------
@@ -263,7 +258,7 @@ void CQuorvenListBox::DrawItems(HDC hdc, int topRow) {
     }
     SelectObject(hdc, current ? bold : normal);
     // A row longer than the list is drawn smaller, or on two lines, rather than lose letters.
-    if (FitsWidth(hdc, m_arrTexts[row], textRect.Width()))
+    if (TextWidth(hdc, m_arrTexts[row]) <= textRect.Width())
       DrawText(hdc, m_arrTexts[row], -1, &textRect, DT_SINGLELINE | DT_VCENTER);
     else
       DrawTextFitted(hdc, current ? boldLook : normalLook, m_arrTexts[row], textRect, DT_SINGLELINE | DT_VCENTER);

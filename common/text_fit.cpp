@@ -5,12 +5,6 @@
 
 namespace {
 
-int TextWidth(HDC dc, const wchar_t* text) {
-  SIZE size{};
-  if (!GetTextExtentPoint32(dc, text, static_cast<int>(std::wcslen(text)), &size)) return 0x7FFFFFFF;
-  return static_cast<int>(size.cx);
-}
-
 // DrawText's format for a text broken into lines: no single line or vertical placement, word break.
 UINT WrappedFormat(UINT format) { return (format & ~(DT_SINGLELINE | DT_VCENTER | DT_BOTTOM)) | DT_WORDBREAK; }
 
@@ -34,6 +28,12 @@ int FitFontHeight(HDC dc, LOGFONT font, int minimum, std::span<const TEXT_FIT_ST
     if (fits) break;
   }
   return height;
+}
+
+int TextWidth(HDC dc, const wchar_t* text) {
+  SIZE size{};
+  if (!GetTextExtentPoint32(dc, text, static_cast<int>(std::wcslen(text)), &size)) return 0x7FFFFFFF;
+  return static_cast<int>(size.cx);
 }
 
 LOGFONT SansFont(const wchar_t* face, int height, int weight) {

@@ -17,6 +17,10 @@ struct TEXT_FIT_STRUCT {
 // The context's selected font is kept.
 int FitFontHeight(HDC dc, LOGFONT font, int minimum, std::span<const TEXT_FIT_STRUCT> texts);
 
+// The width of a one-line text in the context's font; more than any place holds when it cannot be
+// measured.
+int TextWidth(HDC dc, const wchar_t* text);
+
 // The look of the program's sans-serif texts: face, cell height and weight, ClearType.
 LOGFONT SansFont(const wchar_t* face, int height, int weight);
 
