@@ -1,280 +1,174 @@
 #include "platform/htmlview/open_element_guard.h"
 
-#include <cctype>
-#include <initializer_list>
-#include <map>
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <string_view>
-#include <vector>
+
+#include "platform/htmlview/element_categories.h"
+#include "platform/htmlview/markup_reader.h"
+#include "platform/htmlview/open_element_model.h"
 
 namespace htmlview {
 namespace {
 
-using Names = std::initializer_list<std::string_view>;
+using Kind = MarkupToken::Kind;
 
-bool In(std::string_view name, Names names) {
-  for (std::string_view n : names)
-    if (n == name) return true;
+bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Start tags whose rules the model does not follow.
+bool IsUnmodelled(Tag tag) { return In(tag, {Tag::Svg, Tag::Math, Tag::Template, Tag::Frameset}); }
+
+// Start tags that are never dropped: the document's own, and those whose content is not markup
+// (dropping one would make its content markup).
+bool IsKept(Tag tag) { return In(tag, {Tag::Html, Tag::Head, Tag::Body}) || ContentOf(tag) != TextState::Markup; }
+
+// '<' and a letter: where a start tag may begin.
+size_t PossibleTags(std::string_view text) {
+  size_t count = 0;
+  for (size_t at = text.find('<'); at != std::string_view::npos && at + 1 < text.size(); at = text.find('<', at + 1))
+    if (IsAlpha(text[at + 1])) ++count;
+  return count;
+}
+
+// Whether text put after `out` would join its end: a '<' that opened nothing, or a character
+// reference not finished.
+bool EndsOpen(const std::string& out) {
+  if (out.empty()) return false;
+  if (out.back() == '<') return true;
+  // Back over what a reference may hold, to its '&'.
+  constexpr size_t kLongestReference = 64;
+  for (size_t i = out.size(); i > 0 && out.size() - i < kLongestReference; --i) {
+    const char c = out[i - 1];
+    if (c == '&') return true;
+    if (!IsAlpha(c) && !(c >= '0' && c <= '9') && c != '#') return false;
+  }
   return false;
 }
 
-const Names kDocument = {"html", "head", "body"};
-const Names kVoid = {"area", "base", "br", "col", "embed", "hr", "img", "image", "input", "keygen", "link",
-                         "meta", "param", "source", "track", "wbr", "basefont", "bgsound", "frame"};
-// Their text is not markup; it ends at their own end tag.
-const Names kRawText = {"script", "style", "xmp", "iframe", "noembed", "noframes", "textarea", "title"};
-const Names kFormatting = {"a",     "b",      "big",    "code", "em", "font", "i",
-                               "nobr",  "s",      "small",  "strike", "strong", "tt", "u"};
-// Elements whose content the parser's searches for an open element do not look beyond.
-const Names kScope = {"applet", "caption", "html", "table", "td", "th", "marquee", "object", "template"};
-const Names kListItemScope = {"applet", "caption", "html", "table", "td", "th", "marquee", "object", "template",
-                                  "ol", "ul"};
-const Names kButtonScope = {"applet", "caption", "html", "table", "td", "th", "marquee", "object", "template",
-                                "button"};
-const Names kTableScope = {"table", "template", "html"};
-// Elements that clear the active formatting elements opened inside them when they close.
-const Names kMarkers = {"applet", "caption", "td", "th", "marquee", "object", "template"};
-const Names kSpecial = {
-    "address", "applet",  "area",     "article",  "aside",      "base",    "basefont", "bgsound", "blockquote",
-    "body",    "br",      "button",   "caption",  "center",     "col",     "colgroup", "dd",      "details",
-    "dir",     "div",     "dl",       "dt",       "embed",      "fieldset", "figcaption", "figure", "footer",
-    "form",    "frame",   "frameset", "h1",       "h2",         "h3",      "h4",       "h5",      "h6",
-    "head",    "header",  "hgroup",   "hr",       "html",       "iframe",  "img",      "input",   "keygen",
-    "li",      "link",    "listing",  "main",     "marquee",    "menu",    "meta",     "nav",     "noembed",
-    "noframes", "noscript", "object", "ol",       "p",          "param",   "plaintext", "pre",    "script",
-    "section", "select",  "source",   "style",    "summary",    "table",   "tbody",    "td",      "template",
-    "textarea", "tfoot",  "th",       "thead",    "title",      "tr",      "track",    "ul",      "wbr",
-    "xmp"};
-// Start tags that close an open <p>.
-const Names kClosesP = {"address", "article", "aside",  "blockquote", "center", "details", "dialog",  "dir",
-                            "div",     "dl",      "fieldset", "figcaption", "figure", "footer", "form",   "h1",
-                            "h2",      "h3",      "h4",     "h5",         "h6",     "header",  "hgroup",  "main",
-                            "menu",    "nav",     "ol",     "p",          "pre",    "section", "summary", "table",
-                            "ul",      "li",      "dd",     "dt",         "listing", "xmp",    "plaintext"};
-const Names kHeadings = {"h1", "h2", "h3", "h4", "h5", "h6"};
-
-bool IsNameChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ':' || c == '.';
-}
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-
 class Guard {
  public:
-  Guard(const std::string& html, int maxOpen, int maxFormatting)
+  Guard(std::string_view html, int maxOpen, int maxFormatting)
       : in_(html), maxOpen_(maxOpen), maxFormatting_(maxFormatting) {
     out_.reserve(html.size());
+    dropped_.fill(0);
   }
 
   std::string Run() {
-    const size_t n = in_.size();
-    size_t i = 0;
-    while (i < n) {
-      const size_t lt = in_.find('<', i);
-      if (lt == std::string::npos) {
-        out_.append(in_, i, std::string::npos);
-        break;
+    MarkupReader reader(in_);
+    for (;;) {
+      const MarkupToken t = reader.Next();
+      if (t.kind == Kind::End) {
+        out_.append(in_.substr(t.begin));  // a tag the text cuts off: nothing to the parser
+        return std::move(out_);
       }
-      out_.append(in_, i, lt - i);
-      i = Markup(lt);
+      bool keep = true;
+      if (t.kind == Kind::StartTag) {
+        TextState content = TextState::Markup;
+        keep = KeepStartTag(t, content);
+        if (keep && content != TextState::Markup) reader.Switch(content, t.tag);
+        if (!keep) ++dropped_[static_cast<size_t>(t.tag)];
+      } else if (t.kind == Kind::EndTag && dropped_[static_cast<size_t>(t.tag)] > 0) {
+        --dropped_[static_cast<size_t>(t.tag)];
+        keep = false;
+      } else {
+        Follow(t);
+      }
+      if (keep) {
+        out_.append(in_.substr(t.begin, t.end - t.begin));
+      } else if (EndsOpen(out_)) {
+        // What follows the dropped tag must not join what came before it.
+        out_ += "<!---->";
+        model_.TakeComment();
+      }
     }
-    return std::move(out_);
   }
 
  private:
-  struct Open {
-    std::string name;
-    int formattingBefore;  // active formatting elements when it opened
-  };
-
-  // Reads the markup starting with '<' at i; returns where the text goes on.
-  size_t Markup(size_t i) {
-    const size_t n = in_.size();
-    if (in_.compare(i, 4, "<!--") == 0) return Copy(i, CommentEnd(i));
-    const bool end = i + 1 < n && in_[i + 1] == '/';
-    const size_t nameStart = i + (end ? 2 : 1);
-    if (nameStart >= n) return Copy(i, n);
-    if (!std::isalpha(static_cast<unsigned char>(in_[nameStart]))) {
-      // "<!...>", "<?...>" and "</ ...>" are comments to the parser, "</>" nothing, a lone '<' text.
-      if (in_[i + 1] == '!' || in_[i + 1] == '?' || end) return Copy(i, ToClose(i));
-      return Copy(i, i + 1);
+  // Takes a token into the model while it follows the parser.
+  TextState Follow(const MarkupToken& t) {
+    if (!model_.Following()) return TextState::Markup;
+    const int open = model_.OpenElements(), formatting = model_.ActiveFormatting();
+    const TextState content = model_.Take(t, in_);
+    if (!model_.Following()) {
+      // The token may have opened an element and the ones it implies.
+      open_ = std::max(open, model_.OpenElements()) + 4;
+      formatting_ = std::max(formatting, model_.ActiveFormatting()) + 1;
     }
-    size_t nameEnd = nameStart;
-    while (nameEnd < n && IsNameChar(in_[nameEnd])) ++nameEnd;
-    std::string name = in_.substr(nameStart, nameEnd - nameStart);
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const size_t tagEnd = TagEnd(nameEnd);
-    return end ? EndTag(name, i, tagEnd) : StartTag(name, i, tagEnd);
+    return content;
   }
 
-  size_t Copy(size_t from, size_t to) {
-    out_.append(in_, from, to - from);
-    return to;
-  }
-
-  size_t ToClose(size_t from) const {
-    const size_t close = in_.find('>', from);
-    return close == std::string::npos ? in_.size() : close + 1;
-  }
-
-  size_t CommentEnd(size_t i) const {
-    if (in_.compare(i, 5, "<!-->") == 0) return i + 5;
-    if (in_.compare(i, 6, "<!--->") == 0) return i + 6;
-    const size_t a = in_.find("-->", i + 4), b = in_.find("--!>", i + 4);
-    if (a == std::string::npos && b == std::string::npos) return in_.size();
-    return a < b ? a + 3 : b + 4;
-  }
-
-  // After the tag's name: the position after its '>', quoted attribute values skipped.
-  size_t TagEnd(size_t pos) const {
-    const size_t n = in_.size();
-    while (pos < n) {
-      const char c = in_[pos];
-      if (c == '>') return pos + 1;
-      ++pos;
-      if (c != '=') continue;
-      while (pos < n && IsSpace(in_[pos])) ++pos;
-      if (pos < n && (in_[pos] == '"' || in_[pos] == '\'')) {
-        const size_t close = in_.find(in_[pos], pos + 1);
-        if (close == std::string::npos) return n;
-        pos = close + 1;
-      }
+  bool KeepStartTag(const MarkupToken& t, TextState& content) {
+    if (IsUnmodelled(t.tag)) return false;
+    if (!model_.Following()) return KeepUnfollowed(t, content);
+    const int open = model_.OpenElements(), formatting = model_.ActiveFormatting();
+    // Within reach of a limit the model can go back if the tag goes: a start tag opens at most
+    // itself, two implied elements and the formatting elements it reopens.
+    std::optional<OpenElementModel::Mark> mark;
+    if (!IsKept(t.tag) && (open + formatting + 3 >= maxOpen_ || formatting + 1 >= maxFormatting_))
+      mark = model_.Save();
+    content = Follow(t);
+    if (!model_.Following()) {
+      content = ContentOf(t.tag);
+      return true;
     }
-    return n;
-  }
-
-  // Where the raw text of an element ends: at its own end tag.
-  size_t RawTextEnd(const std::string& name, size_t pos) const {
-    const size_t n = in_.size();
-    for (size_t at = in_.find("</", pos); at != std::string::npos; at = in_.find("</", at + 2)) {
-      const size_t after = at + 2 + name.size();
-      if (after > n) break;
-      bool same = true;
-      for (size_t k = 0; k < name.size() && same; ++k)
-        same = std::tolower(static_cast<unsigned char>(in_[at + 2 + k])) == name[k];
-      if (same && (after == n || IsSpace(in_[after]) || in_[after] == '/' || in_[after] == '>')) return at;
+    const int openAfter = model_.OpenElements(), formattingAfter = model_.ActiveFormatting();
+    if (mark && ((openAfter > maxOpen_ && openAfter > open) ||
+                 (formattingAfter > maxFormatting_ && formattingAfter > formatting))) {
+      model_.Restore(*mark);
+      return false;
     }
-    return n;
+    return true;
   }
 
-  // The nearest open element for which `match` holds, searching down from the newest; -1 when an
-  // element for which `stop` holds comes first.
-  template <class Match, class Stop>
-  int Find(Match match, Stop stop) const {
-    for (int k = static_cast<int>(open_.size()) - 1; k >= 0; --k) {
-      const std::string& name = open_[k].name;
-      if (match(name)) return k;
-      if (stop(name)) return -1;
+  // Without the model every start tag opens an element that stays open.
+  bool KeepUnfollowed(const MarkupToken& t, TextState& content) {
+    if (t.tag == Tag::Select) return false;
+    content = ContentOf(t.tag);
+    if (IsKept(t.tag)) return true;
+    if (Is(t.tag, kAdopted)) {
+      if (formatting_ >= maxFormatting_) return false;
+      ++formatting_;
     }
-    return -1;
-  }
-  // The nearest open element of that name within the scope that the stop names close.
-  int FindIn(std::string_view wanted, Names stop) const {
-    return Find([wanted](const std::string& name) { return name == wanted; },
-                [stop](const std::string& name) { return In(name, stop); });
-  }
-
-  bool SpecialAbove(int index) const {
-    for (size_t k = static_cast<size_t>(index) + 1; k < open_.size(); ++k)
-      if (In(open_[k].name, kSpecial)) return true;
-    return false;
+    // In a table a cell opens its row and the row group too, a row its row group, a column its
+    // column group (and closes itself).
+    const int opens = In(t.tag, {Tag::Td, Tag::Th}) ? 3 : t.tag == Tag::Tr ? 2 : Is(t.tag, kClosesAtOnce) ? 0 : 1;
+    if (opens == 0) return true;
+    if (open_ + opens > maxOpen_) return false;
+    open_ += opens;
+    return true;
   }
 
-  // Closes the open element at index and every element opened after it.
-  void PopThrough(int index) {
-    if (index < 0) return;
-    while (static_cast<int>(open_.size()) > index) {
-      if (In(open_.back().name, kMarkers)) formatting_ = std::min(formatting_, open_.back().formattingBefore);
-      open_.pop_back();
-    }
-  }
-
-  int Top() const { return static_cast<int>(open_.size()) - 1; }
-  bool TopIn(Names names) const { return !open_.empty() && In(open_.back().name, names); }
-
-  // The open elements a start tag closes, as the parser closes them.
-  void CloseBefore(const std::string& name) {
-    // A new list item or definition closes the open one, looking past address, div and p only.
-    const auto pastBlocks = [](const std::string& n) { return In(n, kSpecial) && !In(n, {"address", "div", "p"}); };
-    if (name == "li") PopThrough(Find([](const std::string& n) { return n == "li"; }, pastBlocks));
-    if (name == "dd" || name == "dt")
-      PopThrough(Find([](const std::string& n) { return n == "dd" || n == "dt"; }, pastBlocks));
-    if (In(name, kClosesP)) PopThrough(FindIn("p", kButtonScope));
-    if (In(name, kHeadings) && TopIn(kHeadings)) PopThrough(Top());
-    const auto inTable = [](const std::string& n) { return In(n, kTableScope); };
-    if (name == "tr") PopThrough(FindIn("tr", kTableScope));
-    if (name == "td" || name == "th")
-      PopThrough(Find([](const std::string& n) { return n == "td" || n == "th"; },
-                      [](const std::string& n) { return In(n, {"tr", "table", "template", "html"}); }));
-    if (name == "thead" || name == "tbody" || name == "tfoot")
-      PopThrough(Find([](const std::string& n) { return In(n, {"thead", "tbody", "tfoot"}); }, inTable));
-    if (name == "table" && TopIn({"table", "tbody", "thead", "tfoot", "tr"})) PopThrough(FindIn("table", kTableScope));
-    if ((name == "option" || name == "optgroup") && TopIn({"option"})) PopThrough(Top());
-    if (name == "optgroup" && TopIn({"optgroup"})) PopThrough(Top());
-    if (name == "a") {
-      const int a = FindIn("a", kScope);
-      if (a >= 0 && !SpecialAbove(a)) {
-        PopThrough(a);
-        formatting_ = std::max(0, formatting_ - 1);
-      }
-    }
-  }
-
-  size_t StartTag(const std::string& name, size_t begin, size_t end) {
-    if (In(name, kDocument) || In(name, kVoid)) return Copy(begin, end);
-    CloseBefore(name);
-    const bool raw = In(name, kRawText);
-    const bool formatting = In(name, kFormatting);
-    // Raw text elements are always kept: dropping one would make its text markup.
-    if (!raw && (static_cast<int>(open_.size()) >= maxOpen_ || (formatting && formatting_ >= maxFormatting_))) {
-      ++dropped_[name];
-      return end;
-    }
-    open_.push_back({name, formatting_});
-    if (formatting) ++formatting_;
-    Copy(begin, end);
-    if (name == "plaintext") return Copy(end, in_.size());
-    return raw ? Copy(end, RawTextEnd(name, end)) : end;
-  }
-
-  size_t EndTag(const std::string& name, size_t begin, size_t end) {
-    if (In(name, kDocument)) return Copy(begin, end);
-    auto dropped = dropped_.find(name);
-    if (dropped != dropped_.end() && dropped->second > 0) {
-      --dropped->second;
-      return end;
-    }
-    if (In(name, kFormatting)) {
-      // Closing a formatting element with special elements opened inside it moves things around
-      // in the parser; the model then keeps everything open.
-      const int index = FindIn(name, kScope);
-      if (index >= 0 && !SpecialAbove(index)) {
-        PopThrough(index);
-        formatting_ = std::max(0, formatting_ - 1);
-      }
-    } else if (In(name, kSpecial)) {
-      const bool tablePart = In(name, {"table", "tbody", "thead", "tfoot", "tr", "td", "th", "caption"});
-      const Names stop = name == "li" ? kListItemScope : name == "p" ? kButtonScope : tablePart ? kTableScope : kScope;
-      PopThrough(FindIn(name, stop));
-    } else {
-      // Any other end tag closes the nearest element of its name unless a special one comes first.
-      PopThrough(Find([&name](const std::string& n) { return n == name; },
-                      [](const std::string& n) { return In(n, kSpecial); }));
-    }
-    return Copy(begin, end);
-  }
-
-  const std::string& in_;
+  const std::string_view in_;
   const int maxOpen_;
   const int maxFormatting_;
   std::string out_;
-  std::vector<Open> open_;
-  std::map<std::string, int> dropped_;
-  int formatting_ = 0;  // formatting elements written and still active for the parser
+  OpenElementModel model_;
+  // Start tags dropped, by element, whose end tags go too.
+  std::array<int, 256> dropped_;
+  // The counts once the model stopped following.
+  int open_ = 0;
+  int formatting_ = 0;
 };
+
+// Whether an svg or math element may start in the text.
+bool MayHoldForeignContent(std::string_view text) {
+  for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    const std::string_view rest = text.substr(at + 1, 4);
+    auto is = [&](std::string_view name) {
+      return rest.size() >= name.size() &&
+             std::equal(name.begin(), name.end(), rest.begin(), [](char a, char b) { return a == (b | 0x20); });
+    };
+    if (is("svg") || is("math")) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
 std::string GuardOpenElements(const std::string& html, int maxOpen, int maxFormatting) {
+  const size_t fewTags = static_cast<size_t>(std::max(0, std::min(maxOpen, maxFormatting)));
+  if (PossibleTags(html) < fewTags && !MayHoldForeignContent(html)) return html;
   return Guard(html, maxOpen, maxFormatting).Run();
 }
 

@@ -4,10 +4,25 @@
 
 namespace htmlview {
 
-ParsedText::ParsedText(const std::string& html)
-    : output_(gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size())) {}
+namespace {
 
-ParsedText::~ParsedText() { gumbo_destroy_output(&kGumboDefaultOptions, output_); }
+// The parser copies its whole stack of open elements into every error it records: the passes
+// need no errors.
+const GumboOptions& Options() {
+  static const GumboOptions options = [] {
+    GumboOptions o = kGumboDefaultOptions;
+    o.max_errors = 0;
+    return o;
+  }();
+  return options;
+}
+
+}  // namespace
+
+ParsedText::ParsedText(const std::string& html)
+    : output_(gumbo_parse_with_options(&Options(), html.data(), html.size())) {}
+
+ParsedText::~ParsedText() { gumbo_destroy_output(&Options(), output_); }
 
 bool IsElement(const GumboNode* node) { return node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE; }
 

@@ -3,8 +3,13 @@
 // the work its style sheets ask for.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "platform/htmlview/markup_reader.h"
 #include "platform/htmlview/nesting_bound.h"
 #include "platform/htmlview/open_element_guard.h"
 #include "platform/htmlview/style_work.h"
@@ -13,6 +18,8 @@ namespace {
 
 using htmlview::BoundNesting;
 using htmlview::GuardOpenElements;
+using htmlview::MarkupReader;
+using htmlview::MarkupToken;
 using htmlview::MeasureNesting;
 using htmlview::NestingLimits;
 using htmlview::StyleSheetsWithinBudget;
@@ -61,10 +68,118 @@ TEST(OpenElementGuard, DropsTheStartTagsBeyondItsLimitsWithTheirEndTags) {
       {"formatting closed by a block is still active", "<div><b><b></div><b>x", 10, 2, "<div><b><b></div>x"},
       {"raw text is never dropped", "<div><div><div><style>p{}</style>", 3, 2, "<div><div><div><style>p{}</style>"},
       {"text and comments stay", "<i><i><i>a<!--c--><i>b</i>", 3, 2, "<i><i>a<!--c-->b"},
+      // Markup inside them can make the parser fail its own checks; they are never drawn.
+      {"svg and math go, their content stays", "<table><svg><select><foreignObject><select><thead>x</svg><math>y",
+       10, 10, "<table><select><foreignObject><select><thead>xy"},
+      {"what a dropped tag leaves does not join", "<div>a<<div>div>&a<div>mp;", 1, 1,
+       "<div>a<<!---->div>&a<!---->mp;"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(GuardOpenElements(c.html, c.maxOpen, c.maxFormatting), c.guarded);
+  }
+}
+
+// The parser keeps an element open above the open ones where a form or a formatting element was
+// taken off its stack: the tree may nest up to twice what the parser holds open.
+constexpr int kMaxOpen = 40;
+constexpr int kMaxFormatting = 20;
+constexpr int kMostDepth = 2 * (kMaxOpen + kMaxFormatting);
+
+// Texts that make the parser nest elements where a reading by other rules would not: after the
+// first pass the parser's tree stays within the limits whatever the count.
+TEST(OpenElementGuard, BoundsWhatTheParserNestsWhereOtherRulesWouldSeeNoNesting) {
+  struct Case {
+    const char* name;
+    std::function<std::string(int count)> text;
+  };
+  auto repeat = [](const std::string& unit, const std::string& before = "") {
+    return [unit, before](int count) { return before + Repeat(unit, count); };
+  };
+  const Case cases[] = {
+      // The name is 'x="<div': the quote and what follows belong to it.
+      {"a quote in a tag's name", [](int count) { return "<x=\"" + Repeat("<div>", count) + "\">x"; }},
+      {"markup in an svg element's style", repeat("<div>", "<svg><style>")},
+      {"plain text in an svg element", repeat("<div>", "<svg><plaintext>")},
+      {"an xmp the select ignores", repeat("<div>", "<select><xmp></select>")},
+      {"scopes of svg elements", repeat("<div><svg><foreignObject><g></div>")},
+      {"a form's end tag closing only the form", repeat("<form><div></form>")},
+      {"an end tag stopped by a special element", repeat("<noscript><div></noscript>")},
+      {"unknown elements are one kind to the parser", repeat("<x-a><x-b></x-a>")},
+      {"a script hiding its end tag", repeat("<div>", "<script><!--<script></script><style></script>")},
+  };
+  for (const Case& c : cases) {
+    for (int count : {3000, 30000}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << count);
+      const std::string guarded = GuardOpenElements(c.text(count), kMaxOpen, kMaxFormatting);
+      EXPECT_LE(MeasureNesting(guarded).depth, kMostDepth);
+    }
+  }
+}
+
+// Random markup of every kind the parser treats in its own way, from a fixed seed: whatever its
+// tags do to each other, the first pass keeps the parser's tree within the limits.
+TEST(OpenElementGuard, BoundsRandomMarkup) {
+  const char* const pieces[] = {
+      "<div>", "</div>", "<p>", "</p>", "<b>", "</b>", "<i>", "<a href=x>", "</a>", "<nobr>", "<font color=red>",
+      "<em class=a>", "<table>", "</table>", "<tr>", "<td>", "</td>", "<th>", "<tbody>", "<caption>",
+      "</caption>", "<colgroup>", "<col>", "<li>", "<ul>", "<dd>", "<dt>", "<h1>", "</h2>", "<form>", "</form>",
+      "<select>", "</select>", "<option>", "<optgroup>", "<textarea>", "</textarea>", "<style>", "</style>",
+      "<script>", "</script>", "<title>", "<xmp>", "<noscript>", "</noscript>", "<button>", "</button>",
+      "<x-a>", "</x-a>", "<x-b>", "<br>", "</br>", "<input type=hidden>", "<isindex>", "<applet>", "</applet>",
+      "<object>", "<marquee>", "<pre>", "\n", "<ruby>", "<rt>", "<html>", "<head>", "</head>", "<body>",
+      "</body>", "</html>", "text", " ", "&#32;", "<!--c-->", "<!-- ", "-->", "<!DOCTYPE html>",
+      "<!DOCTYPE x PUBLIC \"y\">", "<x=\"", "\">", "<svg>", "</svg>", "<math>", "<mi>", "<foreignObject>",
+      "<template>", "</template>", "<frameset>", "<!--<script>", "<", "&", "<p/>", "<a b='>'>", "</p >"};
+  constexpr int kPieces = static_cast<int>(std::size(pieces));
+  std::mt19937 random(20261215);
+  for (int text = 0; text < 400; ++text) {
+    // Runs of a few pieces repeated, mixed with pieces at random.
+    std::vector<int> run(1 + random() % 5);
+    for (int& piece : run) piece = static_cast<int>(random() % kPieces);
+    std::string html;
+    const int length = 50 + static_cast<int>(random() % 400);
+    for (int k = 0; k < length; ++k)
+      html += pieces[random() % 3 == 0 ? random() % kPieces : static_cast<std::uint32_t>(run[k % run.size()])];
+    SCOPED_TRACE(html);
+    EXPECT_LE(MeasureNesting(GuardOpenElements(html, kMaxOpen, kMaxFormatting)).depth, kMostDepth);
+  }
+}
+
+// Where the parser's tokens begin and end, by its rules: "text" for a run of text, else the
+// token's own bytes.
+TEST(MarkupReader, ReadsTokensAsTheParserDoes) {
+  struct Case {
+    const char* name;
+    std::string html;
+    std::vector<std::string> tokens;
+  };
+  const Case cases[] = {
+      {"a tag's name runs to white space, '/' or '>'", "<x=\"<div>\">x", {"<x=\"<div>", "text"}},
+      {"a value is quoted right after its '='", "<a b='>' c=\"d>\">e", {"<a b='>' c=\"d>\">", "text"}},
+      {"an unquoted value ends at '>'", "<a b=c\"d>e\">", {"<a b=c\"d>", "text"}},
+      {"a '<' opens nothing before a space", "a < b <1> <", {"text"}},
+      {"</> is nothing", "a</>b", {"text", "</>", "text"}},
+      {"a bogus comment ends at the first '>'", "<!x -->a<?y>b</ z>", {"<!x -->", "text", "<?y>", "text", "</ z>"}},
+      {"a comment ends at -->, --!> or at once", "<!---->a<!-->b<!-- -- --!>c", {"<!---->", "text", "<!-->", "text",
+                                                                                  "<!-- -- --!>", "text"}},
+      {"a tag the text cuts off is none", "a<div class=\"x>", {"text"}},
+      {"the text of a title is not markup", "<title><b></title ><b>", {"<title>", "text", "</title >", "<b>"}},
+      {"a script's end tag hidden after <!--<script>", "<script><!--<script></script>a</script>b",
+       {"<script>", "text", "</script>", "text"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MarkupReader reader(c.html);
+    std::vector<std::string> tokens;
+    for (MarkupToken t = reader.Next(); t.kind != MarkupToken::Kind::End; t = reader.Next()) {
+      if (t.kind == MarkupToken::Kind::StartTag) {
+        if (t.tag == htmlview::Tag::Title) reader.Switch(htmlview::TextState::EscapableText, t.tag);
+        if (t.tag == htmlview::Tag::Script) reader.Switch(htmlview::TextState::ScriptText, t.tag);
+      }
+      tokens.push_back(t.kind == MarkupToken::Kind::Text ? "text" : c.html.substr(t.begin, t.end - t.begin));
+    }
+    EXPECT_EQ(tokens, c.tokens);
   }
 }
 

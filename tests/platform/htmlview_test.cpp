@@ -433,6 +433,10 @@ TEST_P(ViewerTexts, SurvivesBrokenDeepAndLongTexts) {
       {"nested blocks", repeat(L"<div>", 3000) + L"deep", L"deep"},
       {"nested tables", repeat(L"<table><tr><td>", 3000) + L"deep", L"deep"},
       {"nested lists", repeat(L"<ul><li>", 3000) + L"deep", L"deep"},
+      // The parser reads the tag's name as 'x="<div', then nests every <div> after it.
+      {"divs after a quote in a tag's name", L"<x=\"" + repeat(L"<div>", 100000) + L"\">deep", L"\">deep"},
+      // Markup the parser stops the program on.
+      {"selects around an svg in a table", L"<table><svg><select><foreignObject><select><thead>text", L"text"},
       {"tables made by a style sheet", L"<style>div { display: table; }</style>" + repeat(L"<div>", 3000) + L"deep",
        L"deep"},
       {"a megabyte of text", repeat(L"lorem ipsum dolor sit amet ", 40000), L"lorem ipsum"},
