@@ -21,7 +21,8 @@ COLORREF SystemColor(int index) {
 }
 
 LRESULT EraseWithClassBrush(HWND hwnd, HDC dc) {
-  HBRUSH brush = hwnd->cls ? hwnd->cls->wc.hbrBackground : nullptr;
+  const user::Window& window = user::Of(hwnd);
+  HBRUSH brush = window.cls ? window.cls->wc.hbrBackground : nullptr;
   if (!brush || !dc) return 0;
   RECT client{};
   GetClientRect(hwnd, &client);
@@ -61,25 +62,26 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_SETTEXT:
-      hwnd->text = lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"";
+      user::Of(hwnd).text = lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"";
       return TRUE;
     case WM_GETTEXT: {
       auto* buffer = reinterpret_cast<LPWSTR>(lParam);
       const int room = static_cast<int>(wParam);
       if (!buffer || room <= 0) return 0;
-      const int n = std::min(static_cast<int>(hwnd->text.size()), room - 1);
-      std::copy(hwnd->text.begin(), hwnd->text.begin() + n, buffer);
+      const std::wstring& text = user::Of(hwnd).text;
+      const int n = std::min(static_cast<int>(text.size()), room - 1);
+      std::copy(text.begin(), text.begin() + n, buffer);
       buffer[n] = 0;
       return n;
     }
-    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(hwnd->text.size());
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(user::Of(hwnd).text.size());
     case WM_ACTIVATE: {
       // A window that becomes active takes the focus back to where it was inside it when it
       // was last active (the display after a message box), else takes it itself.
       if (LOWORD(wParam) != WA_INACTIVE) {
         HWND focus = GetFocus();
         if (!focus || (focus != hwnd && !IsChild(hwnd, focus))) {
-          HWND last = hwnd->lastFocus;
+          HWND last = user::Of(hwnd).lastFocus;
           const bool usable = last && IsWindow(last) && IsChild(hwnd, last) && IsWindowVisible(last) && IsWindowEnabled(last);
           SetFocus(usable ? last : hwnd);
         }

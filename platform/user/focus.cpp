@@ -8,8 +8,10 @@ HWND g_active = nullptr;
 HWND g_capture = nullptr;
 
 bool Activatable(HWND w) {
-  return w && w->alive && !w->destroying && w->visible && !(w->exStyle & WS_EX_NOACTIVATE) &&
-         !(w->style & WS_DISABLED);
+  if (!w) return false;
+  const user::Window& window = user::Of(w);
+  return window.alive && !window.destroying && window.visible && !(window.exStyle & WS_EX_NOACTIVATE) &&
+         !(window.style & WS_DISABLED);
 }
 
 }  // namespace
@@ -17,7 +19,7 @@ bool Activatable(HWND w) {
 namespace user {
 
 void ActivateNextTopLevel(HWND leaving) {
-  const auto& list = Desktop()->children;
+  const auto& list = Of(Desktop()).children;
   for (auto it = list.rbegin(); it != list.rend(); ++it)
     if (*it != leaving && Activatable(*it)) {
       SetActiveWindow(*it);
@@ -46,7 +48,7 @@ HWND SetFocus(HWND hwnd) {
     }
   }
   g_focus = hwnd;
-  if (hwnd) user::TopLevelOf(hwnd)->lastFocus = hwnd;
+  if (hwnd) user::Of(user::TopLevelOf(hwnd)).lastFocus = hwnd;
   if (IsWindow(old)) SendMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
   if (hwnd && IsWindow(hwnd) && g_focus == hwnd) SendMessage(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
   return IsWindow(old) ? old : nullptr;
@@ -96,11 +98,11 @@ HWND GetCapture() { return IsWindow(g_capture) ? g_capture : nullptr; }
 
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
   if (!IsWindow(hwnd)) return FALSE;
-  const BOOL wasDisabled = (hwnd->style & WS_DISABLED) ? TRUE : FALSE;
+  const BOOL wasDisabled = (user::Of(hwnd).style & WS_DISABLED) ? TRUE : FALSE;
   if (enable) {
-    hwnd->style &= ~WS_DISABLED;
+    user::Of(hwnd).style &= ~WS_DISABLED;
   } else {
-    hwnd->style |= WS_DISABLED;
+    user::Of(hwnd).style |= WS_DISABLED;
     HWND focus = GetFocus();
     if (focus && (focus == hwnd || IsChild(hwnd, focus))) SetFocus(nullptr);
   }
@@ -108,7 +110,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
   return wasDisabled;
 }
 
-BOOL IsWindowEnabled(HWND hwnd) { return IsWindow(hwnd) && !(hwnd->style & WS_DISABLED) ? TRUE : FALSE; }
+BOOL IsWindowEnabled(HWND hwnd) { return IsWindow(hwnd) && !(user::Of(hwnd).style & WS_DISABLED) ? TRUE : FALSE; }
 
 namespace user {
 

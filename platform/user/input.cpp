@@ -57,7 +57,10 @@ LPARAM PackPoint(POINT p) {
   return static_cast<LPARAM>(MAKELONG(static_cast<WORD>(static_cast<SHORT>(p.x)), static_cast<WORD>(static_cast<SHORT>(p.y))));
 }
 
-bool WantsDoubleTaps(HWND w) { return w->cls && (w->cls->wc.style & CS_DBLCLKS); }
+bool WantsDoubleTaps(HWND w) {
+  const auto& cls = user::Of(w).cls;
+  return cls && (cls->wc.style & CS_DBLCLKS);
+}
 
 }  // namespace
 
@@ -108,7 +111,7 @@ void InputStylus(StylusAction action, POINT screenPoint) {
   if (!target) return;
   if (action == StylusAction::Down) {
     HWND top = user::TopLevelOf(target);
-    if (top != GetActiveWindow() && !(top->exStyle & WS_EX_NOACTIVATE) && !GetCapture()) {
+    if (top != GetActiveWindow() && !(user::Of(top).exStyle & WS_EX_NOACTIVATE) && !GetCapture()) {
       BringWindowToTop(top);
       SetActiveWindow(top);
     }

@@ -1,8 +1,11 @@
 // Internal: the window objects behind HWND and what the window-manager files share.
 //
-// A handle is the address of its window object. Destroyed windows are kept as dead objects (and
-// ResetWindowManager only empties them), so a stale handle can never name a newer window and every
-// function can refuse it with IsWindow.
+// A handle is a number, not the address of the window's object: a count that never repeats in the
+// process, and the window's place in the table of live windows. A window's object is freed when
+// the window is destroyed (or the window manager reset); its handle then finds nothing, and no
+// later window gets it, so whatever still holds it (an object of a program that was never closed,
+// a table keyed by handle) cannot mistake a newer window for the old one. Every function refuses a
+// stale handle with IsWindow.
 #pragma once
 
 #include <memory>
@@ -19,7 +22,9 @@ struct WindowClass {
   std::wstring name;
 };
 
-struct HWND__ {
+namespace user {
+
+struct Window {
   std::shared_ptr<WindowClass> cls;  // null only for the desktop
   WNDPROC proc = nullptr;
   DWORD style = 0;
@@ -41,7 +46,11 @@ struct HWND__ {
   HWND lastFocus = nullptr;  // top-level windows: the window inside that last had the focus
 };
 
-namespace user {
+// The object of a live window (the desktop's included); null for any other handle.
+Window* Find(HWND hwnd);
+// The object of a window the caller knows is live. A stale handle gets an empty window that is not
+// alive (and keeps nothing written to it), so a slip costs no crash.
+Window& Of(HWND hwnd);
 
 // ---- Tree (window_tree.cpp) ----
 HWND Desktop();

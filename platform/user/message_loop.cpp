@@ -45,9 +45,9 @@ MSG Stamp(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 HWND Waiter() {
   HWND active = GetActiveWindow();
   if (active) return active;
-  const auto& list = user::Desktop()->children;
+  const auto& list = user::Of(user::Desktop()).children;
   for (auto it = list.rbegin(); it != list.rend(); ++it)
-    if ((*it)->visible) return *it;
+    if (user::Of(*it).visible) return *it;
   return nullptr;
 }
 
@@ -128,7 +128,7 @@ void ResetQueue() {
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!IsWindow(hwnd)) return 0;
   // Only the procedure runs after this point; the window may be destroyed inside it.
-  WNDPROC proc = hwnd->proc;
+  WNDPROC proc = user::Of(hwnd).proc;
   return CallWindowProc(proc, hwnd, message, wParam, lParam);
 }
 
@@ -205,10 +205,10 @@ LRESULT DispatchMessage(const MSG* msg) {
   }
   if (!IsWindow(hwnd)) return 0;
   if (msg->message == WM_PAINT) {
-    const unsigned before = hwnd->beginPaints;
+    const unsigned before = user::Of(hwnd).beginPaints;
     LRESULT result = SendMessage(hwnd, WM_PAINT, 0, 0);
     // A paint handler that never called BeginPaint would be asked again forever.
-    if (IsWindow(hwnd) && hwnd->beginPaints == before) user::ForgetPaintState(hwnd);
+    if (IsWindow(hwnd) && user::Of(hwnd).beginPaints == before) user::ForgetPaintState(hwnd);
     return result;
   }
   return SendMessage(hwnd, msg->message, msg->wParam, msg->lParam);

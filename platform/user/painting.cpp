@@ -8,8 +8,9 @@ namespace {
 
 gdi::Region ShapeOnScreen(HWND hwnd) {
   RECT r = user::WindowRectOnScreen(hwnd);
-  if (!hwnd->shape) return gdi::Region(r);
-  gdi::Region shape = *hwnd->shape;
+  const auto& windowShape = user::Of(hwnd).shape;
+  if (!windowShape) return gdi::Region(r);
+  gdi::Region shape = *windowShape;
   shape.Offset(r.left, r.top);
   shape.Intersect(r);
   return shape;
@@ -24,12 +25,13 @@ RECT ClientRectOnScreen(HWND hwnd) {
 // Removes a shown window's pixels from `region`; windows that cannot overlap it cost one
 // rectangle test.
 void SubtractWindow(gdi::Region& region, HWND w) {
-  if (!w->visible || !w->alive || region.Empty()) return;
+  const user::Window& window = user::Of(w);
+  if (!window.visible || !window.alive || region.Empty()) return;
   const RECT where = user::WindowRectOnScreen(w);
   const RECT bounds = region.Bounds();
   RECT overlap;
   if (!IntersectRect(&overlap, &where, &bounds)) return;
-  if (w->shape)
+  if (window.shape)
     region.Subtract(ShapeOnScreen(w));
   else
     region.Subtract(where);
@@ -40,14 +42,14 @@ void SubtractWindow(gdi::Region& region, HWND w) {
 void ClipByAncestorsAndSiblings(HWND w, gdi::Region& region) {
   HWND desktop = user::Desktop();
   region.Intersect(user::ScreenRect());
-  for (HWND cur = w; cur && cur != desktop && !region.Empty(); cur = cur->parent) {
-    HWND parent = cur->parent;
+  for (HWND cur = w; cur && cur != desktop && !region.Empty(); cur = user::Of(cur).parent) {
+    HWND parent = user::Of(cur).parent;
     if (!parent) break;
     if (parent != desktop) {
       region.Intersect(ClientRectOnScreen(parent));
-      if (parent->shape) region.Intersect(ShapeOnScreen(parent));
+      if (user::Of(parent).shape) region.Intersect(ShapeOnScreen(parent));
     }
-    const auto& list = parent->children;
+    const auto& list = user::Of(parent).children;
     bool above = false;
     for (HWND sibling : list) {
       if (sibling == cur) {
@@ -77,15 +79,17 @@ void DrawFrame(HWND hwnd) {
   frame.Subtract(ClientRectOnScreen(hwnd));
   if (frame.Empty()) return;
   HDC dc = gdi::CreateSurfaceDC(&user::Screen(), user::WindowOriginOnScreen(hwnd), frame);
-  RECT r{0, 0, hwnd->rect.right - hwnd->rect.left, hwnd->rect.bottom - hwnd->rect.top};
+  const RECT& rect = user::Of(hwnd).rect;
+  RECT r{0, 0, rect.right - rect.left, rect.bottom - rect.top};
   FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   DeleteDC(dc);
 }
 
 void AddToUpdate(HWND hwnd, const gdi::Region& clientArea, bool erase) {
   if (clientArea.Empty()) return;
-  hwnd->update.Union(clientArea);
-  if (erase) hwnd->erase = true;
+  user::Window& window = user::Of(hwnd);
+  window.update.Union(clientArea);
+  if (erase) window.erase = true;
 }
 
 gdi::Region ClientArea(HWND hwnd) {
@@ -121,7 +125,7 @@ gdi::Region VisibleClientRegion(HWND hwnd, bool excludeChildren, const RECT* wit
     region = VisibleWindowRegion(hwnd, &client);
   }
   if (excludeChildren)
-    for (HWND child : hwnd->children) SubtractWindow(region, child);
+    for (HWND child : user::Of(hwnd).children) SubtractWindow(region, child);
   return region;
 }
 
@@ -132,7 +136,7 @@ void InvalidateScreenArea(const gdi::Region& area) {
   CollectWindows(Desktop(), all);
   const RECT bounds = area.Bounds();
   for (HWND w : all) {
-    if (!w->alive || !IsShown(w)) continue;
+    if (!user::Of(w).alive || !IsShown(w)) continue;
     // Most windows lie elsewhere; a rectangle test spares their region work.
     const RECT where = WindowRectOnScreen(w);
     RECT overlap;
@@ -156,7 +160,8 @@ HWND FindWindowToPaint(HWND filter) {
   std::vector<HWND> all;
   CollectWindows(Desktop(), all);
   for (HWND w : all) {
-    if (!w->alive || w->update.Empty()) continue;
+    const Window& window = Of(w);
+    if (!window.alive || window.update.Empty()) continue;
     if (!IsShown(w)) {
       ForgetPaintState(w);
       continue;
@@ -168,8 +173,9 @@ HWND FindWindowToPaint(HWND filter) {
 }
 
 void ForgetPaintState(HWND hwnd) {
-  hwnd->update.Clear();
-  hwnd->erase = false;
+  Window& window = Of(hwnd);
+  window.update.Clear();
+  window.erase = false;
 }
 
 }  // namespace user
@@ -206,8 +212,9 @@ BOOL ValidateRect(HWND hwnd, const RECT* rect) {
     user::ForgetPaintState(hwnd);
     return TRUE;
   }
-  hwnd->update.Subtract(*rect);
-  if (hwnd->update.Empty()) hwnd->erase = false;
+  user::Window& window = user::Of(hwnd);
+  window.update.Subtract(*rect);
+  if (window.update.Empty()) window.erase = false;
   return TRUE;
 }
 
@@ -215,19 +222,21 @@ BOOL ValidateRgn(HWND hwnd, HRGN rgn) {
   if (!rgn) return ValidateRect(hwnd, nullptr);
   const gdi::Region* region = gdi::RegionOf(rgn);
   if (!IsWindow(hwnd) || !region) return FALSE;
-  hwnd->update.Subtract(*region);
-  if (hwnd->update.Empty()) hwnd->erase = false;
+  user::Window& window = user::Of(hwnd);
+  window.update.Subtract(*region);
+  if (window.update.Empty()) window.erase = false;
   return TRUE;
 }
 
 BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase) {
   if (!IsWindow(hwnd)) return FALSE;
-  RECT bounds = hwnd->update.Bounds();
+  user::Window& window = user::Of(hwnd);
+  RECT bounds = window.update.Bounds();
   if (rect) *rect = bounds;
-  if (hwnd->update.Empty()) return FALSE;
-  if (erase && hwnd->erase) {
+  if (window.update.Empty()) return FALSE;
+  if (erase && window.erase) {
+    window.erase = false;
     HDC dc = GetDC(hwnd);
-    hwnd->erase = false;
     SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
     ReleaseDC(hwnd, dc);
   }
@@ -236,7 +245,7 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase) {
 
 int GetUpdateRgn(HWND hwnd, HRGN rgn, BOOL) {
   if (!IsWindow(hwnd) || !gdi::RegionOf(rgn)) return RGN_ERROR;
-  HRGN copy = gdi::CreateRegionHandle(hwnd->update);
+  HRGN copy = gdi::CreateRegionHandle(user::Of(hwnd).update);
   int kind = CombineRgn(rgn, copy, copy, RGN_COPY);
   DeleteObject(copy);
   return kind;
@@ -244,7 +253,7 @@ int GetUpdateRgn(HWND hwnd, HRGN rgn, BOOL) {
 
 BOOL UpdateWindow(HWND hwnd) {
   if (!IsWindow(hwnd)) return FALSE;
-  if (!hwnd->update.Empty() && user::IsShown(hwnd)) SendMessage(hwnd, WM_PAINT, 0, 0);
+  if (!user::Of(hwnd).update.Empty() && user::IsShown(hwnd)) SendMessage(hwnd, WM_PAINT, 0, 0);
   return TRUE;
 }
 
@@ -275,9 +284,10 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN rgn, UINT flags) {
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   if (!IsWindow(hwnd) || !ps) return nullptr;
   *ps = PAINTSTRUCT{};
-  ++hwnd->beginPaints;
-  gdi::Region update = hwnd->update;
-  const bool erase = hwnd->erase;
+  user::Window& window = user::Of(hwnd);
+  ++window.beginPaints;
+  gdi::Region update = window.update;
+  const bool erase = window.erase;
   user::ForgetPaintState(hwnd);
   DrawFrame(hwnd);
 
@@ -314,7 +324,7 @@ HDC GetWindowDC(HWND hwnd) {
   if (!hwnd) return GetDC(nullptr);
   if (!IsWindow(hwnd)) return nullptr;
   gdi::Region clip = user::VisibleWindowRegion(hwnd);
-  for (HWND child : hwnd->children) SubtractWindow(clip, child);
+  for (HWND child : user::Of(hwnd).children) SubtractWindow(clip, child);
   return gdi::CreateSurfaceDC(&user::Screen(), user::WindowOriginOnScreen(hwnd), clip);
 }
 

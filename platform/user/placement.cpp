@@ -17,8 +17,8 @@ bool IsSpecialInsertAfter(HWND h) {
 // their present order.
 void RaiseOwnedAbove(HWND owner) {
   std::vector<HWND> owned;
-  for (HWND w : user::Desktop()->children)
-    if (w->owner == owner && w != owner) owned.push_back(w);
+  for (HWND w : user::Of(user::Desktop()).children)
+    if (user::Of(w).owner == owner && w != owner) owned.push_back(w);
   for (HWND w : owned) {
     user::Unlink(w);
     user::LinkOnTop(w);
@@ -29,10 +29,10 @@ void RaiseOwnedAbove(HWND owner) {
 void PlaceInOrder(HWND hwnd, HWND insertAfter) {
   user::Unlink(hwnd);
   if (insertAfter == HWND_TOPMOST) {
-    hwnd->exStyle |= WS_EX_TOPMOST;
+    user::Of(hwnd).exStyle |= WS_EX_TOPMOST;
     user::LinkOnTop(hwnd);
   } else if (insertAfter == HWND_NOTOPMOST) {
-    hwnd->exStyle &= ~WS_EX_TOPMOST;
+    user::Of(hwnd).exStyle &= ~WS_EX_TOPMOST;
     user::LinkOnTop(hwnd);
   } else if (insertAfter == HWND_TOP) {
     user::LinkOnTop(hwnd);
@@ -40,7 +40,7 @@ void PlaceInOrder(HWND hwnd, HWND insertAfter) {
     user::LinkAtBottom(hwnd);
   } else {
     // "Insert after" counts from the top: the window goes directly below `insertAfter`.
-    auto& list = hwnd->parent->children;
+    auto& list = user::Of(user::Of(hwnd).parent).children;
     auto it = std::find(list.begin(), list.end(), insertAfter);
     if (it == list.end()) {
       user::LinkOnTop(hwnd);
@@ -55,17 +55,18 @@ void PlaceInOrder(HWND hwnd, HWND insertAfter) {
 void Reorder(HWND hwnd, HWND insertAfter) {
   const bool raising = insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST;
   PlaceInOrder(hwnd, insertAfter);
-  if (raising && hwnd->parent == user::Desktop()) RaiseOwnedAbove(hwnd);
+  if (raising && user::Of(hwnd).parent == user::Desktop()) RaiseOwnedAbove(hwnd);
 }
 
 HWND Hit(HWND parent, POINT screenPoint) {
-  const auto& list = parent->children;
+  const auto& list = user::Of(parent).children;
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     HWND w = *it;
-    if (!w->visible || !w->alive || (w->style & WS_DISABLED)) continue;
+    const user::Window& window = user::Of(w);
+    if (!window.visible || !window.alive || (window.style & WS_DISABLED)) continue;
     RECT r = user::WindowRectOnScreen(w);
     if (!PtInRect(&r, screenPoint)) continue;
-    if (w->shape && !w->shape->Contains(screenPoint.x - r.left, screenPoint.y - r.top)) continue;
+    if (window.shape && !window.shape->Contains(screenPoint.x - r.left, screenPoint.y - r.top)) continue;
     POINT origin = user::ClientOriginOnScreen(w);
     RECT c = user::ClientInWindow(w);
     RECT client{origin.x, origin.y, origin.x + c.right - c.left, origin.y + c.bottom - c.top};
@@ -86,8 +87,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
 
   const bool wasShown = user::IsShown(hwnd);
   const RECT before = user::WindowRectOnScreen(hwnd);
-  const RECT oldRect = hwnd->rect;
-  RECT rect = hwnd->rect;
+  const RECT oldRect = user::Of(hwnd).rect;
+  RECT rect = oldRect;
   if (!(flags & SWP_NOMOVE)) {
     rect.right = x + (rect.right - rect.left);
     rect.bottom = y + (rect.bottom - rect.top);
@@ -98,11 +99,11 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     rect.right = rect.left + std::max(cx, 0);
     rect.bottom = rect.top + std::max(cy, 0);
   }
-  hwnd->rect = rect;
+  user::Of(hwnd).rect = rect;
   const bool reordered = !(flags & SWP_NOZORDER);
   if (reordered) Reorder(hwnd, insertAfter);
-  if (flags & SWP_SHOWWINDOW) hwnd->visible = true;
-  if (flags & SWP_HIDEWINDOW) hwnd->visible = false;
+  if (flags & SWP_SHOWWINDOW) user::Of(hwnd).visible = true;
+  if (flags & SWP_HIDEWINDOW) user::Of(hwnd).visible = false;
 
   const bool moved = rect.left != oldRect.left || rect.top != oldRect.top;
   const bool sized = (rect.right - rect.left) != (oldRect.right - oldRect.left) ||
@@ -132,17 +133,18 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
 
 BOOL ShowWindow(HWND hwnd, int command) {
   if (!IsWindow(hwnd)) return FALSE;
-  const BOOL wasVisible = hwnd->visible ? TRUE : FALSE;
+  const BOOL wasVisible = user::Of(hwnd).visible ? TRUE : FALSE;
   const bool show = command != SW_HIDE && command != SW_MINIMIZE;
-  if (show == hwnd->visible) {
+  if (show == user::Of(hwnd).visible) {
     if (show && command != SW_SHOWNA && command != SW_SHOWNOACTIVATE) user::ActivateOnShow(hwnd);
     return wasVisible;
   }
   SendMessage(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
   if (!IsWindow(hwnd)) return wasVisible;
   const RECT area = user::WindowRectOnScreen(hwnd);
-  const bool parentShown = user::IsShown(hwnd->parent) || hwnd->parent == user::Desktop();
-  hwnd->visible = show;
+  const HWND parent = user::Of(hwnd).parent;
+  const bool parentShown = user::IsShown(parent) || parent == user::Desktop();
+  user::Of(hwnd).visible = show;
   if (!show) user::LeaveFocusAndActivation(hwnd);  // nothing hidden keeps the focus or stays active
   if (parentShown) user::InvalidateScreenRect(area);
   if (show && command != SW_SHOWNA && command != SW_SHOWNOACTIVATE) user::ActivateOnShow(hwnd);
@@ -205,17 +207,17 @@ int SetWindowRgn(HWND hwnd, HRGN rgn, BOOL redraw) {
   const bool shown = user::IsShown(hwnd);
   const RECT area = user::WindowRectOnScreen(hwnd);
   if (region)
-    hwnd->shape = *region;
+    user::Of(hwnd).shape = *region;
   else
-    hwnd->shape.reset();
+    user::Of(hwnd).shape.reset();
   if (rgn) DeleteObject(rgn);  // the window owns the shape from now on
   if (shown && redraw) user::InvalidateScreenRect(area);
   return 1;
 }
 
 int GetWindowRgn(HWND hwnd, HRGN rgn) {
-  if (!IsWindow(hwnd) || !hwnd->shape || !gdi::RegionOf(rgn)) return RGN_ERROR;
-  HRGN copy = gdi::CreateRegionHandle(*hwnd->shape);
+  if (!IsWindow(hwnd) || !user::Of(hwnd).shape || !gdi::RegionOf(rgn)) return RGN_ERROR;
+  HRGN copy = gdi::CreateRegionHandle(*user::Of(hwnd).shape);
   const int kind = CombineRgn(rgn, copy, copy, RGN_COPY);
   DeleteObject(copy);
   return kind;
@@ -230,7 +232,7 @@ HWND ChildWindowFromPoint(HWND parent, POINT clientPoint) {
   if (!PtInRect(&client, clientPoint)) return nullptr;
   POINT screen = clientPoint;
   ClientToScreen(parent, &screen);
-  const auto& list = parent->children;
+  const auto& list = user::Of(parent).children;
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     HWND w = *it;
     RECT r = user::WindowRectOnScreen(w);

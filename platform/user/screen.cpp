@@ -63,7 +63,7 @@ LRESULT StatusStripProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void PostRotationNotice() {
-  std::vector<HWND> tops = user::Desktop()->children;
+  std::vector<HWND> tops = user::Of(user::Desktop()).children;
   for (HWND w : tops)
     if (w != g_strip && IsWindow(w)) PostMessage(w, WM_SETTINGCHANGE, SETTINGCHANGE_SCREEN_ROTATED, 0);
 }

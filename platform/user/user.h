@@ -385,3 +385,8 @@ void InputStylus(StylusAction action, POINT screenPoint);
 // Destroys every window, empties the queue and the timers, forgets focus, capture, hot keys, the
 // quit and end requests, and brings the screen back to its start (between tests and runs).
 void ResetWindowManager();
+
+// The window objects that exist: one for each window not yet destroyed. A destroyed window's
+// object goes with it and a reset frees them all, while their handles are never given again, so
+// any number of runs in one process holds only the windows open now.
+size_t CountWindowObjects();

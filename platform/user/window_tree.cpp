@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cwctype>
 #include <map>
-#include <unordered_set>
+#include <cstdint>
 
 #include "platform/core/utf.h"
 #include "platform/user/internal.h"
@@ -26,27 +26,60 @@ std::map<std::wstring, std::shared_ptr<WindowClass>, NoCaseLess>& Classes() {
 ATOM g_nextAtom = 0xC000;
 WindowCreationHook g_creationHook = nullptr;
 
-// Every window made since the last reset; dead ones stay so their addresses are not reused.
-std::vector<std::unique_ptr<HWND__>>& AllWindows() {
-  static std::vector<std::unique_ptr<HWND__>> windows;
-  return windows;
+// The live windows: a handle is (count << kSlotBits) | slot, the count never repeats in the
+// process, and a slot is reused once its window is gone.
+constexpr int kSlotBits = 20;
+constexpr uintptr_t kSlotMask = (uintptr_t{1} << kSlotBits) - 1;
+// 1 names the desktop.
+uintptr_t g_lastCount = 1;
+
+struct Slot {
+  HWND handle = nullptr;
+  std::unique_ptr<user::Window> window;
+};
+std::vector<Slot>& Slots() {
+  static std::vector<Slot> slots;
+  return slots;
 }
-// The windows of earlier runs, emptied (a couple of hundred bytes each), kept for the life of the
-// process: whatever still holds one of their handles after a reset (an object of a program that was
-// never closed, a table keyed by handle) must not find it naming a window made afterwards, which
-// the allocator would otherwise hand out at those addresses as the heap's layout happens to allow.
-std::vector<std::unique_ptr<HWND__>>& RetiredWindows() {
-  static std::vector<std::unique_ptr<HWND__>> windows;
-  return windows;
+std::vector<size_t>& FreeSlots() {
+  static std::vector<size_t> free;
+  return free;
 }
-std::unordered_set<HWND>& LiveSet() {
-  static std::unordered_set<HWND> live;
-  return live;
+size_t g_liveObjects = 0;
+
+HWND HandleOf(uintptr_t count, size_t slot) { return reinterpret_cast<HWND>((count << kSlotBits) | slot); }
+
+user::Window& DesktopObject() {
+  static user::Window desktop;
+  return desktop;
+}
+HWND DesktopHandle() { return HandleOf(1, 0); }
+
+// A new window's object and its handle; null when the table is full.
+HWND NewWindow() {
+  auto& slots = Slots();
+  size_t slot;
+  if (!FreeSlots().empty()) {
+    slot = FreeSlots().back();
+    FreeSlots().pop_back();
+  } else {
+    if (slots.size() > kSlotMask) return nullptr;
+    slot = slots.size();
+    slots.emplace_back();
+  }
+  slots[slot].handle = HandleOf(++g_lastCount, slot);
+  slots[slot].window = std::make_unique<user::Window>();
+  ++g_liveObjects;
+  return slots[slot].handle;
 }
 
-HWND__& DesktopObject() {
-  static HWND__ desktop;
-  return desktop;
+void FreeWindow(HWND hwnd) {
+  const size_t slot = reinterpret_cast<uintptr_t>(hwnd) & kSlotMask;
+  auto& slots = Slots();
+  if (slot >= slots.size() || slots[slot].handle != hwnd) return;
+  slots[slot] = Slot{};
+  FreeSlots().push_back(slot);
+  --g_liveObjects;
 }
 
 bool SameName(const std::wstring& a, LPCWSTR b) {
@@ -56,26 +89,24 @@ bool SameName(const std::wstring& a, LPCWSTR b) {
 }
 
 void SendDestroyPreOrder(HWND hwnd) {
-  hwnd->destroying = true;
+  user::Of(hwnd).destroying = true;
   SendMessage(hwnd, WM_DESTROY, 0, 0);
-  std::vector<HWND> kids = hwnd->children;  // a handler may change the list
+  std::vector<HWND> kids = user::Of(hwnd).children;  // a handler may change the list
   for (HWND child : kids)
-    if (user::IsLive(child) && child->parent == hwnd) SendDestroyPreOrder(child);
+    if (user::IsLive(child) && user::Of(child).parent == hwnd) SendDestroyPreOrder(child);
 }
 
 void FinishDestroyPostOrder(HWND hwnd) {
-  std::vector<HWND> kids = hwnd->children;
+  std::vector<HWND> kids = user::Of(hwnd).children;
   for (HWND child : kids)
-    if (user::IsLive(child) && child->parent == hwnd) FinishDestroyPostOrder(child);
+    if (user::IsLive(child) && user::Of(child).parent == hwnd) FinishDestroyPostOrder(child);
   user::KillTimersOf(hwnd);
   user::ForgetHotKeysOf(hwnd);
   user::ForgetFocusFor(hwnd);
   user::DropMessagesFor(hwnd);
   SendMessage(hwnd, WM_NCDESTROY, 0, 0);
   user::Unlink(hwnd);
-  hwnd->alive = false;
-  hwnd->update.Clear();
-  LiveSet().erase(hwnd);
+  FreeWindow(hwnd);
 }
 
 }  // namespace
@@ -115,23 +146,40 @@ void SetWindowCreationHook(WindowCreationHook hook) { g_creationHook = hook; }
 namespace user {
 
 HWND Desktop() {
-  HWND__& d = DesktopObject();
+  Window& d = DesktopObject();
   d.visible = true;
   d.rect = ScreenRect();
-  return &d;
+  return DesktopHandle();
 }
 
-bool IsLive(HWND hwnd) { return hwnd && (hwnd == &DesktopObject() || LiveSet().count(hwnd) != 0); }
+Window* Find(HWND hwnd) {
+  if (!hwnd) return nullptr;
+  if (hwnd == DesktopHandle()) return &DesktopObject();
+  const size_t slot = reinterpret_cast<uintptr_t>(hwnd) & kSlotMask;
+  const auto& slots = Slots();
+  return slot < slots.size() && slots[slot].handle == hwnd ? slots[slot].window.get() : nullptr;
+}
 
-bool IsChildStyle(HWND hwnd) { return (hwnd->style & WS_CHILD) != 0; }
+Window& Of(HWND hwnd) {
+  if (Window* window = Find(hwnd)) return *window;
+  static Window gone;
+  gone = Window{};
+  gone.alive = false;
+  return gone;
+}
 
-bool IsTopmost(HWND hwnd) { return (hwnd->exStyle & WS_EX_TOPMOST) != 0; }
+bool IsLive(HWND hwnd) { return Find(hwnd) != nullptr; }
 
-int BorderWidth(HWND hwnd) { return (hwnd->style & WS_CAPTION) == WS_BORDER ? 1 : 0; }
+bool IsChildStyle(HWND hwnd) { return (Of(hwnd).style & WS_CHILD) != 0; }
+
+bool IsTopmost(HWND hwnd) { return (Of(hwnd).exStyle & WS_EX_TOPMOST) != 0; }
+
+int BorderWidth(HWND hwnd) { return (Of(hwnd).style & WS_CAPTION) == WS_BORDER ? 1 : 0; }
 
 RECT ClientInWindow(HWND hwnd) {
   const int b = BorderWidth(hwnd);
-  RECT r{b, b, hwnd->rect.right - hwnd->rect.left - b, hwnd->rect.bottom - hwnd->rect.top - b};
+  const RECT& rect = Of(hwnd).rect;
+  RECT r{b, b, rect.right - rect.left - b, rect.bottom - rect.top - b};
   if (r.right < r.left) r.right = r.left;
   if (r.bottom < r.top) r.bottom = r.top;
   return r;
@@ -139,9 +187,10 @@ RECT ClientInWindow(HWND hwnd) {
 
 POINT WindowOriginOnScreen(HWND hwnd) {
   POINT p{0, 0};
-  for (HWND w = hwnd; w && w != Desktop(); w = w->parent) {
-    p.x += w->rect.left;
-    p.y += w->rect.top;
+  for (HWND w = hwnd; w && w != Desktop(); w = Of(w).parent) {
+    const RECT& rect = Of(w).rect;
+    p.x += rect.left;
+    p.y += rect.top;
     if (w != hwnd) {
       RECT c = ClientInWindow(w);
       p.x += c.left;
@@ -161,25 +210,28 @@ POINT ClientOriginOnScreen(HWND hwnd) {
 RECT WindowRectOnScreen(HWND hwnd) {
   if (hwnd == Desktop()) return ScreenRect();
   POINT p = WindowOriginOnScreen(hwnd);
-  return RECT{p.x, p.y, p.x + hwnd->rect.right - hwnd->rect.left, p.y + hwnd->rect.bottom - hwnd->rect.top};
+  const RECT& rect = Of(hwnd).rect;
+  return RECT{p.x, p.y, p.x + rect.right - rect.left, p.y + rect.bottom - rect.top};
 }
 
 bool IsShown(HWND hwnd) {
-  for (HWND w = hwnd; w; w = w->parent) {
+  for (HWND w = hwnd; w; w = Of(w).parent) {
     if (w == Desktop()) return true;
-    if (!w->visible || !w->alive) return false;
+    const Window& window = Of(w);
+    if (!window.visible || !window.alive) return false;
   }
   return false;
 }
 
 void Unlink(HWND hwnd) {
-  if (!hwnd->parent) return;
-  auto& list = hwnd->parent->children;
+  const HWND parent = Of(hwnd).parent;
+  if (!parent) return;
+  auto& list = Of(parent).children;
   list.erase(std::remove(list.begin(), list.end(), hwnd), list.end());
 }
 
 void LinkOnTop(HWND hwnd) {
-  auto& list = hwnd->parent->children;
+  auto& list = Of(Of(hwnd).parent).children;
   if (IsTopmost(hwnd)) {
     list.push_back(hwnd);
     return;
@@ -189,7 +241,7 @@ void LinkOnTop(HWND hwnd) {
 }
 
 void LinkAtBottom(HWND hwnd) {
-  auto& list = hwnd->parent->children;
+  auto& list = Of(Of(hwnd).parent).children;
   if (!IsTopmost(hwnd)) {
     list.insert(list.begin(), hwnd);
     return;
@@ -199,7 +251,7 @@ void LinkAtBottom(HWND hwnd) {
 }
 
 void LinkAfter(HWND hwnd, HWND below) {
-  auto& list = hwnd->parent->children;
+  auto& list = Of(Of(hwnd).parent).children;
   auto it = std::find(list.begin(), list.end(), below);
   // A topmost window stays among the topmost ones and a normal one below them.
   if (it == list.end() || IsTopmost(below) != IsTopmost(hwnd)) {
@@ -211,12 +263,12 @@ void LinkAfter(HWND hwnd, HWND below) {
 
 HWND TopLevelOf(HWND hwnd) {
   HWND w = hwnd;
-  while (w && w->parent && w->parent != Desktop()) w = w->parent;
+  while (w && Of(w).parent && Of(w).parent != Desktop()) w = Of(w).parent;
   return w;
 }
 
 void CollectWindows(HWND root, std::vector<HWND>& out) {
-  for (HWND child : root->children) {
+  for (HWND child : Of(root).children) {
     out.push_back(child);
     CollectWindows(child, out);
   }
@@ -224,21 +276,19 @@ void CollectWindows(HWND root, std::vector<HWND>& out) {
 
 std::string NarrowName(HWND hwnd) {
   if (!IsLive(hwnd)) return "(no window)";
-  std::string text = WideToUtf8(hwnd->text);
-  std::string cls = hwnd->cls ? WideToUtf8(hwnd->cls->name) : std::string("desktop");
+  const Window& window = Of(hwnd);
+  std::string text = WideToUtf8(window.text);
+  std::string cls = window.cls ? WideToUtf8(window.cls->name) : std::string("desktop");
   return "\"" + text + "\" (class " + cls + ")";
 }
 
 void ResetWindows() {
   // Windows die without messages: their objects (and the program objects behind them) may be gone.
-  DesktopObject().children.clear();
-  LiveSet().clear();
-  for (std::unique_ptr<HWND__>& window : AllWindows()) {
-    *window = HWND__{};
-    window->alive = false;
-    RetiredWindows().push_back(std::move(window));
-  }
-  AllWindows().clear();
+  // Their handles stay unused: the count goes on.
+  Of(Desktop()).children.clear();
+  Slots().clear();
+  FreeSlots().clear();
+  g_liveObjects = 0;
 }
 
 }  // namespace user
@@ -255,27 +305,26 @@ HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
   if (parent && !user::IsLive(parent)) return nullptr;
   user::EnsureScreen();
 
-  auto object = std::make_unique<HWND__>();
-  HWND hwnd = object.get();
-  AllWindows().push_back(std::move(object));
-  LiveSet().insert(hwnd);
+  const HWND hwnd = NewWindow();
+  if (!hwnd) return nullptr;
+  user::Window& window = user::Of(hwnd);
 
-  hwnd->cls = it->second;
-  hwnd->proc = it->second->wc.lpfnWndProc;
-  hwnd->style = style & ~WS_VISIBLE;
-  hwnd->exStyle = exStyle;
-  hwnd->text = windowName ? windowName : L"";
+  window.cls = it->second;
+  window.proc = it->second->wc.lpfnWndProc;
+  window.style = style & ~WS_VISIBLE;
+  window.exStyle = exStyle;
+  window.text = windowName ? windowName : L"";
   if (x == CW_USEDEFAULT) x = 0;
   if (y == CW_USEDEFAULT) y = 0;
   if (width == CW_USEDEFAULT) width = user::ScreenRect().right;
   if (height == CW_USEDEFAULT) height = user::ScreenRect().bottom;
-  hwnd->rect = RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
+  window.rect = RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
   if (child) {
-    hwnd->parent = parent;
-    hwnd->id = reinterpret_cast<LONG_PTR>(menuOrId);
+    window.parent = parent;
+    window.id = reinterpret_cast<LONG_PTR>(menuOrId);
   } else {
-    hwnd->parent = user::Desktop();
-    hwnd->owner = parent;
+    window.parent = user::Desktop();
+    window.owner = parent;
   }
   user::LinkOnTop(hwnd);
 
@@ -289,8 +338,10 @@ HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
   cs.x = x;
   cs.y = y;
   cs.style = static_cast<LONG>(style);
-  cs.lpszName = hwnd->text.c_str();
-  cs.lpszClass = hwnd->cls->name.c_str();
+  // Copies: a handler may destroy the window, and its object with it, while the messages run.
+  const std::wstring name = window.text, classText = window.cls->name;
+  cs.lpszName = name.c_str();
+  cs.lpszClass = classText.c_str();
   cs.dwExStyle = exStyle;
 
   if (g_creationHook) g_creationHook(hwnd, &cs);
@@ -310,29 +361,31 @@ HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
   SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, static_cast<LPARAM>(MAKELONG(static_cast<WORD>(client.right),
                                                                          static_cast<WORD>(client.bottom))));
   SendMessage(hwnd, WM_MOVE, 0,
-              static_cast<LPARAM>(MAKELONG(static_cast<WORD>(hwnd->rect.left), static_cast<WORD>(hwnd->rect.top))));
+              static_cast<LPARAM>(MAKELONG(static_cast<WORD>(user::Of(hwnd).rect.left), static_cast<WORD>(user::Of(hwnd).rect.top))));
   if (!IsWindow(hwnd)) return nullptr;
   if (style & WS_VISIBLE) ShowWindow(hwnd, SW_SHOW);
   return IsWindow(hwnd) ? hwnd : nullptr;
 }
 
 BOOL DestroyWindow(HWND hwnd) {
-  if (!IsWindow(hwnd) || hwnd->destroying) return FALSE;
-  if (hwnd->visible) {
+  if (!IsWindow(hwnd) || user::Of(hwnd).destroying) return FALSE;
+  if (user::Of(hwnd).visible) {
     RECT area = user::WindowRectOnScreen(hwnd);
     const bool shown = user::IsShown(hwnd);
-    hwnd->visible = false;
+    user::Of(hwnd).visible = false;
     if (shown) user::InvalidateScreenRect(area);
   }
   // Handlers of WM_KILLFOCUS or WM_ACTIVATE may destroy the window themselves.
   user::LeaveFocusAndActivation(hwnd);
-  if (!IsWindow(hwnd) || hwnd->destroying) return TRUE;
+  if (!IsWindow(hwnd) || user::Of(hwnd).destroying) return TRUE;
   SendDestroyPreOrder(hwnd);
   FinishDestroyPostOrder(hwnd);
   return TRUE;
 }
 
-BOOL IsWindow(HWND hwnd) { return hwnd && hwnd != user::Desktop() && LiveSet().count(hwnd) ? TRUE : FALSE; }
+size_t CountWindowObjects() { return g_liveObjects; }
+
+BOOL IsWindow(HWND hwnd) { return hwnd && hwnd != user::Desktop() && user::Find(hwnd) ? TRUE : FALSE; }
 
 // ---- Window procedures ----
 
@@ -343,14 +396,15 @@ LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPA
 
 LONG_PTR GetWindowLong(HWND hwnd, int index) {
   if (!IsWindow(hwnd)) return 0;
+  const user::Window& window = user::Of(hwnd);
   switch (index) {
-    case GWL_WNDPROC: return reinterpret_cast<LONG_PTR>(hwnd->proc);
-    case GWL_STYLE: return static_cast<LONG_PTR>(hwnd->style | (hwnd->visible ? WS_VISIBLE : 0));
-    case GWL_EXSTYLE: return static_cast<LONG_PTR>(hwnd->exStyle);
-    case GWL_ID: return hwnd->id;
-    case GWL_USERDATA: return hwnd->userData;
+    case GWL_WNDPROC: return reinterpret_cast<LONG_PTR>(window.proc);
+    case GWL_STYLE: return static_cast<LONG_PTR>(window.style | (window.visible ? WS_VISIBLE : 0));
+    case GWL_EXSTYLE: return static_cast<LONG_PTR>(window.exStyle);
+    case GWL_ID: return window.id;
+    case GWL_USERDATA: return window.userData;
     case GWL_HWNDPARENT:
-      return reinterpret_cast<LONG_PTR>(user::IsChildStyle(hwnd) ? hwnd->parent : hwnd->owner);
+      return reinterpret_cast<LONG_PTR>(user::IsChildStyle(hwnd) ? window.parent : window.owner);
     default: return 0;
   }
 }
@@ -359,26 +413,26 @@ LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value) {
   if (!IsWindow(hwnd)) return 0;
   LONG_PTR old = GetWindowLong(hwnd, index);
   switch (index) {
-    case GWL_WNDPROC: hwnd->proc = reinterpret_cast<WNDPROC>(value); break;
+    case GWL_WNDPROC: user::Of(hwnd).proc = reinterpret_cast<WNDPROC>(value); break;
     case GWL_STYLE: {
       const bool wantVisible = (static_cast<DWORD>(value) & WS_VISIBLE) != 0;
-      hwnd->style = static_cast<DWORD>(value) & ~WS_VISIBLE;
-      if (wantVisible != hwnd->visible) ShowWindow(hwnd, wantVisible ? SW_SHOWNA : SW_HIDE);
+      user::Of(hwnd).style = static_cast<DWORD>(value) & ~WS_VISIBLE;
+      if (wantVisible != user::Of(hwnd).visible) ShowWindow(hwnd, wantVisible ? SW_SHOWNA : SW_HIDE);
       break;
     }
     case GWL_EXSTYLE: {
       const bool wasTopmost = user::IsTopmost(hwnd);
-      hwnd->exStyle = static_cast<DWORD>(value);
+      user::Of(hwnd).exStyle = static_cast<DWORD>(value);
       if (wasTopmost != user::IsTopmost(hwnd)) {
         user::Unlink(hwnd);
         user::LinkOnTop(hwnd);
       }
       break;
     }
-    case GWL_ID: hwnd->id = value; break;
-    case GWL_USERDATA: hwnd->userData = value; break;
+    case GWL_ID: user::Of(hwnd).id = value; break;
+    case GWL_USERDATA: user::Of(hwnd).userData = value; break;
     case GWL_HWNDPARENT:
-      if (!user::IsChildStyle(hwnd)) hwnd->owner = reinterpret_cast<HWND>(value);
+      if (!user::IsChildStyle(hwnd)) user::Of(hwnd).owner = reinterpret_cast<HWND>(value);
       break;
     default: return 0;
   }
@@ -389,22 +443,23 @@ LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value) {
 
 HWND GetParent(HWND hwnd) {
   if (!IsWindow(hwnd)) return nullptr;
-  if (user::IsChildStyle(hwnd)) return hwnd->parent;
-  return IsWindow(hwnd->owner) ? hwnd->owner : nullptr;
+  const user::Window& window = user::Of(hwnd);
+  if (user::IsChildStyle(hwnd)) return window.parent;
+  return IsWindow(window.owner) ? window.owner : nullptr;
 }
 
 HWND SetParent(HWND child, HWND newParent) {
   if (!IsWindow(child)) return nullptr;
   HWND target = newParent ? newParent : user::Desktop();
   if (!user::IsLive(target)) return nullptr;
-  for (HWND w = target; w; w = w->parent)
+  for (HWND w = target; w; w = user::Of(w).parent)
     if (w == child) return nullptr;  // would make a cycle
   HWND old = GetParent(child);
   const bool shown = user::IsShown(child);
   if (shown) user::InvalidateScreenRect(user::WindowRectOnScreen(child));
   user::Unlink(child);
-  child->parent = target;
-  if (target == user::Desktop()) child->owner = nullptr;
+  user::Of(child).parent = target;
+  if (target == user::Desktop()) user::Of(child).owner = nullptr;
   user::LinkOnTop(child);
   if (user::IsShown(child)) user::InvalidateScreenRect(user::WindowRectOnScreen(child));
   return old;
@@ -414,11 +469,12 @@ HWND GetDesktopWindow() { return user::Desktop(); }
 
 HWND GetWindow(HWND hwnd, UINT relation) {
   if (!user::IsLive(hwnd)) return nullptr;
-  if (relation == GW_CHILD) return hwnd->children.empty() ? nullptr : hwnd->children.back();
-  if (relation == GW_OWNER) return IsWindow(hwnd->owner) ? hwnd->owner : nullptr;
-  if (!hwnd->parent) return nullptr;
+  const user::Window& window = user::Of(hwnd);
+  if (relation == GW_CHILD) return window.children.empty() ? nullptr : window.children.back();
+  if (relation == GW_OWNER) return IsWindow(window.owner) ? window.owner : nullptr;
+  if (!window.parent) return nullptr;
   // Sibling order as the program sees it: first = top of the z-order.
-  const auto& list = hwnd->parent->children;
+  const auto& list = user::Of(window.parent).children;
   auto it = std::find(list.begin(), list.end(), hwnd);
   if (it == list.end()) return nullptr;
   switch (relation) {
@@ -432,32 +488,32 @@ HWND GetWindow(HWND hwnd, UINT relation) {
 
 HWND GetTopWindow(HWND hwnd) {
   HWND parent = hwnd ? hwnd : user::Desktop();
-  if (!user::IsLive(parent) || parent->children.empty()) return nullptr;
-  return parent->children.back();
+  if (!user::IsLive(parent) || user::Of(parent).children.empty()) return nullptr;
+  return user::Of(parent).children.back();
 }
 
 BOOL IsChild(HWND parent, HWND hwnd) {
   if (!IsWindow(parent) || !IsWindow(hwnd)) return FALSE;
-  for (HWND w = hwnd; w && user::IsChildStyle(w); w = w->parent)
-    if (w->parent == parent) return TRUE;
+  for (HWND w = hwnd; w && user::IsChildStyle(w); w = user::Of(w).parent)
+    if (user::Of(w).parent == parent) return TRUE;
   return FALSE;
 }
 
 HWND GetDlgItem(HWND parent, int id) {
   if (!user::IsLive(parent)) return nullptr;
-  for (HWND child : parent->children)
-    if (child->id == id) return child;
+  for (HWND child : user::Of(parent).children)
+    if (user::Of(child).id == id) return child;
   return nullptr;
 }
 
-int GetDlgCtrlID(HWND hwnd) { return IsWindow(hwnd) ? static_cast<int>(hwnd->id) : 0; }
+int GetDlgCtrlID(HWND hwnd) { return IsWindow(hwnd) ? static_cast<int>(user::Of(hwnd).id) : 0; }
 
 HWND FindWindow(LPCWSTR className, LPCWSTR windowName) {
-  const auto& list = user::Desktop()->children;
+  const auto& list = user::Of(user::Desktop()).children;
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     HWND w = *it;
-    if (className && !SameName(w->cls->name, className)) continue;
-    if (windowName && w->text != windowName) continue;
+    if (className && !SameName(user::Of(w).cls->name, className)) continue;
+    if (windowName && user::Of(w).text != windowName) continue;
     return w;
   }
   return nullptr;
@@ -485,7 +541,7 @@ int GetClassName(HWND hwnd, LPWSTR buffer, int maxCount) {
   if (!buffer || maxCount <= 0) return 0;
   buffer[0] = 0;
   if (!IsWindow(hwnd)) return 0;
-  const std::wstring& name = hwnd->cls->name;
+  const std::wstring& name = user::Of(hwnd).cls->name;
   const int n = std::min<int>(static_cast<int>(name.size()), maxCount - 1);
   std::copy(name.begin(), name.begin() + n, buffer);
   buffer[n] = 0;

@@ -32,6 +32,13 @@ headless::ScriptStep TapSwitchKey(bool datePage) {
 
 bool Shown(const CWnd& page) { return page.m_hWnd && page.IsWindowVisible(); }
 
+// Every window that exists, found through the tree: top-level windows and their children.
+size_t CountWindows(HWND parent) {
+  size_t count = 0;
+  for (HWND w = GetTopWindow(parent); w; w = GetWindow(w, GW_HWNDNEXT)) count += 1 + CountWindows(w);
+  return count;
+}
+
 TEST(StartAgain, TheDateAndTimePagesButtonsAreWhereEachStartDrawsThem) {
   struct Case {
     const char* shows;
@@ -55,6 +62,25 @@ TEST(StartAgain, TheDateAndTimePagesButtonsAreWhereEachStartDrawsThem) {
       EXPECT_TRUE(Shown(tallix.Frame()->m_wndDate)) << "the time page's switch key missed";
     }
   }
+}
+
+// Starts of the program in one process, each opening and closing a dialog and changing pages,
+// keep only the windows open now: a long run of starts (a fuzzer's) does not grow.
+TEST(StartAgain, KeepsNoWindowObjectsOfClosedWindowsOrEarlierStarts) {
+  for (int start = 0; start < 4; ++start) {
+    SCOPED_TRACE(start);
+    e2e::Program tallix({.mode = MODE_DATE_TIME});
+    size_t inDialog = 0, windowsInDialog = 0;
+    tallix.Play(e2e::Steps("key TOOLS; key STAR") + e2e::Check([&] {
+                  inDialog = CountWindowObjects();
+                  windowsInDialog = CountWindows(nullptr);
+                }) + e2e::Steps("key BACK; key TOOLS; key 1; key TOOLS; key 2"));
+    EXPECT_GT(inDialog, 0u);
+    EXPECT_EQ(inDialog, windowsInDialog);
+    EXPECT_LT(CountWindowObjects(), inDialog) << "the dialog's windows are gone";
+    EXPECT_EQ(CountWindowObjects(), CountWindows(nullptr));
+  }
+  EXPECT_EQ(CountWindowObjects(), 0u);
 }
 
 }  // namespace
