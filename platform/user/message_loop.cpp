@@ -1,7 +1,6 @@
 // The message queue and the loop: SendMessage, PostMessage, GetMessage/PeekMessage with paint and
 // timer messages made when the queue is empty, TranslateMessage, DispatchMessage.
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <deque>
 
@@ -17,8 +16,8 @@ std::deque<MSG>& Queue() {
 
 bool g_quitPending = false;
 int g_quitCode = 0;
-// Set from signal handlers too, hence the type.
-volatile std::sig_atomic_t g_endRequested = 0;
+// Set by RequestEnd on the loop's own thread (see user.h).
+bool g_endRequested = false;
 MSG g_lastMessage{};
 PreTranslateHook g_preTranslate = nullptr;
 
@@ -119,7 +118,7 @@ void ResetQueue() {
   Queue().clear();
   g_quitPending = false;
   g_quitCode = 0;
-  g_endRequested = 0;
+  g_endRequested = false;
   g_lastMessage = MSG{};
 }
 
@@ -150,9 +149,9 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
   return TRUE;
 }
 
-void RequestEnd() { g_endRequested = 1; }
+void RequestEnd() { g_endRequested = true; }
 BOOL IsEndRequested() { return g_endRequested ? TRUE : FALSE; }
-void ForgetEndRequest() { g_endRequested = 0; }
+void ForgetEndRequest() { g_endRequested = false; }
 
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
   if (!msg) return FALSE;

@@ -170,7 +170,9 @@ void SetPreTranslateHook(PreTranslateHook hook);
 // (CWinApp::EndIfRequested). While the request stands, GetMessage and WaitMessage never wait:
 // with nothing queued GetMessage returns WM_NULL, so that each loop gets to look.
 
-// Safe inside a signal handler: it only sets a flag.
+// Called on the loop's own thread: by the desktop backend when its window is closed or the process
+// gets SIGTERM or SIGINT (SDL's own handlers only note the signal, and the backend's wait reads it
+// as a quit event), by the headless script's close step. No signal handler calls it.
 void RequestEnd();
 BOOL IsEndRequested();
 // A new run of the program starts without the request (tests run several in one process).
