@@ -1,12 +1,15 @@
 // Key sequences: the program started as a user starts it, in a mode, input mode and screen shape
 // the first three bytes choose, then driven through its own message loop, pre-translation and
 // routing by the keys and taps the other bytes spell, played as the headless script player plays
-// them; then it is closed by the window's close button, writing its files. Each byte is one step:
+// them; then it is closed by the desktop window's close button, writing its files. Each byte is
+// one step:
 //
 //   0xF0 k        hold key k (down, 700 ms, up)     0xF3 t        let t x 10 ms pass
 //   0xF1 x y      tap (x, y scaled to the screen)   0xF4          turn the screen
 //   0xF2 x y u v  drag from (x, y) to (u, v)        0xF5..0xF8    answer the next message box
-//   any other     press and release the virtual key of that value     OK, Cancel, Yes, No
+//   0xF9          the desktop window's close            OK, Cancel, Yes, No
+//                 button (as SIGTERM): the program   any other     press and release the
+//                 ends from whatever it shows                      virtual key of that value
 //
 // so that ASCII digits, letters and the signs '+' '-' '.' '/' '=' are those keys, 0x88..0x8B the
 // typed '(' ')' ',' '^', 0x0D is Enter, 0x1B Back, 0x25..0x28 the arrows, 'p' and 'q' (F1, F2) the
@@ -92,6 +95,12 @@ std::vector<ScriptStep> Decode(fuzz::InputReader& in, const Shape& shape) {
         break;
       }
       case 0xF5: case 0xF6: case 0xF7: case 0xF8: headless::QueueMessageBoxAnswer(kAnswers[op - 0xF5]); break;
+      case 0xF9: {
+        ScriptStep close;
+        close.kind = ScriptStep::Kind::Close;
+        steps.push_back(close);
+        break;
+      }
       default:
         if (op != 0) steps.push_back(Key(ScriptStep::Kind::KeyPress, op));
     }

@@ -17,9 +17,6 @@ namespace fuzz {
 
 namespace {
 
-// Enough presses of the close button for every window a user can have open at once.
-constexpr int kMostCloses = 16;
-
 struct StartGlobals {
   COLORREF borderColors[BORDER_COLOR_COUNT];
   int displayFormat;
@@ -76,17 +73,12 @@ CMainFrame* RunningProgram::Frame() const { return app_ ? GetMainFrame() : nullp
 
 void RunningProgram::Run(headless::IdleHook feed) {
   if (!app_) return;
-  int closes = 0;
   headless::SetIdleHook([&](HWND waiter) {
     if (feed && feed(waiter)) return true;
-    // Then the window's close button, as the desktop window passes it on: to the active window,
-    // which closes an open dialog first and the frame last.
-    if (closes++ == kMostCloses) return false;
-    if (HWND active = ::GetActiveWindow()) {
-      ::PostMessage(active, WM_CLOSE, 0, 0);
-    } else {
-      ::PostQuitMessage(0);
-    }
+    // Then the desktop window's close button: every loop ends as its Back would and the main
+    // window closes the ordinary way. A program that goes on after that runs into the fuzzer's
+    // time limit.
+    RequestEnd();
     return true;
   });
   app_->Run();

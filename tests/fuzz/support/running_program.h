@@ -34,8 +34,9 @@ class RunningProgram {
   // Null when the program is not running.
   CMainFrame* Frame() const;
   // The application's own message loop until the main window is gone. The hook is asked for
-  // work whenever a loop would wait; once it has none left the program is closed by the
-  // window's close button (an open dialog first).
+  // work whenever a loop would wait; once it has none left the program is closed by the desktop
+  // window's close button (RequestEnd): dialogs, boxes and menus end as their Back would, then
+  // the main window closes.
   void Run(headless::IdleHook feed);
   // Delivers everything pending, then runs the application's idle step, as its loop does when
   // the queue runs dry (temporary window and drawing objects are freed there).
