@@ -140,11 +140,12 @@ void ShowStatusStrip(bool show) {
   if (g_strip) SetWindowPos(g_strip, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void RefreshStatusStrip() {
-  if (!IsWindow(g_strip)) return;
+bool RefreshStatusStrip() {
+  if (!IsWindow(g_strip)) return false;
   SYSTEMTIME now{};
   GetLocalTime(&now);
   if (now.wHour * 60 + now.wMinute != g_stripMinute) InvalidateRect(g_strip, nullptr, FALSE);
+  return true;
 }
 
 int GetSystemMetrics(int index) {

@@ -7,4 +7,5 @@
 gdi::Surface& ScreenSurface();
 
 // Repaints the status strip when the minute it shows has passed (a backend calls it while idle).
-void RefreshStatusStrip();
+// Whether a strip is shown, whose clock wants the backend to look again within a minute.
+bool RefreshStatusStrip();

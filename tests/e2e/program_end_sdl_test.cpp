@@ -3,21 +3,31 @@
 // dialog, a message box over it, a menu or a list is up: SDL's handler only notes the signal and
 // wakes the window's wait, every loop ends, and the program folder then holds what an ordinary
 // exit writes. Keys and taps go in as the window's events would, from a timer of the program's
-// own loop, one stage at a time.
+// own loop, one stage at a time; the wake itself is seen with that timer gone, the program
+// waiting with nothing due.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <pthread.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/quorven_list_box.h"
+#include "platform/backend/backend.h"
 #include "platform/backend/headless/script.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "shell/main_frame.h"
@@ -102,6 +112,7 @@ struct Run {
   int ticks = 0;
 };
 Run* g_run = nullptr;
+UINT_PTR g_runTimer = 0;
 constexpr int kMostTicks = 1500;  // 30 s at a tick every 20 ms: a run that hangs fails instead
 
 void Tick(HWND, UINT, UINT_PTR, DWORD) {
@@ -119,12 +130,16 @@ void Tick(HWND, UINT, UINT_PTR, DWORD) {
 
 // Starts the program in the desktop window in `mode`, plays the stages and returns the program
 // folder as the program left it; the program must end by itself once the stages are played.
-Files RunInWindow(int mode, std::vector<Stage> stages, bool* allPlayed) {
+// `strip` shows the status strip, whose clock wakes the window's wait every second.
+// `afterRun` runs once the program's loop has ended, with the window still open.
+Files RunInWindow(int mode, std::vector<Stage> stages, bool* allPlayed, bool strip = true,
+                  const std::function<void()>& afterRun = nullptr) {
   ResetWindowManager();
   sdl::Options options;
   options.width = 240;
   options.height = 320;
   options.zoom = 1;
+  options.statusStrip = strip;
   EXPECT_TRUE(sdl::Start(options));
   screenshot::Calculator calculator;
   const bool started = calculator.Start(mode, [](const fs::path&) { e2e::SetFirstStartState(); });
@@ -133,9 +148,10 @@ Files RunInWindow(int mode, std::vector<Stage> stages, bool* allPlayed) {
   if (started) {
     Run run{std::move(stages)};
     g_run = &run;
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, Tick);
+    g_runTimer = ::SetTimer(nullptr, 0, 20, Tick);
     calculator.Run();
-    ::KillTimer(nullptr, timer);
+    ::KillTimer(nullptr, g_runTimer);
+    if (afterRun) afterRun();
     g_run = nullptr;
     *allPlayed = run.next == run.stages.size();
     files = e2e::FolderFiles(calculator.Folder());
@@ -186,6 +202,152 @@ TEST(ProgramEndSdl, ASignalOrTheCloseEndsTheProgramFromADialogABoxAMenuOrAList) 
     EXPECT_TRUE(played);
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(e2e::FolderDifferences(got, expected), std::vector<std::string>{}) << "not as an ordinary exit leaves them";
+  }
+}
+
+// The desktop backend with its waits watched from another thread: a signal is sent to the loop's
+// thread once it sleeps in the window's wait with no timer due (nothing but an event can end that
+// wait), and a watchdog ends a wait the signal did not end, so that the test fails instead of
+// hanging.
+class SignalInTheWait : public platform::Backend {
+ public:
+  explicit SignalInTheWait(int number)
+      : number_(number), loop_(pthread_self()), loopThread_(static_cast<pid_t>(syscall(SYS_gettid))) {}
+  ~SignalInTheWait() override {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      over_ = true;
+    }
+    changed_.notify_all();
+    if (sender_.joinable()) sender_.join();
+    if (watchdog_.joinable()) watchdog_.join();
+  }
+
+  // Takes the backend's place; the signal goes at the first wait with nothing due from now on.
+  void Arm() {
+    inner_ = platform::GetBackend();
+    platform::SetBackend(this);
+    sender_ = std::thread([this] { SendWhenAsleep(); });
+    watchdog_ = std::thread([this] { Watch(); });
+  }
+  // Gives the backend back (before the window closes).
+  void Disarm() {
+    if (inner_ && platform::GetBackend() == this) platform::SetBackend(inner_);
+  }
+  bool Sent() const { return sent_; }
+  bool TimedOut() const { return timedOut_; }
+
+  bool Wait(std::optional<ULONGLONG> deadline, HWND waiter) override {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      waitingWithNothingDue_ = !deadline;
+    }
+    changed_.notify_all();
+    const bool more = inner_->Wait(deadline, waiter);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      waitingWithNothingDue_ = false;
+      if (sent_) over_ = true;  // the wait the signal was sent into has ended
+    }
+    changed_.notify_all();
+    return more;
+  }
+  void ScreenResized(int width, int height) override { inner_->ScreenResized(width, height); }
+  int ShowMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) override {
+    return inner_->ShowMessageBox(owner, text, caption, type);
+  }
+  BOOL PlaySoundFile(LPCWSTR path, DWORD flags) override { return inner_->PlaySoundFile(path, flags); }
+  void StopSound() override { inner_->StopSound(); }
+
+ private:
+  // Whether the loop's thread sleeps in poll(), as the window's wait does.
+  bool LoopAsleep() const {
+    std::ifstream syscallFile("/proc/self/task/" + std::to_string(loopThread_) + "/syscall");
+    std::string call;
+    syscallFile >> call;
+    return call == std::to_string(SYS_poll) || call == std::to_string(SYS_ppoll);
+  }
+
+  void SendWhenAsleep() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!over_) {
+      changed_.wait(lock, [this] { return over_ || waitingWithNothingDue_; });
+      if (over_) return;
+      lock.unlock();
+      const bool asleep = LoopAsleep();
+      lock.lock();
+      if (asleep && waitingWithNothingDue_) {
+        sent_ = true;
+        pthread_kill(loop_, number_);
+        return;
+      }
+    }
+  }
+
+  void Watch() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (changed_.wait_for(lock, std::chrono::seconds(60), [this] { return over_; })) return;
+    timedOut_ = true;
+    lock.unlock();
+    // What the window's close would do: the program ends, and the test reports the wait.
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  }
+
+  const int number_;
+  const pthread_t loop_;
+  const pid_t loopThread_;
+  platform::Backend* inner_ = nullptr;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool waitingWithNothingDue_ = false;
+  bool over_ = false;
+  bool sent_ = false;
+  bool timedOut_ = false;
+  std::thread sender_;
+  std::thread watchdog_;
+};
+
+TEST(ProgramEndSdl, ASignalEndsTheWindowsWaitWithNothingDue) {
+  if (!std::getenv("TALLIX_SDL_TEST")) GTEST_SKIP() << "runs as the e2e_sdl test under Xvfb";
+  struct Case {
+    const char* state;
+    int mode;
+    std::vector<Stage> open;  // ends waiting for what is to be up
+    int signal;
+  };
+  const Case cases[] = {
+      {"SIGTERM over the preferences", MODE_ARITHMETIC,
+       {Typed("12+3"), Keys("key TOOLS"), Keys("key STAR"),
+        Until([](CMainFrame&) { return WindowOfClassShown(L"Dialog 169"); })},
+       SIGTERM},
+      {"SIGINT over a typed line", MODE_TRIGONOMETRY, {Typed("7*6")}, SIGINT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    bool played = false;
+    std::vector<Stage> ordinary = {c.open.front(), OrdinaryExit()};
+    const Files expected = RunInWindow(c.mode, ordinary, &played, false);
+    ASSERT_TRUE(played);
+    std::optional<SignalInTheWait> watched;
+    std::vector<Stage> ended = c.open;
+    // The stages' timer stops here: from now on the program waits for events alone.
+    ended.push_back([&](CMainFrame&) {
+      ::KillTimer(nullptr, g_runTimer);
+      watched.emplace(c.signal);
+      watched->Arm();
+      return true;
+    });
+    const Files got = RunInWindow(c.mode, ended, &played, false, [&] {
+      if (watched) watched->Disarm();
+    });
+    ASSERT_TRUE(watched.has_value());
+    EXPECT_TRUE(watched->Sent()) << "the program never waited with nothing due";
+    EXPECT_FALSE(watched->TimedOut()) << "the signal did not end the window's wait";
+    EXPECT_TRUE(played);
+    EXPECT_EQ(e2e::FolderDifferences(got, expected), std::vector<std::string>{}) << "not as an ordinary exit leaves them";
+    watched.reset();
   }
 }
 

@@ -28,7 +28,8 @@ struct Shape {
 constexpr Shape kShapes[] = {{"240x320", 240, 320}, {"320x240", 320, 240}, {"240x240", 240, 240},
                              {"480x640", 480, 640}, {"640x480", 640, 480}, {"480x480", 480, 480}};
 
-constexpr ULONGLONG kLongestWaitMs = 1000;
+// The longest wait while the status strip shows its clock.
+constexpr int kClockWaitMs = 1000;
 // Room left around the picture on the desktop for the window's title bar and borders.
 constexpr int kDecorationWidth = 16;
 constexpr int kDecorationHeight = 48;
@@ -262,7 +263,7 @@ void Handle(const SDL_Event& e) {
 class SdlBackend : public platform::Backend {
  public:
   bool Wait(std::optional<ULONGLONG> deadline, HWND) override {
-    RefreshStatusStrip();
+    const bool clock = RefreshStatusStrip();
     Show();
     if (g_exitAfterFirstFrame && GetActiveWindow()) {
       // Everything the start painted is on the display: the first complete frame.
@@ -272,14 +273,17 @@ class SdlBackend : public platform::Backend {
       PostQuitMessage(0);
       return true;
     }
-    // Wake at least once a second so the status strip's clock keeps up.
-    ULONGLONG wait = kLongestWaitMs;
+    // Until an event comes (input, the window's close, or a signal: SDL's handler makes the wait
+    // return) or the next timer is due; and at least once a second while the status strip's clock
+    // is shown, so that it keeps up.
+    int wait = clock ? kClockWaitMs : -1;
     if (deadline) {
       const ULONGLONG now = GetTickCount64();
-      wait = std::min<ULONGLONG>(*deadline > now ? *deadline - now : 0, kLongestWaitMs);
+      const int due = static_cast<int>(std::min<ULONGLONG>(*deadline > now ? *deadline - now : 0, 0x7FFFFFFF));
+      wait = wait < 0 ? due : std::min(wait, due);
     }
     SDL_Event e;
-    const bool got = SDL_WaitEventTimeout(&e, static_cast<int>(wait)) != 0;
+    const bool got = SDL_WaitEventTimeout(&e, wait) != 0;
     if (got) {
       Handle(e);
       while (SDL_PollEvent(&e)) Handle(e);
