@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -40,9 +41,10 @@ class MainFrameFixture {
 
   // The program folder and the settings, for a screen another backend already started.
   void StartProgramFolder() {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("tallix_frame_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "_" + std::to_string(getpid()));
+    // One folder, not one in another: a parameterized test's name holds a '/'.
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '_');
+    folder_ = std::filesystem::temp_directory_path() / ("tallix_frame_" + test + "_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     // The shipped skins and data files, as the program folder holds them.

@@ -3,6 +3,8 @@
 // the category moves, the skin and sound lists of the program folder, and whom it tells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -84,9 +86,10 @@ class Preferences : public dialogtest::DialogTest {
   void SetUp() override {
     DialogTest::SetUp();
     RegisterEmbeddedResources();
-    folder_ = fs::temp_directory_path() /
-              ("tallix_prefs_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-               std::to_string(getpid()));
+    // One folder, not one in another: a parameterized test's name holds a '/'.
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '_');
+    folder_ = fs::temp_directory_path() / ("tallix_prefs_" + test + "_" + std::to_string(getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "Interfaces");
     fs::create_directories(folder_ / "Sounds");
