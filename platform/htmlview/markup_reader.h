@@ -71,7 +71,6 @@ class MarkupReader {
   std::string_view in_;
   size_t pos_ = 0;
   TextState state_ = TextState::Markup;
-  htmlview::Tag element_ = htmlview::Tag::Unknown;
   std::string elementName_;
 };
 

@@ -202,49 +202,37 @@ int OpenElementModel::IndexOnStack(int id) const {
 
 Tag OpenElementModel::Current() const { return stack_.empty() ? Tag::Unknown : elements_[stack_.back()].tag; }
 
-bool OpenElementModel::InScope(Tag tag) const {
+// Whether an open element of the tag comes before one for which `boundary` holds, looking from
+// the newest down.
+template <class Boundary>
+bool OpenElementModel::InSpecificScope(Tag tag, Boundary boundary) const {
   for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
     const Tag t = elements_[*it].tag;
     if (t == tag) return true;
-    if (Is(t, kScopeBoundary)) return false;
+    if (boundary(t)) return false;
   }
   return false;
+}
+
+bool OpenElementModel::InScope(Tag tag) const {
+  return InSpecificScope(tag, [](Tag t) { return Is(t, kScopeBoundary); });
 }
 
 bool OpenElementModel::InListItemScope(Tag tag) const {
-  for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
-    const Tag t = elements_[*it].tag;
-    if (t == tag) return true;
-    if (Is(t, kScopeBoundary) || t == Tag::Ol || t == Tag::Ul) return false;
-  }
-  return false;
+  return InSpecificScope(tag, [](Tag t) { return Is(t, kScopeBoundary) || t == Tag::Ol || t == Tag::Ul; });
 }
 
 bool OpenElementModel::InButtonScope(Tag tag) const {
-  for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
-    const Tag t = elements_[*it].tag;
-    if (t == tag) return true;
-    if (Is(t, kScopeBoundary) || t == Tag::Button) return false;
-  }
-  return false;
+  return InSpecificScope(tag, [](Tag t) { return Is(t, kScopeBoundary) || t == Tag::Button; });
 }
 
 bool OpenElementModel::InTableScope(Tag tag) const {
-  for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
-    const Tag t = elements_[*it].tag;
-    if (t == tag) return true;
-    if (In(t, {Tag::Html, Tag::Table, Tag::Template})) return false;
-  }
-  return false;
+  return InSpecificScope(tag, [](Tag t) { return In(t, {Tag::Html, Tag::Table, Tag::Template}); });
 }
 
+// Everything bounds a select's scope but the option groups and options in it.
 bool OpenElementModel::InSelectScope(Tag tag) const {
-  for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
-    const Tag t = elements_[*it].tag;
-    if (t == tag) return true;
-    if (t != Tag::Optgroup && t != Tag::Option) return false;
-  }
-  return false;
+  return InSpecificScope(tag, [](Tag t) { return t != Tag::Optgroup && t != Tag::Option; });
 }
 
 bool OpenElementModel::ElementInScope(int id) const {
@@ -473,8 +461,9 @@ bool OpenElementModel::SameAttributes(const Element& a, const Element& b) {
   const Attributes& y = b.attributes >= 0 ? attributeSets_[b.attributes] : empty;
   if (x.size() != y.size()) return false;
   bool unsure = false;
-  for (const auto& [name, value] : x) {
-    const auto match = std::find_if(y.begin(), y.end(), [&](const auto& p) { return p.first == name; });
+  for (const auto& attribute : x) {
+    const std::string& value = attribute.second;
+    const auto match = std::find_if(y.begin(), y.end(), [&](const auto& p) { return p.first == attribute.first; });
     if (match == y.end()) return false;
     if (match->second == value) continue;
     // Character references may make two texts one value.

@@ -99,6 +99,8 @@ class OpenElementModel {
   int IndexOnStack(int id) const;
   Tag Current() const;
   bool CurrentIs(Tag tag) const { return Current() == tag; }
+  template <class Boundary>
+  bool InSpecificScope(Tag tag, Boundary boundary) const;
   bool InScope(Tag tag) const;
   bool InListItemScope(Tag tag) const;
   bool InButtonScope(Tag tag) const;
