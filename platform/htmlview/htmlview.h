@@ -27,7 +27,8 @@
 // What is drawn: the text's HTML and CSS (its <style> elements and style attributes) over the
 // layer's own default style sheet, in the layer's fonts ("Tahoma" for sans-serif text), at the
 // screen's scale (one CSS pixel is two screen pixels on the 480- and 640-pixel screens). No
-// script runs and nothing is fetched: links, linked style sheets and @import are ignored.
+// script runs and nothing is fetched: links, linked style sheets and @import are ignored. Svg and
+// math elements are not drawn: their start tags are left out, their content shows as HTML.
 // Limits keep layout time and stack use bounded whatever the text: elements nested deeper than
 // kHtmlViewMaxDepth are flattened into their ancestor at that depth (their text stays); tables
 // within more than kHtmlViewMaxTables tables (fewer in long texts: each level lays its content
