@@ -31,6 +31,19 @@ size_t PossibleTags(std::string_view text) {
   return count;
 }
 
+// Whether an svg or math element may start in the text.
+bool MayHoldForeignContent(std::string_view text) {
+  for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    const std::string_view rest = text.substr(at + 1, 4);
+    auto is = [&](std::string_view name) {
+      return rest.size() >= name.size() &&
+             std::equal(name.begin(), name.end(), rest.begin(), [](char a, char b) { return a == (b | 0x20); });
+    };
+    if (is("svg") || is("math")) return true;
+  }
+  return false;
+}
+
 // Whether text put after `out` would join its end: a '<' that opened nothing, or a character
 // reference not finished.
 bool EndsOpen(const std::string& out) {
@@ -150,19 +163,6 @@ class Guard {
   int open_ = 0;
   int formatting_ = 0;
 };
-
-// Whether an svg or math element may start in the text.
-bool MayHoldForeignContent(std::string_view text) {
-  for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
-    const std::string_view rest = text.substr(at + 1, 4);
-    auto is = [&](std::string_view name) {
-      return rest.size() >= name.size() &&
-             std::equal(name.begin(), name.end(), rest.begin(), [](char a, char b) { return a == (b | 0x20); });
-    };
-    if (is("svg") || is("math")) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
