@@ -9,6 +9,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/settings.h"
 #include "pages/finance/converter_wnd.h"
@@ -42,11 +43,27 @@ constexpr SIZE kTwoScales[] = {{240, 320}, {480, 640}};
 
 // ---- Settings and skins ----
 
+// A skin file named Night.inf: the shipped skin with its keypad image replaced by `image`, a file
+// made from the shipped keypad image's bytes by `make` (for each screen scale).
+void StoreNightSkin(const fs::path& folder, const std::function<void(std::string& bytes)>& make) {
+  std::string skin = ReadFile(folder / "Interfaces" / "default.inf");
+  const std::string from = "LargeButtons=LargeButtons.png", to = "LargeButtons=NightButtons.png";
+  skin.replace(skin.find(from), from.size(), to);
+  WriteFile(folder / "Interfaces" / "Night.inf", skin);
+  for (const char* scale : {"", "_VGA"}) {
+    std::string image = ReadFile(folder / "Interfaces" / (std::string("LargeButtons") + scale + ".png"));
+    make(image);
+    if (!image.empty()) WriteFile(folder / "Interfaces" / (std::string("NightButtons") + scale + ".png"), image);
+  }
+  StoreSkinChoice(L"Night.inf");
+}
+
 TEST(ProgramFolderFiles, AnUnusableSettingsFileOrSkinGivesWayToTheDefaults) {
   struct Case {
     const char* shows;
     std::function<void(const fs::path& folder)> prepare;
-    const char* said;  // what the line on standard error says
+    std::vector<std::string> said;  // what the line on standard error says, in pieces
+    bool settingsSetAside;          // the settings file is kept aside as preferences.dat.bad
   };
   const std::string hostile = [] {
     std::string bytes;
@@ -56,18 +73,19 @@ TEST(ProgramFolderFiles, AnUnusableSettingsFileOrSkinGivesWayToTheDefaults) {
   const Case cases[] = {
       {"a settings file of the bytes 0 to 255 repeated",
        [&](const fs::path& folder) { WriteFile(folder / "preferences.dat", hostile); },
-       "preferences.dat cannot be used (the transparency level is not 0 to 50); it was kept as preferences.dat.bad"},
-      {"settings naming a skin that is not there", [](const fs::path&) { StoreSkinChoice(L"Gone.inf"); },
-       "the skin Gone.inf cannot be used (it cannot be opened); starting on the default skin"},
-      {"a skin with one image removed",
-       [](const fs::path& folder) {
-         std::string skin = ReadFile(folder / "Interfaces" / "default.inf");
-         const std::string from = "LargeButtons=LargeButtons.png", to = "LargeButtons=NightButtons.png";
-         skin.replace(skin.find(from), from.size(), to);
-         WriteFile(folder / "Interfaces" / "Night.inf", skin);
-         StoreSkinChoice(L"Night.inf");
+       {"preferences.dat cannot be used (it is cut short or damaged); it was kept as preferences.dat.bad"}, true},
+      {"settings holding one value out of its range",
+       [](const fs::path&) {
+         g_TransparencyLevel = 99;
+         StoreSkinChoice(L"default.inf");
        },
-       "the skin Night.inf cannot be used (Interfaces/NightButtons"},
+       {"in preferences.dat the transparency level is not 0 to 50; that setting takes its default"}, false},
+      {"settings naming a skin that is not there", [](const fs::path&) { StoreSkinChoice(L"Gone.inf"); },
+       {"the skin Gone.inf cannot be used (it cannot be opened); starting on the default skin"}, false},
+      {"a skin with one image removed",
+       [](const fs::path& folder) { StoreNightSkin(folder, [](std::string& bytes) { bytes.clear(); }); },
+       {"the skin Night.inf cannot be used (Interfaces/NightButtons", " is missing); starting on the default skin"},
+       false},
   };
   for (const SIZE& shape : kTwoScales) {
     for (const Case& c : cases) {
@@ -76,8 +94,9 @@ TEST(ProgramFolderFiles, AnUnusableSettingsFileOrSkinGivesWayToTheDefaults) {
       Program tallix({.width = shape.cx, .height = shape.cy, .prepare = c.prepare});
       const std::string said = ::testing::internal::GetCapturedStderr();
       ASSERT_TRUE(tallix.Running()) << where;
-      EXPECT_NE(said.find(c.said), std::string::npos) << where << ": " << said;
+      for (const std::string& piece : c.said) EXPECT_NE(said.find(piece), std::string::npos) << where << ": " << said;
       EXPECT_EQ(g_SkinFile, CString(L"default.inf")) << where;
+      EXPECT_EQ(g_TransparencyLevel, 8) << where;
       CMainFrame& frame = *tallix.Frame();
       EXPECT_NE(frame.m_bufLargeButtons.GetBitmap(), nullptr) << where << ": the keypad is drawn";
       EXPECT_NE(frame.m_strLargeButtonsPath.Find(L"LargeButtons"), -1) << where;
@@ -88,9 +107,8 @@ TEST(ProgramFolderFiles, AnUnusableSettingsFileOrSkinGivesWayToTheDefaults) {
       tallix.Restart();
       EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << where;
       ASSERT_TRUE(tallix.Running()) << where;
-      const bool settingsSpoilt = c.said == cases[0].said;
-      EXPECT_EQ(fs::exists(tallix.Folder() / "preferences.dat.bad"), settingsSpoilt) << where;
-      if (settingsSpoilt) {
+      EXPECT_EQ(fs::exists(tallix.Folder() / "preferences.dat.bad"), c.settingsSetAside) << where;
+      if (c.settingsSetAside) {
         EXPECT_EQ(ReadFile(tallix.Folder() / "preferences.dat.bad"), hostile) << where << ": the bad file is kept";
       }
     }
