@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,15 +98,24 @@ std::vector<const wchar_t*> NeededSkinImages() {
   return keys;
 }
 
-// What is wrong with the file a skin names ("" when it is there, and a PNG image when asked).
+// What is wrong with the file a skin names: "" when it is there and, for an image, decodes as
+// the program will decode it to draw with it.
 std::string SkinFileProblem(const CString& folder, const CString& name, bool image) {
   const std::string shown = "Interfaces/" + WideToUtf8(name.str());
-  FILE* file = _wfopen(folder + name, L"rb");
-  if (!file) return shown + " is missing";
-  BYTE signature[8] = {};
-  const bool png = std::fread(signature, 1, sizeof signature, file) == sizeof signature && IsPngSignature(signature);
-  std::fclose(file);
-  return !image || png ? std::string() : shown + " is not a PNG image";
+  if (!image) {
+    FILE* file = _wfopen(folder + name, L"rb");
+    if (!file) return shown + " is missing";
+    std::fclose(file);
+    return std::string();
+  }
+  DecodedImage decoded;
+  switch (DecodePngFile(folder + name, &decoded)) {
+    case PngFileResult::kDecoded: return std::string();
+    case PngFileResult::kMissing: return shown + " is missing";
+    case PngFileResult::kNotPng: return shown + " is not a PNG image";
+    case PngFileResult::kNotDecodable: return shown + " cannot be decoded";
+  }
+  return std::string();
 }
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
@@ -153,13 +163,16 @@ CString FindSkinProblem(const wchar_t* skinFile) {
   const std::vector<const wchar_t*> needed = NeededSkinImages();
   std::vector<bool> named(needed.size(), false);
   std::string problem;
+  std::set<std::wstring> imagesDecoded;  // a file several keys name is decoded once
   const bool opened = ForEachKeyValueLine(interfaces + skinFile, [&](const CString& key, const CString& value) {
     const CString name = g_VgaScreen ? VgaName(value) : value;
     if (key.CompareNoCase(L"BoderColores") == 0) problem = SkinFileProblem(interfaces, name, false);
     for (size_t i = 0; i < needed.size() && problem.empty(); ++i) {
       if (key.CompareNoCase(needed[i]) != 0) continue;
       named[i] = true;
+      if (imagesDecoded.count(name.str())) continue;
       problem = SkinFileProblem(interfaces, name, true);
+      imagesDecoded.insert(name.str());
     }
     return problem.empty();
   });

@@ -86,6 +86,10 @@ TEST(ProgramFolderFiles, AnUnusableSettingsFileOrSkinGivesWayToTheDefaults) {
        [](const fs::path& folder) { StoreNightSkin(folder, [](std::string& bytes) { bytes.clear(); }); },
        {"the skin Night.inf cannot be used (Interfaces/NightButtons", " is missing); starting on the default skin"},
        false},
+      {"a skin with one image cut short after 90 bytes",
+       [](const fs::path& folder) { StoreNightSkin(folder, [](std::string& bytes) { bytes.resize(90); }); },
+       {"the skin Night.inf cannot be used (Interfaces/NightButtons", " cannot be decoded); starting on the default skin"},
+       false},
   };
   for (const SIZE& shape : kTwoScales) {
     for (const Case& c : cases) {
