@@ -200,10 +200,6 @@ void CPreferencesEngine::Load() {
     ar >> holdActions;
     g_HoldActionsEnabled = holdActions ? 1 : 0;
     for (int& action : g_KeyActions) ar >> action;
-    // The program writes nothing after the key actions: bytes there mean the file is not one it
-    // wrote, or was damaged.
-    BYTE beyondTheEnd;
-    if (ar.Read(&beyondTheEnd, 1) != 0) AfxThrowArchiveException(CArchiveException::badSchema, path);
     ar.Close();
     file.Close();
   } catch (CException* e) {

@@ -402,9 +402,9 @@ TEST_F(Settings, AValueOutOfItsRangeGivesThatSettingItsDefaultAndKeepsTheOthers)
   }
 }
 
-// Only a file the program cannot read as it writes one is set aside whole: cut short anywhere, a
-// string whose length marker is damaged, or bytes after its last field. Every setting then takes
-// its value after a bad file, the hold delay that read before the damage.
+// Only a file the program cannot read as it writes one is set aside whole: cut short anywhere, or
+// a string whose length marker is damaged. Every setting then takes its value after a bad file,
+// the hold delay that read before the damage.
 TEST_F(Settings, AFileCutShortOrDamagedIsSetAsideWhole) {
   struct Case {
     const char* shows;
@@ -417,8 +417,6 @@ TEST_F(Settings, AFileCutShortOrDamagedIsSetAsideWhole) {
       {"cut inside the sound's name", [](std::string& b) { b.resize(90); }, 450},
       {"cut inside the last key action", [](std::string& b) { b.pop_back(); }, 450},
       {"a sound name whose marker is damaged", [](std::string& b) { b[76] = '\x01'; }, 450},
-      {"a byte after the last key action", [](std::string& b) { b += '\0'; }, 450},
-      {"a second copy after the first", [](std::string& b) { b += b; }, 450},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shows);
@@ -448,9 +446,10 @@ TEST_F(Settings, AFileCutShortOrDamagedIsSetAsideWhole) {
 }
 
 TEST_F(Settings, UnusableFilesAreKeptSideBySideAndNeverWrittenOver) {
+  // The bytes 0 to 199: read as settings, the file ends inside the skin's name.
   const std::string hostile = [] {
     std::string bytes;
-    for (int i = 0; i < 2048; ++i) bytes += static_cast<char>(i & 0xFF);
+    for (int i = 0; i < 200; ++i) bytes += static_cast<char>(i & 0xFF);
     return bytes;
   }();
   const std::string cut = Saved().substr(0, 110);
@@ -467,6 +466,47 @@ TEST_F(Settings, UnusableFilesAreKeptSideBySideAndNeverWrittenOver) {
   CPreferencesEngine().Save();
   EXPECT_EQ(ReadFile("preferences.dat.bad"), hostile);
   EXPECT_EQ(ReadFile("preferences.dat").size(), 254u);
+}
+
+// A file that reads whole is used as far as it goes, whatever follows its last field.
+TEST_F(Settings, BytesAfterTheLastFieldAreNotRead) {
+  g_TransparencyLevel = 33;
+  g_SoundFile = L"Rain: soft.wav";
+  g_KeyActions[11] = 0;
+  const AllSettings written = AllSettings::Now();
+  WriteFile("preferences.dat", Saved() + std::string("\0\xFF\xFE\xFFmore", 8));
+  ResetToInitialValues();
+  ::testing::internal::CaptureStderr();
+  CPreferencesEngine().Load();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(AllSettings::Now(), written);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "preferences.dat.bad"));
+}
+
+// Foreign bytes that happen to read whole as settings leave every setting in its range.
+TEST_F(Settings, ForeignBytesThatReadWholeLeaveEverySettingInItsRange) {
+  std::string foreign;
+  for (int i = 0; i < 2048; ++i) foreign += static_cast<char>(i & 0xFF);
+  WriteFile("preferences.dat", foreign);
+  ::testing::internal::CaptureStderr();
+  CPreferencesEngine().Load();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("in preferences.dat the transparency level is not 0 to 50"), std::string::npos) << said;
+  EXPECT_TRUE(g_TransparencyLevel >= 0 && g_TransparencyLevel <= 50);
+  EXPECT_TRUE(g_HoldDelay >= 200 && g_HoldDelay <= 600);
+  EXPECT_LE(g_FixDigits, 10);
+  BYTE order[CATEGORY_COUNT];
+  std::copy(g_CategoryOrder, g_CategoryOrder + CATEGORY_COUNT, order);
+  std::sort(order, order + CATEGORY_COUNT);
+  EXPECT_EQ(std::vector<BYTE>(order, order + CATEGORY_COUNT), (std::vector<BYTE>{0, 1, 2, 6, 7, 8, 9, 10, 14}));
+  EXPECT_EQ(g_SoundFile, L"Sound 01.wav");
+  EXPECT_EQ(g_SkinFile, L"default.inf");
+  EXPECT_LE(g_LastPage, 14);
+  EXPECT_TRUE(g_BirthDate.GetYear() >= 0 && g_BirthDate.GetYear() <= 9999);
+  EXPECT_TRUE(g_InputMode == L"String-Standard" || g_InputMode == L"Basic-Standard" || g_InputMode == L"Basic-RPN");
+  EXPECT_TRUE(g_OutputMode == L"United States" || g_OutputMode == L"European");
+  EXPECT_TRUE(std::all_of(g_KeyActions, g_KeyActions + KEY_ACTION_COUNT, [](int a) { return a >= 0 && a <= 11; }));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "preferences.dat.bad"));
 }
 
 TEST_F(Settings, FileNamesCannotLeaveTheirFolder) {

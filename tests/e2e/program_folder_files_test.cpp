@@ -63,33 +63,38 @@ TEST(ProgramFolderFiles, AnUnusableSettingsFileOrSkinGivesWayToTheDefaults) {
     const char* shows;
     std::function<void(const fs::path& folder)> prepare;
     std::vector<std::string> said;  // what the line on standard error says, in pieces
-    bool settingsSetAside;          // the settings file is kept aside as preferences.dat.bad
+    std::string keptAside;          // the settings file set aside as preferences.dat.bad; empty: none
   };
   const std::string hostile = [] {
     std::string bytes;
     for (int i = 0; i < 2048; ++i) bytes += static_cast<char>(i & 0xFF);
     return bytes;
   }();
+  const std::string cut = hostile.substr(0, 200);  // ends inside the skin's name
   const Case cases[] = {
       {"a settings file of the bytes 0 to 255 repeated",
        [&](const fs::path& folder) { WriteFile(folder / "preferences.dat", hostile); },
-       {"preferences.dat cannot be used (it is cut short or damaged); it was kept as preferences.dat.bad"}, true},
+       {"in preferences.dat the transparency level is not 0 to 50; that setting takes its default",
+        "in preferences.dat the sound is not the name of a file"},
+       ""},
+      {"a settings file cut short", [&](const fs::path& folder) { WriteFile(folder / "preferences.dat", cut); },
+       {"preferences.dat cannot be used (it is cut short or damaged); it was kept as preferences.dat.bad"}, cut},
       {"settings holding one value out of its range",
        [](const fs::path&) {
          g_TransparencyLevel = 99;
          StoreSkinChoice(L"default.inf");
        },
-       {"in preferences.dat the transparency level is not 0 to 50; that setting takes its default"}, false},
+       {"in preferences.dat the transparency level is not 0 to 50; that setting takes its default"}, ""},
       {"settings naming a skin that is not there", [](const fs::path&) { StoreSkinChoice(L"Gone.inf"); },
-       {"the skin Gone.inf cannot be used (it cannot be opened); starting on the default skin"}, false},
+       {"the skin Gone.inf cannot be used (it cannot be opened); starting on the default skin"}, ""},
       {"a skin with one image removed",
        [](const fs::path& folder) { StoreNightSkin(folder, [](std::string& bytes) { bytes.clear(); }); },
        {"the skin Night.inf cannot be used (Interfaces/NightButtons", " is missing); starting on the default skin"},
-       false},
+       ""},
       {"a skin with one image cut short after 90 bytes",
        [](const fs::path& folder) { StoreNightSkin(folder, [](std::string& bytes) { bytes.resize(90); }); },
        {"the skin Night.inf cannot be used (Interfaces/NightButtons", " cannot be decoded); starting on the default skin"},
-       false},
+       ""},
   };
   for (const SIZE& shape : kTwoScales) {
     for (const Case& c : cases) {
@@ -111,9 +116,9 @@ TEST(ProgramFolderFiles, AnUnusableSettingsFileOrSkinGivesWayToTheDefaults) {
       tallix.Restart();
       EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << where;
       ASSERT_TRUE(tallix.Running()) << where;
-      EXPECT_EQ(fs::exists(tallix.Folder() / "preferences.dat.bad"), c.settingsSetAside) << where;
-      if (c.settingsSetAside) {
-        EXPECT_EQ(ReadFile(tallix.Folder() / "preferences.dat.bad"), hostile) << where << ": the bad file is kept";
+      EXPECT_EQ(fs::exists(tallix.Folder() / "preferences.dat.bad"), !c.keptAside.empty()) << where;
+      if (!c.keptAside.empty()) {
+        EXPECT_EQ(ReadFile(tallix.Folder() / "preferences.dat.bad"), c.keptAside) << where << ": the bad file is kept";
       }
     }
   }
