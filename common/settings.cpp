@@ -22,7 +22,8 @@ const wchar_t kInitialSoundFile[] = L"Sound 01.wav";
 const wchar_t* const kInitialSkinFile = DEFAULT_SKIN_FILE;
 const wchar_t* const kInputModes[] = {L"String-Standard", L"Basic-Standard", L"Basic-RPN"};
 const wchar_t* const kOutputModes[] = {L"United States", L"European"};
-// The years a date of birth can hold: the four digits of the date fields.
+// The years a date of birth can hold: those the date fields give.
+constexpr int kFirstBirthYear = 1;
 constexpr int kLastBirthYear = 9999;
 // Unusable settings files kept side by side before the last such name is used again.
 constexpr int kMostKeptFiles = 99;
@@ -105,8 +106,8 @@ const SettingRange kSettingRanges[] = {
     {"the skin is not the name of a file", [] { return IsFileNameInFolder(g_SkinFile); },
      [] { g_SkinFile = kInitialSkinFile; }},
     {"the last mode is not 0 to 14", [] { return g_LastPage <= 14; }, [] { g_LastPage = 0; }},
-    {"the year of birth is not 0 to 9999",
-     [] { return g_BirthDate.GetYear() >= 0 && g_BirthDate.GetYear() <= kLastBirthYear; },
+    {"the year of birth is not 1 to 9999",
+     [] { return g_BirthDate.GetYear() >= kFirstBirthYear && g_BirthDate.GetYear() <= kLastBirthYear; },
      [] { g_BirthDate.SetToNow(); }},
     {"the input mode is not one of the three", [] { return OneOf(g_InputMode, kInputModes, 3); },
      [] { g_InputMode = kInputModes[0]; }},

@@ -280,7 +280,7 @@ TEST_F(Settings, EveryValueThePreferencePagesCanProduceReadsBack) {
   // Kept by the program itself: each last mode, dates of birth the date fields can give.
   for (int mode = 0; mode <= 14; ++mode)
     cases.push_back({"last mode " + std::to_string(mode), [mode] { g_LastPage = static_cast<BYTE>(mode); }});
-  for (const CMyDate& born : {CMyDate(0, 1, 1, 0, 0, 0), CMyDate(9999, 12, 31, 0, 0, 0), CMyDate(2000, 2, 29, 0, 0, 0)})
+  for (const CMyDate& born : {CMyDate(1, 1, 1, 0, 0, 0), CMyDate(9999, 12, 31, 0, 0, 0), CMyDate(2000, 2, 29, 0, 0, 0)})
     cases.push_back({"born " + std::to_string(born.GetYear()) + "-" + std::to_string(born.GetMonth()),
                      [born] { g_BirthDate = born; }});
 
@@ -323,7 +323,7 @@ TEST_F(Settings, AValueOutOfItsRangeGivesThatSettingItsDefaultAndKeepsTheOthers)
       {"a last mode above 14", [] { g_LastPage = 15; }, [] { g_LastPage = 0; }, "last mode"},
       {"a year of birth past 9999", [] { g_BirthDate = CMyDate(50462976, 5, 6, 0, 0, 0); },
        [] { g_BirthDate = CMyDate(); }, "year of birth"},
-      {"a year of birth before 0", [] { g_BirthDate = CMyDate(-1, 5, 6, 0, 0, 0); }, [] { g_BirthDate = CMyDate(); },
+      {"a year of birth 0", [] { g_BirthDate = CMyDate(0, 5, 6, 0, 0, 0); }, [] { g_BirthDate = CMyDate(); },
        "year of birth"},
       {"a key action above 11 and a negative one: those two keys only",
        [] {
@@ -502,7 +502,7 @@ TEST_F(Settings, ForeignBytesThatReadWholeLeaveEverySettingInItsRange) {
   EXPECT_EQ(g_SoundFile, L"Sound 01.wav");
   EXPECT_EQ(g_SkinFile, L"default.inf");
   EXPECT_LE(g_LastPage, 14);
-  EXPECT_TRUE(g_BirthDate.GetYear() >= 0 && g_BirthDate.GetYear() <= 9999);
+  EXPECT_TRUE(g_BirthDate.GetYear() >= 1 && g_BirthDate.GetYear() <= 9999);
   EXPECT_TRUE(g_InputMode == L"String-Standard" || g_InputMode == L"Basic-Standard" || g_InputMode == L"Basic-RPN");
   EXPECT_TRUE(g_OutputMode == L"United States" || g_OutputMode == L"European");
   EXPECT_TRUE(std::all_of(g_KeyActions, g_KeyActions + KEY_ACTION_COUNT, [](int a) { return a >= 0 && a <= 11; }));
