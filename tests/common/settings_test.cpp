@@ -144,6 +144,15 @@ class Settings : public ProgramFolderTest {
     CPreferencesEngine().Save();
     return ReadFile("preferences.dat");
   }
+  // Loads the file and expects the settings `written` back, without a word and without setting the
+  // file aside.
+  void ExpectLoadGives(const AllSettings& written) {
+    ::testing::internal::CaptureStderr();
+    CPreferencesEngine().Load();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(AllSettings::Now(), written);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "preferences.dat.bad"));
+  }
 };
 
 TEST_F(Settings, InitialValuesWriteTheKnown254Bytes) {
@@ -291,11 +300,7 @@ TEST_F(Settings, EveryValueThePreferencePagesCanProduceReadsBack) {
     const AllSettings written = AllSettings::Now();
     CPreferencesEngine().Save();
     CPreferencesEngine::SetInitialValues();
-    ::testing::internal::CaptureStderr();
-    CPreferencesEngine().Load();
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(AllSettings::Now(), written);
-    EXPECT_FALSE(std::filesystem::exists(folder_ / "preferences.dat.bad"));
+    ExpectLoadGives(written);
   }
 }
 
@@ -476,11 +481,7 @@ TEST_F(Settings, BytesAfterTheLastFieldAreNotRead) {
   const AllSettings written = AllSettings::Now();
   WriteFile("preferences.dat", Saved() + std::string("\0\xFF\xFE\xFFmore", 8));
   ResetToInitialValues();
-  ::testing::internal::CaptureStderr();
-  CPreferencesEngine().Load();
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(AllSettings::Now(), written);
-  EXPECT_FALSE(std::filesystem::exists(folder_ / "preferences.dat.bad"));
+  ExpectLoadGives(written);
 }
 
 // Foreign bytes that happen to read whole as settings leave every setting in its range.

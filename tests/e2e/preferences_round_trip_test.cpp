@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "common/settings.h"
@@ -22,15 +20,6 @@ namespace {
 
 using e2e::Program;
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void CopyFile(const fs::path& from, const fs::path& to) { std::ofstream(to, std::ios::binary) << ReadFile(from); }
 
 // A skin's name of 200 characters, with a colon, spaces and accents (207 bytes as a file name).
 std::wstring LongSkinName() {
@@ -91,8 +80,8 @@ TEST(PreferencesRoundTrip, ASoundAndASkinChosenByTheirNamesReadBackWithEveryOthe
     const std::string where = std::to_string(shape.cx) + "x" + std::to_string(shape.cy);
     const std::string longSkin = WideToUtf8(LongSkinName()) + ".inf";
     Program tallix({.width = shape.cx, .height = shape.cy, .prepare = [&](const fs::path& folder) {
-                      CopyFile(folder / "Sounds" / "Sound 01.wav", folder / "Sounds" / "Rain: soft.wav");
-                      CopyFile(folder / "Interfaces" / "default.inf", folder / "Interfaces" / longSkin);
+                      fs::copy_file(folder / "Sounds" / "Sound 01.wav", folder / "Sounds" / "Rain: soft.wav");
+                      fs::copy_file(folder / "Interfaces" / "default.inf", folder / "Interfaces" / longSkin);
                       StoreOtherSettings();
                     }});
     ASSERT_TRUE(tallix.Running()) << where;
