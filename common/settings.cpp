@@ -213,8 +213,7 @@ void CPreferencesEngine::Load() {
     KeepUnusableFile(path, "it is cut short or damaged");
     return;
   }
-  // A file that reads whole is the program's own: one value outside its range costs only that
-  // setting.
+  // A file that reads whole is used: a value outside its range costs that one setting only.
   ReplaceValuesOutOfRange(path);
 }
 

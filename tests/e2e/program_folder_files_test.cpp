@@ -43,8 +43,9 @@ constexpr SIZE kTwoScales[] = {{240, 320}, {480, 640}};
 
 // ---- Settings and skins ----
 
-// A skin file named Night.inf: the shipped skin with its keypad image replaced by `image`, a file
-// made from the shipped keypad image's bytes by `make` (for each screen scale).
+// A skin file named Night.inf, chosen in the stored settings: the shipped skin with its keypad
+// image replaced by NightButtons.png, which `make` makes from the shipped keypad image's bytes for
+// each screen scale (no file when it leaves no bytes).
 void StoreNightSkin(const fs::path& folder, const std::function<void(std::string& bytes)>& make) {
   std::string skin = ReadFile(folder / "Interfaces" / "default.inf");
   const std::string from = "LargeButtons=LargeButtons.png", to = "LargeButtons=NightButtons.png";
