@@ -17,8 +17,6 @@ namespace {
 
 // Zeros padded after typed fraction digits; the field's own length limit keeps this far lower.
 constexpr int kMaxPaddedZeros = 32;
-// The engine's code for a value out of range, whose text an infinite amount shows.
-constexpr int kOutOfRangeError = -7;
 
 CString EngineErrorText(int code) {
   if (code >= -ERROR_MESSAGE_COUNT && code <= -1) return g_ErrorMessages[code + ERROR_MESSAGE_COUNT];
@@ -29,7 +27,7 @@ CString EngineErrorText(int code) {
 // text for its error, or for a value out of range; empty for a good value.
 CString KeyEvaluatorErrorText(const COMPLEX_STRUCT& value) {
   if (const int code = GetCalcError(); code != 0) return EngineErrorText(code);
-  if (!std::isfinite(value.re)) return EngineErrorText(kOutOfRangeError);
+  if (!std::isfinite(value.re)) return EngineErrorText(OUT_OF_RANGE_ERROR);
   return CString();
 }
 
@@ -101,8 +99,8 @@ UINT MapQwertyDigitKey(UINT key) {
 }
 
 CONVERTER_MARKS GetConverterMarks(const CString& outputMode) {
-  if (outputMode.Compare(L"United States") == 0) return {L'.', CONVERTER_COMMA_GLYPH};
-  if (outputMode.Compare(L"European") == 0) return {CONVERTER_COMMA_GLYPH, L'.'};
+  if (outputMode.Compare(L"United States") == 0) return {L'.', GLYPH_COMMA};
+  if (outputMode.Compare(L"European") == 0) return {GLYPH_COMMA, L'.'};
   return {L'.', 0};
 }
 
@@ -115,7 +113,7 @@ CString PlainShownNumber(const CString& text, const CString& outputMode) {
   CString plain(text);
   CONVERTER_MARKS marks = GetConverterMarks(outputMode);
   if (marks.groupSeparator != 0) plain.Remove(marks.groupSeparator);
-  plain.Replace(CONVERTER_COMMA_GLYPH, L'.');
+  plain.Replace(GLYPH_COMMA, L'.');
   return plain;
 }
 
@@ -154,14 +152,14 @@ void FormatActiveNumber(CString& text, double x, int entryState, double fraction
 bool IsShownAmount(const CString& text) {
   if (text.IsEmpty()) return false;
   for (int i = 0; i < text.GetLength(); ++i)
-    if (std::wstring(L"0123456789.+-eE").find(text[i]) == std::wstring::npos && text[i] != CONVERTER_COMMA_GLYPH)
+    if (std::wstring(L"0123456789.+-eE").find(text[i]) == std::wstring::npos && text[i] != GLYPH_COMMA)
       return false;
   return true;
 }
 
 void FormatConversionResult(CString& text, double r, const CString& outputMode) {
   if (!std::isfinite(r)) {
-    text = EngineErrorText(kOutOfRangeError);
+    text = EngineErrorText(OUT_OF_RANGE_ERROR);
     return;
   }
   if (r == 0) r = 0.0;  // no "-0"
@@ -283,6 +281,6 @@ CString ConstantValueForDisplay(const CString& valueLabel, const CString& output
   }
   CONVERTER_MARKS marks = GetConverterMarks(outputMode);
   if (marked && marks.groupSeparator != 0) text.Remove(marks.groupSeparator);
-  text.Replace(CONVERTER_COMMA_GLYPH, L'.');
+  text.Replace(GLYPH_COMMA, L'.');
   return text;
 }

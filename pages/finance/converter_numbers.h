@@ -7,10 +7,9 @@
 #include <cstddef>
 
 #include "pages/finance/unit_convert.h"
+#include "platform/core/comma_glyph.h"
 #include "platform/core/cstring.h"
 
-// U+00B8, the program's comma glyph in value fields.
-constexpr wchar_t CONVERTER_COMMA_GLYPH = 0x00B8;
 // A number text of this many characters (marks included) takes only the backspace token.
 constexpr int CONVERTER_MAX_NUMBER_LENGTH = 18;
 // Bytes of a shown number that are parsed when it is read back.
