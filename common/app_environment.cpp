@@ -8,6 +8,7 @@
 
 #include "common/png_decoder.h"
 #include "common/settings.h"
+#include "platform/core/comma_glyph.h"
 #include "platform/core/utf.h"
 #include "platform/core/messages.h"
 #include "platform/files/find.h"
@@ -31,7 +32,6 @@ const wchar_t* const kBorderColorKeys[BORDER_COLOR_COUNT] = {
     L"ListBoxBoderColor"};
 
 constexpr wchar_t kPlaceholderMark = L'z';
-constexpr wchar_t kCedilla = 0x00B8;
 
 // Reads the key=value lines of a skin or colour file: lines of at most 255 bytes (the rest of a
 // longer line is the next line), split at the first "=", key and value trimmed. The visitor
@@ -268,9 +268,9 @@ void ApplyDigitGrouping(CString& text, wchar_t decimalMark, wchar_t groupSeparat
   // Mark the decimal point. A European text that already carries its decimal mark (or holds
   // several full stops) is grouped already: its full stops are group separators, not points.
   if (g_OutputMode == L"European") {
-    bool grouped = text.Find(kCedilla) >= 0 || text.Find(L'.') != text.ReverseFind(L'.');
-    if (!grouped) text.Replace(L'.', kCedilla);
-    text.Replace(kCedilla, kPlaceholderMark);
+    bool grouped = text.Find(GLYPH_COMMA) >= 0 || text.Find(L'.') != text.ReverseFind(L'.');
+    if (!grouped) text.Replace(L'.', GLYPH_COMMA);
+    text.Replace(GLYPH_COMMA, kPlaceholderMark);
   } else if (g_OutputMode == L"United States") {
     text.Replace(L'.', kPlaceholderMark);
   }

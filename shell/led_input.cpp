@@ -91,7 +91,7 @@ void CLEDModel::ButtonString(const BUTTON_STRUCT& button) {
       break;
     case BUTTON_DECIMAL_POINT:
       if (g_OutputMode == L"United States") InsertToken(Line().cursor, L'1', L".");
-      if (g_OutputMode == L"European") InsertToken(Line().cursor, L'1', CString(GLYPH_DECIMAL));
+      if (g_OutputMode == L"European") InsertToken(Line().cursor, L'1', CString(GLYPH_COMMA));
       break;
     case BUTTON_CLEAR: ClearLine(); break;
     case BUTTON_DELETE: DeleteToken(Line().cursor); break;

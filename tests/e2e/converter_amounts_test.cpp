@@ -4,18 +4,19 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "common/quorven_list_box.h"
 #include "shell/main_frame.h"
 #include "tests/e2e/page_fields.h"
 #include "tests/platform/support/fail_on_stall.h"
 #include "tests/support/program.h"
+#include "tests/support/screen_shapes.h"
 
 namespace {
 
 using e2e::Program;
-
-constexpr SIZE kShapes[] = {{240, 320}, {320, 240}, {240, 240}, {480, 640}, {640, 480}, {480, 480}};
+using test_shapes::kScreenShapes;
 
 struct Converter {
   const char* name;
@@ -32,38 +33,51 @@ std::wstring Amounts(Program& tallix) {
          Bottom(units ? page.m_editUnitTo : page.m_editCurrencyTo);
 }
 
-std::string Where(const SIZE& shape, const Converter& converter, const char* step) {
-  return std::to_string(shape.cx) + "x" + std::to_string(shape.cy) + ", " + converter.name + ": " + step;
+std::string Where(const test_shapes::ScreenShape& shape, const Converter& converter, const char* step) {
+  return std::string(shape.name) + ", " + converter.name + ": " + step;
 }
 
 // Each step is played after the ones before it; the amounts it leaves, for metres to kilometres and
-// for dollars to euros (1.05 dollars a euro).
+// for dollars to euros (1.05 dollars a euro). Its keys are script text, then taps made when the
+// step is played (the page's own pad).
 struct Step {
   const char* shows;
   std::string keys;
   std::wstring units, currency;
+  std::vector<headless::ScriptStep> taps = {};
 };
 
 void PlaySteps(const Step* steps, size_t count) {
-  for (const SIZE& shape : kShapes)
+  for (const test_shapes::ScreenShape& shape : kScreenShapes)
     for (const Converter& converter : kConverters) {
-      Program tallix({.width = shape.cx, .height = shape.cy, .mode = converter.mode});
+      Program tallix({.width = shape.width, .height = shape.height, .mode = converter.mode});
       for (size_t i = 0; i < count; ++i) {
         const Step& step = steps[i];
-        tallix.Play(step.keys + "; wait 100");
+        if (!step.keys.empty()) tallix.Play(step.keys + "; wait 100");
+        if (!step.taps.empty()) tallix.Play(step.taps);
         EXPECT_EQ(Amounts(tallix), converter.mode == MODE_UNIT_CONVERTER ? step.units : step.currency)
             << Where(shape, converter, step.shows);
       }
     }
 }
 
+// Taps on the page's pad keys by their signs in "789/C456*M123-R0.~+=".
+std::vector<headless::ScriptStep> PadTaps(const std::wstring& signs) {
+  std::vector<headless::ScriptStep> steps;
+  for (wchar_t sign : signs) {
+    steps = steps + e2e::TapAt([sign](CMainFrame& frame) { return e2e::PadKey(frame, sign); });
+    steps = steps + e2e::Steps("wait 100");
+  }
+  return steps;
+}
+
 TEST(ConverterAmounts, ReturnWorksTheAmountOutAndKeepsIt) {
   const Step steps[] = {
-      {"an amount typed", "key 2; key 5; key 0", L"250 | 0.25", L"250 | 238.0952381"},
-      {"Return keeps it", "key RETURN", L"250 | 0.25", L"250 | 238.0952381"},
-      {"Return again still keeps it", "key RETURN", L"250 | 0.25", L"250 | 238.0952381"},
-      {"a sum typed on from the amount", "key +; key 5; key 0", L"50 | 0.05", L"50 | 47.61904762"},
-      {"Return works the sum out", "key RETURN", L"300 | 0.3", L"300 | 285.71428571"},
+      {"an amount typed", "key 2; key 5; key 0", L"250 | 0.25", L"250 | 238.095238095238"},
+      {"Return keeps it", "key RETURN", L"250 | 0.25", L"250 | 238.095238095238"},
+      {"Return again still keeps it", "key RETURN", L"250 | 0.25", L"250 | 238.095238095238"},
+      {"a sum typed on from the amount", "key +; key 5; key 0", L"50 | 0.05", L"50 | 47.6190476190476"},
+      {"Return works the sum out", "key RETURN", L"300 | 0.3", L"300 | 285.714285714286"},
   };
   PlaySteps(steps, std::size(steps));
 }
@@ -75,7 +89,7 @@ TEST(ConverterAmounts, ReturnOnAFocusedListButtonOpensTheList) {
     tallix.Play("key 2; key UP; key RETURN; wait 100");  // from the clear key up to the "to" list button
     const CQuorvenListBox* list = tallix.Frame()->m_pPopupList;
     EXPECT_TRUE(list && list->GetControlId() == CONVERTER_LIST_TO) << converter.name;
-    EXPECT_EQ(Amounts(tallix), converter.mode == MODE_UNIT_CONVERTER ? L"2 | 0.002" : L"2 | 1.9047619")
+    EXPECT_EQ(Amounts(tallix), converter.mode == MODE_UNIT_CONVERTER ? L"2 | 0.002" : L"2 | 1.9047619047619")
         << converter.name;
   }
 }
@@ -83,16 +97,74 @@ TEST(ConverterAmounts, ReturnOnAFocusedListButtonOpensTheList) {
 TEST(ConverterAmounts, AnAmountWithAnErrorShowsTheErrorAndTheNextKeyStartsANewOne) {
   const Step steps[] = {
       {"1/0=", "key 1; key /; key 0; key =", L"Division error | ", L"Division error | "},
-      {"a digit starts a new amount", "key 7", L"7 | 0.007", L"7 | 6.66666667"},
+      {"a digit starts a new amount", "key 7", L"7 | 0.007", L"7 | 6.66666666666667"},
       {"5/0 and Return", "key ESC; key 5; key /; key 0; key RETURN", L"Division error | ", L"Division error | "},
       {"= again changes nothing", "key =", L"Division error | ", L"Division error | "},
       {"Backspace takes the error away", "key BACKSPACE", L" | ", L" | "},
       {"an operator starts from nothing", "key 1; key /; key 0; key =; key +; key 4; key RETURN", L"4 | 0.004",
-       L"4 | 3.80952381"},
+       L"4 | 3.80952380952381"},
       {"an error in the other amount, after Tab", "key TAB; key 9; key /; key 0; key =", L" | Division error",
        L" | Division error"},
   };
   PlaySteps(steps, std::size(steps));
+}
+
+// After Return (or =) the result is the first operand of an operator typed next, but a digit or
+// the point typed next starts a new amount; the same by keys and by taps on the page's pad.
+TEST(ConverterAmounts, AfterReturnADigitStartsANewAmountAndAnOperatorGoesOnFromTheResult) {
+  const Step steps[] = {
+      {"an amount typed and Return", "key 1; key 0; key RETURN", L"10 | 0.01", L"10 | 9.52380952380952"},
+      {"a digit starts a new amount", "key 2; key 0", L"20 | 0.02", L"20 | 19.047619047619"},
+      {"Return keeps it", "key RETURN", L"20 | 0.02", L"20 | 19.047619047619"},
+      {"an operator goes on from the result", "key +; key 5; key RETURN", L"25 | 0.025", L"25 | 23.8095238095238"},
+      {"the point starts a new amount", "key .; key 5", L"0.5 | 0.0005", L"0.5 | 0.476190476190476"},
+      {"minus and divide go on from the result", "key RETURN; key -; key 1; key RETURN; key /; key 4; key RETURN",
+       L"-0.125 | -0.000125", L"-0.125 | -0.119047619047619"},
+      {"a new amount after Esc", "key ESC; key 6", L"6 | 0.006", L"6 | 5.71428571428571"},
+      {"Esc, then taps 1 + 2 =", "key ESC", L"3 | 0.003", L"3 | 2.85714285714286", PadTaps(L"1+2=")},
+      {"then a tapped 3 starts a new amount", "", L"3 | 0.003", L"3 | 2.85714285714286", PadTaps(L"3")},
+      {"and a tapped 4 goes on with it", "", L"34 | 0.034", L"34 | 32.3809523809524", PadTaps(L"4")},
+      {"taps = x 2 = multiply the result", "", L"68 | 0.068", L"68 | 64.7619047619048", PadTaps(L"=*2=")},
+  };
+  PlaySteps(steps, std::size(steps));
+}
+
+// An amount longer than the evaluator shows whole shows as typed, and Return keeps it; the other
+// amount shows the digits a double holds, without the conversion's rounding.
+TEST(ConverterAmounts, ALongAmountShowsAsTyped) {
+  const wchar_t comma = 0x00B8;
+  auto marks = [comma](std::wstring text) {
+    for (wchar_t& ch : text)
+      if (ch == L',') ch = comma;
+    return text;
+  };
+  const Step steps[] = {
+      {"twelve digits typed", "key 1; key 2; key 3; key 4; key 5; key 6; key 7; key 8; key 9; key 0; key 1; key 2",
+       marks(L"123,456,789,012 | 123,456,789.012"), marks(L"123,456,789,012 | 117,577,894,297.143")},
+      {"Return keeps them", "key RETURN", marks(L"123,456,789,012 | 123,456,789.012"),
+       marks(L"123,456,789,012 | 117,577,894,297.143")},
+      {"a fraction typed", "key ESC; key 0; key .; key 0; key 0; key 1; key 2; key 3; key 4; key 5",
+       L"0.0012345 | 0.0000012345", L"0.0012345 | 0.00117571428571429"},
+  };
+  PlaySteps(steps, std::size(steps));
+}
+
+// An amount whose expression failed shows the failure, but the next start does not bring it back
+// as the amount; the unit and the amounts that are amounts stay.
+TEST(ConverterAmounts, AnErrorIsNotKeptAsTheAmountAfterARestart) {
+  for (const Converter& converter : kConverters) {
+    Program tallix({.mode = converter.mode});
+    tallix.Play("key 1; key /; key 0; key RETURN; wait 100");
+    ASSERT_EQ(Amounts(tallix), L"Division error | ") << converter.name;
+    tallix.Restart(converter.mode);
+    EXPECT_EQ(Amounts(tallix), L" | ") << converter.name;
+    tallix.Play("key 4; wait 100");
+    EXPECT_EQ(Amounts(tallix), converter.mode == MODE_UNIT_CONVERTER ? L"4 | 0.004" : L"4 | 3.80952380952381")
+        << converter.name << ": the next amount converts with the units kept";
+    tallix.Restart(converter.mode);
+    EXPECT_EQ(Amounts(tallix), converter.mode == MODE_UNIT_CONVERTER ? L"4 | 0.004" : L"4 | 3.80952380952381")
+        << converter.name << ": an amount is kept";
+  }
 }
 
 }  // namespace
