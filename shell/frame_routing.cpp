@@ -201,7 +201,7 @@ BOOL CMainFrame::FormulaViewTakesKey(const MSG& msg) {
 BOOL CMainFrame::ConverterFocusTakesKey(const MSG& msg) {
   const UINT key = static_cast<UINT>(msg.wParam);
   if ((msg.message != WM_KEYDOWN && msg.message != WM_KEYUP) || !(IsArrow(key) || key == VK_RETURN) ||
-      m_pPopupList || HasWindow(&m_wndToolsPanel))
+      ListOrPanelOpen())
     return FALSE;
   const int block = FocusBlock(m_dwFocus);
   const bool converterFocus = (IsConverterMode(m_nMode) && block == FOCUS_BLOCK_FUNCTION) ||
@@ -236,9 +236,9 @@ std::optional<BOOL> CMainFrame::TapTaken(MSG* msg) {
 
 BOOL CMainFrame::RouteKey(MSG* msg) {
   CWnd* target = nullptr;
-  if (m_wndToolsPanel.m_hWnd) {
+  if (HasWindow(&m_wndToolsPanel)) {
     target = &m_wndToolsPanel;
-  } else if (m_pPopupList && m_pPopupList->m_hWnd) {
+  } else if (HasWindow(m_pPopupList)) {
     target = m_pPopupList;
   }
   switch (msg->message) {
