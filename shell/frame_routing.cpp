@@ -2,6 +2,7 @@
 // window gets a key; the frame's own key-down and key-up handling (display editing keys, keypad
 // focus moves, Enter on the focused button, digit entry filtered by the number base); the frame's
 // timers and the hold shortcuts of the phone keys.
+#include <cwchar>
 #include <optional>
 
 #include "common/app_environment.h"
@@ -329,11 +330,16 @@ void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
     // their amounts, the tip page leaves its boxes as they are), not to the hidden line.
     if (CWnd* page = ToolKeyPage()) {
       page->SendMessage(WM_TOOL_KEY, VK_ESCAPE, 0);
+    } else if (m_nMode == MODE_CONSTANTS && m_wndLED.m_hWnd) {
+      // The constants page's calculator clears its line with Back, as its C does and as Back
+      // empties the other converters' amounts; Backspace deletes one token there.
+      const int clearKey = static_cast<int>(std::wcschr(PAD_KEYS_PORTRAIT, L'C') - PAD_KEYS_PORTRAIT);
+      PressPadKey(L'C',
+                  GridCellRect(m_rcNumberKeys, NUMBER_ROWS_PORTRAIT, NUMBER_COLUMNS_PORTRAIT,
+                               clearKey / NUMBER_COLUMNS_PORTRAIT, clearKey % NUMBER_COLUMNS_PORTRAIT),
+                  ENTRY_FOCUS);
     } else if (m_wndLED.m_hWnd) {
-      // Back deletes the token before the cursor, wherever the keypad focus is.
-      PressLineButton(BTN_CURSOR_LEFT);
-      m_wndLED.OnButton(BTN_DELETE);
-      ClickSound();
+      DeleteTokenBeforeCursor();
     }
   } else if (IsArrow(nChar)) {
     if ((nChar == VK_LEFT || nChar == VK_RIGHT) && FocusBlock(m_dwFocus) == FOCUS_BLOCK_DISPLAY &&
@@ -383,6 +389,13 @@ void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
   }
 
   EndKeyUp(nChar);
+}
+
+void CMainFrame::DeleteTokenBeforeCursor() {
+  // Back deletes the token before the cursor, wherever the keypad focus is.
+  PressLineButton(BTN_CURSOR_LEFT);
+  m_wndLED.OnButton(BTN_DELETE);
+  ClickSound();
 }
 
 void CMainFrame::MoveKeypadFocus(UINT key) {
