@@ -273,6 +273,17 @@ TEST(PageKeys, LettersTypeIntoNameBoxes) {
     EXPECT_EQ(tallix.Line(), L"2+3") << "the formula is typed on the display";
   }
   {
+    // Shift gives the capital in the macro's name box, also when it is let go before its letter.
+    Program tallix({.mode = MODE_MACROS});
+    tallix.Play(e2e::Steps("") +
+                e2e::TapAt([](CMainFrame& f) { return e2e::CentreOf(f.m_wndMacro, f.m_wndMacro.m_rcEditButton); }) +
+                e2e::Steps("wait 100") +
+                e2e::TapAt([](CMainFrame& f) { return e2e::CentreOf(f.m_wndMacro.m_editName); }) +
+                e2e::Steps("wait 100; down SHIFT; key D; up SHIFT; " + e2e::Typed("ouble it") +
+                           "; key SPACE; down SHIFT; down X; up SHIFT; up X; key 2; wait 100"));
+    EXPECT_EQ(Top(tallix.Frame()->m_wndMacro.m_editName), L"Double it X2") << "the macro's name with capitals";
+  }
+  {
     Program tallix({.mode = MODE_MATRIX});
     std::wstring chosen;
     tallix.Play(e2e::Steps("") + e2e::TapAt([](CMainFrame& f) { return e2e::FunctionKey(f, 1); }) +
