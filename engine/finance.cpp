@@ -259,14 +259,16 @@ double CTVMCalc::NPER(double rate, double pmt, double pv, double fv, double ppy,
   if (d == 0 || wideD == 0) return Refuse();
   // r = numerator / d must be positive, in both: by the signs in doubles, whose quotient can
   // underflow to 0.
-  const bool positiveInDoubles = !std::isfinite(d) || !std::isfinite(numerator) || (numerator != 0 && (numerator > 0) == (d > 0));
+  const bool positiveInDoubles =
+      !std::isfinite(d) || !std::isfinite(numerator) || (numerator != 0 && (numerator > 0) == (d > 0));
   const Wide r = wideNumerator / wideD;
   if (!positiveInDoubles || !(r > 0)) return Refuse();
   // n = ln r / ln(1 + i). From one half up, ln r is log1p of r - 1 = i (fv - pv) / d, which keeps
   // the digits by which r differs from 1 (a small rate puts r near 1). Below one half, r - 1 lies
   // near -1, where log1p would keep only the digits of r that survive the subtraction from 1 (a
   // present value whose interest dwarfs the payment puts r near 0): there it is ln r itself.
-  const Wide lnR = r >= 0.5 ? std::log1p(static_cast<Wide>(i) * (static_cast<Wide>(fv) - pv) / wideD) : std::log(r);
+  const Wide lnR =
+      r >= 0.5 ? std::log1p(static_cast<Wide>(i) * (static_cast<Wide>(fv) - pv) / wideD) : std::log(r);
   return Narrowed(lnR / std::log1p(static_cast<Wide>(i)));
 }
 
