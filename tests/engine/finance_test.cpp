@@ -142,7 +142,7 @@ TEST(FinanceTvm, AnswersWhoseTermsLeaveTheDoubles) {
       {"pmt of a future value discounted by a growth beyond the doubles",
        [](CTVMCalc& t) { return t.PMT(1e6, 100, 0, 1e300, 1, 0); }, -9.90050328741209533692704e-97},
   });
-  // Typed, the same: the NPER and FV of the reports.
+  // Typed, the same counts and future value.
   const struct {
     const wchar_t* text;
     double expected;
@@ -300,9 +300,9 @@ TEST(FinanceDepreciation, AnswersWhoseTermsLeaveTheDoubles) {
       {"db whose salvage ratio is below the doubles", [](CTVMCalc& t) { return t.DB(1e300, 1e-300, 1000, 1, 12); },
        7.489999999999999977482132e+299},
   });
-  // At a rate of 0.999 what is left after five years is a millionth of the cost: as cost - total it
-  // kept two digits. The rate itself is 0.999 rounded to a double, whose error the five periods
-  // raise to a few parts in 1e13.
+  // At a rate of 0.999 what is left after five years is 1e-15 of the cost: as cost - total it kept
+  // about two digits (2 % off). The rate itself is 0.999 rounded to a double, whose error the five
+  // periods raise to a few parts in 1e13.
   RunCases({{"db whose cost less total cancels", [](CTVMCalc& t) { return t.DB(1000, 1e-30, 10, 6, 12); },
              9.990000000000554001844399e-13, 1e-23, 0}});
 }

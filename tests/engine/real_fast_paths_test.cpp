@@ -182,13 +182,12 @@ TEST(RealFastPathsTest, PowersOfRealOperandsAreTheGeneralRoutesBitForBit) {
                                    1024.0, 1074.0, 1075.0, 1023.9999999999999, 709.0, 0x1p52, 0x1p53 + 2.0, 1e16 + 1.0,
                                    1e18, 2.5, 1100.5, 0.0, INFINITY, NAN};
   std::mt19937_64 random(5);
-  std::uniform_real_distribution<double> decades(-12.0, 12.0);
-  std::uniform_real_distribution<double> unit(-12.0, 12.0);
-  for (int k = 0; k < 1500; ++k) bases.push_back(std::pow(10.0, decades(random)));
+  std::uniform_real_distribution<double> wide(-12.0, 12.0);
+  for (int k = 0; k < 1500; ++k) bases.push_back(std::pow(10.0, wide(random)));
   for (int k = 0; k < 1500; ++k) bases.push_back(std::fabs(AnyDouble(random)));
-  for (int k = 0; k < 60; ++k) exponents.push_back(std::ldexp(unit(random), static_cast<int>(random() % 10) - 3));
-  for (int k = 0; k < 30; ++k) exponents.push_back(static_cast<double>(random() % 3000));         // whole
-  for (int k = 0; k < 20; ++k) exponents.push_back(std::fabs(AnyDouble(random)));                 // any size
+  for (int k = 0; k < 60; ++k) exponents.push_back(std::ldexp(wide(random), static_cast<int>(random() % 10) - 3));
+  for (int k = 0; k < 30; ++k) exponents.push_back(static_cast<double>(random() % 3000));  // whole
+  for (int k = 0; k < 20; ++k) exponents.push_back(std::fabs(AnyDouble(random)));          // of any size
   for (int e = -8; e <= 8; ++e) exponents.push_back(std::ldexp(400.0, -e));  // the moderate route's edge per size
   int misses = 0;
   unsigned turn = 0;  // picks the signs of the zero imaginary parts, so every pairing of them is met
