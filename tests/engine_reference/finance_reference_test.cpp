@@ -500,7 +500,7 @@ Answer ByExpression(const Function& f, const Inputs& x) {
 
 constexpr double kUnit = 0x1p-53;
 // The bound in units of the condition: the engine's formulas round each input's contribution a
-// few times (the worst case of the sweeps below comes to 2.4 units).
+// few times (the worst case of the sweeps below stays under 2 units).
 constexpr double kUnits = 8;
 // An expression splices a finance function's value into its text with 16 decimals.
 constexpr double kSpliced = 0.6e-16;
