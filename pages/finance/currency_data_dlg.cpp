@@ -218,10 +218,10 @@ BOOL CQuorvenCalCurrencyDataDlg::SaveRates(const wchar_t* path, CString* report)
     // be infinite) leave the currency's factor as it was.
     if (IsUsableRate(rate)) record.factor = 1 / rate;
   }
-  const CurrencySaveOutcome outcome =
-      m_pUnitConvert->SaveCurrencyFile(path, &m_pUnitConvert->GetUnit(0), m_pUnitConvert->GetCount());
+  CurrencySaveOutcome outcome;
+  const BOOL saved = m_pUnitConvert->SaveCurrencies(path, &m_pUnitConvert->GetUnit(0), m_pUnitConvert->GetCount(), &outcome);
   if (report) *report = CurrencySaveReport(outcome, *m_pUnitConvert);
-  return outcome.result == CurrencySaveResult::kSaved;
+  return saved;
 }
 
 void CQuorvenCalCurrencyDataDlg::SaveRatesAndTell(const wchar_t* path) {

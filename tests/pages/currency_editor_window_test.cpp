@@ -13,6 +13,7 @@
 #include "common/private_messages.h"
 #include "pages/finance/converter_defaults.h"
 #include "pages/finance/currency_data_dlg.h"
+#include "pages/finance/data_file_text.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/shell/shell.h"
 #include "platform/shell/soft_key_bar.h"
@@ -277,7 +278,8 @@ TEST_F(CurrencyEditorTest, SaveSaysWhatItDidAndTheKeyThatAnswersItIsNoBack) {
       {"saved", [] {}, L"The rates were saved."},
       {"a units table", [&] { dlg->SetData(nullptr); },
        L"The rates were not saved: the table shown was not read from currency.dat. currency.dat was left as it was."},
-      {"a name too long for a line", [&] { table.GetUnit(3).name = CString(std::wstring(300, L'x').c_str()); },
+      {"a name too long for a line",
+       [&] { table.GetUnit(3).name = CString(std::wstring(DATA_FILE_MAX_LINE_BYTES, L'x').c_str()); },
        L"The rates were not saved: the line of JPY would be too long. currency.dat was left as it was."},
   };
   for (const Case& c : cases) {
@@ -302,7 +304,7 @@ TEST_F(CurrencyEditorTest, SaveSaysWhatItDidAndTheKeyThatAnswersItIsNoBack) {
   headless::Key(VK_RETURN);
   headless::Pump();
   EXPECT_EQ(SoftKeys(), (std::vector<Received>{{WM_SOFTKEY_COMMAND, 0, 2006}}));
-  EXPECT_EQ(Read("currency.dat").find(std::string(300, 'x')), std::string::npos);
+  EXPECT_EQ(Read("currency.dat").find(std::string(DATA_FILE_MAX_LINE_BYTES, 'x')), std::string::npos);
 }
 
 TEST_F(CurrencyEditorTest, RelayoutPutsTheDialogWhereAnOpeningWould) {
