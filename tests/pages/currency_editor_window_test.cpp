@@ -72,6 +72,22 @@ TEST(CurrencyEditor, ACommittedRateLinesUpWithTheOthers) {
         << c.what;
 }
 
+TEST(CurrencyEditor, RatesSaveCouldNotTakeAreRefusedSayingWhy) {
+  struct Case {
+    const char* what;
+    double rate;
+    const wchar_t* said;  // empty: taken
+  };
+  const Case cases[] = {
+      {"zero", 0, L"Please enter a rate above 0."},
+      {"a negative rate", -5, L"Please enter a rate above 0."},
+      {"a rate whose factor would be infinite", 1e-320, L"Please enter a rate of at least 1e-308."},
+      {"the smallest rate the message names is taken", 1e-308, L""},
+      {"an ordinary rate is taken", 0.5, L""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CQuorvenCalCurrencyDataDlg::RateRefusal(c.rate), CString(c.said)) << c.what;
+}
+
 // The columns end inside the list, so no name runs out of it, and each head text stands over its
 // own column; only the wide landscape list has room for the full widths.
 void ExpectColumnsInsideTheListUnderTheirHeads(CQuorvenCalCurrencyDataDlg& dlg, const char* what) {
