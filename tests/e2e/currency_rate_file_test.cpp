@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,12 +20,8 @@ namespace {
 using e2e::Program;
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+// The rate file as the program folder holds it now.
+std::string RateFile(const Program& tallix) { return e2e::FolderFiles(tallix.Folder())["currency.dat"]; }
 
 CQuorvenCalCurrencyDataDlg* Table(Program& tallix) {
   CQuorvenCalCurrencyDataDlg* table = tallix.Frame() ? tallix.Frame()->m_pCurrencyDataDlg : nullptr;
@@ -106,7 +101,7 @@ TEST(CurrencyRateFile, LongLinesReadBackWholeAndEverySaveWritesTheFileAsItStood)
     // The euro at 2 a dollar, saved.
     tallix.Play(e2e::Steps("") + TapRate(1) + e2e::Steps("wait 100; key 2; key RETURN; key ESC; wait 100") + SaveAndBack());
     EXPECT_EQ(LastMessage(), kept) << where;
-    EXPECT_EQ(ReadFile(tallix.Folder() / "currency.dat"), euroAtTwo) << where;
+    EXPECT_EQ(RateFile(tallix), euroAtTwo) << where;
 
     // Started again: every row reads back, and each further Save writes the same bytes.
     std::vector<std::wstring> saved = shown;
@@ -118,7 +113,7 @@ TEST(CurrencyRateFile, LongLinesReadBackWholeAndEverySaveWritesTheFileAsItStood)
       EXPECT_EQ(RowsShown(tallix), saved) << where << ", start " << start;
       tallix.Play(SaveAndBack());
       EXPECT_EQ(LastMessage(), kept) << where << ", start " << start;
-      EXPECT_EQ(ReadFile(tallix.Folder() / "currency.dat"), euroAtTwo) << where << ", start " << start;
+      EXPECT_EQ(RateFile(tallix), euroAtTwo) << where << ", start " << start;
     }
   }
 }
