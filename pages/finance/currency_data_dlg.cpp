@@ -227,7 +227,8 @@ BOOL CQuorvenCalCurrencyDataDlg::SaveRates(const wchar_t* path, CString* report)
     if (IsUsableRate(rate)) record.factor = 1 / rate;
   }
   CurrencySaveOutcome outcome;
-  const BOOL saved = m_pUnitConvert->SaveCurrencies(path, &m_pUnitConvert->GetUnit(0), m_pUnitConvert->GetCount(), &outcome);
+  const BOOL saved =
+      m_pUnitConvert->SaveCurrencies(path, &m_pUnitConvert->GetUnit(0), m_pUnitConvert->GetCount(), &outcome);
   if (report) *report = CurrencySaveReport(outcome, *m_pUnitConvert);
   return saved;
 }

@@ -79,12 +79,13 @@ class CUnitConvert {
   // records. Every factor is written the same way (see currency_file.cpp). The file is replaced
   // only when everything was written; FALSE (old file kept) otherwise. `outcome`, when given,
   // says which.
-  BOOL SaveCurrencies(const wchar_t* path, const UNIT_STRUCT* units, int count, CurrencySaveOutcome* outcome = nullptr);
+  BOOL SaveCurrencies(const wchar_t* path, const UNIT_STRUCT* units, int count,
+                      CurrencySaveOutcome* outcome = nullptr);
 
   // The number of the first line of a rate file's text (a download's reply from "#Date" on) that
   // gives no currency the converter could use: a unit line the reader refuses, a line too long to
-  // read, or a rate that is not a finite number above 0. 0 when every unit line is usable; `units`, when given, receives
-  // how many unit lines were read.
+  // read, or a rate that is not a finite number above 0. 0 when every unit line is usable;
+  // `units`, when given, receives how many unit lines were read.
   static int FirstUnusableRateLine(const std::string& text, int* units = nullptr);
 
   // The file's first line with its line feed, at most size - 1 bytes, always terminated; empty

@@ -90,8 +90,10 @@ TEST(CurrencyRateFile, LongLinesReadBackWholeAndEverySaveWritesTheFileAsItStood)
 
   for (const auto& [width, height] : {std::pair{240, 320}, std::pair{480, 640}}) {
     const std::string where = std::to_string(width) + "x" + std::to_string(height);
-    Program tallix({.width = width, .height = height, .mode = MODE_CURRENCY_CONVERTER,
-                    .prepare = [&](const fs::path& folder) { std::ofstream(folder / "currency.dat", std::ios::binary) << file; }});
+    const auto writeRates = [&](const fs::path& folder) {
+      std::ofstream(folder / "currency.dat", std::ios::binary) << file;
+    };
+    Program tallix({.width = width, .height = height, .mode = MODE_CURRENCY_CONVERTER, .prepare = writeRates});
     tallix.Play(OpenTable());
     ASSERT_NE(Table(tallix), nullptr) << where;
     const std::vector<std::wstring> shown = RowsShown(tallix);
@@ -99,7 +101,8 @@ TEST(CurrencyRateFile, LongLinesReadBackWholeAndEverySaveWritesTheFileAsItStood)
     EXPECT_EQ(shown[3], L"LNG|2.000000000000|" + std::wstring(longName.begin(), longName.end()) + L"|") << where;
 
     // The euro at 2 a dollar, saved.
-    tallix.Play(e2e::Steps("") + TapRate(1) + e2e::Steps("wait 100; key 2; key RETURN; key ESC; wait 100") + SaveAndBack());
+    tallix.Play(e2e::Steps("") + TapRate(1) + e2e::Steps("wait 100; key 2; key RETURN; key ESC; wait 100") +
+                SaveAndBack());
     EXPECT_EQ(LastMessage(), kept) << where;
     EXPECT_EQ(RateFile(tallix), euroAtTwo) << where;
 

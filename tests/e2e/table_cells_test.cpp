@@ -140,7 +140,8 @@ std::vector<Case> Cases() {
        {L"0", L"-2", L"0"}, {kNoNumber}},
       // A rate is saved by the table's Save (F2), which says so.
       {"rates: a rate of 0 is refused with a message and kept to be mended; the mended rate is taken", r,
-       cell(r, 1, 2) + Steps("key 0; key RETURN") + ok + Steps("key BACKSPACE; key 2; key RETURN; key ESC; key F2") + ok,
+       cell(r, 1, 2) + Steps("key 0; key RETURN") + ok +
+           Steps("key BACKSPACE; key 2; key RETURN; key ESC; key F2") + ok,
        {L"2.000000000000", L"0.787401574803"}, {kRateNotAboveZero, kRatesSaved}},
       {"rates: a rate of -5 is refused too, by Tab as by Return", r,
        cell(r, 2, 2) + Steps("key -; key 5; key TAB") + ok + Steps("key BACKSPACE; key BACKSPACE; key 4; key TAB") +

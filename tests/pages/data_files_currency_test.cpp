@@ -250,8 +250,8 @@ TEST_F(CurrencyFileTest, ALineLongerThanTheReadersTakeEndsTheLoadAndNothingIsSav
   };
   const Case cases[] = {
       {"a row", SavedRates("#Date: 2026-01-02", overlong), 6, 2},
-      {"the date line", SavedRates("#Date: " + std::string(DATA_FILE_MAX_LINE_BYTES, '.'), "\tEuro\tEUR\t1.05\t0\tUSD"), 1,
-       0},
+      {"the date line",
+       SavedRates("#Date: " + std::string(DATA_FILE_MAX_LINE_BYTES, '.'), "\tEuro\tEUR\t1.05\t0\tUSD"), 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shows);
