@@ -1,5 +1,6 @@
 #include "pages/finance/converter_numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwctype>
 #include <cstdio>
@@ -21,8 +22,10 @@ constexpr int kMaxPaddedZeros = 32;
 // Below this every whole number is a double, so the active field shows a worked-out amount of the
 // size a field takes with all its digits rather than in powers of ten.
 constexpr double kWholeAmountBound = 1e15;
-// The decimal digits every double holds: a converted value is shown to as many significant digits,
-// so that the rounding of the conversion itself never shows as trailing digits.
+// A converted value in fixed notation shows at most eight decimals, and never more significant
+// digits than every double holds, so that the rounding of the conversion itself never shows as
+// trailing digits (123456789012 m is 123,456,789.012 km, not 123,456,789.01200001).
+constexpr int kConvertedDecimals = 8;
 constexpr int kConvertedDigits = 15;
 
 CString EngineErrorText(int code) {
@@ -125,30 +128,19 @@ void TrimTrailingZerosAndPoint(std::string& text) {
   if (!text.empty() && text.back() == '.') text.pop_back();
 }
 
-// r in fixed notation to kConvertedDigits significant digits, trailing zeros dropped.
+// r in fixed notation to kConvertedDecimals decimals at most and kConvertedDigits significant
+// digits at most, trailing zeros dropped.
 std::string FixedConvertedText(double r) {
   char buffer[64];
   // The exponent of r as rounded to those digits (9.9999999999999999 rounds up to 10).
   std::snprintf(buffer, sizeof buffer, "%.*e", kConvertedDigits - 1, r);
   const char* e = std::strchr(buffer, 'e');
   const int exponent = e ? std::atoi(e + 1) : 0;
-  const int decimals = exponent >= kConvertedDigits - 1 ? 0 : kConvertedDigits - 1 - exponent;
+  const int decimals = std::clamp(kConvertedDigits - 1 - exponent, 0, kConvertedDecimals);
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, r);
   std::string fixed(buffer);
   TrimTrailingZerosAndPoint(fixed);
   return fixed;
-}
-
-// r in powers of ten to kConvertedDigits significant digits, trailing zeros of the mantissa dropped.
-CString ScientificConvertedText(double r) {
-  std::wstring text = FormatWide(L"%.*e", kConvertedDigits - 1, r);
-  const size_t e = text.find(L'e');
-  if (e == std::wstring::npos) return CString(text.c_str());
-  size_t end = e;
-  while (end > 0 && text[end - 1] == L'0') --end;
-  if (end > 0 && text[end - 1] == L'.') --end;
-  text.erase(end, e - end);
-  return CString(text.c_str());
 }
 
 }  // namespace
@@ -234,7 +226,7 @@ void FormatConversionResult(CString& text, double r, const CString& outputMode) 
     PutConventionMarks(text, outputMode);
     return;
   }
-  text = ScientificConvertedText(r);
+  text = FormatWide(L"%.8e", r).c_str();
 }
 
 BOOL ConvertUnit(CUnitConvert& engine, const CString& fromName, double x, const CString& toName, double* result,

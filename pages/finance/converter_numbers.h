@@ -44,9 +44,9 @@ double ReadShownNumber(const CString& text, const CString& outputMode);
 // shown with all its digits), else 15 significant digits, with typed trailing zeros and a typed
 // point kept visible; upper case. No marks.
 void FormatActiveNumber(CString& text, double x, int entryState, double fractionDigits);
-// The other field's text of a result, to the 15 significant digits every double holds, trailing
-// zeros dropped: in fixed notation with the convention's marks for |r| <= 1e12 (and not below
-// 1e-8 unless 0), else in powers of ten ("1.5e+012") without marks. A zero is "0", never "-0";
+// The other field's text of a result: for |r| <= 1e12 (and not below 1e-8 unless 0) in fixed
+// notation with at most eight decimals and at most the 15 significant digits every double holds,
+// trailing zeros dropped, with the convention's marks; else "%.8e" ("1.50000000e+012") without marks. A zero is "0", never "-0";
 // a result out of range is the engine's text for that, not a number.
 void FormatConversionResult(CString& text, double r, const CString& outputMode);
 

@@ -73,11 +73,11 @@ std::vector<headless::ScriptStep> PadTaps(const std::wstring& signs) {
 
 TEST(ConverterAmounts, ReturnWorksTheAmountOutAndKeepsIt) {
   const Step steps[] = {
-      {"an amount typed", "key 2; key 5; key 0", L"250 | 0.25", L"250 | 238.095238095238"},
-      {"Return keeps it", "key RETURN", L"250 | 0.25", L"250 | 238.095238095238"},
-      {"Return again still keeps it", "key RETURN", L"250 | 0.25", L"250 | 238.095238095238"},
-      {"a sum typed on from the amount", "key +; key 5; key 0", L"50 | 0.05", L"50 | 47.6190476190476"},
-      {"Return works the sum out", "key RETURN", L"300 | 0.3", L"300 | 285.714285714286"},
+      {"an amount typed", "key 2; key 5; key 0", L"250 | 0.25", L"250 | 238.0952381"},
+      {"Return keeps it", "key RETURN", L"250 | 0.25", L"250 | 238.0952381"},
+      {"Return again still keeps it", "key RETURN", L"250 | 0.25", L"250 | 238.0952381"},
+      {"a sum typed on from the amount", "key +; key 5; key 0", L"50 | 0.05", L"50 | 47.61904762"},
+      {"Return works the sum out", "key RETURN", L"300 | 0.3", L"300 | 285.71428571"},
   };
   PlaySteps(steps, std::size(steps));
 }
@@ -89,7 +89,7 @@ TEST(ConverterAmounts, ReturnOnAFocusedListButtonOpensTheList) {
     tallix.Play("key 2; key UP; key RETURN; wait 100");  // from the clear key up to the "to" list button
     const CQuorvenListBox* list = tallix.Frame()->m_pPopupList;
     EXPECT_TRUE(list && list->GetControlId() == CONVERTER_LIST_TO) << converter.name;
-    EXPECT_EQ(Amounts(tallix), converter.mode == MODE_UNIT_CONVERTER ? L"2 | 0.002" : L"2 | 1.9047619047619")
+    EXPECT_EQ(Amounts(tallix), converter.mode == MODE_UNIT_CONVERTER ? L"2 | 0.002" : L"2 | 1.9047619")
         << converter.name;
   }
 }
@@ -97,12 +97,12 @@ TEST(ConverterAmounts, ReturnOnAFocusedListButtonOpensTheList) {
 TEST(ConverterAmounts, AnAmountWithAnErrorShowsTheErrorAndTheNextKeyStartsANewOne) {
   const Step steps[] = {
       {"1/0=", "key 1; key /; key 0; key =", L"Division error | ", L"Division error | "},
-      {"a digit starts a new amount", "key 7", L"7 | 0.007", L"7 | 6.66666666666667"},
+      {"a digit starts a new amount", "key 7", L"7 | 0.007", L"7 | 6.66666667"},
       {"5/0 and Return", "key ESC; key 5; key /; key 0; key RETURN", L"Division error | ", L"Division error | "},
       {"= again changes nothing", "key =", L"Division error | ", L"Division error | "},
       {"Backspace takes the error away", "key BACKSPACE", L" | ", L" | "},
       {"an operator starts from nothing", "key 1; key /; key 0; key =; key +; key 4; key RETURN", L"4 | 0.004",
-       L"4 | 3.80952380952381"},
+       L"4 | 3.80952381"},
       {"an error in the other amount, after Tab", "key TAB; key 9; key /; key 0; key =", L" | Division error",
        L" | Division error"},
   };
@@ -113,24 +113,24 @@ TEST(ConverterAmounts, AnAmountWithAnErrorShowsTheErrorAndTheNextKeyStartsANewOn
 // the point typed next starts a new amount; the same by keys and by taps on the page's pad.
 TEST(ConverterAmounts, AfterReturnADigitStartsANewAmountAndAnOperatorGoesOnFromTheResult) {
   const Step steps[] = {
-      {"an amount typed and Return", "key 1; key 0; key RETURN", L"10 | 0.01", L"10 | 9.52380952380952"},
-      {"a digit starts a new amount", "key 2; key 0", L"20 | 0.02", L"20 | 19.047619047619"},
-      {"Return keeps it", "key RETURN", L"20 | 0.02", L"20 | 19.047619047619"},
-      {"an operator goes on from the result", "key +; key 5; key RETURN", L"25 | 0.025", L"25 | 23.8095238095238"},
-      {"the point starts a new amount", "key .; key 5", L"0.5 | 0.0005", L"0.5 | 0.476190476190476"},
+      {"an amount typed and Return", "key 1; key 0; key RETURN", L"10 | 0.01", L"10 | 9.52380952"},
+      {"a digit starts a new amount", "key 2; key 0", L"20 | 0.02", L"20 | 19.04761905"},
+      {"Return keeps it", "key RETURN", L"20 | 0.02", L"20 | 19.04761905"},
+      {"an operator goes on from the result", "key +; key 5; key RETURN", L"25 | 0.025", L"25 | 23.80952381"},
+      {"the point starts a new amount", "key .; key 5", L"0.5 | 0.0005", L"0.5 | 0.47619048"},
       {"minus and divide go on from the result", "key RETURN; key -; key 1; key RETURN; key /; key 4; key RETURN",
-       L"-0.125 | -0.000125", L"-0.125 | -0.119047619047619"},
-      {"a new amount after Esc", "key ESC; key 6", L"6 | 0.006", L"6 | 5.71428571428571"},
-      {"Esc, then taps 1 + 2 =", "key ESC", L"3 | 0.003", L"3 | 2.85714285714286", PadTaps(L"1+2=")},
-      {"then a tapped 3 starts a new amount", "", L"3 | 0.003", L"3 | 2.85714285714286", PadTaps(L"3")},
-      {"and a tapped 4 goes on with it", "", L"34 | 0.034", L"34 | 32.3809523809524", PadTaps(L"4")},
-      {"taps = x 2 = multiply the result", "", L"68 | 0.068", L"68 | 64.7619047619048", PadTaps(L"=*2=")},
+       L"-0.125 | -0.000125", L"-0.125 | -0.11904762"},
+      {"a new amount after Esc", "key ESC; key 6", L"6 | 0.006", L"6 | 5.71428571"},
+      {"Esc, then taps 1 + 2 =", "key ESC", L"3 | 0.003", L"3 | 2.85714286", PadTaps(L"1+2=")},
+      {"then a tapped 3 starts a new amount", "", L"3 | 0.003", L"3 | 2.85714286", PadTaps(L"3")},
+      {"and a tapped 4 goes on with it", "", L"34 | 0.034", L"34 | 32.38095238", PadTaps(L"4")},
+      {"taps = x 2 = multiply the result", "", L"68 | 0.068", L"68 | 64.76190476", PadTaps(L"=*2=")},
   };
   PlaySteps(steps, std::size(steps));
 }
 
 // An amount longer than the evaluator shows whole shows as typed, and Return keeps it; the other
-// amount shows the digits a double holds, without the conversion's rounding.
+// amount shows no more digits than a double holds, without the conversion's rounding.
 TEST(ConverterAmounts, ALongAmountShowsAsTyped) {
   const wchar_t comma = 0x00B8;
   auto marks = [comma](std::wstring text) {
@@ -144,7 +144,7 @@ TEST(ConverterAmounts, ALongAmountShowsAsTyped) {
       {"Return keeps them", "key RETURN", marks(L"123,456,789,012 | 123,456,789.012"),
        marks(L"123,456,789,012 | 117,577,894,297.143")},
       {"a fraction typed", "key ESC; key 0; key .; key 0; key 0; key 1; key 2; key 3; key 4; key 5",
-       L"0.0012345 | 0.0000012345", L"0.0012345 | 0.00117571428571429"},
+       L"0.0012345 | 0.00000123", L"0.0012345 | 0.00117571"},
   };
   PlaySteps(steps, std::size(steps));
 }
@@ -159,10 +159,10 @@ TEST(ConverterAmounts, AnErrorIsNotKeptAsTheAmountAfterARestart) {
     tallix.Restart(converter.mode);
     EXPECT_EQ(Amounts(tallix), L" | ") << converter.name;
     tallix.Play("key 4; wait 100");
-    EXPECT_EQ(Amounts(tallix), converter.mode == MODE_UNIT_CONVERTER ? L"4 | 0.004" : L"4 | 3.80952380952381")
+    EXPECT_EQ(Amounts(tallix), converter.mode == MODE_UNIT_CONVERTER ? L"4 | 0.004" : L"4 | 3.80952381")
         << converter.name << ": the next amount converts with the units kept";
     tallix.Restart(converter.mode);
-    EXPECT_EQ(Amounts(tallix), converter.mode == MODE_UNIT_CONVERTER ? L"4 | 0.004" : L"4 | 3.80952380952381")
+    EXPECT_EQ(Amounts(tallix), converter.mode == MODE_UNIT_CONVERTER ? L"4 | 0.004" : L"4 | 3.80952381")
         << converter.name << ": an amount is kept";
   }
 }

@@ -139,13 +139,13 @@ TEST(CurrencyTable, TheConverterShowsItsAmountsAtTheRatesInForceOnReturning) {
   const Case cases[] = {
       {"Save, then Back", "key F2; wait 100; key F1", L"50"},
       {"Save, then Escape", "key F2; wait 100; down ESC; up ESC", L"50"},
-      {"Back without Save: the old rate stays", "key F1", L"95.2380952380952"},
+      {"Back without Save: the old rate stays", "key F1", L"95.23809524"},
   };
   for (const Case& c : cases) {
     Program tallix({.mode = MODE_CURRENCY_CONVERTER});
     tallix.Play("key 1; key 0; key 0; wait 100");
     const CQuorvenCalConverterWnd& page = tallix.Frame()->m_wndConverter;
-    ASSERT_EQ(Number(page.m_editCurrencyTo), L"95.2380952380952") << c.shows;
+    ASSERT_EQ(Number(page.m_editCurrencyTo), L"95.23809524") << c.shows;
     tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100");
     ASSERT_NE(Table(tallix), nullptr) << c.shows;
     tallix.Play(TapRate(tallix, 1) + "; wait 100; key 0; key .; key 5; down RETURN; up RETURN; wait 100");
@@ -267,7 +267,7 @@ TEST(CurrencyFile, ASavedTableRestoresTheConverterAtTheNextStart) {
   EXPECT_EQ(Label(page.m_editCurrencyFrom), L"USD");
   EXPECT_EQ(Number(page.m_editCurrencyFrom), L"5");
   EXPECT_EQ(Label(page.m_editCurrencyTo), L"EUR");
-  EXPECT_EQ(Number(page.m_editCurrencyTo), L"4.76190476190476");
+  EXPECT_EQ(Number(page.m_editCurrencyTo), L"4.76190476");
 
   // Saved again after the restart, the file is what the first Save wrote.
   headless::QueueMessageBoxAnswer(IDOK);
@@ -287,7 +287,7 @@ TEST(ConverterState, ARestoredUnitTheDataNoLongerHoldsFallsBackToAListedOne) {
   const Case cases[] = {
       {"the base currency as an older Save wrote it, the euro gone", MODE_CURRENCY_CONVERTER, "currency.dat",
        "\tUS_Dollar\tUSD\t!\n\tEuro\tEUR\t1.05000000000\t0\tUSD\n", "\tUSD\tUSD\t!\n", L"USD", L"GBP",
-       L"3.93700787401575"},
+       L"3.93700787"},
       {"a unit renamed", MODE_UNIT_CONVERTER, "units.dat", "\tkilometer\tkm", "\tkilometre\tkm", L"m", L"km",
        L"0.005"},
       {"a unit gone", MODE_UNIT_CONVERTER, "units.dat", "\tkilometer\tkm\t1000\t0\tm\n", "", L"m", L"cm",

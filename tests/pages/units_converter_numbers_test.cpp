@@ -53,18 +53,18 @@ TEST_F(ConverterNumbersTest, ResultTexts) {
       {"negative zero is no \"-0\"", kUs, -0.0, L"0"},
       {"grouped thousands", kUs, 12000, L"12,000"},
       {"exactly 1e12 keeps every digit", kUs, 1e12, L"1,000,000,000,000"},
-      {"above 1e12 is scientific", kUs, 1.5e12, L"1.5e+012"},
-      {"below 1e-8 is scientific", kUs, 2e-9, L"2e-009"},
+      {"above 1e12 is scientific", kUs, 1.5e12, L"1.50000000e+012"},
+      {"below 1e-8 is scientific", kUs, 2e-9, L"2.00000000e-009"},
       {"1e-8 still fixed", kUs, 1e-8, L"0.00000001"},
-      {"fifteen significant digits, rounded", kUs, 2.0 / 3.0, L"0.666666666666667"},
+      {"eight decimals rounded", kUs, 2.0 / 3.0, L"0.66666667"},
       // The conversion's own rounding never shows as trailing digits.
       {"three feet in metres", kUs, 3 * 0.3048, L"0.9144"},
       {"seven inches in metres", kUs, 7 * 0.0254, L"0.1778"},
       {"twelve digits in thousands", kUs, 123456789012 * 0.001, L"123,456,789.012"},
-      {"a small value keeps its digits", kUs, 1.23456789e-7, L"0.000000123456789"},
+      {"a small value to eight decimals", kUs, 1.23456789e-7, L"0.00000012"},
       {"rounding up to a power of ten", kUs, 999.9999999999999, L"1,000"},
-      {"scientific keeps fifteen digits", kUs, 123456789012345e3, L"1.23456789012345e+017"},
-      {"scientific, negative and small", kUs, -2.5e-12, L"-2.5e-012"},
+      {"scientific to eight decimals", kUs, 123456789012345e3, L"1.23456789e+017"},
+      {"scientific, negative and small", kUs, -2.5e-12, L"-2.50000000e-012"},
       {"negative", kUs, -1234.5, L"-1,234.5"},
       {"European marks", kEu, 1234.5, L"1.234,5"},
       {"another convention has no grouping", L"Other", 1234.5, L"1234.5"},
@@ -177,7 +177,7 @@ TEST_F(ConverterNumbersTest, KeysTypeIntoTheActiveFieldAndConvert) {
 }
 
 // A long amount shows as it is typed, not rounded by the evaluator, and so it is converted; the
-// result shows the digits a double holds, without the conversion's rounding.
+// result shows no more digits than a double holds, without the conversion's rounding.
 TEST_F(ConverterNumbersTest, LongAmountsShowAsTyped) {
   CUnitConvert engine;
   engine.Load(Write("units.dat", "\tmeter\tm\t!\n\tkilometer\tkm\t1000\t0\tm\n"));
@@ -192,7 +192,7 @@ TEST_F(ConverterNumbersTest, LongAmountsShowAsTyped) {
       {"twelve digits", kUs, L"123456789012", L"123,456,789,012", L"123,456,789.012"},
       {"fourteen digits fill the field", kUs, L"12345678901234", L"12,345,678,901,234", L"12,345,678,901.234"},
       {"fifteen digits without grouping", L"Other", L"123456789012345", L"123456789012345", L"123456789012.345"},
-      {"a long fraction", kUs, L"0.1234567890123", L"0.1234567890123", L"0.0001234567890123"},
+      {"a long fraction", kUs, L"0.1234567890123", L"0.1234567890123", L"0.00012346"},
       {"fraction digits after a long whole part", kEu, L"1234567890.123", L"1.234.567.890,123",
        L"1.234.567,890123"},
       {"a small amount is no power of ten while typed", kUs, L"0.00001", L"0.00001", L"0.00000001"},
@@ -286,7 +286,7 @@ TEST_F(ConverterNumbersTest, BackspaceAndTheKeysAfterItGoOnFromTheNumberShown) {
         L"\b"},
        L"0", L"0"},
       {"a whole result loses its last digit", kUs, L"0", {L"9", L"9", L"9", L"9", L"9", L"9", L"*", L"9", L"9", L"9",
-       L"9", L"9", L"9", L"=", L"\b"}, L"99,999,800,000", L"9.99998e+013"},
+       L"9", L"9", L"9", L"=", L"\b"}, L"99,999,800,000", L"9.99998000e+013"},
       {"a number tapped", kUs, L"1,234.5", {L"\b", L"6"}, L"1,234.6", L"1,234,600"},
       {"a fraction tapped goes on after its point", kUs, L"0.15", {L"3"}, L"0.153", L"153"},
       {"an empty field stays empty", kUs, L"", {L"\b"}, L"", L""},

@@ -226,7 +226,7 @@ TEST_F(FrameCommandsTest, ChoosingAUnitConvertsTheTypedNumber) {
       {"EuropeanGroupedNumber", L"European", CString(L"1.234") + ced + L"5", L"meter", L"millimeter", L"mm",
        L"1.234.500"},
       {"NothingTypedGivesOnlyTheLabel", L"United States", L"", L"meter", L"inch", L"in", L""},
-      {"TinyResultInScientificForm", L"United States", L"1", L"nanometer", L"parsec", L"pc", L"3.24077928944437e-026"},
+      {"TinyResultInScientificForm", L"United States", L"1", L"nanometer", L"parsec", L"pc", L"3.24077929e-026"},
   };
   for (const Case& c : cases) {
     g_OutputMode = c.mode;
