@@ -53,7 +53,8 @@ const DESKTOP_KEY_STRUCT DESKTOP_KEYS[] = {
      "a blank in a name box or in what is typed to choose a list's row"},
     {"Return, keypad Enter", nullptr, {VK_RETURN, 0}, CALC_KEY_EVALUATE,
      "evaluates: the `=` key, in \"Basic-RPN\" the key that ends an entry; the line stays, and what is typed next "
-     "extends it (the pad's `C` clears it)",
+     "extends it (the pad's `C` clears it); in \"Basic-Standard\" an operator goes on from the answer and a digit "
+     "starts a new number",
      "the phone's action key: presses the focused button or item (on the date, time and biorhythm pages not the "
      "tools key they open with: the arrows take the focus there first); the solver's Solve, the grapher's Plot; in a "
      "tip calculator's box it works the tip out; in the unit and currency converters it works the amount out and on "
