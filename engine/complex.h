@@ -70,6 +70,9 @@ double ComplexLogAbs(COMPLEX_STRUCT z);
 // Principal logarithm (ln|z|, arg z).
 COMPLEX_STRUCT ComplexLog(COMPLEX_STRUCT z);
 COMPLEX_STRUCT ComplexLog10(COMPLEX_STRUCT z);
+// factor x e^t, finite wherever the product is: beyond t = 709.78 e^t overflows while a factor
+// below 1 may keep the product within the doubles (e^(709.9 + i) is 1.0e308 + 1.6e308i).
+double TimesExp(double factor, double t);
 COMPLEX_STRUCT ComplexExp(COMPLEX_STRUCT z);
 // z to the power w by the principal logarithm; 0 to any power (0 included) is 0.
 COMPLEX_STRUCT ComplexPow(COMPLEX_STRUCT z, COMPLEX_STRUCT w);

@@ -75,10 +75,15 @@ COMPLEX_STRUCT ComplexLog10(COMPLEX_STRUCT z) {
   return {l.re / ln10, l.im / ln10};
 }
 
-COMPLEX_STRUCT ComplexExp(COMPLEX_STRUCT z) {
-  const double m = std::exp(z.re);
-  return {m * std::cos(z.im), m * std::sin(z.im)};
+double TimesExp(double factor, double t) {
+  const double m = std::exp(t);
+  if (std::isfinite(m) || std::isnan(t)) return factor * m;
+  // e^t is the square of e^(t/2), a normal number up to t = 1418.
+  const double half = std::exp(0.5 * t);
+  return factor * half * half;
 }
+
+COMPLEX_STRUCT ComplexExp(COMPLEX_STRUCT z) { return {TimesExp(std::cos(z.im), z.re), TimesExp(std::sin(z.im), z.re)}; }
 
 COMPLEX_STRUCT ComplexPow(COMPLEX_STRUCT z, COMPLEX_STRUCT w) {
   if (z.re == 0.0 && z.im == 0.0) return {0.0, 0.0};
