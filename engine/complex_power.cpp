@@ -1,18 +1,21 @@
-// Powers of complex numbers within a few units of what their inputs allow.
+// Powers of complex numbers within a few units in the last place of what their inputs allow.
 //
 // a ^ b = e^(b log a), with log a = L + iA (L = ln|a|, A = arg a) and b = c + di: the modulus is
-// e^(cL - dA) and the angle cA + dL. A rounding of L or A, or of the exponent, moves the power by
-// about |cA| + |dA| + |cL| + |dL| units in its last place, which no double routine can avoid; every
-// other step here keeps its error to a few units:
+// e^(cL - dA) and the angle cA + dL. A rounding of L or A, or of the exponent, would move the
+// power by about |cA| + |dA| + |cL| + |dL| units in its last place; here L and A are carried to
+// about 106 bits, so that the power is within a few units of that bound at any exponent, and
+// within a few units outright wherever the angle cA + dL is below about 10^15:
 // - a base on an axis has an exact angle, a whole number of quarter turns q: c turns it by c x q
 //   quarter turns, reduced exactly (c modulo 4 is exact in doubles), so i^(1e15 + 0.5) keeps every
-//   digit of i^0.5;
-// - products of the exponent with L and A are carried in double-double (the rounding error of a
-//   product is exact by fma), the angle is reduced by a two-part pi/2 and the modulus by a two-part
-//   ln 2, so neither grows with the exponent's size;
-// - L comes from log1p where |a| is near 1, where ln p + ln sqrt(1 + (q/p)^2) would cancel;
-// - a whole power whose every product is exact (small Gaussian integers, i, dyadic parts) is taken
-//   by repeated squaring: nothing is rounded there. Where a step would round, squaring doubles that
+//   digit of i^0.5, and its modulus is the runtime's pow of |a| for a real exponent;
+// - L is a short series of the logarithm near 1 of |a|^2 scaled by a power of two, also where
+//   |a| is near 1 and ln p + ln sqrt(1 + (q/p)^2) would cancel; A is atan2 and the angle of a
+//   turned back by it, with that sine and cosine in double-double;
+// - their products with the exponent are carried in double-double (the rounding error of a
+//   product is exact by fma), the angle is reduced by a three-part pi/2 and the modulus by a
+//   two-part ln 2;
+// - a whole power whose every product is exact (small Gaussian integers, dyadic parts) is taken by
+//   repeated squaring: nothing is rounded there. Where a step would round, squaring doubles that
 //   rounding at every later step, so such powers go by the logarithm.
 #include <algorithm>
 #include <bit>
@@ -58,10 +61,30 @@ DoubleDouble Times(DoubleDouble x, double b) {
   return TwoSum(p.hi, p.lo + x.lo * b);
 }
 
-// pi/2 and ln 2 in two parts each. kHalfPiHigh is the double nearest pi/2; a multiple j of it is
-// subtracted by fma, exactly while the remainder is small. kLn2High has 32 significant bits, so
+DoubleDouble Times(DoubleDouble x, DoubleDouble y) {
+  const DoubleDouble p = TwoProduct(x.hi, y.hi);
+  return TwoSum(p.hi, p.lo + (x.hi * y.lo + x.lo * y.hi));
+}
+
+// x / y: the remainder of the first quotient is exact enough to give the second.
+DoubleDouble DividedBy(DoubleDouble x, DoubleDouble y) {
+  const double q = x.hi / y.hi;
+  const DoubleDouble rest = Add(x, Times(y, -q));
+  return TwoSum(q, rest.hi / y.hi);
+}
+
+// x / d for a whole d below 2^26, whose quotient's remainder is exact.
+DoubleDouble DividedBy(DoubleDouble x, double d) {
+  const double q = x.hi / d;
+  const DoubleDouble p = TwoProduct(q, d);
+  return TwoSum(q, (((x.hi - p.hi) - p.lo) + x.lo) / d);
+}
+
+// pi/2 in three parts and ln 2 in two. kHalfPi.hi is the double nearest pi/2; a multiple j of it
+// is subtracted by fma, exactly while the remainder is small. kLn2High has 32 significant bits, so
 // its multiples by whole numbers below 2^21 are exact.
 constexpr DoubleDouble kHalfPi = {1.5707963267948966, 6.123233995736766e-17};
+constexpr double kHalfPiLowest = -1.4973849048591698e-33;  // pi/2 to 160 bits with the two above
 constexpr double kTwoOverPi = 0.6366197723675814;
 constexpr double kLn2High = 6.93147180369123816490e-01;
 constexpr double kLn2Low = 1.90821492927058770002e-10;
@@ -101,10 +124,10 @@ COMPLEX_STRUCT Rotation(double quarterTurns, DoubleDouble radians) {
   DoubleDouble angle = Add(Times(kHalfPi, turns - whole), radians);  // turns - whole is exact
   const double j = std::nearbyint(angle.hi * kTwoOverPi);
   if (j != 0.0) {
-    // angle.hi - j x (pi/2) is exact by fma while j is whole and the remainder small; the low
+    // angle.hi - j x (pi/2) is exact by fma while j is whole and the remainder small; the lower
     // parts of pi/2 and of the angle follow.
     const double high = std::fma(-j, kHalfPi.hi, angle.hi);
-    angle = TwoSum(high, angle.lo - j * kHalfPi.lo);
+    angle = Add(Add({high, 0.0}, TwoProduct(-j, kHalfPi.lo)), {angle.lo - j * kHalfPiLowest, 0.0});
     whole += j;
   }
   const double c = std::cos(angle.hi);
@@ -120,25 +143,78 @@ COMPLEX_STRUCT Rotation(double quarterTurns, DoubleDouble radians) {
   }
 }
 
-// ln|a| of a base near |a| = 1, where x^2 + y^2 - 1 is small: it is summed exactly from the
-// squares' parts (fma) and taken through log1p, whose argument then carries every digit.
-double LogAbsNearOne(double x, double y) {
-  const DoubleDouble xx = TwoProduct(x, x);
-  const DoubleDouble yy = TwoProduct(y, y);
-  DoubleDouble s = TwoSum(xx.hi, -1.0);
-  s = Add(s, {yy.hi, 0.0});
-  s = Add(s, {xx.lo, 0.0});
-  s = Add(s, {yy.lo, 0.0});
-  return 0.5 * (std::log1p(s.hi) + s.lo / (1.0 + s.hi));
+// sin t and cos t of a double |t| <= pi in double-double: t less a whole number k of quarter turns
+// (exact by fma, the two lower parts of pi/2 following) is at most pi/4, where the series
+// r (1 - r^2/(2 x 3) (1 - r^2/(4 x 5) (...))) and 1 - r^2/(1 x 2) (1 - r^2/(3 x 4) (...)) reach
+// 10^-33 by their 28th power.
+void CosSinPrecise(double t, DoubleDouble* cosine, DoubleDouble* sine) {
+  const double k = std::nearbyint(t * kTwoOverPi);  // -2 to 2
+  const DoubleDouble r =
+      Add(TwoSum(std::fma(-k, kHalfPi.hi, t), -k * kHalfPi.lo), {-k * kHalfPiLowest, 0.0});
+  const DoubleDouble r2 = Times(r, r);
+  DoubleDouble sineSeries = {1.0, 0.0};
+  DoubleDouble cosineSeries = {1.0, 0.0};
+  for (double n = 28.0; n >= 2.0; n -= 2.0) {
+    sineSeries = Add({1.0, 0.0}, DividedBy(Times(r2, sineSeries), -n * (n + 1.0)));
+    cosineSeries = Add({1.0, 0.0}, DividedBy(Times(r2, cosineSeries), -(n - 1.0) * n));
+  }
+  sineSeries = Times(r, sineSeries);
+  const DoubleDouble minusSine = {-sineSeries.hi, -sineSeries.lo};
+  const DoubleDouble minusCosine = {-cosineSeries.hi, -cosineSeries.lo};
+  switch (static_cast<int>(k) & 3) {
+    case 1: *cosine = minusSine, *sine = cosineSeries; break;
+    case 2: *cosine = minusCosine, *sine = minusSine; break;
+    case 3: *cosine = sineSeries, *sine = minusCosine; break;
+    default: *cosine = cosineSeries, *sine = sineSeries; break;
+  }
 }
 
-double LogAbs(COMPLEX_STRUCT a) {
-  const double larger = std::fmax(std::fabs(a.re), std::fabs(a.im));
-  if (larger < 2.0) {
-    const double square = a.re * a.re + a.im * a.im;
-    if (square > 0.5 && square < 2.0) return LogAbsNearOne(a.re, a.im);
+// arg a in double-double for a finite a off the axes: atan2 gives it within a unit; the rest is the
+// angle of a turned back by that, a e^(-i atan2) = |a| e^(i rest), whose imaginary part over its
+// real part is the rest to far below a rounding of it.
+DoubleDouble ArgPrecise(COMPLEX_STRUCT a) {
+  const double first = std::atan2(a.im, a.re);
+  DoubleDouble c, s;
+  CosSinPrecise(first, &c, &s);
+  // a scaled by a power of two, exact, so that the products stay normal numbers.
+  const int e = std::ilogb(std::fmax(std::fabs(a.re), std::fabs(a.im)));
+  const double x = std::ldexp(a.re, -e);
+  const double y = std::ldexp(a.im, -e);
+  const DoubleDouble across = Add(Times(c, y), Times(s, -x));  // y cos - x sin
+  const double along = x * c.hi + y * s.hi;                    // x cos + y sin
+  return TwoSum(first, across.hi / along);
+}
+
+// ln(1 + s) for |s| below 0.42 in double-double: 2 atanh(u) with u = s / (2 + s), below 0.18, by
+// its series 2 (u + u^3/3 + u^5/5 + ...), which reaches 10^-33 by its 41st power.
+DoubleDouble Log1pPrecise(DoubleDouble s) {
+  const DoubleDouble u = DividedBy(s, Add({2.0, 0.0}, s));
+  const DoubleDouble u2 = Times(u, u);
+  DoubleDouble series = {0.0, 0.0};
+  for (double k = 41.0; k >= 1.0; k -= 2.0) series = Add(DividedBy({1.0, 0.0}, k), Times(u2, series));
+  return Times(Times(u, series), 2.0);
+}
+
+// ln 2 / 2 in double-double.
+constexpr DoubleDouble kHalfLn2 = {0.5 * 0.69314718055994529, 0.5 * 2.3190468138462996e-17};
+
+// ln|a| in double-double, to far below a rounding of it whatever |a|, so that b ln|a| loses nothing
+// but its own rounding: a = 2^e a', the larger part of a' in [1, 2); |a'|^2 = x'^2 + y'^2, summed
+// from the squares' exact parts (fma), lies in [1, 8), and 2^-j of it is near 1, where its
+// logarithm is a short series, also where |a| is near 1 and ln p + ln sqrt(1 + (q/p)^2) would
+// cancel. Then ln|a| = (2e + j) ln 2 / 2 + ln(2^-j |a'|^2) / 2.
+DoubleDouble LogAbs(COMPLEX_STRUCT a) {
+  const int e = std::ilogb(std::fmax(std::fabs(a.re), std::fabs(a.im)));
+  const double x = std::ldexp(a.re, -e);
+  const double y = std::ldexp(a.im, -e);
+  DoubleDouble square = Add(TwoProduct(x, x), TwoProduct(y, y));
+  int j = 0;
+  while (square.hi >= 1.4142135623730951) {
+    square = {0.5 * square.hi, 0.5 * square.lo};
+    ++j;
   }
-  return ComplexLogAbs(a);
+  const DoubleDouble log = Log1pPrecise(Add(square, {-1.0, 0.0}));
+  return Add(Times(kHalfLn2, 2.0 * e + j), {0.5 * log.hi, 0.5 * log.lo});
 }
 
 // ---- Whole powers by exact squaring --------------------------------------------------------
@@ -228,11 +304,11 @@ COMPLEX_STRUCT PrincipalPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
     const double rho = real ? std::fabs(a.re) : std::fabs(a.im);
     double q = imaginary ? (a.im > 0.0 ? 1.0 : -1.0) : 0.0;
     if (real && a.re < 0.0) q = std::signbit(a.im) ? -2.0 : 2.0;
-    const double l = std::log(rho);
+    const DoubleDouble l = LogAbs({rho, 0.0});
     // c x q modulo 4 from c modulo 4, both exact.
     quarterTurns = std::fmod(std::fmod(c, 4.0) * q, 4.0);
-    radians = TwoProduct(d, l);
-    const DoubleDouble e = Add(TwoProduct(c, l), Times(kHalfPi, -d * q));
+    radians = Times(l, d);
+    const DoubleDouble e = Add(Times(l, c), Times(kHalfPi, -d * q));
     modulus = ScaledExp(e);
     // For a real exponent the runtime's pow gives the modulus rho^c within a unit, and refuses it
     // exactly where it overflows, which e^(c ln rho) would decide by the rounding of ln rho: 2^1024
@@ -249,10 +325,10 @@ COMPLEX_STRUCT PrincipalPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
       }
     }
   } else {
-    const double l = LogAbs(a);
-    const double arg = std::atan2(a.im, a.re);
-    radians = Add(TwoProduct(c, arg), TwoProduct(d, l));
-    modulus = ScaledExp(Add(TwoProduct(c, l), TwoProduct(-d, arg)));
+    const DoubleDouble l = LogAbs(a);
+    const DoubleDouble arg = ArgPrecise(a);
+    radians = Add(Times(arg, c), Times(l, d));
+    modulus = ScaledExp(Add(Times(l, c), Times(arg, -d)));
   }
   // A modulus far below the doubles is 0 whatever the angle, which may then be too large to
   // reduce.
