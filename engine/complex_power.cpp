@@ -293,7 +293,7 @@ COMPLEX_STRUCT PrincipalPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
   const double c = b.re;
   const double d = b.im;
   COMPLEX_STRUCT exact;
-  if (!real && !imaginary && d == 0.0 && std::trunc(c) == c && ExactWholePower(a, c, &exact)) return exact;
+  if (!real && !imaginary && d == 0.0 && c != 0.0 && std::trunc(c) == c && ExactWholePower(a, c, &exact)) return exact;
 
   ScaledModulus modulus;
   double quarterTurns = 0.0;
