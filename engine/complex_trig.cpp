@@ -61,8 +61,8 @@ COMPLEX_STRUCT ComplexTan(COMPLEX_STRUCT z) {
     return {0.5 * std::sin(2.0 * x) / d, 0.5 * std::sinh(2.0 * y) / d};
   }
   // Far from the real axis sinh and cosh grow alike; working with exp(-y) keeps them finite above
-  // the axis. Below it exp(-y) grows, and 2 exp(-y) overflows from y = -709.09 on: there tan z is
-  // the conjugate of tan of the conjugate of z, which lies above.
+  // the axis. Below it tan z is the conjugate of tan of the conjugate of z, which lies above:
+  // exp(-y) would grow there, and 2 exp(-y) overflow from y = -709.09 on.
   if (y < 0.0) {
     const COMPLEX_STRUCT above = ComplexTan({x, -y});
     return {above.re, -above.im};

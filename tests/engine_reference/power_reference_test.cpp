@@ -81,54 +81,52 @@ double NearWholeExponent(Draw& draw) {
   return draw.Sign() * (whole + fractions[draw.Below(4)]);
 }
 
-TEST(PowerReference, WholeExponents) {
-  Sweep sweep("whole powers");
-  Draw draw(38);
-  for (int k = 0; k < 1500; ++k) {
+// `count` bases drawn from `seed` (0 passed over), each given its exponent by `setExponent`,
+// which may pass a base over by returning false.
+template <typename SetExponent>
+void SweepPowers(const char* family, std::uint64_t seed, int count, SetExponent setExponent) {
+  Sweep sweep(family);
+  Draw draw(seed);
+  for (int k = 0; k < count; ++k) {
     Operands o = Base(draw);
-    o.bRe = WholeExponent(draw);
-    if (o.aRe == 0.0 && o.aIm == 0.0) continue;
+    if ((o.aRe == 0.0 && o.aIm == 0.0) || !setExponent(draw, o)) continue;
     CheckPower(sweep, o);
   }
+}
+
+TEST(PowerReference, WholeExponents) {
+  SweepPowers("whole powers", 38, 1500, [](Draw& draw, Operands& o) {
+    o.bRe = WholeExponent(draw);
+    return true;
+  });
 }
 
 TEST(PowerReference, ExponentsNextToWholeOnes) {
-  Sweep sweep("powers next to whole ones");
-  Draw draw(3802);
-  for (int k = 0; k < 1500; ++k) {
-    Operands o = Base(draw);
+  SweepPowers("powers next to whole ones", 3802, 1500, [](Draw& draw, Operands& o) {
     o.bRe = NearWholeExponent(draw);
-    if (o.aRe == 0.0 && o.aIm == 0.0) continue;
-    CheckPower(sweep, o);
-  }
+    return true;
+  });
 }
 
 TEST(PowerReference, ComplexExponents) {
-  Sweep sweep("complex exponents");
-  Draw draw(3803);
-  for (int k = 0; k < 1000; ++k) {
-    Operands o = Base(draw);
+  SweepPowers("complex exponents", 3803, 1000, [](Draw& draw, Operands& o) {
     o.bRe = draw.Coin() ? WholeExponent(draw) * 1e-12 : draw.Sign() * draw.Decades(-3, 3);
     o.bIm = draw.Sign() * draw.Decades(-3, 2);
-    if (o.aRe == 0.0 && o.aIm == 0.0) continue;
-    CheckPower(sweep, o);
-  }
+    return true;
+  });
 }
 
 // Exponents that put the power next to the largest double or among the subnormal ones: a power
 // is refused only where its value overflows, and keeps its digits down to the smallest double.
 TEST(PowerReference, EndsOfTheRange) {
-  Sweep sweep("powers at the ends of the range");
-  Draw draw(3805);
-  for (int k = 0; k < 1000; ++k) {
-    Operands o = Base(draw);
+  SweepPowers("powers at the ends of the range", 3805, 1000, [](Draw& draw, Operands& o) {
     const double magnitude = std::hypot(o.aRe, o.aIm);
-    if (magnitude == 0.0 || std::fabs(std::log(magnitude)) < 1e-3) continue;  // too near 1 to reach the ends
+    if (std::fabs(std::log(magnitude)) < 1e-3) return false;  // too near 1 to reach the ends
     const double binades = draw.Coin() ? 1024.0 + draw.Uniform(-2, 2) : -1022.0 - draw.Uniform(0, 54);
     o.bRe = binades * std::log(2.0) / std::log(magnitude);
     if (draw.Coin()) o.bRe = std::round(o.bRe);
-    CheckPower(sweep, o);
-  }
+    return true;
+  });
 }
 
 }  // namespace
