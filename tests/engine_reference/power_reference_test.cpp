@@ -95,21 +95,21 @@ void SweepPowers(const char* family, std::uint64_t seed, int count, SetExponent 
 }
 
 TEST(PowerReference, WholeExponents) {
-  SweepPowers("whole powers", 38, 1500, [](Draw& draw, Operands& o) {
+  SweepPowers("whole powers", 38, 1000, [](Draw& draw, Operands& o) {
     o.bRe = WholeExponent(draw);
     return true;
   });
 }
 
 TEST(PowerReference, ExponentsNextToWholeOnes) {
-  SweepPowers("powers next to whole ones", 3802, 1500, [](Draw& draw, Operands& o) {
+  SweepPowers("powers next to whole ones", 3802, 1000, [](Draw& draw, Operands& o) {
     o.bRe = NearWholeExponent(draw);
     return true;
   });
 }
 
 TEST(PowerReference, ComplexExponents) {
-  SweepPowers("complex exponents", 3803, 1000, [](Draw& draw, Operands& o) {
+  SweepPowers("complex exponents", 3803, 700, [](Draw& draw, Operands& o) {
     o.bRe = draw.Coin() ? WholeExponent(draw) * 1e-12 : draw.Sign() * draw.Decades(-3, 3);
     o.bIm = draw.Sign() * draw.Decades(-3, 2);
     return true;

@@ -4,8 +4,8 @@
 // about |t| = 746, and 2 e^|t| already at 709.09. A function whose value is a double gives it, at
 // any argument, within a few units of its condition |z f'(z) / f(z)|: how far a rounding of the
 // argument moves it.
+#include <iterator>
 #include <string>
-#include <vector>
 
 #include "tests/engine_reference/mp_reference.h"
 
@@ -17,63 +17,56 @@ using namespace mp_reference;
 // reciprocal more, and each step rounds; on 400000 arguments they stay within 6 units.
 constexpr double kFunctionUnits = 8.0;
 
-// f'/f of each function, from the sine and cosine (or their hyperbolic kin) of the argument.
-enum class Slope {
-  kCosOverSin,    // sin, csc (up to sign); sinh, csch with the hyperbolic pair
-  kSinOverCos,    // cos, sec; cosh, sech
-  kOverSinTimesCos,  // tan, cot; tanh, coth
-  kOne,           // exp
-};
+// Each function as a quotient of the sine and cosine of its argument (sinh and cosh for the
+// hyperbolic ones), or the exponential.
+enum class Form { kSin, kCos, kTan, kCot, kSec, kCsc, kExp };
 
 struct Function {
   const wchar_t* name;  // as the engine spells it
-  int (*value)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
-  bool reciprocal;  // the engine's function is 1 / value
-  bool hyperbolic;  // its slope goes by sinh and cosh
-  Slope slope;
+  Form form;
 };
 
-const Function kTrigonometric[] = {
-    {L"sin", mpc_sin, false, false, Slope::kCosOverSin},   {L"cos", mpc_cos, false, false, Slope::kSinOverCos},
-    {L"tan", mpc_tan, false, false, Slope::kOverSinTimesCos}, {L"ctan", mpc_tan, true, false, Slope::kOverSinTimesCos},
-    {L"sec", mpc_cos, true, false, Slope::kSinOverCos},    {L"csc", mpc_sin, true, false, Slope::kCosOverSin},
-};
-const Function kHyperbolic[] = {
-    {L"sinh", mpc_sinh, false, true, Slope::kCosOverSin},   {L"cosh", mpc_cosh, false, true, Slope::kSinOverCos},
-    {L"tanh", mpc_tanh, false, true, Slope::kOverSinTimesCos}, {L"ctanh", mpc_tanh, true, true, Slope::kOverSinTimesCos},
-    {L"sech", mpc_cosh, true, true, Slope::kSinOverCos},    {L"csch", mpc_sinh, true, true, Slope::kCosOverSin},
-    {L"exp", mpc_exp, false, true, Slope::kOne},
-};
+const Function kTrigonometric[] = {{L"sin", Form::kSin}, {L"cos", Form::kCos}, {L"tan", Form::kTan},
+                                   {L"ctan", Form::kCot}, {L"sec", Form::kSec}, {L"csc", Form::kCsc}};
+const Function kHyperbolic[] = {{L"sinh", Form::kSin}, {L"cosh", Form::kCos}, {L"tanh", Form::kTan},
+                                {L"ctanh", Form::kCot}, {L"sech", Form::kSec}, {L"csch", Form::kCsc},
+                                {L"exp", Form::kExp}};
 
-// |z f'(z) / f(z)|.
-long double ConditionOf(const Function& f, mpc_ptr z) {
-  if (f.slope == Slope::kOne) return MagnitudeOf(z);
-  MpComplex s, c, ratio;
-  if (f.hyperbolic) {
+// Checks every function of a family at z = re + i im: the value from one sine and cosine (or
+// sinh and cosh) of z, and the condition |z f'(z) / f(z)|, which is |z| times |cos / sin| for sin
+// and csc, |sin / cos| for cos and sec, |1 / (sin cos)| for tan and cot (up to sign, the same with
+// sinh and cosh), |z| for exp.
+void CheckFamily(Sweep& sweep, const Function* functions, int count, bool hyperbolic, double re, double im) {
+  MpComplex z(re, im);
+  MpComplex s, c;
+  if (hyperbolic) {
     mpc_sinh(s, z, MPC_RNDNN);
     mpc_cosh(c, z, MPC_RNDNN);
   } else {
     mpc_sin_cos(s, c, z, MPC_RNDNN, MPC_RNDNN);
   }
-  switch (f.slope) {
-    case Slope::kCosOverSin: mpc_div(ratio, c, s, MPC_RNDNN); break;
-    case Slope::kSinOverCos: mpc_div(ratio, s, c, MPC_RNDNN); break;
-    default:
-      mpc_mul(ratio, s, c, MPC_RNDNN);
-      mpc_ui_div(ratio, 1, ratio, MPC_RNDNN);
-      break;
+  MpComplex cOverS, sOverC, overSinCos;
+  mpc_div(cOverS, c, s, MPC_RNDNN);
+  mpc_div(sOverC, s, c, MPC_RNDNN);
+  mpc_mul(overSinCos, s, c, MPC_RNDNN);
+  mpc_ui_div(overSinCos, 1, overSinCos, MPC_RNDNN);
+  const long double size = MagnitudeOf(z);
+  for (int n = 0; n < count; ++n) {
+    MpComplex value;
+    long double slope = 1.0L;
+    switch (functions[n].form) {
+      case Form::kSin: mpc_set(value, s, MPC_RNDNN), slope = MagnitudeOf(cOverS); break;
+      case Form::kCos: mpc_set(value, c, MPC_RNDNN), slope = MagnitudeOf(sOverC); break;
+      case Form::kTan: mpc_set(value, sOverC, MPC_RNDNN), slope = MagnitudeOf(overSinCos); break;
+      case Form::kCot: mpc_set(value, cOverS, MPC_RNDNN), slope = MagnitudeOf(overSinCos); break;
+      case Form::kSec: mpc_ui_div(value, 1, c, MPC_RNDNN), slope = MagnitudeOf(sOverC); break;
+      case Form::kCsc: mpc_ui_div(value, 1, s, MPC_RNDNN), slope = MagnitudeOf(cOverS); break;
+      case Form::kExp: mpc_exp(value, z, MPC_RNDNN); break;
+    }
+    const long double condition = size * slope;
+    sweep.Check(std::wstring(functions[n].name) + L"(" + Typed(re, im) + L")", TruthOf(value),
+                kFunctionUnits * (condition + 1.0));
   }
-  mpc_mul(ratio, ratio, z, MPC_RNDNN);
-  return MagnitudeOf(ratio);
-}
-
-void CheckFunction(Sweep& sweep, const Function& f, double re, double im) {
-  MpComplex z(re, im);
-  MpComplex value;
-  f.value(value, z, MPC_RNDNN);
-  if (f.reciprocal) mpc_ui_div(value, 1, value, MPC_RNDNN);
-  const long double condition = ConditionOf(f, z);
-  sweep.Check(std::wstring(f.name) + L"(" + Typed(re, im) + L")", TruthOf(value), kFunctionUnits * (condition + 1.0));
 }
 
 // A coordinate across the thresholds: next to 709.09, 709.78 or 710.48, anywhere up to 750, or
@@ -102,16 +95,14 @@ double NearCoordinate(Draw& draw) {
 void SweepFamily(const char* family, const Function* functions, int count, bool hyperbolic, std::uint64_t seed) {
   Sweep sweep(family);
   Draw draw(seed);
-  for (int k = 0; k < 600; ++k) {
+  for (int k = 0; k < 1000; ++k) {
     const double far = k % 3 == 2 ? NearCoordinate(draw) * 5.0 : FarCoordinate(draw);
     double near = NearCoordinate(draw);
     if (hyperbolic && draw.Below(8) == 0) near = 0.0;
-    for (int n = 0; n < count; ++n) {
-      if (hyperbolic) {
-        CheckFunction(sweep, functions[n], far, near);
-      } else {
-        CheckFunction(sweep, functions[n], near, far);
-      }
+    if (hyperbolic) {
+      CheckFamily(sweep, functions, count, true, far, near);
+    } else {
+      CheckFamily(sweep, functions, count, false, near, far);
     }
   }
 }
