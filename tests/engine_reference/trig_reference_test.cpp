@@ -35,7 +35,9 @@ const Function kHyperbolic[] = {{L"sinh", Form::kSin}, {L"cosh", Form::kCos}, {L
 // Checks every function of a family at z = re + i im: the value from one sine and cosine (or
 // sinh and cosh) of z, and the condition |z f'(z) / f(z)|, which is |z| times |cos / sin| for sin
 // and csc, |sin / cos| for cos and sec, |1 / (sin cos)| for tan and cot (up to sign, the same with
-// sinh and cosh), |z| for exp.
+// sinh and cosh), |z| for exp. A quotient of the two is within 2^-250 of |f(z)|, which is what the
+// distance of a result is measured against; a part far smaller than that (the real part of tan far
+// below the real axis, 1e-616) is not carried.
 void CheckFamily(Sweep& sweep, const Function* functions, int count, bool hyperbolic, double re, double im) {
   MpComplex z(re, im);
   MpComplex s, c;
