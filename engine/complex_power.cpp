@@ -81,13 +81,12 @@ DoubleDouble DividedBy(DoubleDouble x, double d) {
 }
 
 // pi/2 in three parts and ln 2 in two. kHalfPi.hi is the double nearest pi/2; a multiple j of it
-// is subtracted by fma, exactly while the remainder is small. kLn2High has 32 significant bits, so
-// its multiples by whole numbers below 2^21 are exact.
+// is subtracted by fma, exactly while the remainder is small.
 constexpr DoubleDouble kHalfPi = {1.5707963267948966, 6.123233995736766e-17};
 constexpr double kHalfPiLowest = -1.4973849048591698e-33;  // pi/2 to 160 bits with the two above
 constexpr double kTwoOverPi = 0.6366197723675814;
-constexpr double kLn2High = 6.93147180369123816490e-01;
-constexpr double kLn2Low = 1.90821492927058770002e-10;
+constexpr DoubleDouble kLn2 = {0.69314718055994529, 2.3190468138462996e-17};
+constexpr DoubleDouble kHalfLn2 = {0.5 * kLn2.hi, 0.5 * kLn2.lo};
 constexpr double kOneOverLn2 = 1.4426950408889634;
 
 // A positive number m x 2^n with m near 1, so that a part m x cos(angle) x 2^n is rounded once,
@@ -103,8 +102,9 @@ ScaledModulus ScaledExp(DoubleDouble e) {
   if (e.hi > 1e6) return {HUGE_VAL, 0};
   if (e.hi < -1e6) return {0.0, 0};
   const double k = std::nearbyint(e.hi * kOneOverLn2);  // below 2^21 in magnitude
-  const double r = ((e.hi - k * kLn2High) - k * kLn2Low) + e.lo;
-  return {std::exp(r), static_cast<std::int64_t>(k)};
+  const DoubleDouble r = Add(e, Times(kLn2, -k));      // at most 0.35
+  const double m = std::exp(r.hi);
+  return {m + m * r.lo, static_cast<std::int64_t>(k)};
 }
 
 // A finite positive number as m x 2^n.
@@ -194,9 +194,6 @@ DoubleDouble Log1pPrecise(DoubleDouble s) {
   for (double k = 41.0; k >= 1.0; k -= 2.0) series = Add(DividedBy({1.0, 0.0}, k), Times(u2, series));
   return Times(Times(u, series), 2.0);
 }
-
-// ln 2 / 2 in double-double.
-constexpr DoubleDouble kHalfLn2 = {0.5 * 0.69314718055994529, 0.5 * 2.3190468138462996e-17};
 
 // ln|a| in double-double, to far below a rounding of it whatever |a|, so that b ln|a| loses nothing
 // but its own rounding: a = 2^e a', the larger part of a' in [1, 2); |a'|^2 = x'^2 + y'^2, summed
@@ -292,8 +289,9 @@ COMPLEX_STRUCT PrincipalPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
   const bool imaginary = a.re == 0.0;
   const double c = b.re;
   const double d = b.im;
+  const bool wholeExponent = d == 0.0 && c != 0.0 && std::trunc(c) == c;
   COMPLEX_STRUCT exact;
-  if (!real && !imaginary && d == 0.0 && c != 0.0 && std::trunc(c) == c && ExactWholePower(a, c, &exact)) return exact;
+  if (!real && !imaginary && wholeExponent && ExactWholePower(a, c, &exact)) return exact;
 
   ScaledModulus modulus;
   double quarterTurns = 0.0;
@@ -310,16 +308,15 @@ COMPLEX_STRUCT PrincipalPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
     radians = Times(l, d);
     const DoubleDouble e = Add(Times(l, c), Times(kHalfPi, -d * q));
     modulus = ScaledExp(e);
-    // For a real exponent the runtime's pow gives the modulus rho^c within a unit, and refuses it
-    // exactly where it overflows, which e^(c ln rho) would decide by the rounding of ln rho: 2^1024
-    // is no double, while e^(1024 x ln 2 rounded) is. Beyond the normal numbers the modulus is the
-    // square of rho^(c/2), for a part that a quarter turn not whole keeps within the range.
+    // For a real exponent the runtime's pow gives the modulus rho^c within a unit, and overflows
+    // exactly where the value does, which e^(c ln rho) would decide by the rounding of ln rho:
+    // 2^1024 is no double, while e^(1024 x ln 2 rounded) is. Beyond the normal numbers the modulus
+    // is the square of rho^(c/2), for a part that a quarter turn not whole keeps within the range.
     if (d == 0.0) {
       const double p = std::pow(rho, c);
-      const double half = std::pow(rho, 0.5 * c);
       if (std::isnormal(p)) {
         modulus = Scaled(p);
-      } else if (std::isnormal(half)) {
+      } else if (const double half = std::pow(rho, 0.5 * c); std::isnormal(half)) {
         const ScaledModulus h = Scaled(half);
         modulus = {h.m * h.m, 2 * h.n};
       }

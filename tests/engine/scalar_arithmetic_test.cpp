@@ -157,8 +157,8 @@ TEST(ScalarArithmetic, WholePowersHeldExactlyAreExact) {
 }
 
 // How near a power a ^ b of a real b can come to its true value: a rounding of ln|a| or arg a
-// moves it by |b ln|a|| + |b arg a| units in the last place, within a few units of which it must
-// lie. On an axis arg a is a whole number of quarter turns, exact, and |b arg a| drops out.
+// moves it by |b ln|a|| + |b arg a| units in the last place; it must lie within two units of that
+// and one more. On an axis arg a is a whole number of quarter turns, exact, and |b arg a| drops out.
 double PowerTolerance(double b, double logAbsA, double argA) {
   return 2.0 * (std::fabs(b * logAbsA) + std::fabs(b * argA) + 1.0) * 0x1p-53;
 }
