@@ -61,7 +61,7 @@ inline double Divide(double a, double b, bool& ok) {
 }
 
 // a ^ b as HandlePower takes it first: 1 for a zero b, else the short route with the exponent
-// PowerExponent gives (b itself when whole, else b twice reciprocated).
+// PowerExponent gives (b as it stands).
 inline double Power(double a, double b, bool& ok) {
   if (b == 0.0) {
     ok &= std::isfinite(a);  // an overflowed sum

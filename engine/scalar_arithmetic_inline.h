@@ -109,13 +109,11 @@ inline double SignedRealPower(double base, double exponent, double whole) {
   return base < 0.0 && IsOdd(whole) ? -magnitude : magnitude;
 }
 
-// The exponent a ^ b goes by: a whole real b as it stands, so that a whole power whose value a
-// double holds exactly comes out exactly (2^49, 3^33, 2^-1074); any other b twice reciprocated, as
-// a power is the (1/b)-th root of its base.
-inline COMPLEX_STRUCT PowerExponent(COMPLEX_STRUCT b) {
-  if (b.im == 0.0 && IsWhole(b.re)) return b;
-  return ComplexReciprocal(ComplexReciprocal(b));
-}
+// The exponent a ^ b goes by: b as it stands. A whole power whose value a double holds comes out
+// exactly (2^49, 3^33, 2^-1074), and every power is that of the number typed: b twice reciprocated
+// (a power as the (1/b)-th root of its base) would move it by a unit, and the power by |b ln a|
+// units, 2^1023.9999999999999 to 1.79769313486203e308 from 1.79769313486217e308.
+inline COMPLEX_STRUCT PowerExponent(COMPLEX_STRUCT b) { return b; }
 
 // a ^ b for a nonzero real a and a real b of moderate size (`exponent` is PowerExponent(b)): with
 // |a| = f x 2^e (f in [0.5, 1)), |ln|a|| <= (|e| + 1) ln 2, so |b| (|e| + 1) <= 400 keeps |b| ln|a|
