@@ -36,20 +36,19 @@ COMPLEX_STRUCT PowerOfReciprocal(COMPLEX_STRUCT radicand, COMPLEX_STRUCT degree,
   return RealOrComplexPower(radicand, ComplexReciprocal(degree), testDegree ? degree.im : radicand.im);
 }
 
-// a ^ b where ModerateRealPower did not take it; infinite or not-a-number parts where it has no
-// double value. A real power of a positive base, and a whole one of a negative base, is the
+}  // namespace
+
+// A real power of a positive base, and a whole one of a negative base, is the
 // runtime's real pow at any size: it overflows and underflows exactly where the value does. Every
 // other power goes by the principal logarithm, within a few units of what its operands allow
 // (repeated squaring would double each rounding at every step); 0 and infinities by the
 // logarithm's formula as it stands (0 to any power is 0, or the real pow's infinity for a negative
 // real exponent).
-COMPLEX_STRUCT PowerBeyondModerate(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
+COMPLEX_STRUCT GeneralPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
   if (IsComplexZero(a) || !IsFiniteComplex(a) || !IsFiniteComplex(b)) return RealOrComplexPower(a, b, a.im);
   if (a.im == 0.0 && b.im == 0.0 && (a.re > 0.0 || IsWhole(b.re))) return {SignedRealPower(a.re, b.re, b.re), 0.0};
   return WithoutResidue(PrincipalPower(a, b));
 }
-
-}  // namespace
 
 void HandlePercent(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   if (!HasOperands(count, frameBase, 1)) return;
@@ -100,8 +99,8 @@ void HandlePower(COMPLEX_STRUCT* stack, int* count, int frameBase) {
     return;
   }
   COMPLEX_STRUCT r;
-  if (!ModerateRealPower(a, b, PowerExponent(b), &r)) {
-    r = PowerBeyondModerate(a, b);
+  if (!ModerateRealPower(a, b, &r)) {
+    r = GeneralPower(a, b);
     // Only a result that overflows (or has no value) is refused; one that underflows is 0, or a
     // number too small for its full precision, as any other operation gives it.
     if (!IsFiniteComplex(r)) {

@@ -130,26 +130,11 @@ TEST(RealFastPathsTest, PowersOfComplexOperandsAgreeWithReferenceValues) {
   });
 }
 
-// a ^ b of real operands (either imaginary part may be a signed zero) by the general route alone:
-// the exponent twice reciprocated unless it is a whole real number, the principal complex power,
-// and then, where the operands and that power are real and the base is not negative, the runtime's
-// real pow of the real parts; a whole power of a negative real base is real, |a| to that power with
-// the sign of (-1)^b; a part below 1e-12 of the other is dropped; a result without a finite value
-// is refused with -7.
+// a ^ b by the general route alone, as the handler takes it where no short route does: 1 for a
+// zero exponent, a result without a finite value refused with -7.
 Outcome PowerByGeneralRoute(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
   if (b.re == 0.0 && b.im == 0.0) return {{1.0, 0.0}, 0};
-  const bool wholeReal = b.im == 0.0 && std::trunc(b.re) == b.re;
-  const COMPLEX_STRUCT exponent = wholeReal ? b : ComplexReciprocal(ComplexReciprocal(b));
-  COMPLEX_STRUCT r;
-  if (a.im == 0.0 && a.re < 0.0 && std::isfinite(a.re) && wholeReal && std::isfinite(b.re)) {
-    const double magnitude = std::pow(-a.re, exponent.re);
-    r = {std::fmod(b.re, 2.0) != 0.0 ? -magnitude : magnitude, 0.0};
-  } else {
-    r = ComplexPow(a, exponent);
-    if (r.im == 0.0 && a.im == 0.0 && exponent.im == 0.0 && !(a.re < 0.0)) r = {std::pow(a.re, exponent.re), 0.0};
-    if (std::fabs(r.im) < 1e-12 * std::fabs(r.re)) r.im = 0.0;
-    if (std::fabs(r.re) < 1e-12 * std::fabs(r.im)) r.re = 0.0;
-  }
+  const COMPLEX_STRUCT r = GeneralPower(a, b);
   if (!std::isfinite(r.re) || !std::isfinite(r.im)) return {{0.0, 0.0}, -7};
   return {r, 0};
 }
@@ -227,12 +212,11 @@ TEST(RealFastPathsTest, KnownExponentTakesTheSameShortRouteAsAnyExponent) {
                               399.99999999999994, 133.0, 1e-200, 0x1p-500, 0x1p-501, -0x1p-500, 1e300, 7.0, 2.5};
   int failures = 0;
   for (double b : exponents) {
-    const double exponent = PowerExponent({b, 0.0}).re;
-    const KnownExponent known = KnowExponent(b, exponent);
+    const KnownExponent known = KnowExponent(b);
     for (double a : bases) {
       COMPLEX_STRUCT general{0, 0};
       double byKnown = 0;
-      const bool takenByGeneral = ModerateRealPower({a, 0.0}, {b, 0.0}, {exponent, 0.0}, &general);
+      const bool takenByGeneral = ModerateRealPower({a, 0.0}, {b, 0.0}, &general);
       const bool takenByKnown = ModerateRealPowerOfKnown(a, known, &byKnown);
       const bool sameValue = std::bit_cast<std::uint64_t>(general.re) == std::bit_cast<std::uint64_t>(byKnown);
       const bool same = takenByGeneral == takenByKnown && (!takenByGeneral || sameValue);
