@@ -8,7 +8,6 @@
 // CTVMCalc (as the TVM dialog calls it), every eighth also through an expression (as typed), and
 // every miss is printed with its input.
 #include <gtest/gtest.h>
-#include <mpfr.h>
 
 #include <algorithm>
 #include <array>
@@ -21,58 +20,24 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "tests/engine_reference/mp_reference.h"
 
 namespace {
 
-// ---- A number of 256 bits ------------------------------------------------------------------
+using mp_reference::Draw;
+using Real = mp_reference::MpReal;
 
-constexpr mpfr_prec_t kBits = 256;
-
-class Real {
- public:
-  Real() { mpfr_init2(v_, kBits); mpfr_set_zero(v_, 1); }
-  Real(double d) { mpfr_init2(v_, kBits); mpfr_set_d(v_, d, MPFR_RNDN); }  // exact
-  Real(const Real& o) { mpfr_init2(v_, kBits); mpfr_set(v_, o.v_, MPFR_RNDN); }
-  Real& operator=(const Real& o) {
-    mpfr_set(v_, o.v_, MPFR_RNDN);
-    return *this;
-  }
-  ~Real() { mpfr_clear(v_); }
-  mpfr_ptr get() { return v_; }
-  mpfr_srcptr get() const { return v_; }
-  double Double() const { return mpfr_get_d(v_, MPFR_RNDN); }
-
- private:
-  mpfr_t v_;
-};
-
-Real Apply(int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), const Real& a) {
-  Real r;
-  f(r.get(), a.get(), MPFR_RNDN);
-  return r;
-}
-Real Apply(int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t), const Real& a, const Real& b) {
-  Real r;
-  f(r.get(), a.get(), b.get(), MPFR_RNDN);
-  return r;
-}
-Real operator+(const Real& a, const Real& b) { return Apply(mpfr_add, a, b); }
-Real operator-(const Real& a, const Real& b) { return Apply(mpfr_sub, a, b); }
-Real operator*(const Real& a, const Real& b) { return Apply(mpfr_mul, a, b); }
-Real operator/(const Real& a, const Real& b) { return Apply(mpfr_div, a, b); }
-Real Exp(const Real& a) { return Apply(mpfr_exp, a); }
-Real Expm1(const Real& a) { return Apply(mpfr_expm1, a); }
-Real Log(const Real& a) { return Apply(mpfr_log, a); }
-Real Log1p(const Real& a) { return Apply(mpfr_log1p, a); }
-Real Abs(const Real& a) { return Apply(mpfr_abs, a); }
+Real Exp(const Real& a) { return mp_reference::Apply(mpfr_exp, a); }
+Real Expm1(const Real& a) { return mp_reference::Apply(mpfr_expm1, a); }
+Real Log(const Real& a) { return mp_reference::Apply(mpfr_log, a); }
+Real Log1p(const Real& a) { return mp_reference::Apply(mpfr_log1p, a); }
+Real Abs(const Real& a) { return mp_reference::Apply(mpfr_abs, a); }
 Real Floor(const Real& a) {
   Real r;
   mpfr_floor(r.get(), a.get());
   return r;
 }
 int Sign(const Real& a) { return mpfr_sgn(a.get()); }
-bool operator<(const Real& a, const Real& b) { return mpfr_less_p(a.get(), b.get()) != 0; }
-bool operator>(const Real& a, const Real& b) { return mpfr_greater_p(a.get(), b.get()) != 0; }
 
 // ---- The functions, exactly ----------------------------------------------------------------
 
@@ -255,27 +220,8 @@ Exact DecliningBalance(const RealInputs& x) {
 
 // ---- Cases ---------------------------------------------------------------------------------
 
-// Draws from the raw 64-bit generator (whose sequence the standard fixes), so that a seed gives
-// the same cases with every library.
-class Draw {
- public:
-  explicit Draw(std::uint64_t seed) : random_(seed) {}
-  double Uniform(double low, double high) {
-    return low + (high - low) * static_cast<double>(random_() >> 11) * 0x1p-53;
-  }
-  double LogUniform(double low, double high) { return std::exp(Uniform(std::log(low), std::log(high))); }
-  bool Chance(double p) { return Uniform(0, 1) < p; }
-  double Signed(double x) { return Chance(0.5) ? -x : x; }
-  template <typename T, std::size_t N>
-  T Pick(const T (&choices)[N]) {
-    return choices[random_() % N];
-  }
-  // An amount of either sign with a magnitude between low and high, now and then 0.
-  double Amount(double low, double high) { return Chance(0.1) ? 0.0 : Signed(LogUniform(low, high)); }
-
- private:
-  std::mt19937_64 random_;
-};
+// An amount of either sign with a magnitude between low and high, now and then 0.
+double Amount(Draw& d, double low, double high) { return d.Chance(0.1) ? 0.0 : d.Signed(d.LogUniform(low, high)); }
 
 constexpr double kPeriodsPerYear[] = {1, 2, 4, 12, 52, 365};
 
@@ -293,34 +239,34 @@ std::vector<Inputs> GrowthCases(std::uint64_t seed, bool level) {
       case 0:  // ordinary loans and savings
         i = d.Chance(0.05) ? 0.0 : d.LogUniform(1e-5, 1.0);
         n = d.Chance(0.5) ? std::round(d.LogUniform(1, 1000)) : d.LogUniform(0.5, 1000);
-        a = d.Amount(1e-2, 1e7);
-        b = d.Amount(1e-2, 1e7);
+        a = Amount(d, 1e-2, 1e7);
+        b = Amount(d, 1e-2, 1e7);
         break;
       case 1: {  // (1 + i)^n near and beyond the largest double
         i = d.LogUniform(1e-6, 50);
         const double exponent = d.Chance(0.5) ? d.Uniform(690, 730) : d.Uniform(600, 3000);
         n = exponent / std::log1p(i);
-        a = d.Amount(1e-300, 1e300);
-        b = d.Amount(1e-300, 1e300);
+        a = Amount(d, 1e-300, 1e300);
+        b = Amount(d, 1e-300, 1e300);
         break;
       }
       case 2:  // amounts near the largest double
         i = d.LogUniform(1e-4, 10);
         n = d.LogUniform(1, 100);
-        a = d.Amount(1e280, DBL_MAX);
-        b = d.Amount(1e280, DBL_MAX);
+        a = Amount(d, 1e280, DBL_MAX);
+        b = Amount(d, 1e280, DBL_MAX);
         break;
       case 3:  // periodic rates far above 100 %
         i = d.LogUniform(1e2, 1e300);
         n = d.Chance(0.5) ? std::round(d.Uniform(1, 4)) : d.Uniform(0.5, 4);
-        a = d.Amount(1e-300, 1e300);
-        b = d.Amount(1e-300, 1e300);
+        a = Amount(d, 1e-300, 1e300);
+        b = Amount(d, 1e-300, 1e300);
         break;
       default:  // periodic rates near 0 over very many periods
         i = d.LogUniform(1e-15, 1e-5);
         n = d.LogUniform(1, 1e13);
-        a = d.Amount(1, 1e9);
-        b = d.Amount(1, 1e9);
+        a = Amount(d, 1, 1e9);
+        b = Amount(d, 1, 1e9);
         break;
     }
     if (level && i > 0) b = a * (type != 0 ? 1 + i : 1) / i * (1 + d.Signed(d.LogUniform(1e-16, 1e-2)));
@@ -341,14 +287,14 @@ std::vector<Inputs> PeriodCases(std::uint64_t seed) {
     const double type = d.Chance(0.5) ? 1 : 0;
     double i = d.LogUniform(1e-5, 1.0);
     double pmt = d.LogUniform(1, 1e5);
-    double pv = d.Amount(1, 1e7);
-    double fv = d.Amount(1, 1e7);
+    double pv = Amount(d, 1, 1e7);
+    double fv = Amount(d, 1, 1e7);
     switch (k % 5) {
       case 0:
         break;
       case 1:  // a present value whose interest dwarfs the payment: the ratio is near 0
         pv = -d.LogUniform(1, 1e300) * pmt / i;
-        fv = d.Chance(0.5) ? 0.0 : d.Amount(1, 1e7);
+        fv = d.Chance(0.5) ? 0.0 : Amount(d, 1, 1e7);
         break;
       case 2:  // the future value near the present value: the ratio is near 1
         fv = pv * (1 + d.Signed(d.LogUniform(1e-15, 1e-2)));
@@ -356,13 +302,13 @@ std::vector<Inputs> PeriodCases(std::uint64_t seed) {
       case 3:  // amounts near the largest double, rates far above 100 %
         i = d.LogUniform(1e-3, 1e4);
         pmt = d.LogUniform(1e280, DBL_MAX);
-        pv = d.Amount(1e280, DBL_MAX);
-        fv = d.Amount(1e280, DBL_MAX);
+        pv = Amount(d, 1e280, DBL_MAX);
+        fv = Amount(d, 1e280, DBL_MAX);
         break;
       default:  // periodic rates near 0 and far above 1
         i = d.Chance(0.5) ? d.LogUniform(1e-15, 1e-6) : d.LogUniform(1e2, 1e200);
-        pv = d.Amount(1, 1e12);
-        fv = d.Amount(1, 1e12);
+        pv = Amount(d, 1, 1e12);
+        fv = Amount(d, 1, 1e12);
         break;
     }
     cases.push_back({i * ppy * 100, pmt, pv, fv, ppy, type});

@@ -31,20 +31,52 @@ namespace mp_reference {
 // exponent up to 1e18 moves in front of the point of b x ln a, and a wide margin.
 constexpr mpfr_prec_t kBits = 256;
 
-// An MPFR number of kBits that frees itself.
+// An MPFR number of kBits that frees itself; a double converts to it exactly.
 class MpReal {
  public:
-  MpReal() { mpfr_init2(value_, kBits); }
-  explicit MpReal(double x) : MpReal() { mpfr_set_d(value_, x, MPFR_RNDN); }
+  MpReal() {
+    mpfr_init2(value_, kBits);
+    mpfr_set_zero(value_, 1);
+  }
+  MpReal(double x) {  // NOLINT: as exact as the double itself, so implicit
+    mpfr_init2(value_, kBits);
+    mpfr_set_d(value_, x, MPFR_RNDN);
+  }
+  MpReal(const MpReal& other) {
+    mpfr_init2(value_, kBits);
+    mpfr_set(value_, other.value_, MPFR_RNDN);
+  }
+  MpReal& operator=(const MpReal& other) {
+    mpfr_set(value_, other.value_, MPFR_RNDN);
+    return *this;
+  }
   ~MpReal() { mpfr_clear(value_); }
-  MpReal(const MpReal&) = delete;
-  MpReal& operator=(const MpReal&) = delete;
   operator mpfr_ptr() { return value_; }
+  mpfr_ptr get() { return value_; }
+  mpfr_srcptr get() const { return value_; }
   long double Near() const { return mpfr_get_ld(value_, MPFR_RNDN); }
+  double Double() const { return mpfr_get_d(value_, MPFR_RNDN); }
 
  private:
   mpfr_t value_;
 };
+
+inline MpReal Apply(int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), const MpReal& a) {
+  MpReal r;
+  f(r.get(), a.get(), MPFR_RNDN);
+  return r;
+}
+inline MpReal Apply(int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t), const MpReal& a, const MpReal& b) {
+  MpReal r;
+  f(r.get(), a.get(), b.get(), MPFR_RNDN);
+  return r;
+}
+inline MpReal operator+(const MpReal& a, const MpReal& b) { return Apply(mpfr_add, a, b); }
+inline MpReal operator-(const MpReal& a, const MpReal& b) { return Apply(mpfr_sub, a, b); }
+inline MpReal operator*(const MpReal& a, const MpReal& b) { return Apply(mpfr_mul, a, b); }
+inline MpReal operator/(const MpReal& a, const MpReal& b) { return Apply(mpfr_div, a, b); }
+inline bool operator<(const MpReal& a, const MpReal& b) { return mpfr_less_p(a.get(), b.get()) != 0; }
+inline bool operator>(const MpReal& a, const MpReal& b) { return mpfr_greater_p(a.get(), b.get()) != 0; }
 
 // An MPC number of kBits in each part that frees itself.
 class MpComplex {
@@ -190,10 +222,19 @@ class Draw {
   double Uniform(double lo, double hi) { return lo + (hi - lo) * (static_cast<double>(bits_() >> 11) * 0x1p-53); }
   // 10 to a uniform power in [lo, hi).
   double Decades(double lo, double hi) { return std::pow(10.0, Uniform(lo, hi)); }
+  // e to a uniform power between ln lo and ln hi.
+  double LogUniform(double lo, double hi) { return std::exp(Uniform(std::log(lo), std::log(hi))); }
   // A whole number in [0, n).
   int Below(int n) { return static_cast<int>(bits_() % static_cast<std::uint64_t>(n)); }
   bool Coin() { return (bits_() >> 63) != 0; }
   double Sign() { return Coin() ? -1.0 : 1.0; }
+  // True with probability p.
+  bool Chance(double p) { return Uniform(0, 1) < p; }
+  double Signed(double x) { return Chance(0.5) ? -x : x; }
+  template <typename T, std::size_t N>
+  T Pick(const T (&choices)[N]) {
+    return choices[bits_() % N];
+  }
 
  private:
   std::mt19937_64 bits_;
