@@ -54,6 +54,9 @@ void CListMatrixDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CListMatrixDlg::OnInitDialog() {
   CDataPageDlg::OnInitDialog();
+  // A committed cell shows the number the matrix holds, as it reads after the page opens again,
+  // not the digits typed (a double keeps about 16 of them).
+  m_Grid.SetCommittedText([](double value, const CString&, const CString&) { return FormatListValue(value); });
   CString folder;
   if (GetAppPath(folder)) LoadMatrices(folder + L"matrix.dat");
   if (!m_Matrices.empty()) {
