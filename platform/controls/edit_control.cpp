@@ -228,6 +228,9 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       InvalidateRect(hwnd, nullptr, FALSE);
       return 0;
     }
+    case EM_GETRECT:
+      if (lParam) *reinterpret_cast<RECT*>(lParam) = TextArea(hwnd);
+      return 0;
     case EM_SCROLLCARET: KeepCaretVisible(hwnd, *s); InvalidateRect(hwnd, nullptr, FALSE); return TRUE;
     case EM_REPLACESEL:
       ReplaceSelection(hwnd, *s, lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"");
