@@ -57,6 +57,18 @@ void ExpectCells(const Shown& shown, const CKBDateTimeCtrl& field, const std::ve
   for (const std::string& text : shown.cut) ADD_FAILURE() << shown.where << ": \"" << text << "\" is cut";
 }
 
+// Walks a field through its display modes by its page's mode button, checking it in each.
+void ExpectInEveryMode(Program& tallix, Shown& shown, bool datePage, int modeButton, CKBDateTimeCtrl& field,
+                       const std::vector<std::vector<std::wstring>>& numbers, const std::string& what) {
+  for (size_t mode = 0; mode < numbers.size(); ++mode) {
+    if (mode > 0) tallix.Play(e2e::Steps("") + TapButton(datePage, modeButton) + e2e::Steps("wait 100"));
+    shown.cut.clear();
+    field.GetParent()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    shown.where = what + " in display mode " + std::to_string(mode);
+    ExpectCells(shown, field, numbers[mode]);
+  }
+}
+
 TEST(DateResults, LongDurationsShowWholeInEveryShapeAndDisplayMode) {
   // 15 January of the year 1 to 15 January 9999: 9998 years of 365 days and 2424 leap days.
   const std::vector<std::vector<std::wstring>> interval = {
@@ -75,24 +87,14 @@ TEST(DateResults, LongDurationsShowWholeInEveryShapeAndDisplayMode) {
     // The date page: the years typed into To and From, the interval computed.
     tallix.Play(e2e::Steps("") + TapCellOf(dateTo, 6) + e2e::Steps("key 9; key 9; key 9; key 9") + TapCellOf(dateFrom, 6) +
                 e2e::Steps("key 0; key 0; key 0; key 1") + TapButton(true, kDateComputeInterval) + e2e::Steps("wait 100"));
-    for (size_t mode = 0; mode < interval.size(); ++mode) {
-      if (mode > 0) tallix.Play(e2e::Steps("") + TapButton(true, kDateIntervalMode) + e2e::Steps("wait 100"));
-      shown.cut.clear();
-      tallix.Frame()->m_wndDate.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-      shown.where = std::string(shape.name) + ", date page, interval in display mode " + std::to_string(mode);
-      ExpectCells(shown, tallix.Frame()->m_wndDate.m_wndInterval, interval[mode]);
-    }
+    ExpectInEveryMode(tallix, shown, true, kDateIntervalMode, tallix.Frame()->m_wndDate.m_wndInterval, interval,
+                      std::string(shape.name) + ", date page, interval");
     // The time page: From 99999 days, Interval 99999 days and 99999 hours, To computed.
     tallix.Play(e2e::Steps("key POUND; wait 100") + TapCellOf(timeFrom, 0) + e2e::Steps("key 9; key 9; key 9; key 9; key 9") +
                 TapCellOf(timeInterval, 0) + e2e::Steps("key 9; key 9; key 9; key 9; key 9") + TapCellOf(timeInterval, 2) +
                 e2e::Steps("key 9; key 9; key 9; key 9; key 9") + TapButton(false, kTimeComputeTo) + e2e::Steps("wait 100"));
-    for (size_t mode = 0; mode < sum.size(); ++mode) {
-      if (mode > 0) tallix.Play(e2e::Steps("") + TapButton(false, kTimeToMode) + e2e::Steps("wait 100"));
-      shown.cut.clear();
-      tallix.Frame()->m_wndTime.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-      shown.where = std::string(shape.name) + ", time page, To in display mode " + std::to_string(mode);
-      ExpectCells(shown, tallix.Frame()->m_wndTime.m_wndTo, sum[mode]);
-    }
+    ExpectInEveryMode(tallix, shown, false, kTimeToMode, tallix.Frame()->m_wndTime.m_wndTo, sum,
+                      std::string(shape.name) + ", time page, To");
     gdi::SetTextOverflowHook(nullptr);
   }
 }
