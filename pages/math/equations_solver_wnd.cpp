@@ -193,8 +193,8 @@ void CEquationsSolverWnd::WriteResult(int field, const CString& text) {
 }
 
 void CEquationsSolverWnd::ShowResult(int field, const CString& text) {
-  // A number too long for its box even in the smallest letters is shown with fewer digits and
-  // its exponent, never cut.
+  // A number too long for its box even in the smallest letters is shown with fewer decimals, or
+  // in scientific form, never cut.
   CString shown = text;
   for (int form = 1; form < SOLVER_RESULT_FORMS && !m_arrFields[field].FitsWhole(shown); ++form)
     shown = SolverResultForm(text, form);
