@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "common/png_decoder.h"
 #include "common/settings.h"
+#include "platform/core/comma_glyph.h"
 #include "platform/core/utf.h"
 #include "platform/core/messages.h"
 #include "platform/files/find.h"
@@ -30,7 +32,6 @@ const wchar_t* const kBorderColorKeys[BORDER_COLOR_COUNT] = {
     L"ListBoxBoderColor"};
 
 constexpr wchar_t kPlaceholderMark = L'z';
-constexpr wchar_t kCedilla = 0x00B8;
 
 // Reads the key=value lines of a skin or colour file: lines of at most 255 bytes (the rest of a
 // longer line is the next line), split at the first "=", key and value trimmed. The visitor
@@ -97,15 +98,24 @@ std::vector<const wchar_t*> NeededSkinImages() {
   return keys;
 }
 
-// What is wrong with the file a skin names ("" when it is there, and a PNG image when asked).
+// What is wrong with the file a skin names: "" when it is there and, for an image, decodes as
+// the program will decode it to draw with it.
 std::string SkinFileProblem(const CString& folder, const CString& name, bool image) {
   const std::string shown = "Interfaces/" + WideToUtf8(name.str());
-  FILE* file = _wfopen(folder + name, L"rb");
-  if (!file) return shown + " is missing";
-  BYTE signature[8] = {};
-  const bool png = std::fread(signature, 1, sizeof signature, file) == sizeof signature && IsPngSignature(signature);
-  std::fclose(file);
-  return !image || png ? std::string() : shown + " is not a PNG image";
+  if (!image) {
+    FILE* file = _wfopen(folder + name, L"rb");
+    if (!file) return shown + " is missing";
+    std::fclose(file);
+    return std::string();
+  }
+  DecodedImage decoded;
+  switch (DecodePngFile(folder + name, &decoded)) {
+    case PngFileResult::kDecoded: return std::string();
+    case PngFileResult::kMissing: return shown + " is missing";
+    case PngFileResult::kNotPng: return shown + " is not a PNG image";
+    case PngFileResult::kNotDecodable: return shown + " cannot be decoded";
+  }
+  return std::string();
 }
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
@@ -153,13 +163,16 @@ CString FindSkinProblem(const wchar_t* skinFile) {
   const std::vector<const wchar_t*> needed = NeededSkinImages();
   std::vector<bool> named(needed.size(), false);
   std::string problem;
+  std::set<std::wstring> imagesDecoded;  // a file several keys name is decoded once
   const bool opened = ForEachKeyValueLine(interfaces + skinFile, [&](const CString& key, const CString& value) {
     const CString name = g_VgaScreen ? VgaName(value) : value;
     if (key.CompareNoCase(L"BoderColores") == 0) problem = SkinFileProblem(interfaces, name, false);
     for (size_t i = 0; i < needed.size() && problem.empty(); ++i) {
       if (key.CompareNoCase(needed[i]) != 0) continue;
       named[i] = true;
+      if (imagesDecoded.count(name.str())) continue;
       problem = SkinFileProblem(interfaces, name, true);
+      imagesDecoded.insert(name.str());
     }
     return problem.empty();
   });
@@ -255,9 +268,9 @@ void ApplyDigitGrouping(CString& text, wchar_t decimalMark, wchar_t groupSeparat
   // Mark the decimal point. A European text that already carries its decimal mark (or holds
   // several full stops) is grouped already: its full stops are group separators, not points.
   if (g_OutputMode == L"European") {
-    bool grouped = text.Find(kCedilla) >= 0 || text.Find(L'.') != text.ReverseFind(L'.');
-    if (!grouped) text.Replace(L'.', kCedilla);
-    text.Replace(kCedilla, kPlaceholderMark);
+    bool grouped = text.Find(GLYPH_COMMA) >= 0 || text.Find(L'.') != text.ReverseFind(L'.');
+    if (!grouped) text.Replace(L'.', GLYPH_COMMA);
+    text.Replace(GLYPH_COMMA, kPlaceholderMark);
   } else if (g_OutputMode == L"United States") {
     text.Replace(L'.', kPlaceholderMark);
   }

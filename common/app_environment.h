@@ -25,8 +25,8 @@ BOOL GetAppPath(CString& out);
 CString* GetSkinImagePath(CString* out, const wchar_t* key, const wchar_t* skinFile = nullptr);
 // Why the skin file cannot be used on this screen, in words ("Interfaces/Keys.png is missing");
 // empty when it can: it opens, it names every image the program draws with on this screen's
-// shape, each of those files is there and is a PNG image, and a colour file it names is there.
-// Every line naming one of those keys counts.
+// shape, each of those files is there and decodes as a PNG image, and a colour file it names is
+// there. Every line naming one of those keys counts.
 CString FindSkinProblem(const wchar_t* skinFile);
 // At start-up: a g_SkinFile that cannot be used gives way to the default skin, with a line on
 // standard error that says which and why (and another when the default skin is not whole either).

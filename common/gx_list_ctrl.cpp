@@ -234,6 +234,12 @@ CString gxListCtrl::CommittedCellText(double value, const CString& read, const C
   return m_fnCommittedText ? m_fnCommittedText(value, read, before) : read;
 }
 
+CString gxListCtrl::RefusalOf(const CString& typed) const {
+  double value = 0;
+  if (!ReadCellNumber(typed, &value, nullptr)) return L"Please enter a number.";
+  return m_fnNumberRefusal ? m_fnNumberRefusal(value) : CString();
+}
+
 void gxListCtrl::NoteKeyTakenByEditor(UINT key) { m_keysTakenByEditor.set(key & 0xFF); }
 
 BOOL gxListCtrl::PreTranslateMessage(MSG* msg) {
@@ -315,11 +321,11 @@ bool gxEditCell::Move(GridMove move) {
 bool gxEditCell::HoldsNumberElseSays() {
   CString typed;
   GetWindowText(typed);
-  double value = 0;
-  if (ReadCellNumber(typed, &value, nullptr)) return true;
+  const CString refusal = m_pList->RefusalOf(typed);
+  if (refusal.IsEmpty()) return true;
   // The message takes the focus for a while: the edit is not over.
   m_bAsking = true;
-  MessageBox(L"Please enter a number.", nullptr, MB_OK | MB_ICONEXCLAMATION);
+  MessageBox(refusal, nullptr, MB_OK | MB_ICONEXCLAMATION);
   m_bAsking = false;
   if (!m_hWnd || m_bEnded) return false;
   // The character of a refused Enter or Tab may still be queued: it must not ask again.
@@ -422,8 +428,9 @@ void gxEditCell::EndEdit() {
   CString cellText;
   double value = 0;
   // Escape keeps the cell as it was, and the owner hears the number the cell already held; so
-  // does a text that is no number, when the focus goes where no message can be shown.
-  if (!m_bCancelled && !ReadCellNumber(typed, &value, &cellText)) m_bCancelled = TRUE;
+  // does a text that is refused, when the focus goes where no message can be shown.
+  if (!m_bCancelled && (!ReadCellNumber(typed, &value, &cellText) || !m_pList->RefusalOf(typed).IsEmpty()))
+    m_bCancelled = TRUE;
   if (m_bCancelled) ReadCellNumber(m_strInitialText, &value, nullptr);
   if (!m_bCancelled) cellText = m_pList->CommittedCellText(value, cellText, m_strInitialText);
 

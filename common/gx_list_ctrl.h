@@ -7,9 +7,10 @@
 // Enter is pressed - the typed text is read as a number, the owner receives WM_LISTEDIT_DONE
 // (GetEditResult gives row, column and number), then LVN_ENDLABELEDIT in a WM_NOTIFY, and the cell
 // shows the number's text. Escape ends the edit keeping the cell's text and hands the owner the
-// cell's original number. A text that is no number ("1.2.3") is refused: a key or tap that would
-// leave the cell says so and keeps the editor with what was typed; any other loss of the focus
-// ends the edit as Escape does. Only one editor lives in the whole program: g_ActiveEditCell.
+// cell's original number. A text that is no number ("1.2.3"), or a number the owner refuses (a
+// rate of 0), is refused: a key or tap that would leave the cell says so and keeps the editor with
+// what was typed; any other loss of the focus ends the edit as Escape does. Only one editor lives
+// in the whole program: g_ActiveEditCell.
 //
 // The keys an editor takes (Enter, Escape, Tab, the arrows that leave the cell) are the editor's
 // to the end: their releases stop at the list, so a page never reads them as its own Enter or Back.
@@ -42,6 +43,13 @@ class gxListCtrl : public CListCtrl {
   using CommittedText = std::function<CString(double value, const CString& read, const CString& before)>;
   void SetCommittedText(CommittedText format) { m_fnCommittedText = std::move(format); }
   CString CommittedCellText(double value, const CString& read, const CString& before) const;
+
+  // The owner's refusal of a number its cells cannot hold: the message that says why, empty for a
+  // number it takes. Without one every number is taken.
+  using NumberRefusal = std::function<CString(double value)>;
+  void SetNumberRefusal(NumberRefusal refusal) { m_fnNumberRefusal = std::move(refusal); }
+  // Why the typed text cannot be the cell's: no number, or the owner's refusal; empty when it can.
+  CString RefusalOf(const CString& typed) const;
 
   // An editor of this list took the key-down of `key`; its release is dropped here.
   void NoteKeyTakenByEditor(UINT key);
@@ -99,6 +107,7 @@ class gxListCtrl : public CListCtrl {
   double m_dEditValue = 0;
   BOOL m_bColumn3Editable = TRUE;
   CommittedText m_fnCommittedText;
+  NumberRefusal m_fnNumberRefusal;
   std::bitset<256> m_keysTakenByEditor;
   std::vector<int> m_preferredWidths;
   // Fitting and placing move columns and scroll, which asks for both again: once is enough.
@@ -111,10 +120,10 @@ class gxEditCell : public CEdit {
 
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
   // Reads the text, tells the list and its owner, and stores the cell's new text; a text that is
-  // no number ends the edit as Escape does.
+  // refused (see gxListCtrl::RefusalOf) ends the edit as Escape does.
   void EndEdit();
-  // Whether the text typed so far reads as a number; when it does not, a message says so and the
-  // editor keeps its text and the focus.
+  // Whether the text typed so far reads as a number the list takes; when it does not, a message
+  // says why and the editor keeps its text and the focus.
   bool HoldsNumberElseSays();
   // The editor is showing that message (it must outlive it).
   bool IsAsking() const { return m_bAsking; }

@@ -65,3 +65,10 @@ void FitListColumns(CListCtrl& list, std::span<const int> preferred, std::span<c
     list.SetColumnWidth(c, width);
   }
 }
+
+int ListColumnTextRoom(CListCtrl& list, int others) {
+  if (!list.GetSafeHwnd()) return 0;
+  CRect client;
+  list.GetClientRect(&client);
+  return client.Width() - ListViewScrollBarWidth(list.m_hWnd) - others - CellMargin();
+}

@@ -12,3 +12,7 @@
 // for texts the list does not hold (a heading drawn above it), or empty. Call it after the rows
 // are filled and again when the list changes its width.
 void FitListColumns(CListCtrl& list, std::span<const int> preferred, std::span<const int> least = {});
+
+// The widest text a column can show whole while the column stays in the list's view: the list's
+// width less its scroll bar, the `others` pixels of the other columns and the cell's margins.
+int ListColumnTextRoom(CListCtrl& list, int others);

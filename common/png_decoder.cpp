@@ -3,6 +3,9 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdio>
+
+#include "platform/files/replace.h"
 
 namespace {
 
@@ -14,6 +17,10 @@ struct ReadContext {
 void ReadData(png_structp png, png_bytep data, png_size_t length) {
   auto* context = static_cast<ReadContext*>(png_get_io_ptr(png));
   if (context->read(context->source, data, length) < length) png_error(png, "Read Error");
+}
+
+std::size_t ReadFromFile(void* source, BYTE* buffer, std::size_t size) {
+  return std::fread(buffer, 1, size, static_cast<FILE*>(source));
 }
 
 // Images larger than any screen of the program are refused before memory is taken for them.
@@ -85,4 +92,15 @@ bool DecodePng(PngReadFunction read, void* source, bool signatureConsumed, Decod
   png_destroy_read_struct(&png, &info, nullptr);
   if (ok) *out = std::move(image);
   return ok;
+}
+
+PngFileResult DecodePngFile(const wchar_t* path, DecodedImage* out) {
+  FILE* file = path ? _wfopen(path, L"rb") : nullptr;
+  if (!file) return PngFileResult::kMissing;
+  BYTE signature[8];
+  PngFileResult result = PngFileResult::kNotPng;
+  if (std::fread(signature, 1, sizeof signature, file) == sizeof signature && IsPngSignature(signature))
+    result = DecodePng(ReadFromFile, file, true, out) ? PngFileResult::kDecoded : PngFileResult::kNotDecodable;
+  std::fclose(file);
+  return result;
 }

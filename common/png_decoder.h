@@ -23,3 +23,8 @@ bool IsPngSignature(const BYTE* bytes);
 // Decodes from the source; `signatureConsumed` says the caller already read and checked the
 // 8-byte signature. false on any error (short data, damaged chunks, sizes past 16384 pixels).
 bool DecodePng(PngReadFunction read, void* source, bool signatureConsumed, DecodedImage* out);
+
+// What became of a PNG file: decoded into `out`, or why not.
+enum class PngFileResult { kDecoded, kMissing, kNotPng, kNotDecodable };
+// Decodes the file at `path` (the program's path form); `out` is untouched unless it decodes.
+PngFileResult DecodePngFile(const wchar_t* path, DecodedImage* out);

@@ -1,20 +1,14 @@
 #include "common/screen_buffer.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "common/png_decoder.h"
-#include "platform/files/replace.h"
 #include "platform/gdi/gdi.h"
 #include "platform/res/memory_stream.h"
 #include "platform/res/resources.h"
 #include "platform/user/user.h"
 
 namespace {
-
-std::size_t ReadFromFile(void* source, BYTE* buffer, std::size_t size) {
-  return std::fread(buffer, 1, size, static_cast<FILE*>(source));
-}
 
 std::size_t ReadFromStream(void* source, BYTE* buffer, std::size_t size) {
   return static_cast<CxFile*>(source)->Read(buffer, 1, size);
@@ -128,15 +122,8 @@ void CSTScreenBuffer::Destroy() {
 }
 
 BOOL CSTScreenBuffer::LoadPng(const wchar_t* path) {
-  if (!path) return FALSE;
-  FILE* file = _wfopen(path, L"rb");
-  if (!file) return FALSE;
-  BYTE signature[8];
   DecodedImage image;
-  bool ok = std::fread(signature, 1, 8, file) == 8 && IsPngSignature(signature) &&
-            DecodePng(ReadFromFile, file, true, &image);
-  std::fclose(file);
-  if (!ok) return FALSE;
+  if (DecodePngFile(path, &image) != PngFileResult::kDecoded) return FALSE;
   return CreateFromRGB(image.rgb.data(), image.width, image.height);
 }
 

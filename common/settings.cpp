@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <cwchar>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -24,8 +22,9 @@ const wchar_t kInitialSoundFile[] = L"Sound 01.wav";
 const wchar_t* const kInitialSkinFile = DEFAULT_SKIN_FILE;
 const wchar_t* const kInputModes[] = {L"String-Standard", L"Basic-Standard", L"Basic-RPN"};
 const wchar_t* const kOutputModes[] = {L"United States", L"European"};
-// The longest stored file name taken.
-constexpr int kMaxFileNameLength = 128;
+// The years a date of birth can hold: those the date fields give.
+constexpr int kFirstBirthYear = 1;
+constexpr int kLastBirthYear = 9999;
 // Unusable settings files kept side by side before the last such name is used again.
 constexpr int kMostKeptFiles = 99;
 
@@ -62,19 +61,19 @@ bool OneOf(const CString& text, const wchar_t* const* choices, size_t count) {
   return false;
 }
 
-// A stored file name is a plain name of a file of its kind inside its folder: printable
-// characters, no folder separators, and the extension the program gives such files.
-bool IsPlainFileName(const CString& name, const wchar_t* extension) {
-  const int length = name.GetLength();
-  const int extensionLength = static_cast<int>(std::wcslen(extension));
-  if (length <= extensionLength || length > kMaxFileNameLength) return false;
-  for (int i = 0; i < length; ++i) {
-    const wchar_t c = name[i];
+// A stored sound or skin is the name of a file inside its folder, whatever else it holds (the
+// preference pages list every file of the folder and store the chosen name as it stands): only
+// what could lead out of the folder or is no name at all is refused - a folder separator, "." or
+// "..", a control character, a code that is no character, an empty name.
+bool IsFileNameInFolder(const CString& name) {
+  if (name.IsEmpty() || name == L"." || name == L"..") return false;
+  for (int i = 0; i < name.GetLength(); ++i) {
+    const unsigned c = static_cast<unsigned>(name[i]);
     const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
-    const bool notACharacter = (c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF;
-    if (control || notACharacter || c == L'\\' || c == L'/' || c == L':') return false;
+    const bool notACharacter = (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF;
+    if (control || notACharacter || c == L'\\' || c == L'/') return false;
   }
-  return name.Right(extensionLength).CompareNoCase(extension) == 0;
+  return true;
 }
 
 bool IsCategoryPermutation(const BYTE* order) {
@@ -84,23 +83,53 @@ bool IsCategoryPermutation(const BYTE* order) {
   return std::equal(sorted, sorted + CATEGORY_COUNT, kInitialCategoryOrder);
 }
 
-// The first setting read from the file that lies outside what the settings allow, in words;
-// empty when every one is in its range. Switches hold any number (nonzero is on); the date of
-// birth's month and day were already mended by the date, its year must be one a date can show.
-std::string FirstValueOutOfRange() {
-  if (g_TransparencyLevel < 0 || g_TransparencyLevel > 50) return "the transparency level is not 0 to 50";
-  if (g_HoldDelay < 200 || g_HoldDelay > 600) return "the hold delay is not 200 to 600 ms";
-  if (g_FixDigits > 10) return "the FIX digits are not 0 to 10";
-  if (!IsCategoryPermutation(g_CategoryOrder)) return "the category order is not the nine categories";
-  if (!IsPlainFileName(g_SoundFile, L".wav")) return "the sound is not the name of a .wav file";
-  if (!IsPlainFileName(g_SkinFile, L".inf")) return "the skin is not the name of a .inf file";
-  if (g_LastPage > 14) return "the last mode is not 0 to 14";
-  if (g_BirthDate.GetYear() < 1 || g_BirthDate.GetYear() > 9999) return "the year of birth is not 1 to 9999";
-  if (!OneOf(g_InputMode, kInputModes, 3)) return "the input mode is not one of the three";
-  if (!OneOf(g_OutputMode, kOutputModes, 2)) return "the output mode is not one of the two";
-  for (int action : g_KeyActions)
-    if (action < 0 || action > 11) return "a key action is not 0 to 11";
-  return std::string();
+bool IsKeyAction(int action) { return action >= 0 && action < KEY_ACTION_COUNT; }
+
+// The range of each setting that has one, with what is said when a stored value lies outside it
+// and the default that then replaces that value alone. Switches hold any number (nonzero is on);
+// the date of birth's month and day were already mended by the date itself.
+struct SettingRange {
+  const char* outside;
+  bool (*holds)();
+  void (*useDefault)();
+};
+const SettingRange kSettingRanges[] = {
+    {"the transparency level is not 0 to 50", [] { return g_TransparencyLevel >= 0 && g_TransparencyLevel <= 50; },
+     [] { g_TransparencyLevel = kInitialTransparencyLevel; }},
+    {"the hold delay is not 200 to 600 ms", [] { return g_HoldDelay >= 200 && g_HoldDelay <= 600; },
+     [] { g_HoldDelay = kInitialHoldDelay; }},
+    {"the FIX digits are not 0 to 10", [] { return g_FixDigits <= 10; }, [] { g_FixDigits = kInitialFixDigits; }},
+    {"the category order is not the nine categories", [] { return IsCategoryPermutation(g_CategoryOrder); },
+     [] { std::copy(std::begin(kInitialCategoryOrder), std::end(kInitialCategoryOrder), g_CategoryOrder); }},
+    {"the sound is not the name of a file", [] { return IsFileNameInFolder(g_SoundFile); },
+     [] { g_SoundFile = kInitialSoundFile; }},
+    {"the skin is not the name of a file", [] { return IsFileNameInFolder(g_SkinFile); },
+     [] { g_SkinFile = kInitialSkinFile; }},
+    {"the last mode is not 0 to 14", [] { return g_LastPage <= 14; }, [] { g_LastPage = 0; }},
+    {"the year of birth is not 1 to 9999",
+     [] { return g_BirthDate.GetYear() >= kFirstBirthYear && g_BirthDate.GetYear() <= kLastBirthYear; },
+     [] { g_BirthDate.SetToNow(); }},
+    {"the input mode is not one of the three", [] { return OneOf(g_InputMode, kInputModes, 3); },
+     [] { g_InputMode = kInputModes[0]; }},
+    {"the output mode is not one of the two", [] { return OneOf(g_OutputMode, kOutputModes, 2); },
+     [] { g_OutputMode = kOutputModes[0]; }},
+    {"a key action is not 0 to 11",
+     [] { return std::all_of(std::begin(g_KeyActions), std::end(g_KeyActions), IsKeyAction); },
+     [] {
+       for (int i = 0; i < KEY_ACTION_COUNT; ++i)
+         if (!IsKeyAction(g_KeyActions[i])) g_KeyActions[i] = kInitialKeyActions[i];
+     }},
+};
+
+// Gives each setting read from the file that lies outside its range its default, keeping every
+// other one, and says which on standard error.
+void ReplaceValuesOutOfRange(const CString& path) {
+  for (const SettingRange& range : kSettingRanges) {
+    if (range.holds()) continue;
+    range.useDefault();
+    std::fprintf(stderr, "tallix: in %s %s; that setting takes its default, the others are kept\n",
+                 std::filesystem::path(ToHostPath(path)).filename().string().c_str(), range.outside);
+  }
 }
 
 // Moves a settings file the program cannot use out of the way, under a name of its own beside
@@ -157,7 +186,6 @@ void CPreferencesEngine::Load() {
   CFile file;
   if (!file.Open(path, CFile::modeRead)) return;
   const int holdDelayBefore = g_HoldDelay;
-  std::string why;
   try {
     CArchive ar(&file, CArchive::load, 4096);
     ar >> g_EnableTransparency >> g_TransparencyLevel >> g_HoldEntersShift >> g_HoldDelay >> g_FixDigits >>
@@ -175,20 +203,18 @@ void CPreferencesEngine::Load() {
     for (int& action : g_KeyActions) ar >> action;
     ar.Close();
     file.Close();
-    why = FirstValueOutOfRange();
-    // A file that reads whole but holds values no setting allows is not ours to trust in part:
-    // none of it is used, the hold delay included.
-    if (!why.empty()) g_HoldDelay = holdDelayBefore;
   } catch (CException* e) {
     e->Delete();
     file.Abort();
-    why = "it is cut short or damaged";
-    // The hold delay keeps what was read before the damage, when that is a delay at all.
+    // A file cut short or damaged is not ours to trust in part: none of it is used but the hold
+    // delay read before the damage, when that is a delay at all.
     if (g_HoldDelay < 200 || g_HoldDelay > 600) g_HoldDelay = holdDelayBefore;
+    SetFallbackValues();
+    KeepUnusableFile(path, "it is cut short or damaged");
+    return;
   }
-  if (why.empty()) return;
-  SetFallbackValues();
-  KeepUnusableFile(path, why);
+  // A file that reads whole is used: a value outside its range costs that one setting only.
+  ReplaceValuesOutOfRange(path);
 }
 
 void CPreferencesEngine::Save() {

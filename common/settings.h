@@ -33,12 +33,13 @@ extern int g_KeyActions[KEY_ACTION_COUNT];  // 0..11, see the Buttons page
 class CPreferencesEngine {
  public:
   virtual ~CPreferencesEngine() = default;
-  // Reads the file into the globals. No file: nothing changes. A file the program cannot use -
-  // short or damaged, or holding a value outside what its setting allows (a file name that is not
-  // the plain name of a file of its kind, a number out of its range) - gives the fallback values
-  // (every key action 0; g_HoldDelay keeps what a damaged file gave before the damage, else its
-  // value before the load), and is kept beside under the name "preferences.dat.bad" (".bad2",
-  // ... when that is taken) so that no Save writes over it; a line on standard error says so.
+  // Reads the file into the globals. No file: nothing changes. A value outside what its setting
+  // allows (a number out of its range, a sound or skin that is no file name inside its folder)
+  // gives that setting alone its default and a line on standard error; the others keep what the
+  // file holds. A file cut short or damaged gives the fallback values (every key action 0;
+  // g_HoldDelay keeps what the file gave before the damage, else its value before the load) and
+  // is kept beside under the name "preferences.dat.bad" (".bad2", ... when that is taken) so that
+  // no Save writes over it; a line on standard error says so.
   void Load();
   // Writes the globals; the old file stays whole when writing fails. Failures are not reported.
   void Save();

@@ -17,9 +17,11 @@ bool AllFit(HDC dc, std::span<const TEXT_FIT_STRUCT> texts) {
 }  // namespace
 
 int FitFontHeight(HDC dc, LOGFONT font, int minimum, std::span<const TEXT_FIT_STRUCT> texts) {
-  int height = static_cast<int>(font.lfHeight);
-  for (; height > minimum; --height) {
-    font.lfHeight = height;
+  // A negative height asks for the letters' height rather than the cell's: the same steps apply.
+  const int sign = font.lfHeight < 0 ? -1 : 1;
+  int size = sign * static_cast<int>(font.lfHeight);
+  for (; size > sign * minimum; --size) {
+    font.lfHeight = sign * size;
     HFONT candidate = CreateFontIndirect(&font);
     HGDIOBJ previous = SelectObject(dc, candidate);
     const bool fits = AllFit(dc, texts);
@@ -27,7 +29,7 @@ int FitFontHeight(HDC dc, LOGFONT font, int minimum, std::span<const TEXT_FIT_ST
     DeleteObject(candidate);
     if (fits) break;
   }
-  return height;
+  return sign * size;
 }
 
 int TextWidth(HDC dc, const wchar_t* text) {

@@ -12,9 +12,10 @@ struct TEXT_FIT_STRUCT {
   int width;  // pixels the text may take
 };
 
-// The largest height, from font.lfHeight (a cell height, positive) down to `minimum`, at which
-// every text drawn in `font` is no wider than its width; `minimum` when even that is too wide.
-// The context's selected font is kept.
+// The largest height, from font.lfHeight down to `minimum`, at which every text drawn in `font`
+// is no wider than its width; `minimum` when even that is too wide. A negative height (the
+// letters' height) steps as a positive one (the cell's), `minimum` of the same sign. The
+// context's selected font is kept.
 int FitFontHeight(HDC dc, LOGFONT font, int minimum, std::span<const TEXT_FIT_STRUCT> texts);
 
 // The width of a one-line text in the context's font; more than any place holds when it cannot be

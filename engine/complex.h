@@ -17,7 +17,8 @@ constexpr double COMPLEX_PI = 3.141592653589793;
 constexpr double COMPLEX_HALF_PI = 1.5707963267948966;
 constexpr double COMPLEX_LN2 = 0.6931471805599453;  // ln 2, the double nearest it
 
-// ---- Basic operations (complex_arithmetic.cpp; the arithmetic inline, as the handlers' hot steps)
+// ---- Basic operations (complex_arithmetic.cpp and complex_power.cpp; the arithmetic inline, as the
+// handlers' hot steps)
 
 // 1 for positive infinity, -1 for negative infinity, else 0.
 int InfinitySign(double x);
@@ -69,17 +70,18 @@ double ComplexLogAbs(COMPLEX_STRUCT z);
 // Principal logarithm (ln|z|, arg z).
 COMPLEX_STRUCT ComplexLog(COMPLEX_STRUCT z);
 COMPLEX_STRUCT ComplexLog10(COMPLEX_STRUCT z);
+// factor x e^t, finite wherever the product is: beyond t = 709.78 e^t overflows while a factor
+// below 1 may keep the product within the doubles (e^(709.9 + i) is 1.0e308 + 1.6e308i).
+double TimesExp(double factor, double t);
 COMPLEX_STRUCT ComplexExp(COMPLEX_STRUCT z);
 // z to the power w by the principal logarithm; 0 to any power (0 included) is 0.
 COMPLEX_STRUCT ComplexPow(COMPLEX_STRUCT z, COMPLEX_STRUCT w);
-// z to the whole power n, for a finite nonzero z and a finite whole n other than 0: by squaring
-// and products, so that the angle is never rounded as a multiple of arg z (i^n is exactly 1, i,
-// -1 or -i, and a power of whole parts is exact while its modulus stays below 2^53). The scale is
-// kept apart from the digits, so a power overflows (infinite parts) or underflows only where its
-// value does.
-COMPLEX_STRUCT ComplexWholePower(COMPLEX_STRUCT z, double n);
-// The steps of ComplexPow after ln|z| (logAbs) and arg z (arg) of a nonzero z are known.
-COMPLEX_STRUCT ComplexPowFromPolar(double logAbs, double arg, COMPLEX_STRUCT w);
+// a ^ b by the principal logarithm for a finite nonzero a and a finite b, within a few units in the
+// last place of |b.re arg a| + |b.im arg a| + |b.re ln|a|| + |b.im ln|a|| + 1, which is what the
+// rounding of its inputs leaves (complex_power.cpp says how). On an axis arg a is a whole number
+// of quarter turns that a real b turns by exactly: i^n is exactly 1, i, -1 or -i for any whole n,
+// and i^(1e15 + 0.5) is i^0.5. A part overflows or underflows only where its value does.
+COMPLEX_STRUCT PrincipalPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b);
 // Principal square root, with the imaginary part's sign kept for negative real parts.
 COMPLEX_STRUCT ComplexSqrt(COMPLEX_STRUCT z);
 

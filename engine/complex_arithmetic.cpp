@@ -1,8 +1,5 @@
 // Complex arithmetic, logarithm, exponential, powers and square root.
-#include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "engine/complex.h"
 
@@ -34,46 +31,6 @@ int ScaleOf(COMPLEX_STRUCT z) { return std::ilogb(std::fmax(std::fabs(z.re), std
 COMPLEX_STRUCT TimesPowerOfTwo(COMPLEX_STRUCT z, int e) { return {std::ldexp(z.re, e), std::ldexp(z.im, e)}; }
 
 bool IsZero(COMPLEX_STRUCT z) { return z.re == 0.0 && z.im == 0.0; }
-
-// A complex number as value x 2^scale, the value's larger part kept between 2^-400 and 2^400, so
-// that the parts of a product of two values and their sums stay normal numbers and every product
-// is that of the unscaled numbers, shifted. A scale beyond kFarScale only grows further under
-// squaring and products with a normal number's value: it is held there, and its number is then
-// infinite or 0 whatever follows.
-struct Scaled {
-  static constexpr std::int64_t kFarScale = std::int64_t{1} << 20;
-  COMPLEX_STRUCT value;
-  std::int64_t scale;
-
-  void Rescale() {
-    const double m = std::fmax(std::fabs(value.re), std::fabs(value.im));
-    if (m >= 0x1p-400 && m <= 0x1p400) return;
-    const int e = ScaleOf(value);
-    value = TimesPowerOfTwo(value, -e);
-    scale += e;
-  }
-  void Hold() {
-    if (scale > kFarScale) scale = kFarScale;
-    if (scale < -kFarScale) scale = -kFarScale;
-  }
-  void Square() {
-    value = ComplexMul(value, value);
-    scale *= 2;
-    Rescale();
-    Hold();
-  }
-  void MultiplyBy(const Scaled& other) {
-    value = ComplexMul(value, other.value);
-    scale += other.scale;
-    Rescale();
-    Hold();
-  }
-  // The number itself, rounded once where it is subnormal; infinite parts where it overflows.
-  COMPLEX_STRUCT Number() const {
-    const int e = static_cast<int>(scale);
-    return {std::ldexp(value.re, e), std::ldexp(value.im, e)};
-  }
-};
 
 }  // namespace
 
@@ -118,44 +75,23 @@ COMPLEX_STRUCT ComplexLog10(COMPLEX_STRUCT z) {
   return {l.re / ln10, l.im / ln10};
 }
 
-COMPLEX_STRUCT ComplexExp(COMPLEX_STRUCT z) {
-  const double m = std::exp(z.re);
-  return {m * std::cos(z.im), m * std::sin(z.im)};
+double TimesExp(double factor, double t) {
+  const double m = std::exp(t);
+  if (std::isfinite(m) || std::isnan(t)) return factor * m;
+  // e^t is the square of e^(t/2), a normal number up to t = 1418.
+  const double half = std::exp(0.5 * t);
+  return factor * half * half;
 }
+
+COMPLEX_STRUCT ComplexExp(COMPLEX_STRUCT z) { return {TimesExp(std::cos(z.im), z.re), TimesExp(std::sin(z.im), z.re)}; }
 
 COMPLEX_STRUCT ComplexPow(COMPLEX_STRUCT z, COMPLEX_STRUCT w) {
   if (z.re == 0.0 && z.im == 0.0) return {0.0, 0.0};
-  // The steps of ComplexPowFromPolar, written out here rather than called: the compiler then
-  // keeps these steps in this order, and with them the sign of a not-a-number result.
   const double l = ComplexLogAbs(z);
   const double a = ComplexArg(z);
   const double r = std::exp(w.re * l - w.im * a);
   const double theta = w.re * a + w.im * l;
   return {r * std::cos(theta), r * std::sin(theta)};
-}
-
-COMPLEX_STRUCT ComplexPowFromPolar(double l, double a, COMPLEX_STRUCT w) {
-  const double r = std::exp(w.re * l - w.im * a);
-  const double theta = w.re * a + w.im * l;
-  return {r * std::cos(theta), r * std::sin(theta)};
-}
-
-COMPLEX_STRUCT ComplexWholePower(COMPLEX_STRUCT z, double n) {
-  // |n| = bits x 2^shift with bits below 2^53: from the top bit of `bits` down, the power so far is
-  // squared and, for each bit set, multiplied by z; then squared `shift` times more.
-  const double magnitude = std::fabs(n);
-  const int shift = std::max(std::ilogb(magnitude) - 52, 0);
-  const auto bits = static_cast<std::uint64_t>(std::ldexp(magnitude, -shift));
-  const int e = ScaleOf(z);
-  const Scaled base{TimesPowerOfTwo(z, -e), e};
-  Scaled power = base;
-  for (int bit = static_cast<int>(std::bit_width(bits)) - 2; bit >= 0; --bit) {
-    power.Square();
-    if ((bits >> bit) & 1) power.MultiplyBy(base);
-  }
-  for (int k = 0; k < shift; ++k) power.Square();
-  if (n < 0.0) power = {ComplexReciprocal(power.value), -power.scale};
-  return power.Number();
 }
 
 COMPLEX_STRUCT ComplexSqrt(COMPLEX_STRUCT z) {

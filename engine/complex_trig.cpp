@@ -30,16 +30,27 @@ COMPLEX_STRUCT FarReciprocalOfHyperbolic(COMPLEX_STRUCT z, bool sine) {
   return {re, 2.0 * half * -(sine ? std::sin(z.im) : s * std::sin(z.im)) * half};
 }
 
+// factor x cosh t (`sine` false) or factor x sinh t (`sine` true), finite wherever the product is:
+// beyond |t| = 710.48 cosh and sinh overflow, while they are e^|t| / 2 (with the sign of t for
+// sinh) to far below a rounding, and a sine or cosine below 1 may keep the product a double up to
+// |t| = 746 (sin(0.5 + 710.6i) is 9.9e307 + 1.8e308i).
+double HyperbolicTimes(double factor, double t, bool sine) {
+  const double h = sine ? std::sinh(t) : std::cosh(t);
+  if (std::isfinite(h) || std::isnan(t)) return factor * h;
+  const double sign = sine && t < 0.0 ? -0.5 : 0.5;
+  return TimesExp(sign * factor, std::fabs(t));
+}
+
 }  // namespace
 
 COMPLEX_STRUCT ComplexSin(COMPLEX_STRUCT z) {
   if (z.im == 0.0) return {std::sin(z.re), 0.0};
-  return {std::sin(z.re) * std::cosh(z.im), std::cos(z.re) * std::sinh(z.im)};
+  return {HyperbolicTimes(std::sin(z.re), z.im, false), HyperbolicTimes(std::cos(z.re), z.im, true)};
 }
 
 COMPLEX_STRUCT ComplexCos(COMPLEX_STRUCT z) {
   if (z.im == 0.0) return {std::cos(z.re), 0.0};
-  return {std::cos(z.re) * std::cosh(z.im), std::sinh(-z.im) * std::sin(z.re)};
+  return {HyperbolicTimes(std::cos(z.re), z.im, false), HyperbolicTimes(std::sin(z.re), -z.im, true)};
 }
 
 COMPLEX_STRUCT ComplexTan(COMPLEX_STRUCT z) {
@@ -49,14 +60,14 @@ COMPLEX_STRUCT ComplexTan(COMPLEX_STRUCT z) {
     const double d = std::pow(std::cos(x), 2) + std::pow(std::sinh(y), 2);
     return {0.5 * std::sin(2.0 * x) / d, 0.5 * std::sinh(2.0 * y) / d};
   }
-  // Far from the real axis sinh and cosh grow alike; working with exp(-y) keeps them finite. Far
-  // below the axis exp(-y) itself overflows: there tan z is the conjugate of tan of the conjugate
-  // of z, which lies far above.
-  const double e = std::exp(-y);
-  if (y < 0.0 && std::isinf(e)) {
+  // Far from the real axis sinh and cosh grow alike; working with exp(-y) keeps them finite above
+  // the axis. Below it tan z is the conjugate of tan of the conjugate of z, which lies above:
+  // exp(-y) would grow there, and 2 exp(-y) overflow from y = -709.09 on.
+  if (y < 0.0) {
     const COMPLEX_STRUCT above = ComplexTan({x, -y});
     return {above.re, -above.im};
   }
+  const double e = std::exp(-y);
   const double c = 2.0 * e / (1.0 - std::pow(e, 2));
   const double d = std::pow(c, 2) * std::pow(std::cos(x), 2) + 1.0;
   return {0.5 * std::sin(2.0 * x) * std::pow(c, 2) / d, 1.0 / (std::tanh(y) * d)};

@@ -1,10 +1,22 @@
 // Time value of money, depreciation and the rounding rule of the finance dialogs.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "engine/engine.h"
 
 namespace {
+
+// Where a term of a formula overflows or underflows the doubles while the answer does not (an
+// amount near the largest double times a growth factor, (1 + i)^n beyond it, a discount factor
+// below the smallest double), the formula is worked out again in the wider long double, whose
+// range holds any product of a few doubles, and only its answer is rounded back to a double.
+// Where the double steps stay in range their answer stands, digit for digit. NPER's logarithm and
+// DB's periods after the first go by the wider type throughout, for its smaller rounding.
+using Wide = long double;
+static_assert(std::numeric_limits<Wide>::max_exponent >= 4 * std::numeric_limits<double>::max_exponent,
+              "the wider steps need a range far beyond the doubles'");
 
 constexpr int kInvalidParameters = -51;
 constexpr double kOneTwelfth = 0.08333333333333333;
@@ -46,30 +58,117 @@ Growth GrowthOver(double i, double n) {
   return {std::exp(exponent), std::expm1(exponent)};
 }
 
-// (1 + i)^-n and 1 - (1 + i)^-n: the same growth seen from its end. Where (1 + i)^n overflows the
-// forms above divide infinity by infinity; these stay finite (the first tends to 0, the second to 1).
-struct Discount {
-  double v;
-  double oneMinusV;
+// (1 + i)^type in the wider type.
+Wide WidePaymentTiming(double i, int type) { return std::pow(1 + static_cast<Wide>(i), static_cast<Wide>(type)); }
+
+// (1 + i)^n, (1 + i)^n - 1, (1 + i)^-n and 1 - (1 + i)^-n in the wider type, from ln(1 + i) as
+// above. Where 1 + i is exact the power of it is taken instead, within a unit of the true power:
+// next to the overflow (2^1024 exactly, say) its rounding decides whether an answer is a double.
+struct WideGrowth {
+  Wide q, qMinusOne, v, oneMinusV;
 };
-Discount DiscountOver(double i, double n) {
-  const double exponent = -n * std::log1p(i);
-  return {std::exp(exponent), -std::expm1(exponent)};
+WideGrowth WideGrowthOver(double i, double n) {
+  const Wide exponent = n * std::log1p(static_cast<Wide>(i));
+  const Wide onePlusI = 1 + static_cast<Wide>(i);
+  const bool exact = onePlusI - 1 == i && onePlusI - i == 1;
+  return {exact ? std::pow(onePlusI, static_cast<Wide>(n)) : std::exp(exponent), std::expm1(exponent),
+          std::exp(-exponent), -std::expm1(-exponent)};
 }
 
-// The balance equation in the periodic rate, with its inputs taken from g_RateSolverArgs.
-double RateEquation(double i) {
+// A wider value rounded once to a double: infinite where it rounds beyond the largest double.
+double Narrowed(Wide x) {
+  // The largest double and half its unit, 2^1024 - 2^970: from here on a value rounds to infinity.
+  const Wide beyond = static_cast<Wide>(DBL_MAX) + std::ldexp(static_cast<Wide>(1), 970);
+  if (std::fabs(x) >= beyond) return x > 0 ? HUGE_VAL : -HUGE_VAL;
+  return static_cast<double>(x);
+}
+
+// Whether a x b lost digits below the smallest normal double: a subnormal or zero product of
+// two nonzero factors (a tiny growth per payment times a tiny payment, before a huge timing
+// factor brings the term back into range).
+bool ProductUnderflows(double a, double b) { return a != 0 && b != 0 && std::fabs(a * b) < DBL_MIN; }
+
+// a x b x c x d in the order written; where a partial product overflows the doubles, the same
+// product in the wider type, so that only a value that is itself beyond the doubles is infinite.
+double ProductOf(double a, double b, double c, double d) {
+  const double p = a * b * c * d;
+  if (std::isfinite(p)) return p;
+  return Narrowed(static_cast<Wide>(a) * b * c * d);
+}
+
+// FV in the wider type: q pv - ((q - 1) / i) pmt t; where (1 + i)^n lies beyond even its range,
+// q (pv - level) + level, level = pmt t / i being the balance that the payments keep level.
+Wide WideFutureValue(double i, double n, double pmt, double pv, int type) {
+  const WideGrowth g = WideGrowthOver(i, n);
+  const Wide t = WidePaymentTiming(i, type);
+  const Wide fv = g.q * pv - g.qMinusOne / i * pmt * t;
+  if (std::isfinite(fv)) return fv;
+  const Wide level = pmt * t / i;
+  const Wide rest = pv - level;
+  return rest == 0 ? level : g.q * rest + level;
+}
+
+// The balance equation of RATE in the periodic rate, with its inputs taken from g_RateSolverArgs:
+// pv (1 + i)^n - pmt (1 + i)^type ((1 + i)^n - 1) / i - fv, in doubles (infinite or not a number
+// where a term overflows).
+double BalanceAt(double i) {
   const RATE_SOLVER_ARGS& a = g_RateSolverArgs;
   const Growth g = GrowthOver(i, a.n);
   return a.pv * g.q - a.pmt * PaymentTiming(i, a.type) * g.qMinusOne / i - a.fv;
 }
 
 // The magnitude of the largest term of the balance equation at i, the yardstick of its residual.
-double RateEquationScale(double i) {
+double BalanceScaleAt(double i) {
   const RATE_SOLVER_ARGS& a = g_RateSolverArgs;
   const Growth g = GrowthOver(i, a.n);
   const double payments = a.pmt * PaymentTiming(i, a.type) * g.qMinusOne / i;
   return std::max({1.0, std::fabs(a.pv * g.q), std::fabs(payments), std::fabs(a.fv)});
+}
+
+// The same balance divided by (1 + i)^n, in the wider type, with its yardstick divided likewise:
+// pv - pmt t (1 - (1 + i)^-n) / i - fv (1 + i)^-n, which has a value wherever the inputs have.
+struct DiscountedBalance {
+  Wide value;
+  Wide scale;
+};
+DiscountedBalance DiscountedBalanceAt(double i) {
+  const RATE_SOLVER_ARGS& a = g_RateSolverArgs;
+  const WideGrowth g = WideGrowthOver(i, a.n);
+  const Wide payments = a.pmt * WidePaymentTiming(i, a.type) * g.oneMinusV / i;
+  const Wide future = a.fv * g.v;
+  return {a.pv - payments - future,
+          std::max({g.v, std::fabs(static_cast<Wide>(a.pv)), std::fabs(payments), std::fabs(future)})};
+}
+
+// What the root finder searches: the balance. Where its terms overflow the doubles, the root
+// finder needs only its sign and that it is far above its tolerance of 1e-12 (as so large a
+// balance is, but at the root itself): the discounted balance grown again in the wider type, held
+// within the largest double.
+double RateEquation(double i) {
+  const double balance = BalanceAt(i);
+  if (std::isfinite(balance)) return balance;
+  const DiscountedBalance b = DiscountedBalanceAt(i);
+  if (std::isnan(b.value)) return std::numeric_limits<double>::quiet_NaN();
+  const Wide grown = b.value * WideGrowthOver(i, g_RateSolverArgs.n).q;
+  if (std::fabs(grown) <= DBL_MAX) return static_cast<double>(grown);
+  return b.value == 0 ? 0.0 : std::copysign(DBL_MAX, static_cast<double>(b.value));
+}
+
+// Whether the balance equation holds at i to kRateResidualTolerance of its largest term.
+bool RateBalances(double i) {
+  const double residual = BalanceAt(i);
+  const double scale = BalanceScaleAt(i);
+  if (std::isfinite(residual) && std::isfinite(scale)) return std::fabs(residual) <= kRateResidualTolerance * scale;
+  const DiscountedBalance b = DiscountedBalanceAt(i);
+  return std::fabs(b.value) <= kRateResidualTolerance * b.scale;
+}
+
+// (salvage / cost)^(1 / life). A ratio that is no normal double (below the smallest, where it
+// keeps few digits or none, or beyond the largest) is taken in the wider type.
+double SalvageRatioRoot(double salvage, double cost, double life) {
+  const double ratio = salvage / cost;
+  if (std::isnormal(ratio) || salvage == 0) return std::pow(ratio, 1.0 / life);
+  return Narrowed(std::pow(static_cast<Wide>(salvage) / cost, static_cast<Wide>(1.0 / life)));
 }
 
 }  // namespace
@@ -80,17 +179,28 @@ double CTVMCalc::FV(double rate, double n, double pmt, double pv, double ppy, in
   if (g_ErrorCode != 0) return 0.0;
   if (rate < 0 || ppy <= 0 || n <= 0) return Refuse();
   const double i = PeriodicRate(rate, ppy);
-  if (i == 0) return pv - n * pmt;
-  const Growth g = GrowthOver(i, n);
-  const double t = PaymentTiming(i, type);
-  const double fv = g.q * pv - (g.qMinusOne / i) * pmt * t;
+  double fv;
+  if (i == 0) {
+    fv = pv - n * pmt;
+    if (!std::isfinite(fv)) fv = Narrowed(pv - static_cast<Wide>(n) * pmt);
+  } else {
+    const Growth g = GrowthOver(i, n);
+    const double t = PaymentTiming(i, type);
+    const double growthPerPayment = g.qMinusOne / i;
+    fv = g.q * pv - growthPerPayment * pmt * t;
+    if (!std::isfinite(fv)) {
+      // The two terms may overflow apart while their difference does not: regrouped as
+      // q (pv - level) + level, where the payments just keep the balance at `level`. A level
+      // below the smallest normal double has lost its digits: the wider steps take that one.
+      const double level = pmt * t / i;
+      const double rest = pv - level;
+      if (pmt == 0 || std::fabs(level) >= DBL_MIN) fv = rest == 0 ? level : g.q * rest + level;
+    }
+    if (!std::isfinite(fv) || ProductUnderflows(growthPerPayment, pmt)) {
+      fv = Narrowed(WideFutureValue(i, n, pmt, pv, type));
+    }
+  }
   if (std::isfinite(fv)) return fv;
-  // The two terms may overflow apart while their difference does not: regrouped as
-  // q (pv - level) + level, where the payments just keep the balance at `level`.
-  const double level = pmt * t / i;
-  const double rest = pv - level;
-  const double regrouped = rest == 0 ? level : g.q * rest + level;
-  if (std::isfinite(regrouped)) return regrouped;
   g_ErrorCode = OUT_OF_RANGE_ERROR;
   return 0.0;
 }
@@ -99,43 +209,67 @@ double CTVMCalc::PV(double rate, double n, double pmt, double fv, double ppy, in
   if (g_ErrorCode != 0) return 0.0;
   if (rate < 0 || ppy <= 0 || n <= 0) return Refuse();
   const double i = PeriodicRate(rate, ppy);
-  if (i == 0) return n * pmt + fv;
+  if (i == 0) {
+    const double pv = n * pmt + fv;
+    return std::isfinite(pv) ? pv : Narrowed(static_cast<Wide>(n) * pmt + fv);
+  }
   const Growth g = GrowthOver(i, n);
-  const double t = PaymentTiming(i, type);
-  const double pv = ((g.qMinusOne / i) * pmt * t + fv) / g.q;
-  if (std::isfinite(pv)) return pv;
-  // Where (1 + i)^n overflows the value is still finite: the same relation divided through by it.
-  const Discount d = DiscountOver(i, n);
-  return (d.oneMinusV / i) * pmt * t + fv * d.v;
+  const double growthPerPayment = g.qMinusOne / i;
+  const double pv = (growthPerPayment * pmt * PaymentTiming(i, type) + fv) / g.q;
+  if (std::isfinite(pv) && !ProductUnderflows(growthPerPayment, pmt)) return pv;
+  // The same relation divided through by (1 + i)^n, in the wider type: there neither the growth
+  // overflows nor the discount (1 + i)^-n underflows, and no product of an amount leaves the range.
+  const WideGrowth w = WideGrowthOver(i, n);
+  return Narrowed(w.oneMinusV / i * pmt * WidePaymentTiming(i, type) + fv * w.v);
 }
 
 double CTVMCalc::PMT(double rate, double n, double pv, double fv, double ppy, int type) {
   if (g_ErrorCode != 0) return 0.0;
   if (rate < 0 || ppy <= 0 || n <= 0) return Refuse();
   const double i = PeriodicRate(rate, ppy);
-  if (i == 0) return (pv - fv) / n;
+  if (i == 0) {
+    const double pmt = (pv - fv) / n;
+    return std::isfinite(pmt) ? pmt : Narrowed((static_cast<Wide>(pv) - fv) / n);
+  }
   const Growth g = GrowthOver(i, n);
-  const double t = PaymentTiming(i, type);
-  const double pmt = ((g.q * pv - fv) * i) / (g.qMinusOne * t);
-  if (std::isfinite(pmt)) return pmt;
-  // As in PV: divided through by (1 + i)^n, nothing overflows.
-  const Discount d = DiscountOver(i, n);
-  return ((pv - fv * d.v) * i) / (d.oneMinusV * t);
+  const double gain = g.q * pv - fv;
+  const double paidPerPayment = g.qMinusOne * PaymentTiming(i, type);
+  const double pmt = (gain * i) / paidPerPayment;
+  if (std::isfinite(pmt) && std::isfinite(paidPerPayment) && !ProductUnderflows(gain, i)) return pmt;
+  // As in PV: divided through by (1 + i)^n, in the wider type.
+  const WideGrowth w = WideGrowthOver(i, n);
+  return Narrowed(((pv - fv * w.v) * i) / (w.oneMinusV * WidePaymentTiming(i, type)));
 }
 
 double CTVMCalc::NPER(double rate, double pmt, double pv, double fv, double ppy, int type) {
   if (g_ErrorCode != 0) return 0.0;
   if (rate < 0 || ppy <= 0 || pmt <= 0) return Refuse();
   const double i = PeriodicRate(rate, ppy);
-  if (i == 0) return (pv - fv) / pmt;
+  if (i == 0) {
+    const double n = (pv - fv) / pmt;
+    return std::isfinite(n) ? n : Narrowed((static_cast<Wide>(pv) - fv) / pmt);
+  }
+  // The terms in doubles, as the refusals were always decided, and in the wider type, where
+  // amounts near the largest double cannot overflow them and their rounding is smaller.
   const double t = PaymentTiming(i, type);
   const double d = i * pv - t * pmt;
-  if (d == 0) return Refuse();
-  const double r = (i * fv - t * pmt) / d;
-  if (!(r > 0)) return Refuse();
-  // ln r by log1p of r - 1 = i (fv - pv) / d: for a small rate r lies close to 1, where ln r would
-  // keep only the digits of r that differ from 1.
-  return std::log1p(i * (fv - pv) / d) / std::log1p(i);
+  const double numerator = i * fv - t * pmt;
+  const Wide wideD = static_cast<Wide>(i) * pv - static_cast<Wide>(t) * pmt;
+  const Wide wideNumerator = static_cast<Wide>(i) * fv - static_cast<Wide>(t) * pmt;
+  if (d == 0 || wideD == 0) return Refuse();
+  // r = numerator / d must be positive, in both: by the signs in doubles, whose quotient can
+  // underflow to 0.
+  const bool positiveInDoubles =
+      !std::isfinite(d) || !std::isfinite(numerator) || (numerator != 0 && (numerator > 0) == (d > 0));
+  const Wide r = wideNumerator / wideD;
+  if (!positiveInDoubles || !(r > 0)) return Refuse();
+  // n = ln r / ln(1 + i). From one half up, ln r is log1p of r - 1 = i (fv - pv) / d, which keeps
+  // the digits by which r differs from 1 (a small rate puts r near 1). Below one half, r - 1 lies
+  // near -1, where log1p would keep only the digits of r that survive the subtraction from 1 (a
+  // present value whose interest dwarfs the payment puts r near 0): there it is ln r itself.
+  const Wide lnR =
+      r >= 0.5 ? std::log1p(static_cast<Wide>(i) * (static_cast<Wide>(fv) - pv) / wideD) : std::log(r);
+  return Narrowed(lnR / std::log1p(static_cast<Wide>(i)));
 }
 
 double CTVMCalc::RATE(double n, double pmt, double pv, double fv, double ppy, int type) {
@@ -143,59 +277,60 @@ double CTVMCalc::RATE(double n, double pmt, double pv, double fv, double ppy, in
   g_RateSolverArgs = RATE_SOLVER_ARGS{type, n, fv, pmt, ppy, pv};
   if (std::fabs(pv - n * pmt - fv) < 1e-12) return 0.0;
 
-  // Where (1 + i)^n overflows the equation has no value; search only where it has one.
-  double high = kHighestRate;
-  double fHigh = RateEquation(high);
-  for (int k = 0; k < 64 && !std::isfinite(fHigh); ++k) {
-    high = kLowestRate + (high - kLowestRate) * 0.5;
-    fHigh = RateEquation(high);
-  }
+  // The equation has a sign over the whole interval, also where (1 + i)^n overflows the doubles.
   const double fLow = RateEquation(kLowestRate);
+  const double fHigh = RateEquation(kHighestRate);
   // Without a change of sign no positive rate fits the inputs: a number here would be invented.
   if (!std::isfinite(fLow) || !std::isfinite(fHigh) || fLow * fHigh > 0) return Refuse();
 
-  const double i = FindRootBisection(kLowestRate, high, RateEquation);
-  if (g_ErrorCode != 0) return Refuse();
-  const double residual = RateEquation(i);
-  if (!std::isfinite(residual) ||
-      std::fabs(residual) > kRateResidualTolerance * RateEquationScale(i)) {
-    return Refuse();
-  }
+  const double i = FindRootBisection(kLowestRate, kHighestRate, RateEquation);
+  if (g_ErrorCode != 0 || !RateBalances(i)) return Refuse();
   return i * ppy * 100.0;
 }
 
 double CTVMCalc::SLN(double cost, double salvage, double life) {
   if (g_ErrorCode != 0) return 0.0;
   if (life <= 0) return Refuse();
-  return (cost - salvage) / life;
+  const double d = (cost - salvage) / life;
+  return std::isfinite(d) ? d : Narrowed((static_cast<Wide>(cost) - salvage) / life);
 }
 
 double CTVMCalc::SYD(double cost, double salvage, double life, double period) {
   if (g_ErrorCode != 0) return 0.0;
   if (life <= 0) return Refuse();
-  return (life - period + 1.0) * (cost - salvage) * 2.0 / ((life + 1.0) * life);
+  const double numerator = (life - period + 1.0) * (cost - salvage) * 2.0;
+  const double denominator = (life + 1.0) * life;
+  if (std::isfinite(numerator) && std::isfinite(denominator)) return numerator / denominator;
+  return Narrowed((static_cast<Wide>(life) - period + 1) * (static_cast<Wide>(cost) - salvage) * 2 /
+                  ((static_cast<Wide>(life) + 1) * life));
 }
 
 double CTVMCalc::DB(double cost, double salvage, double life, double period, double month) {
   if (g_ErrorCode != 0) return 0.0;
   if (cost <= 0 || life <= 0 || period <= 0 || period > life + 1.0) return Refuse();
-  const double r = Round(1.0 - std::pow(salvage / cost, 1.0 / life), 3);
-  const double first = cost * r * month * kOneTwelfth;
+  const double r = Round(1.0 - SalvageRatioRoot(salvage, cost, life), 3);
+  const double first = ProductOf(cost, r, month, kOneTwelfth);
   const double lastPeriod = std::trunc(period);
   if (lastPeriod < 2) return first;
 
-  double total = first;
-  double dk = first;
+  // What is left to depreciate, cost - total, is carried as a number of its own, in the wider
+  // type: worked out as the difference of the cost and the total, once the total nears the cost it
+  // would keep only the digits of the total below the cost's last one (a rate near 1 gets there in
+  // a few periods). The total passes cost - salvage where what is left falls below the salvage.
+  Wide remaining = static_cast<Wide>(cost) - first;
+  Wide dk = first;
   for (double k = 2; k <= lastPeriod; k += 1) {
-    dk = (cost - total) * r;
-    const double next = total + dk;
-    if (next > cost - salvage) return (12.0 - month) * dk * kOneTwelfth;
-    // Once the total stops changing every later period repeats this one: stop here, so that a
-    // long life costs no more than the periods that still change the balance.
-    if (next == total || !std::isfinite(next)) break;
-    total = next;
+    dk = remaining * r;
+    const Wide next = remaining * (1 - static_cast<Wide>(r));
+    if (next < salvage) return Narrowed((12.0 - month) * dk * kOneTwelfth);
+    // Once a period's depreciation rounds to 0 (or beyond the doubles) every later one does too
+    // (what is left only shrinks, or with a negative rate only grows): stop here, so that a long
+    // life costs no more than the periods that still show.
+    const double shown = Narrowed(dk);
+    if (shown == 0 || !std::isfinite(shown)) break;
+    remaining = next;
   }
-  return dk;
+  return Narrowed(dk);
 }
 
 double CTVMCalc::Round(double x, int digits) {

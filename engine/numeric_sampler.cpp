@@ -24,8 +24,8 @@ using Step = SamplerStep;
 
 // A constant that is the right operand of the sign after it is pushed and popped at once: the pair
 // becomes one step that keeps what every sample would compute of the constant alone. The steps
-// still run the handlers' code (ComplexDiv is the product with the reciprocal; ModerateRealPower
-// takes the exponent PowerExponent gives), so the values stay the same bit for bit.
+// still run the handlers' code (ComplexDiv is the product with the reciprocal; a power of the
+// constant takes ModerateRealPower first), so the values stay the same bit for bit.
 void FuseConstantOperands(std::vector<Step>& steps) {
   std::vector<Step> fused;
   fused.reserve(steps.size());
@@ -39,7 +39,6 @@ void FuseConstantOperands(std::vector<Step>& steps) {
         step.derived = ComplexReciprocal(step.value);
       } else if (next.kind == Step::OPERATOR && next.op->handler == HandlePower) {
         step.kind = Step::POWER_OF_CONSTANT;
-        step.derived = PowerExponent(step.value);
       }
       if (step.kind != Step::CONSTANT) {
         step.op = next.op;
@@ -256,7 +255,7 @@ int Execute(double x, COMPLEX_STRUCT* value, const OPERATOR_STRUCT** lastOperato
               continue;
             }
           }
-          if (step.kind == Step::POWER_OF_CONSTANT && ModerateRealPower(a, step.value, step.derived, &power)) {
+          if (step.kind == Step::POWER_OF_CONSTANT && ModerateRealPower(a, step.value, &power)) {
             a = power;
             g_LastOperand = step.value.re;
             continue;

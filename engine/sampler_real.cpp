@@ -60,15 +60,14 @@ inline double Divide(double a, double b, bool& ok) {
   return Multiply(a, Reciprocal(b), ok);
 }
 
-// a ^ b as HandlePower takes it first: 1 for a zero b, else the short route with the exponent
-// PowerExponent gives (b itself when whole, else b twice reciprocated).
+// a ^ b as HandlePower takes it first: 1 for a zero b, else the short route.
 inline double Power(double a, double b, bool& ok) {
   if (b == 0.0) {
     ok &= std::isfinite(a);  // an overflowed sum
     return 1.0;
   }
   COMPLEX_STRUCT r;
-  if (ModerateRealPower({a, 0.0}, {b, 0.0}, PowerExponent({b, 0.0}), &r)) return r.re;
+  if (ModerateRealPower({a, 0.0}, {b, 0.0}, &r)) return r.re;
   ok = false;
   return 0.0;
 }
@@ -178,7 +177,7 @@ bool RealSampler::Translate(const std::vector<SamplerStep>& flat) {
         if (step.value.im != 0.0 || !std::isfinite(step.value.re)) return false;
         in.op = fuseWithNext(PUSH_CONSTANT, 2);
         if (in.op == POWER_CONSTANT) {
-          in.power = KnowExponent(step.value.re, PowerExponent(step.value).re);
+          in.power = KnowExponent(step.value.re);
         }
         break;
       case SamplerStep::VARIABLE:
@@ -209,7 +208,7 @@ bool RealSampler::Translate(const std::vector<SamplerStep>& flat) {
       case SamplerStep::POWER_OF_CONSTANT:
         if (step.value.im != 0.0 || !std::isfinite(step.value.re)) return false;
         in.op = POWER_CONSTANT;
-        in.power = KnowExponent(step.value.re, step.derived.re);
+        in.power = KnowExponent(step.value.re);
         break;
       case SamplerStep::OPERATOR: {
         const ScalarOperatorHandler h = step.op->handler;

@@ -17,7 +17,7 @@ struct SamplerStep {
   const OPERATOR_STRUCT* op;  // OPERATOR and the arithmetic signs
   COMPLEX_STRUCT value;       // CONSTANT and the two signs with a constant right operand
   int slot;                   // SLOT
-  COMPLEX_STRUCT derived;     // 1 / value for DIVIDE_BY_CONSTANT, PowerExponent(value) for POWER_OF_CONSTANT
+  COMPLEX_STRUCT derived;     // 1 / value for DIVIDE_BY_CONSTANT
   // Recorded by the first run that succeeded: the frame the step ran in and the number of values
   // on the stack before it.
   int frameBase;

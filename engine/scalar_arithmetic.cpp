@@ -36,48 +36,19 @@ COMPLEX_STRUCT PowerOfReciprocal(COMPLEX_STRUCT radicand, COMPLEX_STRUCT degree,
   return RealOrComplexPower(radicand, ComplexReciprocal(degree), testDegree ? degree.im : radicand.im);
 }
 
-// a ^ b for a real nonzero a and a real b (`exponent` is PowerExponent(b)) where ModerateRealPower
-// did not take it. ln|a| is that of |a| itself (for a real a ComplexLogAbs adds 0.5 x Log1p(0) = 0
-// to it, and ComplexAbs would square a), and arg a is +-0 or +-pi. For a positive a the complex
-// power's imaginary part is exactly 0 whenever its modulus exp(exponent x ln a) is finite, so the
-// runtime's pow is the result, as RealOrComplexPower gives it. A whole power of a negative a is
-// real: |a| to that power with the sign of (-1)^b, as ModerateRealPower gives it, at any size:
-// near the overflow the polar form's angle b x pi has rounded enough to leave an imaginary part,
-// and its modulus exp(b ln|a|) loses digits as b ln|a| grows. False, computing nothing, where
-// neither is shown.
-bool RealPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b, COMPLEX_STRUCT exponent, COMPLEX_STRUCT* result) {
-  if (a.im != 0.0 || b.im != 0.0) return false;
-  const double p = std::fabs(a.re);
-  if (!(p > 0.0) || !std::isfinite(p)) return false;
-  if (exponent.im != 0.0 || !std::isfinite(exponent.re)) return false;
-  if (a.re < 0.0 && IsWhole(b.re)) {
-    *result = {SignedRealPower(a.re, exponent.re, b.re), 0.0};
-    return true;
-  }
-  const double logAbsA = std::log(p);
-  const double product = exponent.re * logAbsA;
-  const bool finitePower = std::isfinite(product) && product < 709.0;  // exp(709) is finite
-  if (finitePower && a.re > 0.0) {
-    *result = {SignedRealPower(a.re, exponent.re, b.re), 0.0};
-    return true;
-  }
-  if (a.re > 0.0) return false;
-  // atan2(+-0, negative) is +-pi, the double nearest pi. A power of a negative a whose modulus
-  // underflows is 0 (its real pow would have no value).
-  *result = WithoutResidue(ComplexPowFromPolar(logAbsA, std::copysign(COMPLEX_PI, a.im), exponent));
-  return true;
-}
-
-// a ^ b for a complex a and a whole real b: by squaring and products (ComplexWholePower), which
-// never rounds the angle b x arg a, where the polar form loses a digit for each tenfold of b.
-// False, computing nothing, for other operands.
-bool WholePowerOfComplex(COMPLEX_STRUCT a, COMPLEX_STRUCT b, COMPLEX_STRUCT* result) {
-  if (a.im == 0.0 || b.im != 0.0 || !IsWhole(b.re) || !std::isfinite(b.re) || !IsFiniteComplex(a)) return false;
-  *result = WithoutResidue(ComplexWholePower(a, b.re));
-  return true;
-}
-
 }  // namespace
+
+// A real power of a positive base, and a whole one of a negative base, is the
+// runtime's real pow at any size: it overflows and underflows exactly where the value does. Every
+// other power goes by the principal logarithm, within a few units of what its operands allow
+// (repeated squaring would double each rounding at every step); 0 and infinities by the
+// logarithm's formula as it stands (0 to any power is 0, or the real pow's infinity for a negative
+// real exponent).
+COMPLEX_STRUCT GeneralPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
+  if (IsComplexZero(a) || !IsFiniteComplex(a) || !IsFiniteComplex(b)) return RealOrComplexPower(a, b, a.im);
+  if (a.im == 0.0 && b.im == 0.0 && (a.re > 0.0 || IsWhole(b.re))) return {SignedRealPower(a.re, b.re, b.re), 0.0};
+  return WithoutResidue(PrincipalPower(a, b));
+}
 
 void HandlePercent(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   if (!HasOperands(count, frameBase, 1)) return;
@@ -127,10 +98,9 @@ void HandlePower(COMPLEX_STRUCT* stack, int* count, int frameBase) {
     g_LastOperand = b.re;
     return;
   }
-  const COMPLEX_STRUCT exponent = PowerExponent(b);
   COMPLEX_STRUCT r;
-  if (!ModerateRealPower(a, b, exponent, &r)) {
-    if (!RealPower(a, b, exponent, &r) && !WholePowerOfComplex(a, b, &r)) r = RealOrComplexPower(a, exponent, a.im);
+  if (!ModerateRealPower(a, b, &r)) {
+    r = GeneralPower(a, b);
     // Only a result that overflows (or has no value) is refused; one that underflows is 0, or a
     // number too small for its full precision, as any other operation gives it.
     if (!IsFiniteComplex(r)) {

@@ -109,15 +109,9 @@ inline double SignedRealPower(double base, double exponent, double whole) {
   return base < 0.0 && IsOdd(whole) ? -magnitude : magnitude;
 }
 
-// The exponent a ^ b goes by: a whole real b as it stands, so that a whole power whose value a
-// double holds exactly comes out exactly (2^49, 3^33, 2^-1074); any other b twice reciprocated, as
-// a power is the (1/b)-th root of its base.
-inline COMPLEX_STRUCT PowerExponent(COMPLEX_STRUCT b) {
-  if (b.im == 0.0 && IsWhole(b.re)) return b;
-  return ComplexReciprocal(ComplexReciprocal(b));
-}
-
-// a ^ b for a nonzero real a and a real b of moderate size (`exponent` is PowerExponent(b)): with
+// a ^ b for a nonzero real a and a real b of moderate size, b taken as it stands (b twice
+// reciprocated, a power as the (1/b)-th root of its base, would move it by a unit, and the power by
+// |b ln a| units: 2^1023.9999999999999 to 1.79769313486203e308 from 1.79769313486217e308). With
 // |a| = f x 2^e (f in [0.5, 1)), |ln|a|| <= (|e| + 1) ln 2, so |b| (|e| + 1) <= 400 keeps |b| ln|a|
 // far below 709 (where the complex power's modulus would overflow). For a positive a, the complex
 // power's imaginary part is then exactly 0 and the runtime's pow of a and the exponent is the
@@ -125,21 +119,26 @@ inline COMPLEX_STRUCT PowerExponent(COMPLEX_STRUCT b) {
 // (-a)^b with the sign of (-1)^b, where the polar form's angle b x pi, rounded, would leave a few
 // units off in the last place and an imaginary residue that grows with the result. The ranges keep
 // a^2, b^2 and the reciprocals normal and finite. False where not shown.
-inline bool ModerateRealPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b, COMPLEX_STRUCT exponent, COMPLEX_STRUCT* result) {
+inline bool ModerateRealPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b, COMPLEX_STRUCT* result) {
   if (a.im != 0.0 || b.im != 0.0 || !(a.re != 0.0)) return false;
   if (a.re < 0.0 && !IsWhole(b.re)) return false;
   // e as frexp gives it, from the biased exponent; subnormals and infinities fall outside the range.
   const int e = static_cast<int>((std::bit_cast<std::uint64_t>(a.re) >> 52) & 0x7FF) - 1022;
   const double magnitude = std::fabs(b.re);
   if (e < -500 || e > 500 || !(magnitude >= 0x1p-500) || !(magnitude * (std::abs(e) + 1) <= 400.0)) return false;
-  *result = {SignedRealPower(a.re, exponent.re, b.re), 0.0};
+  *result = {SignedRealPower(a.re, b.re, b.re), 0.0};
   return true;
 }
+
+// a ^ b of nonzero b by the general route, which takes every power the short route above does not
+// (and gives the same bits where that one does): infinite or not-a-number parts where the power
+// has no double value.
+COMPLEX_STRUCT GeneralPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b);
 
 // What ModerateRealPower needs to know of a real exponent b that is known ahead (a constant of a
 // compiled formula), worked out once.
 struct KnownExponent {
-  double exponent = 0.0;  // PowerExponent(b)
+  double exponent = 0.0;  // b
   bool whole = false;     // IsWhole(b)
   bool odd = false;       // IsOdd(b), of a whole b
   // The largest |e| + 1 (at most 501, so |e| <= 500) with |b| (|e| + 1) <= 400 as computed, 0 when
@@ -147,9 +146,9 @@ struct KnownExponent {
   int largestScale = 0;
 };
 
-inline KnownExponent KnowExponent(double b, double exponent) {
+inline KnownExponent KnowExponent(double b) {
   KnownExponent known;
-  known.exponent = exponent;
+  known.exponent = b;
   known.whole = IsWhole(b);
   known.odd = known.whole && IsOdd(b);
   const double magnitude = std::fabs(b);
@@ -158,7 +157,7 @@ inline KnownExponent KnowExponent(double b, double exponent) {
   return known;
 }
 
-// ModerateRealPower({a, 0}, {b, 0}, {known.exponent, 0}) for the b that `known` describes.
+// ModerateRealPower({a, 0}, {b, 0}) for the b that `known` describes.
 inline bool ModerateRealPowerOfKnown(double a, const KnownExponent& known, double* result) {
   if (!(a != 0.0) || (a < 0.0 && !known.whole)) return false;
   const int e = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7FF) - 1022;

@@ -27,38 +27,48 @@ const DESKTOP_KEY_STRUCT DESKTOP_KEYS[] = {
      "the page's digit keys: into its box, field or cell in use",
      "typed into the cell, box or field being edited (in the biorhythm name box the phone's letter keys)"},
     {"`.` `+` `-` `/` `=`", L".+-/=", {0}, CALC_KEY_PAD, "the number pad's key that shows the sign (`=` evaluates)",
-     "the signs of the converters and the tip calculator; the solver's and the grapher's keys that show them (`-` the "
-     "solver's sign key)",
-     "typed into the cell or box being edited"},
+     "the pad's keys that show them on the converters, the constants page's calculator and the tip calculator; the "
+     "solver's and the grapher's keys that show them (`-` the solver's sign key)",
+     "typed into a dialog's field being edited; a table's cell, which holds a number, takes `.` `+` `-` and refuses "
+     "`/` `=`"},
     {"`*` or F8", L"*", {0}, CALC_KEY_PAD, "the number pad's multiplication key",
-     "the phone's star key; the grapher's multiplication key",
+     "the pad's multiplication key on the converters, the constants page's calculator and the tip calculator; "
+     "elsewhere the phone's star key; the grapher's multiplication key",
      "the phone's star key (in the biorhythm name box it switches capitals)"},
     {"`#` or F9", L"#", {0}, CALC_KEY_PHONE, "the phone's pound key (held: its shortcut)", "the phone's pound key",
      "the phone's pound key"},
-    {"`(` `)` `,`", L"(),", {0}, CALC_KEY_GRID, "the function keys `(` `)` `,`", "the grapher's keys `(` `)` `,`",
-     "typed into the cell or box being edited"},
+    {"`(` `)` `,`", L"(),", {0}, CALC_KEY_GRID, "the function keys `(` `)` `,`",
+     "typed into the constants page's calculator; the grapher's keys `(` `)` `,`",
+     "typed into a dialog's field being edited; a table's cell, which holds a number, refuses them"},
     {"`^`", L"^", {0}, CALC_KEY_POWER, "the power operator `^` (not in the matrix mode, which has none)",
-     "the grapher's power key", "typed into the cell or box being edited"},
+     "the power operator of the constants page's calculator; the grapher's power key",
+     "typed into a dialog's field being edited; a table's cell, which holds a number, refuses it"},
     {"letters", L"ABCDEFGHIJKLMNOPQRSTUVWXYZ", {0}, CALC_KEY_PHONE, "nothing",
      "the grapher's `x` key; typed into the biorhythm name box",
-     "typed into a name box (the biorhythm's in the case multi-tap is in, `*` switching it, Shift giving the other); "
+     "typed into a name box (small letters, Shift giving capitals; the biorhythm's in the case multi-tap is in, `*` "
+     "switching it, Shift giving the other); "
      "in a list or drop-down list, typed in quick succession, they choose the row that begins with them"},
     {"Space", nullptr, {VK_SPACE, 0}, CALC_KEY_ACTION, "the phone's action key: presses the keypad's focused button",
-     "a blank in the biorhythm name box", "a blank in a name box or in what is typed to choose a list's row"},
+     "a blank in the biorhythm name box; on the constants page the phone's action key",
+     "a blank in a name box or in what is typed to choose a list's row"},
     {"Return, keypad Enter", nullptr, {VK_RETURN, 0}, CALC_KEY_EVALUATE,
      "evaluates: the `=` key, in \"Basic-RPN\" the key that ends an entry; the line stays, and what is typed next "
-     "extends it (the pad's `C` clears it)",
-     "the phone's action key: presses the focused button or item; the solver's Solve, the grapher's Plot; in a tip "
-     "calculator's box it works the tip out; in the unit and currency converters it works the amount out as their "
-     "`=` does (on a list button that has the focus it opens the list)",
+     "extends it (the pad's `C` clears it); in \"Basic-Standard\" an operator goes on from the answer and a digit "
+     "starts a new number",
+     "the phone's action key: presses the focused button or item (on the date, time and biorhythm pages not the "
+     "tools key they open with: the arrows take the focus there first); the solver's Solve, the grapher's Plot; in a "
+     "tip calculator's box it works the tip out; in the unit and currency converters it works the amount out and on "
+     "the constants page it evaluates the calculator's line, as their `=` does (on a list button that has the focus "
+     "it opens the list)",
      "chooses a list's row, presses a dialog's focused button or OK, ends a cell's edit (the cell below follows) or "
      "the macro's name"},
     {"Backspace", nullptr, {VK_BACK, 0}, CALC_KEY_BACK, "deletes one token",
-     "deletes the last character of the tip calculator's box or the converter's amount being typed into; elsewhere "
-     "Back, as Esc",
+     "deletes the last character of the tip calculator's box or the converter's amount being typed into, one token "
+     "of the constants page's calculator; elsewhere Back, as Esc",
      "deletes a character in the cell or box being edited, else Back"},
     {"Esc", nullptr, {VK_ESCAPE, 0}, CALC_KEY_PHONE, "Back: deletes one token",
-     "Back: empties the converters' amounts, is the solver's and the grapher's delete key, clears a date's cell",
+     "Back: empties the converters' amounts, clears the constants page's calculator as its `C` does, is the solver's "
+     "and the grapher's delete key, clears a date's cell",
      "Back: closes a list, the tools panel or a dialog; cancels a cell's edit"},
     {"arrows", nullptr, {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN}, CALC_KEY_PHONE,
      "move the keypad focus; on the display line left and right move the cursor",

@@ -10,7 +10,7 @@ namespace {
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 bool IsHexLetter(wchar_t c) { return c >= L'A' && c <= L'F'; }
-bool IsDecimalMark(wchar_t c) { return c == L'.' || c == GLYPH_DECIMAL; }
+bool IsDecimalMark(wchar_t c) { return c == L'.' || c == GLYPH_COMMA; }
 bool IsIn(wchar_t c, const wchar_t* set) {
   for (; *set; ++set) {
     if (*set == c) return true;
@@ -85,10 +85,10 @@ void RewriteRoots(std::wstring& t) {
 // Characters after which a digit or hexadecimal digit needs no "*".
 constexpr wchar_t kAfterDigit[] = {L'^', GLYPH_ROOT, L' ', L'+', L'-', L'*', L'/', L',', L'.', L')',
                                    L'!', L'%', L']', L'A', L'B', L'C', L'D', L'E', L'F', L'0',
-                                   L'1', L'2', L'3', L'4', L'5', L'6', L'7', L'8', L'9', GLYPH_DECIMAL, 0};
+                                   L'1', L'2', L'3', L'4', L'5', L'6', L'7', L'8', L'9', GLYPH_COMMA, 0};
 // Characters after which a ")" needs no "*".
 constexpr wchar_t kAfterBracket[] = {L'^', GLYPH_ROOT, L' ', L'+', L'-', L'*', L'/', L',',
-                                     L'.', L')', L'!', L'%', GLYPH_DECIMAL, 0};
+                                     L'.', L')', L'!', L'%', GLYPH_COMMA, 0};
 
 void InsertImplicitProducts(std::wstring& t) {
   size_t i = 0;
@@ -168,9 +168,9 @@ void CleanDecimalMarks(CString& text) {
   if (g_OutputMode == L"European") {
     text.Remove(L'.');
   } else if (g_OutputMode == L"United States") {
-    text.Remove(GLYPH_DECIMAL);
+    text.Remove(GLYPH_COMMA);
   }
-  text.Replace(GLYPH_DECIMAL, L'.');
+  text.Replace(GLYPH_COMMA, L'.');
 }
 
 CString EvalToDisplayText(const CString& engineText) {
@@ -189,19 +189,19 @@ CString EvalToDisplayText(const CString& engineText) {
   // Engine text has no group separators, so every "." is a decimal point. Mapping it directly
   // (rather than through digit grouping, which leaves texts with letters alone) keeps the
   // decimal point of "sin(1.5)" in "European" text.
-  if (g_OutputMode == L"European") t.Replace(L'.', GLYPH_DECIMAL);
+  if (g_OutputMode == L"European") t.Replace(L'.', GLYPH_COMMA);
   return t;
 }
 
 bool ConventionMarks(wchar_t* decimalMark, wchar_t* groupSeparator) {
   if (g_OutputMode == L"European") {
-    *decimalMark = GLYPH_DECIMAL;
+    *decimalMark = GLYPH_COMMA;
     *groupSeparator = L'.';
     return true;
   }
   if (g_OutputMode == L"United States") {
     *decimalMark = L'.';
-    *groupSeparator = GLYPH_DECIMAL;
+    *groupSeparator = GLYPH_COMMA;
     return true;
   }
   return false;

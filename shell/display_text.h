@@ -6,6 +6,7 @@
 // character that is not '1'..'9' reads as length 0.
 #pragma once
 
+#include "platform/core/comma_glyph.h"
 #include "platform/core/cstring.h"
 
 constexpr wchar_t GLYPH_MULTIPLY = 0x00D7;
@@ -17,8 +18,6 @@ constexpr wchar_t GLYPH_DERIVATIVE = 0x03B4;
 constexpr wchar_t GLYPH_EVALUATE = 0x0192;
 constexpr wchar_t GLYPH_PRODUCT = 0x220F;
 constexpr wchar_t GLYPH_SUM = 0x2211;
-// The decimal mark of "European" display text and the group separator of "United States".
-constexpr wchar_t GLYPH_DECIMAL = 0x00B8;
 
 // A line's token map.
 using LED_TOKEN_MAP = CString;
@@ -37,11 +36,11 @@ bool IsTokenMapConsistent(const CString& text, const CString& tokenMap);
 // empty input. Decimal marks stay as they are (see CleanDecimalMarks).
 void DisplayToEvalText(const CString& in, CString& out);
 // Engine decimal marks for the output convention g_OutputMode: "European" drops every "." (group
-// separators), "United States" every GLYPH_DECIMAL; then every GLYPH_DECIMAL left becomes ".".
+// separators), "United States" every GLYPH_COMMA; then every GLYPH_COMMA left becomes ".".
 void CleanDecimalMarks(CString& text);
 // Engine text to display glyphs: "*", "/", "-", "[VRE]" and the numerical methods' names become
 // their glyphs, and the decimal marks follow g_OutputMode ("." for "United States",
-// GLYPH_DECIMAL for "European"). DisplayToEvalText gives the engine text back.
+// GLYPH_COMMA for "European"). DisplayToEvalText gives the engine text back.
 CString EvalToDisplayText(const CString& engineText);
 
 // The decimal mark and group separator of g_OutputMode for numbers shown to the user; false for

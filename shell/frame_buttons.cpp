@@ -189,9 +189,10 @@ void CMainFrame::PressPadKey(wchar_t key, const CRect& keyRect, KeypadEntry entr
   m_nPendingButton = -1;
   if (m_bFormulaShown) ToggleFormulaView();
 
-  // The tip and converter pages take the pad's characters themselves.
+  // The tip and converter pages take the pad's characters themselves. The clear key sends "G",
+  // their clear, however it is pressed: the pages read a "C" as the phone's letter key of 9.
   if ((HasWindow(TipPage()) || HasWindow(ConverterPage())) && m_hToolKeyTarget) {
-    const wchar_t sent = entry == ENTRY_FOCUS && key == L'C' ? L'G' : key;
+    const wchar_t sent = key == L'C' ? L'G' : key;
     ::SendMessage(m_hToolKeyTarget, WM_TOOL_KEY, sent, 0);
     return;
   }

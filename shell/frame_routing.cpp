@@ -2,6 +2,7 @@
 // window gets a key; the frame's own key-down and key-up handling (display editing keys, keypad
 // focus moves, Enter on the focused button, digit entry filtered by the number base); the frame's
 // timers and the hold shortcuts of the phone keys.
+#include <cwchar>
 #include <optional>
 
 #include "common/app_environment.h"
@@ -201,7 +202,7 @@ BOOL CMainFrame::FormulaViewTakesKey(const MSG& msg) {
 BOOL CMainFrame::ConverterFocusTakesKey(const MSG& msg) {
   const UINT key = static_cast<UINT>(msg.wParam);
   if ((msg.message != WM_KEYDOWN && msg.message != WM_KEYUP) || !(IsArrow(key) || key == VK_RETURN) ||
-      m_pPopupList || HasWindow(&m_wndToolsPanel))
+      ListOrPanelOpen())
     return FALSE;
   const int block = FocusBlock(m_dwFocus);
   const bool converterFocus = (IsConverterMode(m_nMode) && block == FOCUS_BLOCK_FUNCTION) ||
@@ -236,9 +237,9 @@ std::optional<BOOL> CMainFrame::TapTaken(MSG* msg) {
 
 BOOL CMainFrame::RouteKey(MSG* msg) {
   CWnd* target = nullptr;
-  if (m_wndToolsPanel.m_hWnd) {
+  if (HasWindow(&m_wndToolsPanel)) {
     target = &m_wndToolsPanel;
-  } else if (m_pPopupList && m_pPopupList->m_hWnd) {
+  } else if (HasWindow(m_pPopupList)) {
     target = m_pPopupList;
   }
   switch (msg->message) {
@@ -329,11 +330,16 @@ void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
     // their amounts, the tip page leaves its boxes as they are), not to the hidden line.
     if (CWnd* page = ToolKeyPage()) {
       page->SendMessage(WM_TOOL_KEY, VK_ESCAPE, 0);
+    } else if (m_nMode == MODE_CONSTANTS && m_wndLED.m_hWnd) {
+      // The constants page's calculator clears its line with Back, as its C does and as Back
+      // empties the other converters' amounts; Backspace deletes one token there.
+      const int clearKey = static_cast<int>(std::wcschr(PAD_KEYS_PORTRAIT, L'C') - PAD_KEYS_PORTRAIT);
+      PressPadKey(L'C',
+                  GridCellRect(m_rcNumberKeys, NUMBER_ROWS_PORTRAIT, NUMBER_COLUMNS_PORTRAIT,
+                               clearKey / NUMBER_COLUMNS_PORTRAIT, clearKey % NUMBER_COLUMNS_PORTRAIT),
+                  ENTRY_FOCUS);
     } else if (m_wndLED.m_hWnd) {
-      // Back deletes the token before the cursor, wherever the keypad focus is.
-      PressLineButton(BTN_CURSOR_LEFT);
-      m_wndLED.OnButton(BTN_DELETE);
-      ClickSound();
+      DeleteTokenBeforeCursor();
     }
   } else if (IsArrow(nChar)) {
     if ((nChar == VK_LEFT || nChar == VK_RIGHT) && FocusBlock(m_dwFocus) == FOCUS_BLOCK_DISPLAY &&
@@ -383,6 +389,13 @@ void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
   }
 
   EndKeyUp(nChar);
+}
+
+void CMainFrame::DeleteTokenBeforeCursor() {
+  // Back deletes the token before the cursor, wherever the keypad focus is.
+  PressLineButton(BTN_CURSOR_LEFT);
+  m_wndLED.OnButton(BTN_DELETE);
+  ClickSound();
 }
 
 void CMainFrame::MoveKeypadFocus(UINT key) {

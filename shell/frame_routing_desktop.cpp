@@ -18,18 +18,27 @@ bool IsKeyUp(UINT message) { return message == WM_KEYUP || message == WM_SYSKEYU
 }  // namespace
 
 BOOL CMainFrame::CalculatorHasKeys(HWND target) {
-  // The calculator modes, and the macro page while a macro's formula is typed on the display.
-  if (m_nMode > MODE_FINANCE && !(m_nMode == MODE_MACROS && g_MacroEditing)) return FALSE;
+  // The calculator modes, the constants page's calculator below its lists, and the macro page
+  // while a macro's formula is typed on the display.
+  const bool calculator =
+      m_nMode <= MODE_FINANCE || m_nMode == MODE_CONSTANTS || (m_nMode == MODE_MACROS && g_MacroEditing);
+  if (!calculator) return FALSE;
   return target == m_hWnd || (m_wndLED.m_hWnd && target == m_wndLED.m_hWnd) ||
          (HasWindow(FormulaView()) && target == FormulaView()->m_hWnd);
 }
 
 BOOL CMainFrame::TakesTypedKeys(HWND target) {
   if (ListOrPanelOpen()) return FALSE;
-  // The tip page takes the pad's keys as characters, from the frame's pad as from the keyboard.
-  if (m_nMode == MODE_TIP) return HasWindow(TipPage()) && m_hToolKeyTarget;
+  // The tip page and the unit and currency converters take the pad's keys as characters, from the
+  // frame's pad as from the keyboard.
+  if (ToolKeyPage()) return m_hToolKeyTarget != nullptr;
   if (!CalculatorHasKeys(target)) return FALSE;
   return !NumberPadUp();
+}
+
+bool CMainFrame::ConverterButtonHasFocus() {
+  return IsConverterMode(m_nMode) && FocusBlock(m_dwFocus) == FOCUS_BLOCK_FUNCTION &&
+         HasVisibleWindow(ConverterPage()) && ConverterPage()->GetFocusedHotSpot() >= 0;
 }
 
 BOOL CMainFrame::RouteDesktopKey(MSG* msg) {
@@ -39,20 +48,26 @@ BOOL CMainFrame::RouteDesktopKey(MSG* msg) {
   if (!row) return FALSE;
 
   // Backspace takes back the last character typed into the tip calculator's box or a converter's
-  // amount (Back, which the phone has alone, empties the amounts there). Everywhere else the frame
-  // routes keys it is Back, which in the calculator deletes a token.
+  // amount (Back, which the phone has alone, empties the amounts there), and one token of the
+  // constants page's calculator, whose Back is its C. Everywhere else the frame routes keys it is
+  // Back, which in the calculator deletes a token.
   // Space is the action key of the calculator, whose Return evaluates. Both are rewritten in the
   // message itself, so the window it is for gets the same key.
   if (row->action == CALC_KEY_BACK) {
     CWnd* page = ListOrPanelOpen() ? nullptr : ToolKeyPage();
-    if (!page) {
+    const bool constantsLine = m_nMode == MODE_CONSTANTS && TakesTypedKeys(msg->hwnd);
+    if (!page && !constantsLine) {
       msg->wParam = VK_ESCAPE;
       return FALSE;
     }
     if (IsKeyUp(message)) {
       StopKeyHoldTimers();
-      page->SendMessage(WM_TOOL_KEY, VK_BACK, 0);
-      ClickSound();
+      if (page) {
+        page->SendMessage(WM_TOOL_KEY, VK_BACK, 0);
+        ClickSound();
+      } else {
+        DeleteTokenBeforeCursor();
+      }
       EndKeyUp(VK_BACK);
     }
     return TRUE;
@@ -63,25 +78,19 @@ BOOL CMainFrame::RouteDesktopKey(MSG* msg) {
     return FALSE;
   }
 
-  // Return in the unit and currency converters works the amount out, as their "=" does (the
-  // phone's action key would press the keypad's focused key, which is the clear key when the page
-  // opens); on a list button that has the keypad focus it stays the key that opens the list.
-  if (row->action == CALC_KEY_EVALUATE && (m_nMode == MODE_UNIT_CONVERTER || m_nMode == MODE_CURRENCY_CONVERTER) &&
-      !ListOrPanelOpen() && HasVisibleWindow(ConverterPage()) &&
-      !(FocusBlock(m_dwFocus) == FOCUS_BLOCK_FUNCTION && ConverterPage()->GetFocusedHotSpot() >= 0)) {
-    if (IsKeyUp(message)) {
-      StopKeyHoldTimers();
-      ConverterPage()->SendMessage(WM_TOOL_KEY, L'=', 0);
-      EndKeyUp(VK_RETURN);
-    }
-    return TRUE;
-  }
-
   const UINT key = static_cast<UINT>(msg->wParam);
   bool typed = row->action == CALC_KEY_PAD || row->action == CALC_KEY_GRID || row->action == CALC_KEY_POWER ||
                row->action == CALC_KEY_EVALUATE;
-  // The tip page's digits keep the phone's way to it; its other signs are the pad's.
-  if (m_nMode == MODE_TIP) typed = row->action == CALC_KEY_PAD && !(key >= L'0' && key <= L'9');
+  // The tip page's and the converters' digits keep the phone's way to them; their other signs are
+  // the pad's, and in the unit and currency converters Return works the amount out as "=" does
+  // (the phone's action key would press the keypad's focused key, the clear key when the page
+  // opens).
+  if (ToolKeyPage())
+    typed = (row->action == CALC_KEY_PAD && !(key >= L'0' && key <= L'9')) ||
+            (row->action == CALC_KEY_EVALUATE && m_nMode != MODE_TIP);
+  // On a converter page's own button that has the keypad focus (a list button, the key that sends a
+  // constant to the line) Return stays the phone's action key that presses it.
+  if (row->action == CALC_KEY_EVALUATE && ConverterButtonHasFocus()) typed = false;
   if (!typed || !TakesTypedKeys(msg->hwnd)) return FALSE;
   if (IsKeyDown(message)) {
     // A sign's key-down goes on to the phone's routing (a held digit or star runs its shortcut);

@@ -47,9 +47,13 @@ BOOL CMainFrame::HandKeyToOwner(MSG* msg, KeyOwner owner) {
   // moved): its repeats and release then go to nobody, never to the calculator it uncovered.
   if (owner == KEY_OWNER_NOBODY || OwnerOfKey(*msg) != owner) return TRUE;
   if (owner == KEY_OWNER_WINDOW) return CFrameWnd::PreTranslateMessage(msg);
-  // A value box gets the key as a release only: a character as well would type it twice.
+  // A value box types a key at its release (a character as well would type it twice); it hears
+  // the press too, for the case Shift gives the letter at that moment.
   const UINT key = static_cast<UINT>(msg->wParam);
-  if (msg->message != WM_KEYUP && msg->message != WM_SYSKEYUP) return TRUE;
+  if (msg->message != WM_KEYUP && msg->message != WM_SYSKEYUP) {
+    ::SendMessage(msg->hwnd, WM_KEYDOWN, msg->wParam, msg->lParam);
+    return TRUE;
+  }
   if (key == VK_RETURN) {
     // Return ends the typing, as the keyboard's close key does.
     SendMessage(WM_KEYBOARD_FUNCTION, 0, 0);

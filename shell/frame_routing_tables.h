@@ -17,9 +17,6 @@ constexpr const wchar_t* KEYPAD_MAP_CONVERTER = L"+-*/.=IUAV'K";
 // position of its character in KEYPAD_TEXT ("789/C456*M123-R0.~+=").
 constexpr const wchar_t* PAD_KEYS_PORTRAIT = L"789/C456*M123-R0.~+=";      // 4 x 5
 constexpr const wchar_t* PAD_KEYS_LANDSCAPE = L"6789CCM2345-*R01.~+/=";    // 3 x 7, "CC" one key
-// What a pad key sends to the tip and converter pages when pressed under the keypad focus: the
-// clear key sends "G".
-constexpr const wchar_t* PAD_KEYS_FOCUS_TOOL = L"789/G456*M123-R0.~+=";
 
 // Extra key codes of the phone.
 constexpr UINT KEY_TOGGLE_TOOLS = 20;  // VK_CAPITAL on the phone: opens or closes the tools panel

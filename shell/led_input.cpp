@@ -91,7 +91,7 @@ void CLEDModel::ButtonString(const BUTTON_STRUCT& button) {
       break;
     case BUTTON_DECIMAL_POINT:
       if (g_OutputMode == L"United States") InsertToken(Line().cursor, L'1', L".");
-      if (g_OutputMode == L"European") InsertToken(Line().cursor, L'1', CString(GLYPH_DECIMAL));
+      if (g_OutputMode == L"European") InsertToken(Line().cursor, L'1', CString(GLYPH_COMMA));
       break;
     case BUTTON_CLEAR: ClearLine(); break;
     case BUTTON_DELETE: DeleteToken(Line().cursor); break;
@@ -247,7 +247,8 @@ void CLEDModel::ButtonBasic(const BUTTON_STRUCT& button, bool rpn) {
     COMPLEX_STRUCT result = SendKey(L"=", KEY_RADIX_DEC, false);
     ResetKeyEvaluator();
     g_DisplayKeyValue = result;
-    // The answer is typed back as the start of the next calculation.
+    // The answer is typed back as the start of the next calculation, as a finished entry: an
+    // operator goes on from it, a digit or the point begins a new number instead of extending it.
     if (std::fabs(result.im) < kRealTolerance) {
       CString text;
       if (IsScientificRange(result.re)) {
@@ -258,6 +259,7 @@ void CLEDModel::ButtonBasic(const BUTTON_STRUCT& button, bool rpn) {
         DoubleToString(text, result.re);
       }
       g_DisplayKeyValue = SendKey(text, KEY_RADIX_DEC, false);
+      KeyEvaluateStandard(nullptr, L"Pop", KEY_RADIX_DEC);
     }
     show = true;
   } else if (button.kind == BUTTON_RECIPROCAL || button.kind == BUTTON_POWER_OF_TEN) {

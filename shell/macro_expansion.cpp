@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kTooLongError = -7;
 constexpr size_t kMaxTextLength = EXPRESSION_BUFFER_SIZE - 1;
 
 enum class Fit { kFits, kDoesNotFit, kTooLong };
@@ -123,7 +122,7 @@ Fit Substitute(const MACRO_STRUCT& macro, const CString& call, CString& body) {
 }
 
 MACRO_EXPANSION_RESULT Fail(MACRO_EXPANSION_RESULT result) {
-  g_ErrorCode = result == MACRO_INVALID ? MACRO_ERROR_INVALID : kTooLongError;
+  g_ErrorCode = result == MACRO_INVALID ? MACRO_ERROR_INVALID : OUT_OF_RANGE_ERROR;
   return result;
 }
 

@@ -18,6 +18,7 @@
 #include "common/quorven_cal_edit.h"
 #include "platform/core/cstring.h"
 #include "platform/mfc/afxwin.h"
+#include "shell/macro_name_edit.h"
 
 class CLEDModel;
 class CQuorvenCalMacroData;
@@ -93,7 +94,7 @@ class CQuorvenCalMacroWnd : public CWnd {
 
   CString m_strParameters;
   BYTE m_nParameters = 0;
-  CQuorvenCalEdit m_editName;
+  CMacroNameEdit m_editName;
   CQuorvenCalEdit m_editMacro;
   CQuorvenCalEdit m_editFormula;
   BOOL m_bButtonDown = FALSE;

@@ -329,11 +329,17 @@ class CMainFrame : public CFrameWnd,
   // become the phone keys they stand for, and while the calculator takes typed keys the typed
   // signs and Return press their buttons. TRUE when the message was used up.
   BOOL RouteDesktopKey(MSG* msg);
-  // A calculator mode (0..5), or a macro's formula being typed, and the key is for the frame, the
-  // display or the formula view.
+  // A calculator mode (0..5), the constants page's calculator, or a macro's formula being typed,
+  // and the key is for the frame, the display or the formula view.
   BOOL CalculatorHasKeys(HWND target);
-  // ... and nothing over it takes keys: no popup list, tools panel or number pad.
+  // ... and nothing over it takes keys: no popup list, tools panel or number pad. The tip page and
+  // the unit and currency converters take typed keys as the characters of their pad.
   BOOL TakesTypedKeys(HWND target);
+  // The keypad focus is on one of a converter page's own buttons (its tools key, a list button,
+  // the constants page's key that sends the constant to the line): Return presses it.
+  bool ConverterButtonHasFocus();
+  // Back in the calculator: the token before the display's cursor goes.
+  void DeleteTokenBeforeCursor();
   // A typed sign or Return presses its button at once (shell/desktop_keys.h).
   void TypeCalculatorKey(UINT key, int action);
   void PressPadSign(wchar_t sign);

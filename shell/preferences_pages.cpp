@@ -28,10 +28,12 @@ constexpr const wchar_t* kActionNames[KEY_ACTION_COUNT] = {
 
 constexpr int kCategoryColumnWidth = 104;
 
-// The Skins page, in pixels of the 1x screens: the list's left edge, the preview's left edge on
-// landscape screens (beside the list) and the room kept between them.
+// The Skins page, in pixels of the 1x screens: the list's left edge, the preview's place (beside
+// the list on landscape screens, below it on the others) and the room kept between them.
 constexpr int kListLeft = 26;
 constexpr int kPreviewLeftLandscape = 125;
+constexpr int kPreviewLeft = 24;
+constexpr int kPreviewTop = 70;
 constexpr int kListGap = 4;
 
 }  // namespace
@@ -289,13 +291,41 @@ BOOL CPreferencesSkinsDlg::OnInitDialog() {
 }
 
 void CPreferencesSkinsDlg::PlaceList(int top) {
-  CRect list;
+  CRect list, inside, page;
   m_listSkins.GetWindowRect(&list);
+  m_listSkins.GetClientRect(&inside);
+  GetClientRect(&page);
   const int left = kListLeft * g_ScreenScale;
   int width = m_nListWidth;
   // Landscape pages show the preview beside the list: the list ends a little before it.
   if (g_LandscapeScreen) width = std::min(width, (kPreviewLeftLandscape - kListGap) * g_ScreenScale - left);
-  m_listSkins.MoveWindow(left, top, width, list.Height());
+  // The list is as high as its rows, every one of them whole, as far as the page has room; the
+  // preview gives way below it.
+  const int frame = list.Height() - inside.Height();
+  const int rowHeight = std::max(1, static_cast<int>(m_listSkins.SendMessage(LB_GETITEMHEIGHT, 0, 0)));
+  const int room = (static_cast<int>(page.bottom) - top - frame) / rowHeight;
+  const int rows = std::clamp(m_listSkins.GetCount(), 1, std::max(1, room));
+  m_listSkins.MoveWindow(left, top, width, rows * rowHeight + frame);
+  Invalidate();
+}
+
+CRect CPreferencesSkinsDlg::PreviewPlace(int width, int height) {
+  const int s = g_ScreenScale;
+  if (g_LandscapeScreen) return CRect(kPreviewLeftLandscape * s, 0, kPreviewLeftLandscape * s + width, height);
+  CRect list, page;
+  m_listSkins.GetWindowRect(&list);
+  ScreenToClient(&list);
+  GetClientRect(&page);
+  const int top = std::max(kPreviewTop * s, static_cast<int>(list.bottom) + kListGap * s);
+  // Below a long list the preview is drawn smaller, whole, in the room the page has left; not at
+  // all where that leaves less than half of it.
+  const int room = static_cast<int>(page.bottom) - top;
+  if (height > room) {
+    const bool readable = 2 * room >= height;
+    width = readable ? width * room / height : 0;
+    height = readable ? room : 0;
+  }
+  return CRect(kPreviewLeft * s, top, kPreviewLeft * s + width, top + height);
 }
 
 void CPreferencesSkinsDlg::OnSelChange() {
@@ -315,10 +345,13 @@ void CPreferencesSkinsDlg::OnPaint() {
   if (!canvas.CreateFilled(client.Width(), client.Height(), RGB(255, 255, 255))) return;
   CSTScreenBuffer preview;
   if (!m_strPreviewPath.IsEmpty() && preview.LoadPng(m_strPreviewPath)) {
-    if (g_LandscapeScreen)
-      preview.Draw(canvas.GetDC(), kPreviewLeftLandscape * g_ScreenScale, 0);
-    else
-      preview.Draw(canvas.GetDC(), 24 * g_ScreenScale, 70 * g_ScreenScale);
+    const CRect place = PreviewPlace(preview.GetWidth(), preview.GetHeight());
+    if (place.Width() == preview.GetWidth() && place.Height() == preview.GetHeight()) {
+      preview.Draw(canvas.GetDC(), place.left, place.top);
+    } else if (!place.IsRectEmpty()) {
+      StretchBlt(canvas.GetDC(), place.left, place.top, place.Width(), place.Height(), preview.GetDC(), 0, 0,
+                 preview.GetWidth(), preview.GetHeight(), SRCCOPY);
+    }
   }
   canvas.Draw(dc.GetSafeHdc(), 0, 0);
 }

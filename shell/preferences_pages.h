@@ -91,10 +91,13 @@ class CPreferencesSkinsDlg : public CPreferencesPage {
   int m_nListWidth = 0;     // the template's width of the list
 
   BOOL OnInitDialog() override;
-  // Puts the list, keeping its height, 26 in from the left and `top` down: the page's own top in
-  // the container; its template width, less on landscape screens what the preview beside it
-  // takes.
+  // Puts the list 26 in from the left and `top` down: the page's own top in the container; its
+  // template width, less on landscape screens what the preview beside it takes; as high as its
+  // rows, whole, as far as the page has room.
   void PlaceList(int top);
+  // Where a preview picture of that size is drawn: beside the list on landscape screens, below it
+  // on the others, smaller where the page has not the room.
+  CRect PreviewPlace(int width, int height);
   void DoDataExchange(CDataExchange* dx) override;
   void OnPaint() override;
   void OnSelChange();

@@ -71,6 +71,7 @@ CBiorythmWnd::~CBiorythmWnd() {
 
 int CBiorythmWnd::OnCreate(LPCREATESTRUCT cs) {
   if (CWnd::OnCreate(cs) == -1) return -1;
+  m_bFocusChosen = FALSE;
   m_bMonthFirst = IsMonthFirst(g_OutputMode) ? 1 : 0;
   RecalcLayout();  // the chart rectangle for the engine
 
@@ -396,6 +397,7 @@ LRESULT CBiorythmWnd::OnEditBoxClicked(WPARAM wParam, LPARAM) {
 }
 
 void CBiorythmWnd::MoveFocusItem(int item) {
+  m_bFocusChosen = TRUE;
   if (m_nFocusItem == item) return;
   m_nFocusItem = static_cast<BYTE>(item);
   m_bReportKeys = item == BIO_ITEM_REPORT ? 1 : 0;

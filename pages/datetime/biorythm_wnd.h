@@ -143,6 +143,8 @@ class CBiorythmWnd : public CWnd {
   void ShowPersonFields(const BIORYTHM_USER_STRUCT& person);
   // The keypad focus goes to `item` (a tap did what Enter on it would prepare).
   void MoveFocusItem(int item);
+  // Return acts on the focused item: not on the tools key the page opened with.
+  bool ReturnActivates() const;
   BOOL HandleKeyDown(MSG* msg);
   BOOL HandleKeyUp(MSG* msg);
   // Puts the open date picker above the field it edits (after a turn too).
@@ -167,6 +169,9 @@ class CBiorythmWnd : public CWnd {
   CMyHtmlCore* m_pReportView = nullptr;
   BYTE m_bReportKeys = 0;
   BYTE m_nFocusItem = BIO_ITEM_TOOLS;
+  // The user put the keypad focus where it is (arrows, '*' or '#', a tap) since the window was
+  // made.
+  BOOL m_bFocusChosen = FALSE;
   CDatePickerDlg* m_pDatePicker = nullptr;
   // The date field the open picker edits; the picker stands above it, in every screen shape.
   CWnd* m_pPickerField = nullptr;

@@ -102,7 +102,7 @@ BOOL CBiorythmWnd::HandleKeyDown(MSG* msg) {
   // The name box hears the press too: a letter takes the case of the moment it is pressed.
   if (m_nFocusItem == BIO_ITEM_NAME && IsNameFieldKey(key) && m_editPersonName.GetSafeHwnd())
     m_editPersonName.SendMessage(WM_KEYDOWN, msg->wParam, msg->lParam);
-  if (key == VK_RETURN && !m_bBusy) {
+  if (key == VK_RETURN && !m_bBusy && ReturnActivates()) {
     m_bPressed = TRUE;
     if (m_nFocusItem == BIO_ITEM_TOOLS) g_ToolsPanelOpen = !g_ToolsPanelOpen;
     InvalidateBelowChart();
@@ -121,6 +121,7 @@ BOOL CBiorythmWnd::HandleKeyUp(MSG* msg) {
     int item = m_nFocusItem;
     MapBiorythmKeyIndex(key, &item);
     m_nFocusItem = static_cast<BYTE>(item);
+    m_bFocusChosen = TRUE;
     Invalidate(TRUE);
     ActivateFocusedItem();
     m_bEnterFlag = 0;
@@ -135,6 +136,7 @@ BOOL CBiorythmWnd::HandleKeyUp(MSG* msg) {
     int next = m_nFocusItem;
     NavigateBiorythmKeys(m_nFocusItem, key, &next);
     m_nFocusItem = static_cast<BYTE>(next);
+    m_bFocusChosen = TRUE;
     InvalidateBelowChart();
     // The field reports itself tapped, which activates the name field or stores the name.
     CWnd& field = next == BIO_ITEM_NAME ? static_cast<CWnd&>(m_editPersonName) : m_editViewDate;
@@ -146,9 +148,15 @@ BOOL CBiorythmWnd::HandleKeyUp(MSG* msg) {
   if (m_nFocusItem == BIO_ITEM_NAME && IsNameFieldKey(key) && m_editPersonName.GetSafeHwnd())
     m_editPersonName.SendMessage(WM_KEYUP, msg->wParam, msg->lParam);
   m_bReportKeys = m_nFocusItem == BIO_ITEM_REPORT ? 1 : 0;
-  if (key == VK_RETURN && m_bEnterFlag) ActivateFocusedItem();
+  if (key == VK_RETURN && m_bEnterFlag && ReturnActivates()) ActivateFocusedItem();
   m_bEnterFlag = 0;
   return TRUE;
+}
+
+bool CBiorythmWnd::ReturnActivates() const {
+  // The page opens with the focus on the tools key: Return there opens the tools panel only once
+  // the user has put the focus there, so that Return typed with nothing chosen leaves the page be.
+  return m_nFocusItem != BIO_ITEM_TOOLS || m_bFocusChosen;
 }
 
 void CBiorythmWnd::ActivateFocusedItem() {
@@ -288,6 +296,7 @@ void CBiorythmWnd::OnLButtonUp(UINT, CPoint point) {
     return;
   }
   m_nFocusItem = static_cast<BYTE>(BIO_BUTTON_ITEMS[button]);
+  m_bFocusChosen = TRUE;
   m_bReportKeys = 0;
   InvalidateBelowChart();
   ActivateFocusedItem();

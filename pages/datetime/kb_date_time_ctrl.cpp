@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/private_messages.h"
+#include "common/text_fit.h"
 
 namespace {
 
@@ -237,6 +238,8 @@ void CKBDateTimeCtrl::DrawBackground(HDC hdc, const CRect& client) {
 
 void CKBDateTimeCtrl::DrawCells(HDC hdc) {
   HGDIOBJ oldFont = m_hFont ? SelectObject(hdc, m_hFont) : nullptr;
+  LOGFONT look{};
+  const bool fits = m_hFont && GetObject(m_hFont, sizeof look, &look) == sizeof look;
   SetBkMode(hdc, TRANSPARENT);
   const int count = static_cast<int>(std::min(m_CellTexts.size(), m_CellRects.size()));
   for (int i = m_nFirstVisible; i < count; ++i) {
@@ -250,7 +253,12 @@ void CKBDateTimeCtrl::DrawCells(HDC hdc) {
     } else {
       ::SetTextColor(hdc, m_crText);
     }
-    DrawText(hdc, m_CellTexts[i], -1, &r, m_nTextFormat | DT_VCENTER | DT_SINGLELINE);
+    // A computed number wider than its cell (days of an interval across millennia) is drawn in
+    // smaller letters rather than losing its first digits.
+    if (fits)
+      DrawTextFitted(hdc, look, m_CellTexts[i], r, m_nTextFormat | DT_VCENTER | DT_SINGLELINE);
+    else
+      DrawText(hdc, m_CellTexts[i], -1, &r, m_nTextFormat | DT_VCENTER | DT_SINGLELINE);
   }
   if (oldFont) SelectObject(hdc, oldFont);
 }

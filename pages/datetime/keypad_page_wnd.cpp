@@ -312,6 +312,7 @@ void CKeypadPageWnd::DrawButton(int index, bool pressed) {
 
 int CKeypadPageWnd::OnCreate(LPCREATESTRUCT cs) {
   if (CWnd::OnCreate(cs) == -1) return -1;
+  m_bFocusChosen = false;
   return CreateFields() ? 0 : -1;
 }
 
@@ -329,6 +330,7 @@ LRESULT CKeypadPageWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       ActivateField(field);
       // The keypad focus follows the tap, so Left and Right go on moving through the tapped
       // field's cells instead of taking the focus off it.
+      m_bFocusChosen = true;
       if (m_nFocusButton != m_Page.fieldButtons[field]) {
         m_nFocusButton = m_Page.fieldButtons[field];
         Invalidate(TRUE);
@@ -383,8 +385,11 @@ void CKeypadPageWnd::OnTimer(UINT_PTR id) {
 void CKeypadPageWnd::OnKeyDown(UINT key, UINT, UINT) {
   if (key == VK_RETURN) {
     const int focus = m_nFocusButton;
-    // Enter on a field, or on anything but the tools key while the panel is up, presses nothing.
-    if (IsFieldButton(focus) || (ToolsPanelOpen() && focus != KEYPAD_BUTTON_TOOLS)) {
+    // Enter on a field, or on anything but the tools key while the panel is up, presses nothing;
+    // nor does it on the tools key where the page opened with the focus, so that Return after
+    // typing into a page with nothing chosen leaves the page as it is.
+    const bool toolsUnchosen = focus == KEYPAD_BUTTON_TOOLS && !m_bFocusChosen;
+    if (IsFieldButton(focus) || (ToolsPanelOpen() && focus != KEYPAD_BUTTON_TOOLS) || toolsUnchosen) {
       m_nPressedButton = -1;
       return;
     }
@@ -406,6 +411,7 @@ void CKeypadPageWnd::OnKeyUp(UINT key, UINT, UINT) {
   }
   if (IsArrowKey(key)) {
     m_nFocusButton = m_Page.navigate(m_nFocusButton, key, nullptr);
+    m_bFocusChosen = true;
     Invalidate(TRUE);
     const int field = FieldOfButton(m_nFocusButton);
     ActivateField(field);
@@ -434,6 +440,7 @@ void CKeypadPageWnd::OnKeyUp(UINT key, UINT, UINT) {
   }
   DrawButton(code, false);
   m_nFocusButton = code;
+  m_bFocusChosen = true;
   Invalidate(FALSE);
   RunAction(code);
   if (m_Page.clickOnMappedKeys) PlayClick();

@@ -178,6 +178,9 @@ class CKeypadPageWnd : public CWnd {
   int m_nFunctionButtonCount = 0;
   const RECT* m_pButtonRects = nullptr;
   int m_nFocusButton = KEYPAD_BUTTON_TOOLS;
+  // The user put the keypad focus where it is (arrows, a key that presses a button, a tapped
+  // field) since the window was made. Return opens the tools panel only from a chosen tools key.
+  bool m_bFocusChosen = false;
   bool m_bHeld = false;
   int m_nActiveField = -1;
   COLORREF m_crBack = 0xC09880;

@@ -1,9 +1,11 @@
 #include "pages/finance/converter_numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -17,8 +19,14 @@ namespace {
 
 // Zeros padded after typed fraction digits; the field's own length limit keeps this far lower.
 constexpr int kMaxPaddedZeros = 32;
-// The engine's code for a value out of range, whose text an infinite amount shows.
-constexpr int kOutOfRangeError = -7;
+// Below this every whole number is a double, so the active field shows a worked-out amount of the
+// size a field takes with all its digits rather than in powers of ten.
+constexpr double kWholeAmountBound = 1e15;
+// A converted value in fixed notation shows at most eight decimals, and never more significant
+// digits than every double holds, so that the rounding of the conversion itself never shows as
+// trailing digits (123456789012 m is 123,456,789.012 km, not 123,456,789.01200001).
+constexpr int kConvertedDecimals = 8;
+constexpr int kConvertedDigits = 15;
 
 CString EngineErrorText(int code) {
   if (code >= -ERROR_MESSAGE_COUNT && code <= -1) return g_ErrorMessages[code + ERROR_MESSAGE_COUNT];
@@ -29,7 +37,7 @@ CString EngineErrorText(int code) {
 // text for its error, or for a value out of range; empty for a good value.
 CString KeyEvaluatorErrorText(const COMPLEX_STRUCT& value) {
   if (const int code = GetCalcError(); code != 0) return EngineErrorText(code);
-  if (!std::isfinite(value.re)) return EngineErrorText(kOutOfRangeError);
+  if (!std::isfinite(value.re)) return EngineErrorText(OUT_OF_RANGE_ERROR);
   return CString();
 }
 
@@ -67,9 +75,10 @@ COMPLEX_STRUCT TypeShownNumber(const CString& plain) {
 
 // Backspace for the key evaluator, which has none: the number the active field shows loses its
 // last character and is typed anew in place of the entry being typed, so that an operation
-// waiting for it stays. False when there is nothing to take back: an empty field, or the number
-// shown is the left operand of an operator just typed.
-bool TakeBackLastCharacter(const CString& shownNumber, const CString& outputMode, COMPLEX_STRUCT* value) {
+// waiting for it stays; *left is the plain text that is left. False when there is nothing to
+// take back: an empty field, or the number shown is the left operand of an operator just typed.
+bool TakeBackLastCharacter(const CString& shownNumber, const CString& outputMode, COMPLEX_STRUCT* value,
+                           CString* left) {
   if (shownNumber.IsEmpty() || g_KeyEntryState == KEY_ENTRY_OPERATOR) return false;
   CString plain = PlainShownNumber(shownNumber, outputMode);
   // A number in powers of ten was never typed digit by digit: it goes whole.
@@ -79,13 +88,59 @@ bool TakeBackLastCharacter(const CString& shownNumber, const CString& outputMode
   // The clear key drops the entry being typed (and everything when none is being typed).
   KeyEvaluateStandard(nullptr, L".", KEY_RADIX_DEC);
   *value = TypeShownNumber(plain);
+  *left = plain;
   return true;
+}
+
+bool IsEntryBeingTyped() { return g_KeyEntryState == KEY_ENTRY_INTEGER || g_KeyEntryState == KEY_ENTRY_FRACTION; }
+
+// A digit or the decimal point: the keys that type an amount.
+bool IsTypingToken(const std::wstring& token) {
+  return token == L".." || (token.size() == 1 && token[0] >= L'0' && token[0] <= L'9');
+}
+
+// The plain text of the entry being typed after a digit or the point, as the user typed it: the
+// text shown before with the key added when the key went on with that entry, else the key alone.
+// The evaluator's own value of a long entry is rounded (and its fraction digits are added one by
+// one), so the field shows this text rather than that value.
+CString TypedEntryText(const CString& before, bool continuing, const std::wstring& token) {
+  const bool point = token == L"..";
+  if (!continuing || before.IsEmpty()) return point ? CString(L"0.") : CString(token.c_str());
+  if (point) return before.Find(L'.') >= 0 ? before : before + L".";
+  // A lone zero gives way to the next digit, as in the evaluator's value.
+  if (before == L"0") return CString(token.c_str());
+  return before + token.c_str();
+}
+
+// After "=" the amount shown is the first operand of what follows: the evaluator holds it alone,
+// as a finished entry, so that an operator goes on from it and a digit starts a new amount.
+void ContinueFromResult(const CString& shownNumber, const CString& outputMode) {
+  ResetKeyEvaluator();
+  if (!IsShownAmount(shownNumber)) return;
+  ClearCalcError();
+  KeyEvaluateStandard(nullptr, PlainShownNumber(shownNumber, outputMode), KEY_RADIX_DEC);
+  KeyEvaluateStandard(nullptr, L"Pop", KEY_RADIX_DEC);
 }
 
 void TrimTrailingZerosAndPoint(std::string& text) {
   if (text.find('.') == std::string::npos) return;
   while (!text.empty() && text.back() == '0') text.pop_back();
   if (!text.empty() && text.back() == '.') text.pop_back();
+}
+
+// r in fixed notation to kConvertedDecimals decimals at most and kConvertedDigits significant
+// digits at most, trailing zeros dropped.
+std::string FixedConvertedText(double r) {
+  char buffer[64];
+  // The exponent of r as rounded to those digits (9.9999999999999999 rounds up to 10).
+  std::snprintf(buffer, sizeof buffer, "%.*e", kConvertedDigits - 1, r);
+  const char* e = std::strchr(buffer, 'e');
+  const int exponent = e ? std::atoi(e + 1) : 0;
+  const int decimals = std::clamp(kConvertedDigits - 1 - exponent, 0, kConvertedDecimals);
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, r);
+  std::string fixed(buffer);
+  TrimTrailingZerosAndPoint(fixed);
+  return fixed;
 }
 
 }  // namespace
@@ -101,8 +156,8 @@ UINT MapQwertyDigitKey(UINT key) {
 }
 
 CONVERTER_MARKS GetConverterMarks(const CString& outputMode) {
-  if (outputMode.Compare(L"United States") == 0) return {L'.', CONVERTER_COMMA_GLYPH};
-  if (outputMode.Compare(L"European") == 0) return {CONVERTER_COMMA_GLYPH, L'.'};
+  if (outputMode.Compare(L"United States") == 0) return {L'.', GLYPH_COMMA};
+  if (outputMode.Compare(L"European") == 0) return {GLYPH_COMMA, L'.'};
   return {L'.', 0};
 }
 
@@ -115,7 +170,7 @@ CString PlainShownNumber(const CString& text, const CString& outputMode) {
   CString plain(text);
   CONVERTER_MARKS marks = GetConverterMarks(outputMode);
   if (marks.groupSeparator != 0) plain.Remove(marks.groupSeparator);
-  plain.Replace(CONVERTER_COMMA_GLYPH, L'.');
+  plain.Replace(GLYPH_COMMA, L'.');
   return plain;
 }
 
@@ -127,7 +182,7 @@ double ReadShownNumber(const CString& text, const CString& outputMode) {
 
 void FormatActiveNumber(CString& text, double x, int entryState, double fractionDigits) {
   const double magnitude = std::fabs(x);
-  if ((magnitude < 0.0001 && x != 0) || magnitude > 1e11) {
+  if ((magnitude < 0.0001 && x != 0) || magnitude >= kWholeAmountBound) {
     wchar_t buffer[1024];
     FormatResult(x, 12, 1, buffer, 0);
     text = buffer;
@@ -154,28 +209,24 @@ void FormatActiveNumber(CString& text, double x, int entryState, double fraction
 bool IsShownAmount(const CString& text) {
   if (text.IsEmpty()) return false;
   for (int i = 0; i < text.GetLength(); ++i)
-    if (std::wstring(L"0123456789.+-eE").find(text[i]) == std::wstring::npos && text[i] != CONVERTER_COMMA_GLYPH)
+    if (std::wstring(L"0123456789.+-eE").find(text[i]) == std::wstring::npos && text[i] != GLYPH_COMMA)
       return false;
   return true;
 }
 
 void FormatConversionResult(CString& text, double r, const CString& outputMode) {
   if (!std::isfinite(r)) {
-    text = EngineErrorText(kOutOfRangeError);
+    text = EngineErrorText(OUT_OF_RANGE_ERROR);
     return;
   }
   if (r == 0) r = 0.0;  // no "-0"
   const double magnitude = std::fabs(r);
-  char buffer[64];
   if (magnitude <= 1e12 && (magnitude >= 1e-8 || r == 0)) {
-    std::snprintf(buffer, sizeof buffer, "%.8f", r);
-    std::string fixed(buffer);
-    TrimTrailingZerosAndPoint(fixed);
-    text = CString(fixed.c_str());
+    text = CString(FixedConvertedText(r).c_str());
     PutConventionMarks(text, outputMode);
     return;
   }
-  text = CString(FormatWide(L"%.8e", r));
+  text = FormatWide(L"%.8e", r).c_str();
 }
 
 BOOL ConvertUnit(CUnitConvert& engine, const CString& fromName, double x, const CString& toName, double* result,
@@ -196,10 +247,13 @@ BOOL ConvertUnit(CUnitConvert& engine, const CString& fromName, double x, const 
 void ProcessConverterKey(CONVERTER_PAIR& pair, const wchar_t* token, CUnitConvert& engine,
                          const CString& outputMode) {
   if (!token) return;
-  const bool backspace = std::wstring(token) == L"\b";
+  const std::wstring key(token);
+  const bool backspace = key == L"\b";
+  const bool equals = key == L"=";
   if (!pair.activeNumber.IsEmpty() && !IsShownAmount(pair.activeNumber)) {
-    // An error text is no amount: the key starts a new one (the evaluator was cleared when the
-    // error showed), and Backspace takes the error away.
+    // An error text is no amount: "=" has nothing to work out, and another key starts a new
+    // amount (the evaluator was cleared when the error showed); Backspace takes the error away.
+    if (equals) return;
     pair.activeNumber.Empty();
     if (backspace) {
       pair.otherNumber.Empty();
@@ -207,15 +261,22 @@ void ProcessConverterKey(CONVERTER_PAIR& pair, const wchar_t* token, CUnitConver
     }
   }
   if (pair.activeNumber.GetLength() >= CONVERTER_MAX_NUMBER_LENGTH && !backspace) return;
+  const bool typing = IsTypingToken(key);
+  // With nothing being typed and no operator waiting - a result shown, or nothing begun - a digit
+  // or the point starts a new amount, and the operation a repeated "=" would do goes with the old.
+  if (typing && g_KeyEntryState == KEY_ENTRY_IDLE) RestartConverterEvaluator(CString(), outputMode);
+  const bool continuing = IsEntryBeingTyped();
   ClearCalcError();
   // "=" with nothing pending repeats the last operation on the value shown, or keeps that value:
   // here it is the active field's amount.
   g_KeyDisplayValue = pair.activeNumber.IsEmpty() ? 0 : ReadShownNumber(pair.activeNumber, outputMode);
   COMPLEX_STRUCT value{};
-  if (!backspace) {
+  CString typed;  // the plain text of the entry being typed, as typed
+  if (backspace) {
+    if (!TakeBackLastCharacter(pair.activeNumber, outputMode, &value, &typed)) return;
+  } else {
     KeyEvaluateStandard(&value, token, KEY_RADIX_DEC);
-  } else if (!TakeBackLastCharacter(pair.activeNumber, outputMode, &value)) {
-    return;
+    if (typing) typed = TypedEntryText(PlainShownNumber(pair.activeNumber, outputMode), continuing, key);
   }
   if (const CString error = KeyEvaluatorErrorText(value); !error.IsEmpty()) {
     // An amount whose expression failed shows the failure, never a number, and converts to
@@ -226,9 +287,14 @@ void ProcessConverterKey(CONVERTER_PAIR& pair, const wchar_t* token, CUnitConver
     return;
   }
   CString shown;
-  FormatActiveNumber(shown, value.re, g_KeyEntryState, g_FractionDigitCount);
+  if (!typed.IsEmpty() && IsEntryBeingTyped()) {
+    shown = typed;
+  } else {
+    FormatActiveNumber(shown, value.re, g_KeyEntryState, g_FractionDigitCount);
+  }
   PutConventionMarks(shown, outputMode);
   pair.activeNumber = shown;
+  if (equals) ContinueFromResult(shown, outputMode);
   // The conversion works on the value as shown, not on the evaluator's internal value.
   const double x = ReadShownNumber(shown, outputMode);
   double result = 0;
@@ -283,6 +349,6 @@ CString ConstantValueForDisplay(const CString& valueLabel, const CString& output
   }
   CONVERTER_MARKS marks = GetConverterMarks(outputMode);
   if (marked && marks.groupSeparator != 0) text.Remove(marks.groupSeparator);
-  text.Replace(CONVERTER_COMMA_GLYPH, L'.');
+  text.Replace(GLYPH_COMMA, L'.');
   return text;
 }

@@ -7,10 +7,9 @@
 #include <cstddef>
 
 #include "pages/finance/unit_convert.h"
+#include "platform/core/comma_glyph.h"
 #include "platform/core/cstring.h"
 
-// U+00B8, the program's comma glyph in value fields.
-constexpr wchar_t CONVERTER_COMMA_GLYPH = 0x00B8;
 // A number text of this many characters (marks included) takes only the backspace token.
 constexpr int CONVERTER_MAX_NUMBER_LENGTH = 18;
 // Bytes of a shown number that are parsed when it is read back.
@@ -41,12 +40,14 @@ CString PlainShownNumber(const CString& text, const CString& outputMode);
 double ReadShownNumber(const CString& text, const CString& outputMode);
 
 // The active field's text of x while the key evaluator is in entryState with fractionDigits
-// typed after the point: scientific for very small or very large values, else 15 significant
-// digits, with typed trailing zeros and a typed point kept visible; upper case. No marks.
+// typed after the point: scientific below 1e-4 and from 1e15 on (every whole number below is
+// shown with all its digits), else 15 significant digits, with typed trailing zeros and a typed
+// point kept visible; upper case. No marks.
 void FormatActiveNumber(CString& text, double x, int entryState, double fractionDigits);
-// The other field's text of a result: eight decimals without trailing zeros and with the
-// convention's marks for |r| <= 1e12 (and not below 1e-8 unless 0), else "%.8e" without marks.
-// A zero is "0", never "-0"; a result out of range is the engine's text for that, not a number.
+// The other field's text of a result: for |r| <= 1e12 (and not below 1e-8 unless 0) in fixed
+// notation with at most eight decimals and at most the 15 significant digits every double holds,
+// trailing zeros dropped, with the convention's marks; else "%.8e" ("1.50000000e+012") without marks. A zero is "0", never "-0";
+// a result out of range is the engine's text for that, not a number.
 void FormatConversionResult(CString& text, double r, const CString& outputMode);
 
 // result = x * k + c for the conversion fromName -> toName. On failure the error text is the
@@ -62,11 +63,14 @@ struct CONVERTER_PAIR {
   CString otherName;
 };
 // One calculator key for the active field: the token goes to the immediate-execution key
-// evaluator, the field shows the value it returns, and that value as shown is converted into
-// the other field (a failure shows the engine's error text there). A number of 18 characters or
-// more takes only the backspace token "\b", which takes back the last character the field shows
-// (a number in powers of ten goes whole; nothing left shows 0) and leaves a pending operation as
-// it was; right after an operator it changes nothing.
+// evaluator, the field shows the amount being typed as it was typed, or else the value the
+// evaluator returns, and that amount as shown is converted into the other field (a failure shows
+// the engine's error text there). A number of 18 characters or more takes only the backspace
+// token "\b", which takes back the last character the field shows (a number in powers of ten
+// goes whole; nothing left shows 0) and leaves a pending operation as it was; right after an
+// operator it changes nothing.
+// After "=" the amount shown is the first operand of what follows: an operator goes on from it,
+// while a digit or the point starts a new amount.
 // When the evaluator fails (1/0=) or its value is out of range, the active field shows the
 // engine's text for it ("Division error"), the other field is emptied and the evaluator cleared:
 // the next key starts a new amount, and Backspace takes the error text away.

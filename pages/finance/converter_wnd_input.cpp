@@ -5,7 +5,6 @@
 #include "common/private_messages.h"
 #include "common/quorven_list_box.h"
 #include "common/settings.h"
-#include "engine/engine.h"
 #include "pages/finance/converter_layout.h"
 #include "pages/finance/converter_numbers.h"
 #include "pages/finance/converter_wnd.h"
@@ -170,23 +169,14 @@ LRESULT CQuorvenCalConverterWnd::OnToolKey(WPARAM wParam, LPARAM) {
     ProcessKey(token);
   } else if (code == L'.') {
     ProcessKey(L"..");
-  } else if (code == L'=' || code == L'M') {
+  } else if (code == L'=') {
+    ProcessKey(L"=");
+  } else if (code == L'M') {
     CString shown, label;
     ActiveField().GetText(shown, label);
-    // An error text is no amount: it is not worked out again, and not stored.
+    // An error text is no amount: it is not stored.
     if (!shown.IsEmpty() && !IsShownAmount(shown)) return 1;
-    if (code == L'M') {
-      GetHost()->SetMemoryText(PlainShownNumber(shown, g_OutputMode));
-      return 1;
-    }
-    ProcessKey(L"=");
-    ResetKeyEvaluator();
-    ActiveField().GetText(shown, label);
-    // The result becomes the first operand of what follows; an error leaves the evaluator cleared.
-    if (IsShownAmount(shown)) {
-      ClearCalcError();
-      KeyEvaluateStandard(nullptr, PlainShownNumber(shown, g_OutputMode), KEY_RADIX_DEC);
-    }
+    GetHost()->SetMemoryText(PlainShownNumber(shown, g_OutputMode));
   }
   return 1;
 }

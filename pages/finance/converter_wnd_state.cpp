@@ -3,8 +3,10 @@
 // The file holds 31 items in a fixed order, no header: the texts of the value fields (number and
 // label), the four conversion names and the remembered list rows. It is replaced through a
 // temporary file, so a failed write keeps the old state; a short or damaged file is refused
-// whole and the page starts empty.
+// whole and the page starts empty. An amount field that shows an error text ("Division error",
+// "Unknown Unit.") holds no amount: it is written, and read from an older file, as empty.
 #include "pages/finance/converter_defaults.h"
+#include "pages/finance/converter_numbers.h"
 #include "pages/finance/converter_wnd.h"
 #include "platform/files/archive.h"
 #include "platform/files/file.h"
@@ -48,6 +50,15 @@ void Store(CArchive& ar, const CQuorvenCalEdit& field) {
   ar << number << label;
 }
 
+// The number of an amount field as remembered: an amount, or nothing.
+CString KeptAmount(const CString& number) { return IsShownAmount(number) ? number : CString(); }
+
+void StoreAmount(CArchive& ar, const CQuorvenCalEdit& field) {
+  CString number, label;
+  field.GetText(number, label);
+  ar << KeptAmount(number) << label;
+}
+
 }  // namespace
 
 void CQuorvenCalConverterWnd::SaveState(const wchar_t* path) {
@@ -58,11 +69,11 @@ void CQuorvenCalConverterWnd::SaveState(const wchar_t* path) {
     CString number, label;
     m_editCategory.GetText(number, label);
     ar << label;
-    Store(ar, m_editUnitFrom);
-    Store(ar, m_editUnitTo);
+    StoreAmount(ar, m_editUnitFrom);
+    StoreAmount(ar, m_editUnitTo);
     ar << m_strUnitFrom << m_strUnitTo << m_nUnitFromRow << m_nUnitToRow;
-    Store(ar, m_editCurrencyFrom);
-    Store(ar, m_editCurrencyTo);
+    StoreAmount(ar, m_editCurrencyFrom);
+    StoreAmount(ar, m_editCurrencyTo);
     ar << m_strCurrencyFrom << m_strCurrencyTo << m_nCurrencyFromRow << m_nCurrencyToRow;
     for (const StoredField& f : kConstantFields) Store(ar, this->*f.field);
     ar << m_nGroupRow << m_nSubGroupRow << m_nConstantRow << m_nConstantsMode;
@@ -101,14 +112,14 @@ void CQuorvenCalConverterWnd::LoadState(const wchar_t* path) {
     return;
   }
   m_editCategory.SetText(CString(), st.categoryLabel);
-  m_editUnitFrom.SetText(st.unitFrom.number, st.unitFrom.label);
-  m_editUnitTo.SetText(st.unitTo.number, st.unitTo.label);
+  m_editUnitFrom.SetText(KeptAmount(st.unitFrom.number), st.unitFrom.label);
+  m_editUnitTo.SetText(KeptAmount(st.unitTo.number), st.unitTo.label);
   m_strUnitFrom = st.unitFromName;
   m_strUnitTo = st.unitToName;
   m_nUnitFromRow = st.unitFromRow;
   m_nUnitToRow = st.unitToRow;
-  m_editCurrencyFrom.SetText(st.currencyFrom.number, st.currencyFrom.label);
-  m_editCurrencyTo.SetText(st.currencyTo.number, st.currencyTo.label);
+  m_editCurrencyFrom.SetText(KeptAmount(st.currencyFrom.number), st.currencyFrom.label);
+  m_editCurrencyTo.SetText(KeptAmount(st.currencyTo.number), st.currencyTo.label);
   m_strCurrencyFrom = st.currencyFromName;
   m_strCurrencyTo = st.currencyToName;
   m_nCurrencyFromRow = st.currencyFromRow;

@@ -88,6 +88,12 @@ CString CQuorvenCalCurrencyDataDlg::CommittedRateText(double rate, const CString
   return IsUsableRate(rate) ? RateTextOfRate(rate) : before;
 }
 
+CString CQuorvenCalCurrencyDataDlg::RateRefusal(double rate) {
+  if (IsUsableRate(rate)) return CString();
+  if (!(rate > 0)) return L"Please enter a rate above 0.";
+  return L"Please enter a rate of at least 1e-308.";
+}
+
 void CQuorvenCalCurrencyDataDlg::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Control(dx, IDC_CURRENCY_RATES, m_listRates);
@@ -120,6 +126,8 @@ BOOL CQuorvenCalCurrencyDataDlg::OnInitDialog() {
   // A committed rate lines up with the others.
   m_listRates.SetCommittedText(
       [](double rate, const CString&, const CString& before) { return CommittedRateText(rate, before); });
+  // A rate Save could not take is refused as it is typed, not silently put back.
+  m_listRates.SetNumberRefusal(RateRefusal);
   FillRows();
   PlaceColumns();
   UpdateData(FALSE);
@@ -218,10 +226,11 @@ BOOL CQuorvenCalCurrencyDataDlg::SaveRates(const wchar_t* path, CString* report)
     // be infinite) leave the currency's factor as it was.
     if (IsUsableRate(rate)) record.factor = 1 / rate;
   }
-  const CurrencySaveOutcome outcome =
-      m_pUnitConvert->SaveCurrencyFile(path, &m_pUnitConvert->GetUnit(0), m_pUnitConvert->GetCount());
+  CurrencySaveOutcome outcome;
+  const BOOL saved =
+      m_pUnitConvert->SaveCurrencies(path, &m_pUnitConvert->GetUnit(0), m_pUnitConvert->GetCount(), &outcome);
   if (report) *report = CurrencySaveReport(outcome, *m_pUnitConvert);
-  return outcome.result == CurrencySaveResult::kSaved;
+  return saved;
 }
 
 void CQuorvenCalCurrencyDataDlg::SaveRatesAndTell(const wchar_t* path) {

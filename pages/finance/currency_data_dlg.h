@@ -50,6 +50,9 @@ class CQuorvenCalCurrencyDataDlg : public CDialog {
   // What a rate cell shows once an edit of it is committed: the rate as the other rows show theirs,
   // or, for a rate Save would refuse (not above 0), the cell's text before the edit.
   static CString CommittedRateText(double rate, const CString& before);
+  // Why a typed rate cannot be taken (not above 0, or so small that its factor has no value); empty
+  // for a rate Save takes. The cell editor says it and keeps the edit open.
+  static CString RateRefusal(double rate);
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;

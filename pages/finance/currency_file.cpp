@@ -2,18 +2,18 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "pages/finance/data_file_text.h"
 #include "pages/finance/unit_convert.h"
 #include "platform/core/utf.h"
 #include "platform/files/replace.h"
 
 namespace {
 
-// The longest record line a reader takes in one piece.
-constexpr size_t kMaxRecordLineBytes = 255;
+// The longest record line the readers take, its line feed included.
+constexpr size_t kMaxRecordLineBytes = DATA_FILE_MAX_LINE_BYTES + 1;
 // Rate files write their factors with eleven decimals.
 constexpr int kPlainDecimals = 11;
 // Plain factors longer than this (a factor so large or so small that its digits run far from the
@@ -122,6 +122,18 @@ bool ComposeRecordLine(const UNIT_STRUCT& unit, const FactorFormat& format, std:
   return line.size() <= kMaxRecordLineBytes;
 }
 
+// The file's first line whole, its line feed included; empty when the file cannot be opened or is
+// empty. False when the line is too long to read.
+bool ReadWholeFirstLine(const wchar_t* path, std::string& line) {
+  line.clear();
+  DataFileReadHandle file(path);
+  if (!file.get()) return true;
+  DataFileLineReader reader(file.get());
+  CString text;
+  if (reader.Next(text)) line = reader.LineBytes();
+  return reader.OverlongLine() == 0;
+}
+
 }  // namespace
 
 void CUnitConvert::ReadFirstLine(const wchar_t* path, char* buffer, size_t size) {
@@ -135,18 +147,20 @@ void CUnitConvert::ReadFirstLine(const wchar_t* path, char* buffer, size_t size)
   std::fclose(file);
 }
 
-BOOL CUnitConvert::SaveCurrencies(const wchar_t* path, const UNIT_STRUCT* units, int count) {
-  return SaveCurrencyFile(path, units, count).result == CurrencySaveResult::kSaved;
+BOOL CUnitConvert::SaveCurrencies(const wchar_t* path, const UNIT_STRUCT* units, int count,
+                                  CurrencySaveOutcome* outcome) {
+  const CurrencySaveOutcome written = WriteCurrencyFile(path, units, count);
+  if (outcome) *outcome = written;
+  return written.result == CurrencySaveResult::kSaved;
 }
 
-CurrencySaveOutcome CUnitConvert::SaveCurrencyFile(const wchar_t* path, const UNIT_STRUCT* units, int count) {
+CurrencySaveOutcome CUnitConvert::WriteCurrencyFile(const wchar_t* path, const UNIT_STRUCT* units, int count) const {
   // A table that could not keep every line of its file would write fewer lines than the file has.
-  if (m_nFirstLostLine > 0) return {CurrencySaveResult::kLinesLost, m_nFirstLostLine};
-  // The first line is the date line; in a file that starts with a currency it is that currency's
-  // line, which is written among the others.
-  char firstLine[UNIT_FIRST_LINE_BUFFER] = {};
-  if (!m_bFirstLineIsUnit) ReadFirstLine(path, firstLine, sizeof firstLine);
-  std::string content(firstLine, strnlen(firstLine, sizeof firstLine));
+  if (m_nFirstLostLine > 0) return {m_LostBecause, m_nFirstLostLine};
+  // The first line is the date line, kept whole as it stands now; in a file that starts with a
+  // currency it is that currency's line, which is written among the others.
+  std::string content;
+  if (!m_bFirstLineIsUnit && !ReadWholeFirstLine(path, content)) return {CurrencySaveResult::kOverlongLine, 1};
   content += "\n#Begin:Currency:0\n";
   const FactorFormat format(units, count);
   size_t unread = 0;

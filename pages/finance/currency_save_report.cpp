@@ -41,6 +41,10 @@ CString CurrencySaveReport(const CurrencySaveOutcome& outcome, const CUnitConver
       text = std::wstring(kNotSaved) + L"currency.dat has more lines than the table can keep (from line " +
              std::to_wstring(outcome.where) + L" on)." + kFileKept;
       break;
+    case CurrencySaveResult::kOverlongLine:
+      text = std::wstring(kNotSaved) + L"line " + std::to_wstring(outcome.where) +
+             L" of currency.dat is too long to read, and the lines from it on could not be kept." + kFileKept;
+      break;
     case CurrencySaveResult::kLineTooLong: {
       const bool known = outcome.where >= 0 && outcome.where < table.GetCount();
       const std::wstring symbol = known ? std::wstring(table.GetUnit(outcome.where).symbol.GetString()) : L"?";

@@ -84,16 +84,21 @@ bool ReadDecimalWord(const CString& word, double& value) {
 }
 
 bool DataFileLineReader::Next(CString& line) {
-  piece_.clear();
-  if (!file_ || pieceBytes_ < 1) return false;
-  // Up to pieceBytes bytes, ending after a line feed, as fgets reads them, but every byte kept.
-  for (int ch; static_cast<int>(piece_.size()) < pieceBytes_ && (ch = std::getc(file_)) != EOF;) {
-    piece_ += static_cast<char>(ch);
+  bytes_.clear();
+  if (!file_ || overlongLine_ > 0) return false;
+  // Up to and with the line feed; a line that goes on past the bound is not read at all.
+  for (int ch; (ch = std::getc(file_)) != EOF;) {
+    bytes_ += static_cast<char>(ch);
     if (ch == '\n') break;
+    if (bytes_.size() > DATA_FILE_MAX_LINE_BYTES) {
+      overlongLine_ = lineNumber_ + 1;
+      bytes_.clear();
+      return false;
+    }
   }
-  if (piece_.empty()) return false;
+  if (bytes_.empty()) return false;
   ++lineNumber_;
-  line = CString(std::string(piece_.data(), strnlen(piece_.data(), piece_.size())).c_str());
+  line = CString(std::string(bytes_.data(), strnlen(bytes_.data(), bytes_.size())).c_str());
   return true;
 }
 

@@ -1,5 +1,5 @@
 // Text helpers shared by the readers of "units.dat", "const.dat" and "currency.dat": the
-// piecewise line reader, trimming and splitting words, and reading a number word.
+// line reader, trimming and splitting words, and reading a number word.
 #pragma once
 
 #include <cstdio>
@@ -27,25 +27,32 @@ bool SplitToken(CString& line, CString& word);
 // False only when the number does not fit a double (it overflows to infinity).
 bool ReadDecimalWord(const CString& word, double& value);
 
-// Reads an open data file in pieces of at most pieceBytes bytes: a longer line comes back as
-// several lines. Line numbers count the pieces from 1. A zero byte inside a line ends that
-// piece's text (the rest of the piece is dropped), so hostile bytes never reach the parsers.
+// The longest line a data file may hold, its line feed not counted: far beyond any line of a real
+// table, and small enough that a hostile file cannot make a reader hold much of it.
+constexpr size_t DATA_FILE_MAX_LINE_BYTES = 4096;
+
+// Reads an open data file line by line, each line whole; line numbers count the file's lines from
+// 1. A line longer than DATA_FILE_MAX_LINE_BYTES ends the reading there: it is never cut into
+// pieces that would read as lines of their own. A zero byte inside a line ends that line's text
+// (the rest of the line is dropped), so hostile bytes never reach the parsers.
 class DataFileLineReader {
  public:
-  DataFileLineReader(FILE* file, int pieceBytes) : file_(file), pieceBytes_(pieceBytes) {}
-  // The next piece widened to wide text (8-bit text read as UTF-8, else Latin-1); false at
-  // the end of the file or on a read error.
+  explicit DataFileLineReader(FILE* file) : file_(file) {}
+  // The next line widened to wide text (8-bit text read as UTF-8, else Latin-1); false at the end
+  // of the file, on a read error, or at a line too long to read.
   bool Next(CString& line);
   int LineNumber() const { return lineNumber_; }
-  // The bytes of the last piece exactly as the file holds them, zero bytes and line feed included:
+  // The bytes of the last line exactly as the file holds them, zero bytes and line feed included:
   // what a writer keeps of a line it could not read.
-  const std::string& PieceBytes() const { return piece_; }
+  const std::string& LineBytes() const { return bytes_; }
+  // The number of the line too long to read where the reading ended; 0 when there was none.
+  int OverlongLine() const { return overlongLine_; }
 
  private:
   FILE* file_;
-  int pieceBytes_;
   int lineNumber_ = 0;
-  std::string piece_;
+  int overlongLine_ = 0;
+  std::string bytes_;
 };
 
 // Opens a program-form path for reading; null when it cannot be opened. Closed by the holder.

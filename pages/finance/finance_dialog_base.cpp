@@ -1,9 +1,13 @@
 #include "pages/finance/finance_dialog_base.h"
 
+#include <cwchar>
+
 #include "common/app_environment.h"
 #include "common/private_messages.h"
+#include "common/text_fit.h"
 #include "pages/finance/finance_dialog_numbers.h"
 #include "pages/finance/page_dialog_placement.h"
+#include "platform/controls/controls.h"
 #include "platform/shell/shell.h"
 
 CFinanceInputDialog::CFinanceInputDialog(UINT templateId, UINT padId, CWnd* parent)
@@ -39,6 +43,7 @@ BOOL CFinanceInputDialog::OnInitDialog() {
     ::MessageBox(m_hWnd, L"Error Create Keyboard", L"Error", MB_OK);
   }
   SetInitialValues();
+  FitEveryFieldText();
   m_bInitializing = FALSE;
   return TRUE;
 }
@@ -63,6 +68,7 @@ BOOL CFinanceInputDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, L
         g_LandscapeScreen = IsLandscapeScreen();
         RelayoutControls();
         PlaceFullScreen();
+        FitEveryFieldText();
         if (m_NumberPad.m_hWnd) {
           CRect client;
           GetClientRect(&client);
@@ -72,6 +78,9 @@ BOOL CFinanceInputDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, L
         }
         Invalidate();
       }
+      return CDialog::OnWndMsg(message, wParam, lParam, result);
+    case WM_COMMAND:
+      if (HIWORD(wParam) == EN_CHANGE) FitFieldText(LOWORD(wParam));
       return CDialog::OnWndMsg(message, wParam, lParam, result);
     case WM_ERASEBKGND:
       *result = TRUE;  // the whole client area is painted in WM_PAINT
@@ -115,4 +124,39 @@ void CFinanceInputDialog::ClampCountField(int editId, int maximum) {
   CString text;
   GetDlgItemText(editId, text);
   if (ClampCountFieldText(text, maximum)) SetDlgItemText(editId, text);
+}
+
+void CFinanceInputDialog::FitFieldText(int editId) {
+  CWnd* edit = GetDlgItem(editId);
+  CFont* dialogFont = GetFont();
+  LOGFONT look{};
+  if (!edit || !dialogFont || !dialogFont->GetLogFont(&look)) return;
+  wchar_t kind[16] = {};
+  ::GetClassName(edit->m_hWnd, kind, 16);
+  if (std::wcscmp(kind, WC_EDIT) != 0 || (edit->GetStyle() & ES_MULTILINE)) return;
+  CString text;
+  edit->GetWindowText(text);
+  RECT area{};
+  edit->SendMessage(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+  const TEXT_FIT_STRUCT line[] = {{text, static_cast<int>(area.right - area.left)}};
+  CClientDC dc(edit);
+  const int height = FitFontHeight(dc.GetSafeHdc(), look, look.lfHeight / 2, line);
+  std::unique_ptr<CFont>& fitted = m_FittedFonts[editId];
+  if (height == look.lfHeight) {
+    if (!fitted) return;
+    edit->SetFont(dialogFont);
+    fitted.reset();
+    return;
+  }
+  LOGFONT current{};
+  if (fitted && fitted->GetLogFont(&current) && current.lfHeight == height) return;
+  auto smaller = std::make_unique<CFont>();
+  look.lfHeight = height;
+  if (!smaller->CreateFontIndirect(&look)) return;
+  edit->SetFont(smaller.get());
+  fitted = std::move(smaller);
+}
+
+void CFinanceInputDialog::FitEveryFieldText() {
+  for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) FitFieldText(child->GetDlgCtrlID());
 }

@@ -3,6 +3,9 @@
 // (key 0) or start its calculation (key 1).
 #pragma once
 
+#include <map>
+#include <memory>
+
 #include "common/quorven_keyboard.h"
 #include "pages/finance/finance_dialog_title.h"
 #include "platform/mfc/afxwin.h"
@@ -41,5 +44,12 @@ class CFinanceInputDialog : public CDialog {
   BOOL m_bInitializing = FALSE;
 
  private:
+  // A field shows its whole number, typed or computed: in smaller letters where the dialog's font
+  // makes it wider than the field (down to half the size), rather than scrolled so that a part of
+  // it reads as another number. Run whenever a field's text changes and after a turn.
+  void FitFieldText(int editId);
+  void FitEveryFieldText();
+
   UINT m_nPadId;
+  std::map<int, std::unique_ptr<CFont>> m_FittedFonts;  // by field, while a field uses one
 };

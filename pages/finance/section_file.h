@@ -21,13 +21,14 @@ struct SectionLine {
 
 class SectionFileScanner {
  public:
-  SectionFileScanner(FILE* file, DirectiveMatch match) : reader_(file, kPieceBytes), match_(match) {}
+  SectionFileScanner(FILE* file, DirectiveMatch match) : reader_(file), match_(match) {}
   // The next Begin, End or item line; empty lines, directives without a word and other
-  // directives are passed over. False at the end of the file.
+  // directives are passed over. False at the end of the file, or at a line too long to read.
   bool Next(SectionLine& line);
+  // The number of the line too long to read that ended the scan; 0 when there was none.
+  int OverlongLine() const { return reader_.OverlongLine(); }
 
  private:
-  static constexpr int kPieceBytes = 255;
   DataFileLineReader reader_;
   DirectiveMatch match_;
 };

@@ -29,7 +29,9 @@ BOOL ScanSections(const CString& path, DirectiveMatch match, int& error, Visit v
       return FALSE;
     }
   }
-  return TRUE;
+  // A line too long to read is a malformed line: the file is read up to it.
+  error = scanner.OverlongLine();
+  return error == 0 ? TRUE : FALSE;
 }
 
 bool HasWord(const SectionLine& line, size_t index) { return line.words.size() > index; }

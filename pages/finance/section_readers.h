@@ -4,8 +4,9 @@
 // Neither keeps any content: every query opens the file, scans it from the start and closes it.
 // A query returns TRUE when its scan ends normally and FALSE when the file cannot be opened
 // (error -1, empty list) or a malformed line is met (error = its line number; the entries before
-// it stay). Lists are bounded by the capacity the caller gives: an entry beyond it is refused
-// like a malformed line, so a hostile file can never fill more than the caller has room for.
+// it stay). Lines are read whole; a line too long to read is a malformed one. Lists are bounded by
+// the capacity the caller gives: an entry beyond it is refused like a malformed line, so a
+// hostile file can never fill more than the caller has room for.
 #pragma once
 
 #include <vector>

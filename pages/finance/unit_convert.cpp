@@ -8,9 +8,6 @@
 
 namespace {
 
-// Bytes per read of a unit file: a longer line is read as several lines.
-constexpr int kUnitLinePieceBytes = 254;
-
 // One item line of a unit file as words: name, symbol, then "!" or factor, offset, definition.
 // False when a needed word is missing, a number overflows or the definition is malformed.
 bool ParseUnitLine(CString line, UNIT_STRUCT& unit) {
@@ -55,6 +52,7 @@ void CUnitConvert::ClearTable() {
   m_strLoadedPath.Empty();
   m_UnreadLines.clear();
   m_nFirstLostLine = 0;
+  m_LostBecause = CurrencySaveResult::kLinesLost;
   m_bFirstLineIsUnit = false;
 }
 
@@ -66,9 +64,9 @@ void CUnitConvert::Load(const wchar_t* path) {
   }
   ClearTable();
   m_strLoadedPath = path;
-  DataFileLineReader reader(file.get(), kUnitLinePieceBytes);
+  DataFileLineReader reader(file.get());
+  bool refused = false;
   try {
-    bool refused = false;
     CString line;
     while (reader.Next(line)) {
       if (!TakeUnitLine(line)) continue;
@@ -84,13 +82,22 @@ void CUnitConvert::Load(const wchar_t* path) {
         if (m_nFirstLostLine == 0) m_nFirstLostLine = reader.LineNumber();
         continue;
       }
-      std::string bytes = reader.PieceBytes();
+      std::string bytes = reader.LineBytes();
       if (!bytes.empty() && bytes.back() == '\n') bytes.pop_back();
       m_UnreadLines.push_back({reader.LineNumber(), m_nCount, std::move(bytes)});
     }
   } catch (const std::bad_alloc&) {
     m_nError = UNIT_ERROR_MEMORY;
     m_nFirstLostLine = reader.LineNumber() > 0 ? reader.LineNumber() : 1;
+    return;
+  }
+  // A line too long to read ended the load: it and every line after it are lost.
+  if (const int overlong = reader.OverlongLine(); overlong > 0) {
+    if (!refused) m_nError = overlong;
+    if (m_nFirstLostLine == 0) {
+      m_nFirstLostLine = overlong;
+      m_LostBecause = CurrencySaveResult::kOverlongLine;
+    }
   }
 }
 
@@ -99,7 +106,7 @@ int CUnitConvert::FirstUnusableRateLine(const std::string& text, int* units) {
   if (text.empty()) return 0;
   FILE* file = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
   if (!file) return 1;
-  DataFileLineReader reader(file, kUnitLinePieceBytes);
+  DataFileLineReader reader(file);
   int bad = 0;
   CString line;
   while (bad == 0 && reader.Next(line)) {
@@ -109,6 +116,7 @@ int CUnitConvert::FirstUnusableRateLine(const std::string& text, int* units) {
     // A base currency ("!") has the factor 1; every other rate is a finite number above 0.
     if (!ParseUnitLine(line, unit) || !(unit.factor > 0) || !std::isfinite(unit.factor)) bad = reader.LineNumber();
   }
+  if (bad == 0) bad = reader.OverlongLine();
   std::fclose(file);
   return bad;
 }

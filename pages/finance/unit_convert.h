@@ -42,11 +42,13 @@ struct UNREAD_LINE_STRUCT {
 // What writing "currency.dat" came to; `where` says which line or record.
 enum class CurrencySaveResult {
   kSaved,
-  kLinesLost,    // the load could not keep every line (memory ran out, too many unread lines):
-                 // nothing written; `where` is the number of the first line lost
-  kLineTooLong,  // a record's line would be longer than a reader takes: nothing written; `where`
-                 // is the record's index
-  kNotWritten,   // the file could not be written (the old one stays whole)
+  kLinesLost,     // the load could not keep every line (memory ran out, too many unread lines):
+                  // nothing written; `where` is the number of the first line lost
+  kOverlongLine,  // a line of the file is too long to read, so the load ended there: nothing
+                  // written; `where` is that line's number
+  kLineTooLong,   // a record's line would be longer than a reader takes: nothing written; `where`
+                  // is the record's index
+  kNotWritten,    // the file could not be written (the old one stays whole)
 };
 struct CurrencySaveOutcome {
   CurrencySaveResult result = CurrencySaveResult::kSaved;
@@ -62,8 +64,9 @@ class CUnitConvert {
 
   // Replaces the table with the unit lines of the file. A file that cannot be opened sets
   // -1 and keeps the table. A line the table cannot take is left out and kept among the unread
-  // lines, and the load goes on; the first such line's number becomes the error code. A load
-  // without such lines does not clear an earlier error code.
+  // lines, and the load goes on; the first such line's number becomes the error code. A line too
+  // long to read ends the load there (its number is the error code unless an earlier line was
+  // refused). A load without such lines does not clear an earlier error code.
   void Load(const wchar_t* path);
 
   // k and c from the unit named (by name or symbol) source to the unit named target. FALSE with
@@ -71,18 +74,18 @@ class CUnitConvert {
   BOOL GetConversion(const wchar_t* source, const wchar_t* target, double* k, double* c);
   void GetErrorText(CString& text) const;
 
-  // Rewrites "currency.dat" from the records, keeping the file's first (date) line, with the
+  // Rewrites "currency.dat" from the records, keeping the file's first (date) line whole, with the
   // unread lines of the last load written back as they stood, each at its place among the
   // records. Every factor is written the same way (see currency_file.cpp). The file is replaced
-  // only when everything was written; FALSE (old file kept) otherwise.
-  BOOL SaveCurrencies(const wchar_t* path, const UNIT_STRUCT* units, int count);
-  // The same, saying why nothing was written.
-  CurrencySaveOutcome SaveCurrencyFile(const wchar_t* path, const UNIT_STRUCT* units, int count);
+  // only when everything was written; FALSE (old file kept) otherwise. `outcome`, when given,
+  // says which.
+  BOOL SaveCurrencies(const wchar_t* path, const UNIT_STRUCT* units, int count,
+                      CurrencySaveOutcome* outcome = nullptr);
 
   // The number of the first line of a rate file's text (a download's reply from "#Date" on) that
-  // gives no currency the converter could use: a unit line the reader refuses, or a rate that is
-  // not a finite number above 0. 0 when every unit line is usable; `units`, when given, receives
-  // how many unit lines were read.
+  // gives no currency the converter could use: a unit line the reader refuses, a line too long to
+  // read, or a rate that is not a finite number above 0. 0 when every unit line is usable;
+  // `units`, when given, receives how many unit lines were read.
   static int FirstUnusableRateLine(const std::string& text, int* units = nullptr);
 
   // The file's first line with its line feed, at most size - 1 bytes, always terminated; empty
@@ -120,11 +123,9 @@ class CUnitConvert {
   const CString& GetLoadedPath() const { return m_strLoadedPath; }
   // The lines of the last load the table could not take, in file order.
   const std::vector<UNREAD_LINE_STRUCT>& GetUnreadLines() const { return m_UnreadLines; }
-  // The number of the first line of the last load that neither the table nor the unread lines
-  // hold (the load stopped, or too many lines were unread); 0 when every line is held.
-  int GetFirstLostLine() const { return m_nFirstLostLine; }
 
  private:
+  CurrencySaveOutcome WriteCurrencyFile(const wchar_t* path, const UNIT_STRUCT* units, int count) const;
   bool Expand(UNIT_STRUCT& unit, int depth) const;
   bool IsExpandable(const CString& name) const;
 
@@ -133,7 +134,10 @@ class CUnitConvert {
   int m_nError = UNIT_ERROR_NONE;
   CString m_strLoadedPath;
   std::vector<UNREAD_LINE_STRUCT> m_UnreadLines;
+  // The first line of the last load that neither the table nor the unread lines hold, and why it
+  // was lost (kLinesLost or kOverlongLine); 0 when every line is held.
   int m_nFirstLostLine = 0;
+  CurrencySaveResult m_LostBecause = CurrencySaveResult::kLinesLost;
   // The file's first line was a unit line (a file without a date line): it is written among the
   // records, not again as the date line.
   bool m_bFirstLineIsUnit = false;

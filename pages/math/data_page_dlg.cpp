@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/list_columns.h"
+#include "pages/math/data_grid_text.h"
 #include "pages/math/list_matrix_dlg_layout.h"
 
 CDataPageDlg::CDataPageDlg(UINT templateId, CWnd* parent)
@@ -19,7 +21,13 @@ BOOL CDataPageDlg::OnInitDialog() {
 
 void CDataPageDlg::RecalcLayout() {
   m_rcPage = GetDataPageRect();
-  if (m_hWnd) PlaceDataPageOnLayout(*this, m_Grid, m_rcPage);
+  if (!m_hWnd) return;
+  PlaceDataPageOnLayout(*this, m_Grid, m_rcPage);
+  ShowValueTexts();
+}
+
+CString CDataPageDlg::ValueText(double v, int labels) {
+  return GridValueText(m_Grid, v, ListColumnTextRoom(m_Grid, labels));
 }
 
 void CDataPageDlg::OnPaint() { PaintDataPageFrame(*this); }

@@ -14,7 +14,8 @@ class CDataPageDlg : public CDialog {
   // Creates the page from its template as a child of `parent` (the frame).
   BOOL Create(CWnd* parent) { return CDialog::Create(m_nIDHelp, parent); }
 
-  // Places page and grid for the screen shape (the frame's layout pass, also after a rotation).
+  // Places page and grid for the screen shape (the frame's layout pass, also after a rotation),
+  // and writes the values again for the grid's new width.
   void RecalcLayout();
 
   gxListCtrl m_Grid;
@@ -32,6 +33,10 @@ class CDataPageDlg : public CDialog {
 
   // Sends `message` (0, 0) to the frame, the page's parent, when there is one.
   void TellFrame(UINT message);
+  // Writes every value cell's text again, as GridValueText gives it for the grid's width now.
+  virtual void ShowValueTexts() {}
+  // The text of a value in a column that shares the grid with `labels` pixels of label columns.
+  CString ValueText(double v, int labels);
 
   // `dlg` holds a new sub-dialog: it is created over the page, or deleted and cleared when that
   // fails. TRUE when it opened.

@@ -106,11 +106,12 @@ int CEquationsSolverWnd::OnCreate(LPCREATESTRUCT cs) {
   for (int i = 0; i < SOLVER_FIELD_COUNT; ++i) {
     m_arrFields[i].Create(fieldClass, L"LED", WS_CHILD | WS_VISIBLE, FieldRect(i), this, SOLVER_FIRST_FIELD_ID + i);
     m_arrFields[i].SetNumericOnly(TRUE);
+    m_arrFields[i].SetShowWhole(TRUE);
   }
   m_nPressedItem = -1;
   m_bHeld = FALSE;
   SelectField(0);
-  for (int i = 12; i < SOLVER_FIELD_COUNT; ++i) m_arrFields[i].SetReadOnly(TRUE);
+  for (int i = SOLVER_FIRST_RESULT_FIELD; i < SOLVER_FIELD_COUNT; ++i) m_arrFields[i].SetReadOnly(TRUE);
   SetMode(m_nMode);
   return 0;
 }
@@ -144,6 +145,9 @@ void CEquationsSolverWnd::SetMode(int mode) {
   ClearAllFields();
   for (CLEDGraphCtrl& field : m_arrFields) field.ShowWindow(SW_HIDE);
   m_nMode = mode;
+  // The result boxes take the room of the mode's results.
+  RecalcLayout();
+  LayoutFields();
   for (int i = 0; i < SOLVER_FIELD_COUNT; ++i) {
     if (kFieldShown[mode][i]) m_arrFields[i].ShowWindow(SW_SHOW);
   }
@@ -188,6 +192,15 @@ void CEquationsSolverWnd::WriteResult(int field, const CString& text) {
   m_arrFields[field].SetLineText(text, CString());
 }
 
+void CEquationsSolverWnd::ShowResult(int field, const CString& text) {
+  // A number too long for its box even in the smallest letters is shown with fewer decimals, or
+  // in scientific form, never cut.
+  CString shown = text;
+  for (int form = 1; form < SOLVER_RESULT_FORMS && !m_arrFields[field].FitsWhole(shown); ++form)
+    shown = SolverResultForm(text, form);
+  WriteResult(field, shown);
+}
+
 void CEquationsSolverWnd::Solve() {
   SOLVER_OUTCOME_STRUCT outcome;
   if (m_nMode == SOLVER_MODE_QUADRATIC) {
@@ -207,7 +220,7 @@ void CEquationsSolverWnd::Solve() {
     outcome = SolveLinearSystem(n, coefficients, rightSides);
   }
   if (outcome.writeResults) {
-    for (int k = 0; k < outcome.resultCount; ++k) WriteResult(12 + k, outcome.results[k]);
+    for (int k = 0; k < outcome.resultCount; ++k) ShowResult(SOLVER_FIRST_RESULT_FIELD + k, outcome.results[k]);
   }
   if (!outcome.message.IsEmpty()) MessageBox(outcome.message, nullptr, MB_OK);
 }

@@ -13,6 +13,7 @@
 #include "pages/math/math_page_wnd.h"
 
 constexpr int SOLVER_FIELD_COUNT = 15;
+constexpr int SOLVER_FIRST_RESULT_FIELD = 12;
 constexpr int SOLVER_CAPTION_COUNT = 31;  // logo, tools key, mode title, mode-list key, 27 grid cells
 constexpr int SOLVER_KEY_COUNT = 17;
 constexpr int SOLVER_MODE_COUNT = 3;
@@ -54,6 +55,8 @@ class CEquationsSolverWnd : public CMathPageWnd {
   // TRUE only when all five decode.
   BOOL LoadImages(const CString& logo, const CString& smallButtons, const CString& numberKeyboard,
                   const CString& keyboardFunctions, const CString& largeFonts);
+  // Lays the page out for the screen shape and the current mode (the result row is shared among
+  // the mode's results).
   void RecalcLayout();
   BOOL Create(CWnd* parent);
   void OnParentResize();
@@ -95,6 +98,8 @@ class CEquationsSolverWnd : public CMathPageWnd {
   // The normalised text of a coefficient field, written back when normalising changed it.
   CString ReadField(int field);
   void WriteResult(int field, const CString& text);
+  // A result written into a result field, in the widest of its forms that the field shows whole.
+  void ShowResult(int field, const CString& text);
   void SendCodeToCurrentField(int code);
   // What keypad key k does when let go (a held key has already sent its code).
   void ActOnKey(int key, BOOL held);

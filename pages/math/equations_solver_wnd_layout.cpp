@@ -1,5 +1,5 @@
-// The equation solver's layout: caption, grid and keypad rectangles per screen shape, and the
-// keypad's table of codes, faces and labels.
+// The equation solver's layout: caption, grid and keypad rectangles per screen shape and mode,
+// and the keypad's table of codes, faces and labels.
 #include "common/app_environment.h"
 #include "pages/math/equations_solver_wnd.h"
 #include "shell/button_codes.h"
@@ -23,10 +23,19 @@ constexpr SOLVER_SHAPE_STRUCT kShapes[3] = {
 };
 
 constexpr int kCellWidths[7] = {38, 24, 38, 24, 38, 24, 38};
+constexpr int kGridWidth = 38 * 4 + 24 * 3;  // a row of equation cells
+constexpr int kResultCaptionWidth = 24;
 constexpr int kGridRowPitch = 28;
 constexpr int kGridRowHeight = 26;
 constexpr int kLastRowDrop = 3;  // the result row sits a little lower, in every screen scale
 constexpr int kKeyRowPitch = 28;
+
+// The button code of a digit key: the digit's place on the keypad.
+constexpr int DigitCode(wchar_t digit) {
+  int place = 0;
+  while (KEYPAD_TEXT[place] != digit) ++place;
+  return BTN_KEYPAD + place;
+}
 
 // Key k: code sent to the current field (-1 none), "SmallButtons" face row, label strip and index.
 const SOLVER_KEY_STRUCT kKeyTable[SOLVER_KEY_COUNT] = {
@@ -35,10 +44,10 @@ const SOLVER_KEY_STRUCT kKeyTable[SOLVER_KEY_COUNT] = {
     {{}, 0, 0, 0, BTN_DELETE},
     {{}, 0, 0, 1, BTN_CURSOR_LEFT},
     {{}, 0, 0, 2, BTN_CURSOR_RIGHT},
-    {{}, 0, 0, 3, 10},  {{}, 0, 0, 4, 11}, {{}, 0, 0, 5, 12},  // 1 2 3
-    {{}, 0, 0, 6, 5},   {{}, 0, 0, 7, 6},  {{}, 0, 0, 8, 7},   // 4 5 6
-    {{}, 0, 0, 9, 0},   {{}, 0, 0, 10, 1}, {{}, 0, 0, 11, 2},  // 7 8 9
-    {{}, 0, 0, 12, 15},  // 0
+    {{}, 0, 0, 3, DigitCode(L'1')}, {{}, 0, 0, 4, DigitCode(L'2')},  {{}, 0, 0, 5, DigitCode(L'3')},
+    {{}, 0, 0, 6, DigitCode(L'4')}, {{}, 0, 0, 7, DigitCode(L'5')},  {{}, 0, 0, 8, DigitCode(L'6')},
+    {{}, 0, 0, 9, DigitCode(L'7')}, {{}, 0, 0, 10, DigitCode(L'8')}, {{}, 0, 0, 11, DigitCode(L'9')},
+    {{}, 0, 0, 12, DigitCode(L'0')},
     {{}, 0, 0, 13, BTN_DECIMAL_POINT},
     {{}, 0, 0, 14, BTN_CHANGE_SIGN},
 };
@@ -61,13 +70,24 @@ void CEquationsSolverWnd::RecalcLayout() {
   m_arrCaptions[SOLVER_CAPTION_TITLE] = {Scaled(layout.title, s), -1};
   m_arrCaptions[SOLVER_CAPTION_MODES] = {Scaled(layout.modes, s), 2};
 
+  // The result row shares the equations' width among the mode's results, each box followed by
+  // its caption: a result is then shown whole in the largest box the row has room for. Cells the
+  // mode does not use keep their width after the row's end.
+  const int results = m_nMode == SOLVER_MODE_THREE_LINEAR ? 3 : 2;
+  const int resultRoom = kGridWidth - results * kResultCaptionWidth;
   int caption = 4;
   for (int row = 0; row < 4; ++row) {
     const int top = (layout.gridOrigin.y + kGridRowPitch * row) * s + (row == 3 ? kLastRowDrop : 0);
     int left = layout.gridOrigin.x * s;
     const int cells = row == 3 ? 6 : 7;
     for (int col = 0; col < cells; ++col) {
-      const int right = left + kCellWidths[col] * s;
+      int width = kCellWidths[col];
+      if (row == 3 && col < 2 * results) {
+        // The first boxes take the pixels the division leaves over, so the row ends with the others.
+        const int box = col / 2;
+        width = col % 2 == 1 ? kResultCaptionWidth : resultRoom / results + (box < resultRoom % results ? 1 : 0);
+      }
+      const int right = left + width * s;
       m_arrCaptions[caption++] = {CRect(left, top, right, top + kGridRowHeight * s), -1};
       left = right;
     }

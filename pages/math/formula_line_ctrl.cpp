@@ -8,6 +8,8 @@
 #include "common/app_environment.h"
 #include "common/buffered_paint.h"
 #include "common/private_messages.h"
+#include "common/text_fit.h"
+#include "platform/gdi/text_overflow.h"
 #include "platform/mfc/afxwin.h"
 #include "shell/display_text.h"
 
@@ -51,6 +53,17 @@ int CharacterColor(wchar_t c) {
 }
 
 bool IsRootIndexCharacter(wchar_t c) { return (c >= L'0' && c <= L'9') || c == L'.'; }
+
+LOGFONT LineLook(int height) {
+  LOGFONT look{};
+  look.lfHeight = height;
+  look.lfWeight = FW_MEDIUM;
+  look.lfQuality = CLEARTYPE_QUALITY;
+  std::wcsncpy(look.lfFaceName, L"Tahoma", LF_FACESIZE - 1);
+  return look;
+}
+
+int FullFontHeight() { return kFontHeight * g_ScreenScale; }
 
 struct PLACED_CHAR_STRUCT {
   wchar_t ch;
@@ -115,13 +128,25 @@ BOOL CLEDGraphCtrl::OnEraseBkgnd(CDC* /*dc*/) { return TRUE; }  // painting cove
 // ---- Layout ----
 
 CFont* CLEDGraphCtrl::SelectLineFont(CDC* dc, CFont& font) const {
-  LOGFONT logfont{};
-  logfont.lfHeight = kFontHeight * g_ScreenScale;
-  logfont.lfWeight = FW_MEDIUM;
-  logfont.lfQuality = CLEARTYPE_QUALITY;
-  std::wcsncpy(logfont.lfFaceName, L"Tahoma", LF_FACESIZE - 1);
-  font.CreateFontIndirect(&logfont);
+  LOGFONT look = LineLook(FullFontHeight());
+  if (ShowsWholeLine()) {
+    const TEXT_FIT_STRUCT line[] = {{Line().text, m_rcText.Width()}};
+    look.lfHeight = FitFontHeight(dc->GetSafeHdc(), look, FullFontHeight() / 2, line);
+  }
+  font.CreateFontIndirect(&look);
   return dc->SelectObject(&font);
+}
+
+BOOL CLEDGraphCtrl::FitsWhole(const CString& text) const {
+  if (!ShowsWholeLine() || !m_hWnd) return FALSE;
+  CClientDC dc(const_cast<CLEDGraphCtrl*>(this));
+  CFont font;
+  LOGFONT look = LineLook(FullFontHeight() / 2);
+  font.CreateFontIndirect(&look);
+  CFont* previousFont = dc.SelectObject(&font);
+  const BOOL fits = TextWidth(dc.GetSafeHdc(), text) <= m_rcText.Width();
+  dc.SelectObject(previousFont);
+  return fits;
 }
 
 void CLEDGraphCtrl::MeasureTokens(CDC* dc) {
@@ -175,6 +200,18 @@ void CLEDGraphCtrl::FitLastVisibleToken() {
 
 void CLEDGraphCtrl::LayOut(CDC* dc) {
   MeasureTokens(dc);
+  FORMULA_LINE_STRUCT& line = Line();
+  if (ShowsWholeLine()) {
+    int width = 0;
+    for (int w : line.widths) width += w;
+    // No room is kept for the cursor after the last token: the line is not typed into.
+    if (width <= m_rcText.Width()) {
+      line.firstVisible = 0;
+      line.lastVisible = TokenCount() - 1;
+      m_nFitMode = FIT_NONE;
+      return;
+    }
+  }
   if (m_nFitMode == FIT_FIRST_THEN_LAST) FitFirstVisibleToken();
   FitLastVisibleToken();
 }
@@ -224,6 +261,11 @@ void CLEDGraphCtrl::DrawContent(CDC* dc) {
     CRect cell(c.x, m_rcText.top, c.x + c.width, m_rcText.bottom);
     dc->SetTextColor(m_arrColors[c.color]);
     dc->DrawText(&c.ch, 1, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
+  if (line.firstVisible > 0 || line.lastVisible < count - 1) {
+    int width = 0;
+    for (int w : line.widths) width += w;
+    gdi::ReportTextOverflow({line.text.GetString(), m_rcText, SIZE{width, m_rcText.Height()}, 0});
   }
 
   if (m_bActive == 1 && line.cursor >= line.firstVisible) {

@@ -55,6 +55,12 @@ class CLEDGraphCtrl : public CWnd {
   void MoveTo(int left, int top, int right, int bottom);
   void SetNumericOnly(BOOL numericOnly) { m_bNumericOnly = numericOnly ? 1 : 0; }
   void SetReadOnly(BOOL readOnly) { m_bReadOnly = readOnly; }
+  // A field of numbers shows its whole line while it is not typed into (a result field always):
+  // in a smaller font where the line is wider than the field (down to half the size), rather
+  // than scrolled so that a part of a number reads as another number. Typing scrolls as usual.
+  void SetShowWhole(BOOL whole) { m_bShowWhole = whole; }
+  // Whether a field that shows its whole line shows `text` whole, at the smallest size if need be.
+  BOOL FitsWhole(const CString& text) const;
   CString GetLineText() const { return Line().text; }
   CString GetLineTokens() const { return Line().tokens; }
   int GetCursor() const { return Line().cursor; }
@@ -85,6 +91,7 @@ class CLEDGraphCtrl : public CWnd {
   FORMULA_LINE_STRUCT& Line() { return m_arrLines[m_nPage][m_nLine]; }
   const FORMULA_LINE_STRUCT& Line() const { return m_arrLines[m_nPage][m_nLine]; }
   int TokenCount() const { return Line().tokens.GetLength(); }
+  bool ShowsWholeLine() const { return m_bShowWhole && (m_bReadOnly || m_bActive != 1); }
 
   // Editing steps (formula_line_input.cpp).
   void InsertToken(int index, const wchar_t* text);
@@ -95,7 +102,8 @@ class CLEDGraphCtrl : public CWnd {
   void CopyLineDown();
 
   // Layout and drawing (formula_line_ctrl.cpp).
-  // Makes the line's font and selects it; returns the font it replaced.
+  // Makes the line's font and selects it: the full size, or for a field that shows its whole
+  // line the largest size at which it fits. Returns the font it replaced.
   CFont* SelectLineFont(CDC* dc, CFont& font) const;
   void MeasureTokens(CDC* dc);
   void FitFirstVisibleToken();
@@ -110,6 +118,7 @@ class CLEDGraphCtrl : public CWnd {
   int m_nPage = 0;
   int m_nLine = 0;
   BOOL m_bReadOnly = FALSE;
+  BOOL m_bShowWhole = FALSE;
   BYTE m_bNumericOnly = 0;  // set only when it equals 1
   BYTE m_bActive = 0;
   BYTE m_bPressed = 0;

@@ -54,6 +54,9 @@ void CListMatrixDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CListMatrixDlg::OnInitDialog() {
   CDataPageDlg::OnInitDialog();
+  // A committed cell shows the number the matrix holds, as it reads after the page opens again,
+  // not the digits typed (a double keeps about 16 of them).
+  m_Grid.SetCommittedText([this](double value, const CString&, const CString&) { return ElementText(value); });
   CString folder;
   if (GetAppPath(folder)) LoadMatrices(folder + L"matrix.dat");
   if (!m_Matrices.empty()) {
@@ -125,12 +128,23 @@ void CListMatrixDlg::FillList(int index) {
   for (int r = 0; r < rows; ++r) {
     text.Format(L"%2d", r + 1);
     m_Grid.SetItemText(r + 1, 1, text);
-    for (int c = 0; c < cols; ++c) m_Grid.SetItemText(r + 1, c + 2, FormatListValue(matrix.GetAt(r, c)));
+    for (int c = 0; c < cols; ++c) m_Grid.SetItemText(r + 1, c + 2, ElementText(matrix.GetAt(r, c)));
   }
   // The columns share the grid's width when they can; the others are reached by scrolling.
   m_Grid.SetPreferredColumnWidths(std::move(widths));
   m_strSize.Format(L"Size: %dx%d", rows, cols);
   ShowSizeText();
+}
+
+CString CListMatrixDlg::ElementText(double v) { return ValueText(v, kRowNumberWidth * g_ScreenScale); }
+
+void CListMatrixDlg::ShowValueTexts() {
+  const int index = GetCurrentIndex();
+  if (index < 0) return;
+  const CMatrixData& matrix = m_Matrices[static_cast<size_t>(index)];
+  for (int r = 0; r < matrix.GetRows(); ++r)
+    for (int c = 0; c < matrix.GetCols(); ++c) m_Grid.SetItemText(r + 1, c + 2, ElementText(matrix.GetAt(r, c)));
+  m_Grid.FitColumns();
 }
 
 void CListMatrixDlg::ShowEmptyPage() {

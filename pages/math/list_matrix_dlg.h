@@ -104,12 +104,14 @@ class CListMatrixDlg : public CDataPageDlg {
   LRESULT OnSettingChangeMessage(WPARAM wParam, LPARAM lParam);
   void OnTabSelChange(NMHDR* hdr, LRESULT* result);
   void OnTabSelChanging(NMHDR* hdr, LRESULT* result);
+  void ShowValueTexts() override;
 
   DECLARE_MESSAGE_MAP()
 
  private:
   // Shows matrix `index` in the grid and its size text.
   void FillList(int index);
+  CString ElementText(double v);
   // No matrix: tab row hidden, grid without rows and columns, size text empty.
   void ShowEmptyPage();
   void ShowSizeText();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cwchar>
 #include <cwctype>
 
 #include "engine/engine.h"
@@ -74,6 +75,21 @@ CString FormatSolverResult(double value) {
   if (!std::isfinite(value)) return kNoRoot;
   CString text;
   text.Format(L"%.5lf", value);
+  return text;
+}
+
+CString SolverResultForm(const CString& result, int form) {
+  if (form <= 0 || form >= SOLVER_RESULT_FORMS) return result;
+  const wchar_t* start = result.GetString();
+  wchar_t* end = nullptr;
+  const double value = std::wcstod(start, &end);
+  if (end == start || *end != L'\0' || !std::isfinite(value)) return result;
+  constexpr int kFixedForms = 5;  // forms 1..5
+  CString text;
+  if (form <= kFixedForms)
+    text.Format(L"%.*f", kFixedForms - form, value);
+  else
+    text.Format(L"%.*e", SOLVER_RESULT_FORMS - 1 - form, value);
   return text;
 }
 

@@ -34,3 +34,9 @@ SOLVER_OUTCOME_STRUCT SolveLinearSystem(int n, const double* coefficients, const
 
 // "%.5lf" of a result; a value that is not a finite number reads "NaN".
 CString FormatSolverResult(double value);
+
+// The forms of a result text for a box too narrow for it, widest first: form 0 is the text
+// itself, forms 1 to 5 the same number with 4 down to 0 decimals, forms 6 to 11 in scientific
+// form with 5 down to 0 digits after the point. A text that is no number ("NaN") has only itself.
+constexpr int SOLVER_RESULT_FORMS = 12;
+CString SolverResultForm(const CString& result, int form);

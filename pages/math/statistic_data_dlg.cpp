@@ -47,6 +47,8 @@ BOOL CQuorvenCalStatisticDataDlg::OnInitDialog() {
   // Wide values widen their column while the grid has room, and are reached by scrolling when not.
   m_Grid.SetPreferredColumnWidths({0, kIndexWidth * s, kValueWidth * s});
   m_Grid.SetFirstRowEditable(TRUE);
+  // A committed cell shows the number the list holds, as it reads after the page opens again.
+  m_Grid.SetCommittedText([this](double value, const CString&, const CString&) { return DataText(value); });
   SetDlgItemText(IDC_STATISTIC_COUNT, m_strCount);
 
   CString folder;
@@ -78,10 +80,17 @@ void CQuorvenCalStatisticDataDlg::FillList() {
   for (int i = 0; i < count; ++i) {
     m_Grid.InsertItem(i, L"");
     m_Grid.SetItemText(i, 1, IndexText(i));
-    m_Grid.SetItemText(i, 2, FormatListValue(m_List.GetValue(i)));
+    m_Grid.SetItemText(i, 2, DataText(m_List.GetValue(i)));
   }
   m_Grid.FitColumns();
   SetCountText(count);
+}
+
+CString CQuorvenCalStatisticDataDlg::DataText(double v) { return ValueText(v, kIndexWidth * g_ScreenScale); }
+
+void CQuorvenCalStatisticDataDlg::ShowValueTexts() {
+  for (int i = 0; i < m_List.GetCount() && i < m_Grid.GetItemCount(); ++i) m_Grid.SetItemText(i, 2, DataText(m_List.GetValue(i)));
+  m_Grid.FitColumns();
 }
 
 void CQuorvenCalStatisticDataDlg::RenumberRows(int first) {

@@ -70,12 +70,14 @@ class CQuorvenCalStatisticDataDlg : public CDataPageDlg {
 
   LRESULT OnListEditDone(WPARAM wParam, LPARAM lParam);
   LRESULT OnChildDialogClosed(WPARAM wParam, LPARAM lParam);
+  void ShowValueTexts() override;
 
   DECLARE_MESSAGE_MAP()
 
  private:
   // The grid from the list: one row per value with its index and text.
   void FillList();
+  CString DataText(double v);
   void SetCountText(int count);
   // Index texts of rows first..N-1.
   void RenumberRows(int first);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/controls/control_common.h"
+#include "platform/gdi/text_overflow.h"
 
 namespace controls {
 namespace {
@@ -102,6 +103,10 @@ void Paint(HWND hwnd, EditState& s) {
     const int lh = LineHeight(dc);
     const int top = area.top + (area.bottom - area.top - lh) / 2;
     const int x0 = LineOrigin(hwnd, dc, s, text);
+    // A line wider than the box shows only the part scrolled into it: a number read there can
+    // read as another one.
+    const int width = TextWidth(dc, text);
+    if (width > area.right - area.left) gdi::ReportTextOverflow({text, area, SIZE{width, lh}, 0});
     const int a = std::min(s.selStart, s.selEnd), b = std::max(s.selStart, s.selEnd);
     const int xa = x0 + TextWidth(dc, text.substr(0, static_cast<size_t>(a)));
     const int xb = x0 + TextWidth(dc, text.substr(0, static_cast<size_t>(b)));
@@ -223,6 +228,9 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       InvalidateRect(hwnd, nullptr, FALSE);
       return 0;
     }
+    case EM_GETRECT:
+      if (lParam) *reinterpret_cast<RECT*>(lParam) = TextArea(hwnd);
+      return 0;
     case EM_SCROLLCARET: KeepCaretVisible(hwnd, *s); InvalidateRect(hwnd, nullptr, FALSE); return TRUE;
     case EM_REPLACESEL:
       ReplaceSelection(hwnd, *s, lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"");

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "platform/core/comma_glyph.h"
 #include "platform/core/utf.h"
 
 namespace gdi {
@@ -34,11 +35,9 @@ constexpr double kBoldStem = 0.16;
 constexpr double kBoldStemAtLeast = 0.13;
 constexpr LONG kMaxPixelHeight = 2048;  // far beyond any screen; keeps the arithmetic small
 
-// U+00B8 is the phone fonts' comma of numbers: the digit-group mark and the European decimal mark
-// are stored as it (so that "," stays the argument separator) and drawn as the comma they stand
-// for. Only its drawing changes; texts keep the character.
-constexpr wchar_t kNumberCommaMark = 0x00B8;
-wchar_t DrawnCharacter(wchar_t ch) { return ch == kNumberCommaMark ? L',' : ch; }
+// The comma glyph of numbers is drawn as the comma it stands for. Only its drawing changes; texts
+// keep the character.
+wchar_t DrawnCharacter(wchar_t ch) { return ch == GLYPH_COMMA ? L',' : ch; }
 
 FT_Library Library() {
   static FT_Library library = [] {

@@ -250,6 +250,10 @@ void CopyFaceName(WCHAR (&dest)[LF_FACESIZE], LPCWSTR face) {
 
 void SetTextOverflowHook(TextOverflowHook hook) { OverflowHook() = std::move(hook); }
 
+void ReportTextOverflow(const TextOverflow& overflow) {
+  if (const TextOverflowHook& hook = OverflowHook()) hook(overflow);
+}
+
 std::string FontFilePath(HFONT font) {
   const auto* f = LookupAs<FontObject>(font);
   return f != nullptr && f->face != nullptr ? f->face->File() : std::string();

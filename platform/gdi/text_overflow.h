@@ -1,7 +1,8 @@
 // Text that does not fit its box. DrawText clips its text to the rectangle it is given, so a
-// label wider than its place loses letters without a trace on the screen. A hook set here hears
-// of every such case: tests and the screenshot tool collect them to prove that every text the
-// program draws fits where it is drawn.
+// label wider than its place loses letters without a trace on the screen; a box that scrolls its
+// line sideways (an edit box) shows only a part of it. A hook set here hears of every such case:
+// tests and the screenshot tool collect them to prove that every text the program shows fits
+// where it is shown.
 #pragma once
 
 #include <functional>
@@ -26,5 +27,10 @@ using TextOverflowHook = std::function<void(const TextOverflow&)>;
 // out of the clip region the program selected for the context. An empty hook turns the reports
 // off (the default).
 void SetTextOverflowHook(TextOverflowHook hook);
+
+// Reported by a control that shows its one line only in part, scrolled sideways or cut after its
+// last whole letter: the whole line, the box it is shown in and the width it needs. Nothing
+// happens without a hook.
+void ReportTextOverflow(const TextOverflow& overflow);
 
 }  // namespace gdi

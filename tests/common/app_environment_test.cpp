@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "common/app_environment.h"
+#include "platform/core/utf.h"
 #include "common/settings.h"
 #include "program_folder_fixture.h"
 
@@ -53,6 +57,48 @@ TEST_F(SkinFiles, BorderColorsParseMaskAndKeepOnFailure) {
   EXPECT_EQ(g_BorderColors[0], RGB(44, 7, 8));
   EXPECT_EQ(g_BorderColors[1], before[1]);
   std::copy(before, before + BORDER_COLOR_COUNT, g_BorderColors);
+}
+
+// A skin is usable only when every image it names for this screen decodes: an image cut short
+// or damaged inside is as unusable as one that is missing, whatever its first bytes say.
+TEST_F(SkinFiles, ASkinIsUsableOnlyWhenEveryImageDecodes) {
+  struct Case {
+    const char* shows;
+    bool vga;
+    std::function<void(std::string& image)> spoil;  // the bytes of the skin's LargeButtons image
+    const char* problem;                             // what FindSkinProblem says; empty: usable
+  };
+  const Case cases[] = {
+      {"the shipped skin", false, [](std::string&) {}, ""},
+      {"the shipped skin on a VGA screen", true, [](std::string&) {}, ""},
+      {"an image cut after 90 bytes", false, [](std::string& b) { b.resize(90); },
+       "Interfaces/LargeButtons.png cannot be decoded"},
+      {"a VGA image cut after 90 bytes", true, [](std::string& b) { b.resize(90); },
+       "Interfaces/LargeButtons_VGA.png cannot be decoded"},
+      {"an image cut inside its pixel data", false, [](std::string& b) { b.resize(b.size() / 2); },
+       "Interfaces/LargeButtons.png cannot be decoded"},
+      {"an image without its end", false, [](std::string& b) { b.resize(b.size() - 12); },
+       "Interfaces/LargeButtons.png cannot be decoded"},
+      {"an image whose pixel data is damaged", false, [](std::string& b) { b[b.size() / 2] ^= 0x5A; },
+       "Interfaces/LargeButtons.png cannot be decoded"},
+      {"an image that is only the PNG signature", false, [](std::string& b) { b.resize(8); },
+       "Interfaces/LargeButtons.png cannot be decoded"},
+      {"an image that is no PNG", false, [](std::string& b) { b = "GIF89a" + b; },
+       "Interfaces/LargeButtons.png is not a PNG image"},
+  };
+  const std::filesystem::path shipped = std::filesystem::path(TALLIX_SOURCE_DIR) / "data" / "Interfaces";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    std::filesystem::remove_all(folder_ / "Interfaces");
+    std::filesystem::copy(shipped, folder_ / "Interfaces");
+    const std::string image = c.vga ? "Interfaces/LargeButtons_VGA.png" : "Interfaces/LargeButtons.png";
+    std::string bytes = ReadFile(image);
+    ASSERT_GT(bytes.size(), 100u);
+    c.spoil(bytes);
+    WriteFile(image, bytes);
+    g_VgaScreen = c.vga ? TRUE : FALSE;
+    EXPECT_EQ(WideToUtf8(FindSkinProblem(L"default.inf").str()), c.problem);
+  }
 }
 
 TEST(DigitGrouping, BothConventions) {

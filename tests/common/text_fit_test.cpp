@@ -52,4 +52,41 @@ TEST(FitTextToBox, OneLineThenSmallerThenLinesThenHalfOnOneLine) {
   DeleteDC(dc);
 }
 
+// The largest size at which every text fits its width, for a font given by its cell height or
+// by its letters' height alike.
+TEST(FitFontHeight, SmallerUntilEveryTextFitsDownToTheMinimum) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  const wchar_t* number = L"1207033356629.83";
+  for (int sign : {1, -1}) {
+    const LOGFONT font = SansFont(L"Tahoma", sign * 20, FW_NORMAL);
+    LOGFONT half = font;
+    half.lfHeight /= 2;
+    const int full = WidthAt(dc, font, number);
+    const char* where = sign > 0 ? "cell height" : "letter height";
+    struct Case {
+      const char* shows;
+      int width;
+      int size;  // times the sign; 0: between half and full
+    } cases[] = {
+        {"room enough keeps the size", full, 20},
+        {"a little narrower: smaller", full - 6, 0},
+        {"too narrow even at the minimum: the minimum", WidthAt(dc, half, number) - 4, 10},
+    };
+    for (const Case& c : cases) {
+      const TEXT_FIT_STRUCT texts[] = {{number, c.width}, {L"1", c.width}};
+      const int height = FitFontHeight(dc, font, half.lfHeight, texts);
+      if (c.size) {
+        EXPECT_EQ(height, sign * c.size) << c.shows << " (" << where << ")";
+      } else {
+        EXPECT_LT(sign * height, 20) << c.shows << " (" << where << ")";
+        EXPECT_GT(sign * height, 10) << c.shows << " (" << where << ")";
+        LOGFONT fitted = font;
+        fitted.lfHeight = height;
+        EXPECT_LE(WidthAt(dc, fitted, number), c.width) << c.shows << " (" << where << ")";
+      }
+    }
+  }
+  DeleteDC(dc);
+}
+
 }  // namespace

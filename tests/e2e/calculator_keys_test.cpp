@@ -33,6 +33,15 @@ TEST(CalculatorKeys, TypedCalculationsInEveryCalculatorModeAndInputMode) {
       {"String-Standard: Return evaluates the typed line", 0, L"String-Standard", Typed("2+3*4") + "; key RETURN",
        L"2+3\u00D74", L"14"},
       {"Basic-Standard: the keys compute as they come", 0, L"Basic-Standard", Typed("2+3*4") + "; key RETURN", L"14", L""},
+      // The answer of "=" starts the next calculation: an operator goes on from it, a number
+      // typed after it is a new one, never appended to it.
+      {"Basic-Standard: a digit after Return starts a new number", 0, L"Basic-Standard",
+       Typed("1+2") + "; key RETURN; key 3", L"3", L""},
+      {"Basic-Standard: a point after = too", 0, L"Basic-Standard", Typed("1+2=.5"), L"0.5", L""},
+      {"Basic-Standard: and a calculation typed on from there", 0, L"Basic-Standard",
+       Typed("1+2=45+1") + "; key RETURN", L"46", L""},
+      {"Basic-Standard: an operator after Return goes on from the answer", 0, L"Basic-Standard",
+       Typed("1+2") + "; key RETURN; " + Typed("*5=") + "; key RETURN", L"75", L""},
       {"Basic-RPN: Return ends an entry", 0, L"Basic-RPN", "key 2; key RETURN; key 3; key RETURN; key 4; key *; key +",
        L"14", L""},
       {"a typed = evaluates as Return does", 0, L"String-Standard", Typed("7-9="), L"7\u22129", L"-2"},

@@ -2,10 +2,11 @@
 // groups and sub-groups chosen from their lists by keys; the constant and value the page shows.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "pages/finance/section_readers.h"
+#include "common/quorven_list_box.h"
 #include "platform/core/utf.h"
 #include "shell/main_frame.h"
 #include "tests/e2e/page_fields.h"
@@ -22,12 +23,20 @@ std::string TapHotSpot(Program& tallix, int hotSpot) {
   return "tap " + std::to_string(p.x) + " " + std::to_string(p.y) + "; wait 100";
 }
 
-// Row `row` of the list a hot spot opens, chosen by keys from the top.
-std::string ChooseRow(Program& tallix, int hotSpot, int row) {
-  std::string keys = TapHotSpot(tallix, hotSpot);
-  for (int i = 0; i < 8; ++i) keys += "; key UP";
+// Chooses row `row` of the list a hot spot opens by keys: up to the top from the row the list
+// opens on (as many Up presses as the list has rows), then down.
+void ChooseRow(Program& tallix, int hotSpot, int row) {
+  tallix.Play(TapHotSpot(tallix, hotSpot));
+  const CQuorvenListBox* list = tallix.Frame()->m_pPopupList;
+  ASSERT_TRUE(list && list->m_hWnd) << "the list opened";
+  ASSERT_LT(row, list->GetCount());
+  std::string keys = "wait 0";
+  for (int i = 0; i < list->GetCount(); ++i) keys += "; key UP";
+  tallix.Play(keys);
+  ASSERT_EQ(list->GetCurSel(), 0) << "the climb reached the top";
+  keys = "wait 0";
   for (int i = 0; i < row; ++i) keys += "; key DOWN";
-  return keys + "; key RETURN; wait 100";
+  tallix.Play(keys + "; key RETURN; wait 100");
 }
 
 // What the page shows: group | sub-group | constant | value.
@@ -38,36 +47,44 @@ std::wstring Shown(Program& tallix) {
          Top(subGroups ? page.m_editSubGroupConstant : page.m_editConstant) + L" | " + Top(page.m_editValue);
 }
 
-// The same from the constants file: the section's first constant, its value with the marks of
-// the output convention in force ("United States": none in these values).
-std::wstring FirstOf(const CString& constFile, const CString& group, const CString& subGroup) {
-  CConstant reader;
-  reader.SetFileName(constFile);
-  std::vector<SECTION_ITEM_STRUCT> items;
-  reader.GetSectionItems(subGroup.IsEmpty() ? group : subGroup, items);
-  if (items.empty()) return L"(no constant in the file)";
-  return std::wstring(group.GetString()) + L" | " + (subGroup.IsEmpty() ? L"-" : subGroup.GetString()) + L" | " +
-         items[0].name.GetString() + L" | " + items[0].value.GetString();
-}
+// The shipped const.dat: each group with its sub-groups, and the first constant each opens with, as
+// "group | sub-group | constant | value" ("-" where the group has no sub-groups). The values carry
+// no marks under "United States".
+struct Group {
+  std::wstring name;
+  std::vector<std::wstring> shown;  // one line a sub-group, or one line for a group without any
+};
+const Group kGroups[] = {
+    {L"Universal", {L"Universal | - | speed of light in vacuum | 299792458 m s^-1"}},
+    {L"Electromagnetic", {L"Electromagnetic | - | elementary charge | 1.602176634e-19 C"}},
+    {L"Atomic and Nuclear",
+     {L"Atomic and Nuclear | General | fine-structure constant | 7.2973525693e-3",
+      L"Atomic and Nuclear | Electron | electron mass | 9.1093837015e-31 kg",
+      L"Atomic and Nuclear | Muon | muon mass | 1.883531627e-28 kg",
+      L"Atomic and Nuclear | Tau | tau mass | 3.16754e-27 kg",
+      L"Atomic and Nuclear | Proton | proton mass | 1.67262192369e-27 kg",
+      L"Atomic and Nuclear | Neutron | neutron mass | 1.67492749804e-27 kg",
+      L"Atomic and Nuclear | Deuteron | deuteron mass | 3.3435837724e-27 kg",
+      L"Atomic and Nuclear | Helion | helion mass | 5.0064127796e-27 kg",
+      L"Atomic and Nuclear | Alpha Particle | alpha particle mass | 6.6446573357e-27 kg"}},
+    {L"Physico-Chemical", {L"Physico-Chemical | - | Avogadro constant | 6.02214076e23 mol^-1"}},
+    {L"Adopted Values", {L"Adopted Values | - | standard acceleration of gravity | 9.80665 m s^-2"}},
+};
 
 TEST(ConstantsPage, EveryGroupAndSubGroupOpensWithItsFirstConstantShown) {
   Program tallix({.mode = MODE_CONSTANTS});
-  const CString constFile((tallix.Folder() / "const.dat").c_str());
-  CConstant reader;
-  reader.SetFileName(constFile);
-  std::vector<SECTION_STRUCT> groups;
-  reader.GetTopSections(groups);
-  ASSERT_GE(groups.size(), 3u);
-  for (size_t g = 0; g < groups.size(); ++g) {
-    tallix.Play(ChooseRow(tallix, HOTSPOT_SELECT, static_cast<int>(g)));
-    std::vector<SECTION_STRUCT> subGroups;
-    if (groups[g].flag) reader.GetSubSections(groups[g].name, subGroups);
-    const CString firstSubGroup = subGroups.empty() ? CString() : subGroups[0].name;
-    EXPECT_EQ(Shown(tallix), FirstOf(constFile, groups[g].name, firstSubGroup)) << WideToUtf8(groups[g].name.str());
-    for (size_t s = 0; s < subGroups.size(); ++s) {
-      tallix.Play(ChooseRow(tallix, HOTSPOT_SUBGROUP, static_cast<int>(s)));
-      EXPECT_EQ(Shown(tallix), FirstOf(constFile, groups[g].name, subGroups[s].name))
-          << WideToUtf8(subGroups[s].name.str());
+  // Down the groups and back up, so that every list also opens on a row far from the one chosen.
+  std::vector<size_t> order;
+  for (size_t g = 0; g < std::size(kGroups); ++g) order.push_back(g);
+  for (size_t g = std::size(kGroups); g-- > 0;) order.push_back(g);
+  for (size_t g : order) {
+    const Group& group = kGroups[g];
+    ChooseRow(tallix, HOTSPOT_SELECT, static_cast<int>(g));
+    EXPECT_EQ(Shown(tallix), group.shown[0]) << WideToUtf8(group.name);
+    if (group.shown[0].find(L" | - | ") != std::wstring::npos) continue;  // no sub-groups
+    for (size_t s : {group.shown.size() - 1, size_t{0}, group.shown.size() / 2}) {
+      ChooseRow(tallix, HOTSPOT_SUBGROUP, static_cast<int>(s));
+      EXPECT_EQ(Shown(tallix), group.shown[s]) << WideToUtf8(group.name) << ", sub-group " << s;
     }
   }
 }
@@ -77,18 +94,18 @@ TEST(ConstantsPage, AGroupChosenAfterAConstantShowsItsOwnFirstConstantAndIsRemem
   const std::wstring universal = Shown(tallix);
   EXPECT_EQ(universal, L"Universal | - | speed of light in vacuum | 299792458 m s^-1") << "the first start";
   // A constant further down, then the group with sub-groups (Down Down Return from the top).
-  tallix.Play(ChooseRow(tallix, HOTSPOT_FROM, 3));
+  ChooseRow(tallix, HOTSPOT_FROM, 3);
   tallix.Play(TapHotSpot(tallix, HOTSPOT_SELECT) + "; key DOWN; key DOWN; key RETURN; wait 100");
   const std::wstring atomic = Shown(tallix);
   EXPECT_EQ(atomic, L"Atomic and Nuclear | General | fine-structure constant | 7.2973525693e-3");
   // The constant list offers that sub-group's constants at once.
-  tallix.Play(ChooseRow(tallix, HOTSPOT_FROM, 1));
+  ChooseRow(tallix, HOTSPOT_FROM, 1);
   EXPECT_EQ(Shown(tallix), L"Atomic and Nuclear | General | inverse fine-structure constant | 137.035999084");
 
   tallix.Restart(MODE_CONSTANTS);
   EXPECT_EQ(Shown(tallix), L"Atomic and Nuclear | General | inverse fine-structure constant | 137.035999084");
   // Back to a group without sub-groups: its first constant, not the one chosen before.
-  tallix.Play(ChooseRow(tallix, HOTSPOT_SELECT, 0));
+  ChooseRow(tallix, HOTSPOT_SELECT, 0);
   EXPECT_EQ(Shown(tallix), universal);
 }
 

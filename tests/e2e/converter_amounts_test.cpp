@@ -4,18 +4,19 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "common/quorven_list_box.h"
 #include "shell/main_frame.h"
 #include "tests/e2e/page_fields.h"
 #include "tests/platform/support/fail_on_stall.h"
 #include "tests/support/program.h"
+#include "tests/support/screen_shapes.h"
 
 namespace {
 
 using e2e::Program;
-
-constexpr SIZE kShapes[] = {{240, 320}, {320, 240}, {240, 240}, {480, 640}, {640, 480}, {480, 480}};
+using test_shapes::kScreenShapes;
 
 struct Converter {
   const char* name;
@@ -32,29 +33,42 @@ std::wstring Amounts(Program& tallix) {
          Bottom(units ? page.m_editUnitTo : page.m_editCurrencyTo);
 }
 
-std::string Where(const SIZE& shape, const Converter& converter, const char* step) {
-  return std::to_string(shape.cx) + "x" + std::to_string(shape.cy) + ", " + converter.name + ": " + step;
+std::string Where(const test_shapes::ScreenShape& shape, const Converter& converter, const char* step) {
+  return std::string(shape.name) + ", " + converter.name + ": " + step;
 }
 
 // Each step is played after the ones before it; the amounts it leaves, for metres to kilometres and
-// for dollars to euros (1.05 dollars a euro).
+// for dollars to euros (1.05 dollars a euro). Its keys are script text, then taps made when the
+// step is played (the page's own pad).
 struct Step {
   const char* shows;
   std::string keys;
   std::wstring units, currency;
+  std::vector<headless::ScriptStep> taps = {};
 };
 
 void PlaySteps(const Step* steps, size_t count) {
-  for (const SIZE& shape : kShapes)
+  for (const test_shapes::ScreenShape& shape : kScreenShapes)
     for (const Converter& converter : kConverters) {
-      Program tallix({.width = shape.cx, .height = shape.cy, .mode = converter.mode});
+      Program tallix({.width = shape.width, .height = shape.height, .mode = converter.mode});
       for (size_t i = 0; i < count; ++i) {
         const Step& step = steps[i];
-        tallix.Play(step.keys + "; wait 100");
+        if (!step.keys.empty()) tallix.Play(step.keys + "; wait 100");
+        if (!step.taps.empty()) tallix.Play(step.taps);
         EXPECT_EQ(Amounts(tallix), converter.mode == MODE_UNIT_CONVERTER ? step.units : step.currency)
             << Where(shape, converter, step.shows);
       }
     }
+}
+
+// Taps on the page's pad keys by their signs in "789/C456*M123-R0.~+=".
+std::vector<headless::ScriptStep> PadTaps(const std::wstring& signs) {
+  std::vector<headless::ScriptStep> steps;
+  for (wchar_t sign : signs) {
+    steps = steps + e2e::TapAt([sign](CMainFrame& frame) { return e2e::PadKey(frame, sign); });
+    steps = steps + e2e::Steps("wait 100");
+  }
+  return steps;
 }
 
 TEST(ConverterAmounts, ReturnWorksTheAmountOutAndKeepsIt) {
@@ -93,6 +107,64 @@ TEST(ConverterAmounts, AnAmountWithAnErrorShowsTheErrorAndTheNextKeyStartsANewOn
        L" | Division error"},
   };
   PlaySteps(steps, std::size(steps));
+}
+
+// After Return (or =) the result is the first operand of an operator typed next, but a digit or
+// the point typed next starts a new amount; the same by keys and by taps on the page's pad.
+TEST(ConverterAmounts, AfterReturnADigitStartsANewAmountAndAnOperatorGoesOnFromTheResult) {
+  const Step steps[] = {
+      {"an amount typed and Return", "key 1; key 0; key RETURN", L"10 | 0.01", L"10 | 9.52380952"},
+      {"a digit starts a new amount", "key 2; key 0", L"20 | 0.02", L"20 | 19.04761905"},
+      {"Return keeps it", "key RETURN", L"20 | 0.02", L"20 | 19.04761905"},
+      {"an operator goes on from the result", "key +; key 5; key RETURN", L"25 | 0.025", L"25 | 23.80952381"},
+      {"the point starts a new amount", "key .; key 5", L"0.5 | 0.0005", L"0.5 | 0.47619048"},
+      {"minus and divide go on from the result", "key RETURN; key -; key 1; key RETURN; key /; key 4; key RETURN",
+       L"-0.125 | -0.000125", L"-0.125 | -0.11904762"},
+      {"a new amount after Esc", "key ESC; key 6", L"6 | 0.006", L"6 | 5.71428571"},
+      {"Esc, then taps 1 + 2 =", "key ESC", L"3 | 0.003", L"3 | 2.85714286", PadTaps(L"1+2=")},
+      {"then a tapped 3 starts a new amount", "", L"3 | 0.003", L"3 | 2.85714286", PadTaps(L"3")},
+      {"and a tapped 4 goes on with it", "", L"34 | 0.034", L"34 | 32.38095238", PadTaps(L"4")},
+      {"taps = x 2 = multiply the result", "", L"68 | 0.068", L"68 | 64.76190476", PadTaps(L"=*2=")},
+  };
+  PlaySteps(steps, std::size(steps));
+}
+
+// An amount longer than the evaluator shows whole shows as typed, and Return keeps it; the other
+// amount shows no more digits than a double holds, without the conversion's rounding.
+TEST(ConverterAmounts, ALongAmountShowsAsTyped) {
+  const wchar_t comma = 0x00B8;
+  auto marks = [comma](std::wstring text) {
+    for (wchar_t& ch : text)
+      if (ch == L',') ch = comma;
+    return text;
+  };
+  const Step steps[] = {
+      {"twelve digits typed", "key 1; key 2; key 3; key 4; key 5; key 6; key 7; key 8; key 9; key 0; key 1; key 2",
+       marks(L"123,456,789,012 | 123,456,789.012"), marks(L"123,456,789,012 | 117,577,894,297.143")},
+      {"Return keeps them", "key RETURN", marks(L"123,456,789,012 | 123,456,789.012"),
+       marks(L"123,456,789,012 | 117,577,894,297.143")},
+      {"a fraction typed", "key ESC; key 0; key .; key 0; key 0; key 1; key 2; key 3; key 4; key 5",
+       L"0.0012345 | 0.00000123", L"0.0012345 | 0.00117571"},
+  };
+  PlaySteps(steps, std::size(steps));
+}
+
+// An amount whose expression failed shows the failure, but the next start does not bring it back
+// as the amount; the unit and the amounts that are amounts stay.
+TEST(ConverterAmounts, AnErrorIsNotKeptAsTheAmountAfterARestart) {
+  for (const Converter& converter : kConverters) {
+    Program tallix({.mode = converter.mode});
+    tallix.Play("key 1; key /; key 0; key RETURN; wait 100");
+    ASSERT_EQ(Amounts(tallix), L"Division error | ") << converter.name;
+    tallix.Restart(converter.mode);
+    EXPECT_EQ(Amounts(tallix), L" | ") << converter.name;
+    tallix.Play("key 4; wait 100");
+    EXPECT_EQ(Amounts(tallix), converter.mode == MODE_UNIT_CONVERTER ? L"4 | 0.004" : L"4 | 3.80952381")
+        << converter.name << ": the next amount converts with the units kept";
+    tallix.Restart(converter.mode);
+    EXPECT_EQ(Amounts(tallix), converter.mode == MODE_UNIT_CONVERTER ? L"4 | 0.004" : L"4 | 3.80952381")
+        << converter.name << ": an amount is kept";
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "tests/e2e/page_fields.h"
 #include "tests/platform/support/fail_on_stall.h"
 #include "tests/support/program.h"
+#include "tests/support/screen_shapes.h"
 
 namespace {
 
@@ -78,21 +79,19 @@ class NameWalk {
   std::string step_ = "as opened";
 };
 
-constexpr std::pair<int, int> kShapes[] = {{240, 320}, {320, 240}, {240, 240}, {480, 640}, {640, 480}, {480, 480}};
-
-std::string ShapeName(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
+using test_shapes::kScreenShapes;
 
 TEST(ConverterNames, EveryConstantGroupSubGroupAndNameIsShownWholeInEveryShape) {
   std::vector<std::string> overflows;
-  for (const auto& [width, height] : kShapes) {
-    Program tallix({.width = width, .height = height, .mode = MODE_CONSTANTS});
-    NameWalk walk(tallix, overflows, ShapeName(width, height));
+  for (const test_shapes::ScreenShape& shape : kScreenShapes) {
+    Program tallix({.width = shape.width, .height = shape.height, .mode = MODE_CONSTANTS});
+    NameWalk walk(tallix, overflows, shape.name);
     const auto constants = [&](int, const std::wstring&) {
       walk.EachRow(HOTSPOT_FROM, [&](int, const std::wstring& name) {
         CQuorvenCalConverterWnd& page = walk.Page();
         const bool subGroups = page.GetMode() == CONVERTER_MODE_SUBGROUPS;
         EXPECT_EQ(Top(subGroups ? page.m_editSubGroupConstant : page.m_editConstant), name)
-            << ShapeName(width, height) << ": the name box shows the name chosen";
+            << shape.name << ": the name box shows the name chosen";
       });
     };
     walk.EachRow(HOTSPOT_SELECT, [&](int row, const std::wstring& group) {
@@ -106,10 +105,10 @@ TEST(ConverterNames, EveryConstantGroupSubGroupAndNameIsShownWholeInEveryShape) 
 
 TEST(ConverterNames, EveryUnitAndCurrencyIsShownWholeInEveryShape) {
   std::vector<std::string> overflows;
-  for (const auto& [width, height] : kShapes) {
+  for (const test_shapes::ScreenShape& shape : kScreenShapes) {
     for (int mode : {MODE_UNIT_CONVERTER, MODE_CURRENCY_CONVERTER}) {
-      Program tallix({.width = width, .height = height, .mode = mode});
-      NameWalk walk(tallix, overflows, ShapeName(width, height) + ", mode " + std::to_string(mode));
+      Program tallix({.width = shape.width, .height = shape.height, .mode = mode});
+      NameWalk walk(tallix, overflows, std::string(shape.name) + ", mode " + std::to_string(mode));
       // The "to" side offers the same names in a box as wide as the "from" side's.
       const auto fromSide = [&](int, const std::wstring&) { walk.EachRow(HOTSPOT_FROM, [](int, const std::wstring&) {}); };
       if (mode == MODE_UNIT_CONVERTER) walk.EachRow(HOTSPOT_SELECT, fromSide);

@@ -137,6 +137,55 @@ TEST(PageKeys, TheToolsKeyWorksInEveryMode) {
   }
 }
 
+// What the date, time and biorhythm pages hold in their fields, one text.
+std::wstring DatePageEntries(CMainFrame& f) {
+  return Cells(f.m_wndDate.m_wndFrom) + L" " + Cells(f.m_wndDate.m_wndInterval) + L" " + Cells(f.m_wndDate.m_wndTo);
+}
+std::wstring TimePageEntries(CMainFrame& f) {
+  return Cells(f.m_wndTime.m_wndFrom) + L" " + Cells(f.m_wndTime.m_wndInterval) + L" " + Cells(f.m_wndTime.m_wndTo);
+}
+std::wstring BiorhythmEntries(CMainFrame& f) {
+  const CBiorythmWnd& page = f.m_wndBiorythm;
+  return Top(page.m_editPersonName) + L" " + Bottom(page.m_editBirthDate) + L" " + Bottom(page.m_editViewDate);
+}
+
+// The date, time and biorhythm pages open with the keypad focus on their tools key. What a user
+// types there with nothing chosen - a sum and Return, then a digit - leaves the page as it was:
+// Return opens no tools panel whose digits would change the mode. Once the arrows put the focus
+// on the tools key, Return opens the panel as the phone's action key does.
+TEST(PageKeys, ReturnWithNothingChosenLeavesTheDateTimeAndBiorhythmPagesBe) {
+  struct Case {
+    const char* page;
+    int mode;
+    std::string opening;  // the keys that show the page
+    std::function<bool(CMainFrame&)> shown;
+    std::function<std::wstring(CMainFrame&)> entries;
+    std::string toToolsKey;  // arrows that leave the tools key and come back to it
+  };
+  const Case cases[] = {
+      {"date page", MODE_DATE_TIME, "wait 100", [](CMainFrame& f) { return f.m_wndDate.IsWindowVisible() != FALSE; },
+       DatePageEntries, "key DOWN; key UP; key LEFT"},
+      {"time page", MODE_DATE_TIME, "key POUND; wait 100",
+       [](CMainFrame& f) { return f.m_wndTime.IsWindowVisible() != FALSE; }, TimePageEntries,
+       "key DOWN; key UP; key LEFT"},
+      {"biorhythm page", MODE_BIORYTHM, "wait 300", [](CMainFrame&) { return true; }, BiorhythmEntries,
+       "key RIGHT; key LEFT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    Program tallix({.mode = c.mode});
+    tallix.Play(c.opening);
+    const std::wstring entries = c.entries(*tallix.Frame());
+    tallix.Play(e2e::Typed("12+3") + "; key RETURN; key 4; wait 100");
+    EXPECT_EQ(tallix.Mode(), c.mode);
+    EXPECT_TRUE(c.shown(*tallix.Frame()));
+    EXPECT_EQ(tallix.Frame()->m_wndToolsPanel.m_hWnd, nullptr) << "Return opened the tools panel";
+    EXPECT_EQ(c.entries(*tallix.Frame()), entries);
+    tallix.Play(c.toToolsKey + "; key RETURN; wait 100");
+    EXPECT_NE(tallix.Frame()->m_wndToolsPanel.m_hWnd, nullptr) << "Return on the tools key the arrows reached";
+  }
+}
+
 // The biorhythm page's tools key, in screen pixels.
 std::vector<COLORREF> BiorhythmToolsKeyLook(const Program& tallix) {
   const CBiorythmWnd& page = tallix.Frame()->m_wndBiorythm;
@@ -222,6 +271,17 @@ TEST(PageKeys, LettersTypeIntoNameBoxes) {
     EXPECT_EQ(tallix.Frame()->m_wndKeyboard.m_hWnd, nullptr) << "Return closed the alphabet keyboard";
     EXPECT_EQ(Top(page.m_editName), L"ab cd");
     EXPECT_EQ(tallix.Line(), L"2+3") << "the formula is typed on the display";
+  }
+  {
+    // Shift gives the capital in the macro's name box, also when it is let go before its letter.
+    Program tallix({.mode = MODE_MACROS});
+    tallix.Play(e2e::Steps("") +
+                e2e::TapAt([](CMainFrame& f) { return e2e::CentreOf(f.m_wndMacro, f.m_wndMacro.m_rcEditButton); }) +
+                e2e::Steps("wait 100") +
+                e2e::TapAt([](CMainFrame& f) { return e2e::CentreOf(f.m_wndMacro.m_editName); }) +
+                e2e::Steps("wait 100; down SHIFT; key D; up SHIFT; " + e2e::Typed("ouble it") +
+                           "; key SPACE; down SHIFT; down X; up SHIFT; up X; key 2; wait 100"));
+    EXPECT_EQ(Top(tallix.Frame()->m_wndMacro.m_editName), L"Double it X2") << "the macro's name with capitals";
   }
   {
     Program tallix({.mode = MODE_MATRIX});

@@ -9,6 +9,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/settings.h"
 #include "pages/finance/converter_wnd.h"
@@ -42,32 +43,59 @@ constexpr SIZE kTwoScales[] = {{240, 320}, {480, 640}};
 
 // ---- Settings and skins ----
 
+// A skin file named Night.inf, chosen in the stored settings: the shipped skin with its keypad
+// image replaced by NightButtons.png, which `make` makes from the shipped keypad image's bytes for
+// each screen scale (no file when it leaves no bytes).
+void StoreNightSkin(const fs::path& folder, const std::function<void(std::string& bytes)>& make) {
+  std::string skin = ReadFile(folder / "Interfaces" / "default.inf");
+  const std::string from = "LargeButtons=LargeButtons.png", to = "LargeButtons=NightButtons.png";
+  skin.replace(skin.find(from), from.size(), to);
+  WriteFile(folder / "Interfaces" / "Night.inf", skin);
+  for (const char* scale : {"", "_VGA"}) {
+    std::string image = ReadFile(folder / "Interfaces" / (std::string("LargeButtons") + scale + ".png"));
+    make(image);
+    if (!image.empty()) WriteFile(folder / "Interfaces" / (std::string("NightButtons") + scale + ".png"), image);
+  }
+  StoreSkinChoice(L"Night.inf");
+}
+
 TEST(ProgramFolderFiles, AnUnusableSettingsFileOrSkinGivesWayToTheDefaults) {
   struct Case {
     const char* shows;
     std::function<void(const fs::path& folder)> prepare;
-    const char* said;  // what the line on standard error says
+    std::vector<std::string> said;  // what the line on standard error says, in pieces
+    std::string keptAside;          // the settings file set aside as preferences.dat.bad; empty: none
   };
   const std::string hostile = [] {
     std::string bytes;
     for (int i = 0; i < 2048; ++i) bytes += static_cast<char>(i & 0xFF);
     return bytes;
   }();
+  const std::string cut = hostile.substr(0, 200);  // ends inside the skin's name
   const Case cases[] = {
       {"a settings file of the bytes 0 to 255 repeated",
        [&](const fs::path& folder) { WriteFile(folder / "preferences.dat", hostile); },
-       "preferences.dat cannot be used (the transparency level is not 0 to 50); it was kept as preferences.dat.bad"},
-      {"settings naming a skin that is not there", [](const fs::path&) { StoreSkinChoice(L"Gone.inf"); },
-       "the skin Gone.inf cannot be used (it cannot be opened); starting on the default skin"},
-      {"a skin with one image removed",
-       [](const fs::path& folder) {
-         std::string skin = ReadFile(folder / "Interfaces" / "default.inf");
-         const std::string from = "LargeButtons=LargeButtons.png", to = "LargeButtons=NightButtons.png";
-         skin.replace(skin.find(from), from.size(), to);
-         WriteFile(folder / "Interfaces" / "Night.inf", skin);
-         StoreSkinChoice(L"Night.inf");
+       {"in preferences.dat the transparency level is not 0 to 50; that setting takes its default",
+        "in preferences.dat the sound is not the name of a file"},
+       ""},
+      {"a settings file cut short", [&](const fs::path& folder) { WriteFile(folder / "preferences.dat", cut); },
+       {"preferences.dat cannot be used (it is cut short or damaged); it was kept as preferences.dat.bad"}, cut},
+      {"settings holding one value out of its range",
+       [](const fs::path&) {
+         g_TransparencyLevel = 99;
+         StoreSkinChoice(L"default.inf");
        },
-       "the skin Night.inf cannot be used (Interfaces/NightButtons"},
+       {"in preferences.dat the transparency level is not 0 to 50; that setting takes its default"}, ""},
+      {"settings naming a skin that is not there", [](const fs::path&) { StoreSkinChoice(L"Gone.inf"); },
+       {"the skin Gone.inf cannot be used (it cannot be opened); starting on the default skin"}, ""},
+      {"a skin with one image removed",
+       [](const fs::path& folder) { StoreNightSkin(folder, [](std::string& bytes) { bytes.clear(); }); },
+       {"the skin Night.inf cannot be used (Interfaces/NightButtons", " is missing); starting on the default skin"},
+       ""},
+      {"a skin with one image cut short after 90 bytes",
+       [](const fs::path& folder) { StoreNightSkin(folder, [](std::string& bytes) { bytes.resize(90); }); },
+       {"the skin Night.inf cannot be used (Interfaces/NightButtons", " cannot be decoded); starting on the default skin"},
+       ""},
   };
   for (const SIZE& shape : kTwoScales) {
     for (const Case& c : cases) {
@@ -76,8 +104,9 @@ TEST(ProgramFolderFiles, AnUnusableSettingsFileOrSkinGivesWayToTheDefaults) {
       Program tallix({.width = shape.cx, .height = shape.cy, .prepare = c.prepare});
       const std::string said = ::testing::internal::GetCapturedStderr();
       ASSERT_TRUE(tallix.Running()) << where;
-      EXPECT_NE(said.find(c.said), std::string::npos) << where << ": " << said;
+      for (const std::string& piece : c.said) EXPECT_NE(said.find(piece), std::string::npos) << where << ": " << said;
       EXPECT_EQ(g_SkinFile, CString(L"default.inf")) << where;
+      EXPECT_EQ(g_TransparencyLevel, 8) << where;
       CMainFrame& frame = *tallix.Frame();
       EXPECT_NE(frame.m_bufLargeButtons.GetBitmap(), nullptr) << where << ": the keypad is drawn";
       EXPECT_NE(frame.m_strLargeButtonsPath.Find(L"LargeButtons"), -1) << where;
@@ -88,10 +117,9 @@ TEST(ProgramFolderFiles, AnUnusableSettingsFileOrSkinGivesWayToTheDefaults) {
       tallix.Restart();
       EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << where;
       ASSERT_TRUE(tallix.Running()) << where;
-      const bool settingsSpoilt = c.said == cases[0].said;
-      EXPECT_EQ(fs::exists(tallix.Folder() / "preferences.dat.bad"), settingsSpoilt) << where;
-      if (settingsSpoilt) {
-        EXPECT_EQ(ReadFile(tallix.Folder() / "preferences.dat.bad"), hostile) << where << ": the bad file is kept";
+      EXPECT_EQ(fs::exists(tallix.Folder() / "preferences.dat.bad"), !c.keptAside.empty()) << where;
+      if (!c.keptAside.empty()) {
+        EXPECT_EQ(ReadFile(tallix.Folder() / "preferences.dat.bad"), c.keptAside) << where << ": the bad file is kept";
       }
     }
   }

@@ -1,7 +1,8 @@
-// The matrix and statistics tables at a desktop keyboard, end to end: the whole program started
-// headless on a folder holding a 2 x 2 matrix of zeros and three zero values, a cell tapped, numbers
-// typed with Return, Tab and the arrows between them; what the table shows then, and after the
-// program was closed and started again (the numbers reached the matrix and the data list).
+// The matrix, statistics and currency tables at a desktop keyboard, end to end: the whole program
+// started headless on a folder holding a 2 x 2 matrix of zeros, three zero values and the shipped
+// rates, a cell tapped, numbers typed with Return, Tab and the arrows between them; what the table
+// shows then and what it said, and after the program was closed and started again (the numbers
+// reached the matrix, the data list and the rate file).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "pages/finance/converter_wnd.h"
+#include "pages/finance/currency_data_dlg.h"
 #include "pages/math/list_matrix_dlg.h"
 #include "pages/math/statistic_data_dlg.h"
 #include "platform/backend/headless/headless.h"
@@ -34,6 +37,7 @@ void WriteZeroTables(const std::filesystem::path& folder) {
 
 gxListCtrl* MatrixGrid(CMainFrame& f) { return f.m_pListMatrixDlg ? &f.m_pListMatrixDlg->m_Grid : nullptr; }
 gxListCtrl* StatisticsGrid(CMainFrame& f) { return f.m_pStatisticDataDlg ? &f.m_pStatisticDataDlg->m_Grid : nullptr; }
+gxListCtrl* RatesGrid(CMainFrame& f) { return f.m_pCurrencyDataDlg ? &f.m_pCurrencyDataDlg->m_listRates : nullptr; }
 
 struct Table {
   int mode;
@@ -53,6 +57,15 @@ Table Matrix() {
 Table Statistics() {
   const auto key = [](CMainFrame& f) { return e2e::FunctionKey(f, kDataKey); };
   return {MODE_STATISTICS, StatisticsGrid, Steps("") + e2e::TapAt(key) + Steps("wait 300"), {{0, 2}, {1, 2}, {2, 2}}};
+}
+
+Table Rates() {
+  // The converter page's rate-table spot opens the table; its rates after the dollar's can be edited.
+  const auto spot = [](CMainFrame& f) {
+    CQuorvenCalConverterWnd& page = f.m_wndConverter;
+    return e2e::CentreOf(page, page.m_rcHotSpots[HOTSPOT_RATES]);
+  };
+  return {MODE_CURRENCY_CONVERTER, RatesGrid, Steps("") + e2e::TapAt(spot) + Steps("wait 300"), {{1, 2}, {2, 2}}};
 }
 
 // A tap on a cell of the table.
@@ -81,10 +94,15 @@ struct Case {
   Table table;
   std::vector<ScriptStep> keys;  // played once the table is up
   std::vector<std::wstring> shown;  // also once read back from the file after a new start
+  std::vector<std::wstring> said = {};  // the messages shown, in order
 };
 
+const std::wstring kNoNumber = L"Please enter a number.";
+const std::wstring kRateNotAboveZero = L"Please enter a rate above 0.";
+const std::wstring kRatesSaved = L"The rates were saved.";
+
 std::vector<Case> Cases() {
-  const Table m = Matrix(), s = Statistics();
+  const Table m = Matrix(), s = Statistics(), r = Rates();
   const auto cell = [](const Table& t, int row, int column) { return std::vector<ScriptStep>{TapCell(t, row, column)}; };
   // A message box answered with OK where it comes up.
   const auto ok = e2e::Check([] { headless::QueueMessageBoxAnswer(IDOK); });
@@ -107,7 +125,7 @@ std::vector<Case> Cases() {
       {"matrix: a text that is no number is refused with a message and kept to be mended", m,
        cell(m, 1, 2) + Steps("key 1; key .; key 5; key .; key RETURN") + ok +
            Steps("key BACKSPACE; key RETURN; key ESC"),
-       {L"1.5", L"0", L"0", L"0"}},
+       {L"1.5", L"0", L"0", L"0"}, {kNoNumber}},
       {"statistics: Return goes down the column", s, cell(s, 0, 2) + Steps("key 1; key RETURN; key 2; key RETURN; key 3; key RETURN"),
        {L"1", L"2", L"3"}},
       {"statistics: Tab goes to the next row", s, cell(s, 0, 2) + Steps("key 4; key TAB; key 5; key TAB; key 6; key RETURN"),
@@ -119,7 +137,20 @@ std::vector<Case> Cases() {
        {L"0", L"2", L"1"}},
       {"statistics: a number with two signs is refused", s,
        cell(s, 1, 2) + Steps("key -; key 2; key -; key RETURN") + ok + Steps("key BACKSPACE; key RETURN; key ESC"),
-       {L"0", L"-2", L"0"}},
+       {L"0", L"-2", L"0"}, {kNoNumber}},
+      // A rate is saved by the table's Save (F2), which says so.
+      {"rates: a rate of 0 is refused with a message and kept to be mended; the mended rate is taken", r,
+       cell(r, 1, 2) + Steps("key 0; key RETURN") + ok +
+           Steps("key BACKSPACE; key 2; key RETURN; key ESC; key F2") + ok,
+       {L"2.000000000000", L"0.787401574803"}, {kRateNotAboveZero, kRatesSaved}},
+      {"rates: a rate of -5 is refused too, by Tab as by Return", r,
+       cell(r, 2, 2) + Steps("key -; key 5; key TAB") + ok + Steps("key BACKSPACE; key BACKSPACE; key 4; key TAB") +
+           Steps("key ESC; key F2") + ok,
+       {L"0.952380952381", L"4.000000000000"}, {kRateNotAboveZero, kRatesSaved}},
+      {"rates: 1.2.3 is no number", r,
+       cell(r, 1, 2) + Steps("key 1; key .; key 2; key .; key 3; key RETURN") + ok +
+           Steps("key BACKSPACE; key BACKSPACE; key RETURN; key ESC; key F2") + ok,
+       {L"1.200000000000", L"0.787401574803"}, {kNoNumber, kRatesSaved}},
   };
 }
 
@@ -131,12 +162,12 @@ TEST(TableCells, ReturnTabAndArrowsFillTheMatrixAndStatisticsTablesAsTheyMove) {
       const size_t boxes = headless::MessageBoxes().size();
       tallix.Play(c.table.open + c.keys);
       EXPECT_EQ(Shown(c.table, tallix.Frame()), c.shown) << where;
-      const bool refuses = std::string(c.shows).find("refused") != std::string::npos;
-      ASSERT_EQ(headless::MessageBoxes().size(), boxes + (refuses ? 1 : 0)) << where;
-      if (refuses) {
-        EXPECT_EQ(headless::MessageBoxes().back().text, L"Please enter a number.") << where;
-        EXPECT_EQ(headless::MessageBoxes().back().caption, L"Tallix") << where;
+      std::vector<std::wstring> said;
+      for (size_t i = boxes; i < headless::MessageBoxes().size(); ++i) {
+        said.push_back(headless::MessageBoxes()[i].text);
+        EXPECT_EQ(headless::MessageBoxes()[i].caption, L"Tallix") << where;
       }
+      EXPECT_EQ(said, c.said) << where;
       // The numbers were stored: the table read back from its file after a new start.
       tallix.Restart(c.table.mode);
       tallix.Play(c.table.open);

@@ -120,6 +120,46 @@ TEST(FinanceTvm, FiniteAnswersWhereThePowerOverflows) {
   RunCases({{"fv beyond the doubles", [](CTVMCalc& t) { return t.FV(50, 2000, 10, 1000, 1, 0); }, 0, 0, -7}});
 }
 
+// A term of the closed form overflows or underflows the doubles (or the logarithm's argument
+// cancels) while the answer is a double. References: mpmath, 60 digits, of the same formulas from
+// the doubles given.
+TEST(FinanceTvm, AnswersWhoseTermsLeaveTheDoubles) {
+  ExpectReferences({
+      {"nper of a present value whose interest dwarfs the payment",
+       [](CTVMCalc& t) { return t.NPER(12, 100, -1e20, 0, 12, 0); }, -3702.52628094017808850795},
+      {"nper whose ratio is 1e-16: 1 less it is 1 in doubles",
+       [](CTVMCalc& t) { return t.NPER(100, 1, -1e16, 0, 1, 0); }, -53.15084951819779771019461},
+      {"fv whose growth overflows while the sum of the payments does not",
+       [](CTVMCalc& t) { return t.FV(1e157, 2, -1, 0, 1, 0); }, 9.999999999999999833591802e+154},
+      {"fv whose growth per payment times the payment underflows before the timing brings it back",
+       [](CTVMCalc& t) { return t.FV(1e300, 0.5, 1e-300, 0, 1, 1); }, -1.000000000000000051311472e-151},
+      {"pv whose payment term underflows likewise", [](CTVMCalc& t) { return t.PV(1e300, 0.5, 1e-300, 0, 1, 1); },
+       1.000000000000000025059092e-300},
+      {"pv of a future value discounted by a growth beyond the doubles",
+       [](CTVMCalc& t) { return t.PV(1e6, 100, 0, 1e300, 1, 0); }, 9.90050328741209533692704e-101},
+      {"pmt whose growth times timing overflows", [](CTVMCalc& t) { return t.PMT(1e142, 1.5, 0, -1e100, 1, 1); },
+       9.999999999999999396694638e-111},
+      {"pmt of a future value discounted by a growth beyond the doubles",
+       [](CTVMCalc& t) { return t.PMT(1e6, 100, 0, 1e300, 1, 0); }, -9.90050328741209533692704e-97},
+  });
+  // Typed, the same counts and future value.
+  const struct {
+    const wchar_t* text;
+    double expected;
+  } typed[] = {{L"nper(12,100,(-100000000000000000000),0,12,0)", -3702.52628094017808850795},
+               {L"nper(100,1,(-10000000000000000),0,1,0)", -53.15084951819779771019461},
+               {L"fv(1e157,2,(-1),0,1,0)", 9.999999999999999833591802e+154}};
+  for (const auto& c : typed) {
+    ClearCalcError();
+    CALC_VALUE_STRUCT result{};
+    EvaluateExpression(&result, c.text, 0, 10);
+    EXPECT_EQ(GetCalcError(), 0) << c.text;
+    EXPECT_NEAR(result.re, c.expected, 1e-14 * std::fabs(c.expected)) << c.text;
+    FreeCalcValue(&result);
+  }
+  ClearCalcError();
+}
+
 // Next to the overflow the growth (1 + i)^n decides whether FV has a value: -2^1024 is beyond the
 // doubles although e to the rounded 1024 ln 2 is not, and -2^1023 is exact. References: mpmath,
 // 50 digits.
@@ -212,6 +252,12 @@ TEST(FinanceTvm, RateFindsThePeriodicRateOrRefuses) {
       // 6^2000 overflows at the top of the interval; the search still finds 1 % a month.
       {"rate of a very long loan",
        [](CTVMCalc& t) { return t.RATE(2000, 10.000000022764202262, 1000, 0, 12, 0); }, 12, 1e-6, 0},
+      // (1 + i)^n overflows the doubles at the rate sought, and the terms of the balance with it.
+      // References: mpmath, 60 digits.
+      {"rate of a million payments, where 1.01^1000000 is far beyond the doubles",
+       [](CTVMCalc& t) { return t.RATE(1e6, 1, 100, 0, 1, 0); }, 1, 1e-9, 0},
+      {"rate of amounts near the largest double",
+       [](CTVMCalc& t) { return t.RATE(360, 1e306, 1e308, 0, 12, 0); }, 11.62709498709831760357695, 1e-9, 0},
   });
 }
 
@@ -236,6 +282,29 @@ TEST(FinanceDepreciation, Methods) {
       {"db refuses cost 0", [](CTVMCalc& t) { return t.DB(0, 100, 5, 1, 12); }, 0, 0, -51},
       {"db refuses period 0", [](CTVMCalc& t) { return t.DB(1000, 100, 5, 0, 12); }, 0, 0, -51},
   });
+}
+
+// A term overflows, underflows or cancels while the depreciation is a double. References: mpmath,
+// 60 digits, of the same formulas from the doubles given (DB's rate rounded to 3 decimals).
+TEST(FinanceDepreciation, AnswersWhoseTermsLeaveTheDoubles) {
+  ExpectReferences({
+      {"sln whose cost less salvage overflows", [](CTVMCalc& t) { return t.SLN(1e308, -1e308, 10); },
+       2.000000000000000021958127e+307},
+      {"syd whose numerator overflows", [](CTVMCalc& t) { return t.SYD(1e300, 0, 1e10, 1); },
+       1.99999999980000010502952e+290},
+      {"syd whose denominator overflows", [](CTVMCalc& t) { return t.SYD(1e100, 0, 1e200, 2); },
+       2.000000000000000092339538e-100},
+      {"db whose cost x rate x months overflows", [](CTVMCalc& t) { return t.DB(1e308, 1e307, 5, 1, 12); },
+       3.689999999999999835676597e+307},
+      // salvage / cost is 1e-600: its 1000th root 0.2512 makes the rate 0.749, not 1
+      {"db whose salvage ratio is below the doubles", [](CTVMCalc& t) { return t.DB(1e300, 1e-300, 1000, 1, 12); },
+       7.489999999999999977482132e+299},
+  });
+  // At a rate of 0.999 what is left after five years is 1e-15 of the cost: as cost - total it kept
+  // about two digits (2 % off). The rate itself is 0.999 rounded to a double, whose error the five
+  // periods raise to a few parts in 1e13.
+  RunCases({{"db whose cost less total cancels", [](CTVMCalc& t) { return t.DB(1000, 1e-30, 10, 6, 12); },
+             9.990000000000554001844399e-13, 1e-23, 0}});
 }
 
 TEST(FinanceDepreciation, LongLifeEndsPromptly) {

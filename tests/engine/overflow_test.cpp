@@ -35,6 +35,9 @@ TEST(Overflow, LargeValuesBelowTheOverflowStay) {
       Value("csch far out is 0", L"csch(800)", 0),
       Value("csch far out on the left is 0", L"csch(0-800)", 0),
       Value("exp far to the left is 0", L"exp(0-1000)", 0),
+      // GNU MPC at 300 bits: e^709.9 overflows, its products with cos 1 and sin 1 do not
+      Near("exp of a complex number beyond the overflow of e^x", L"exp(709.9+i)", 1.09216819200799914963e+308,
+           1.70095117885563633045e+308, DEG, 1e-15),
   });
 }
 

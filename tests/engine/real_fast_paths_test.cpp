@@ -130,6 +130,75 @@ TEST(RealFastPathsTest, PowersOfComplexOperandsAgreeWithReferenceValues) {
   });
 }
 
+// a ^ b by the general route alone, as the handler takes it where no short route does: 1 for a
+// zero exponent, a result without a finite value refused with -7.
+Outcome PowerByGeneralRoute(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
+  if (b.re == 0.0 && b.im == 0.0) return {{1.0, 0.0}, 0};
+  const COMPLEX_STRUCT r = GeneralPower(a, b);
+  if (!std::isfinite(r.re) || !std::isfinite(r.im)) return {{0.0, 0.0}, -7};
+  return {r, 0};
+}
+
+bool SameBits(const Outcome& x, const Outcome& y) {
+  return x.error == y.error && std::bit_cast<std::uint64_t>(x.value.re) == std::bit_cast<std::uint64_t>(y.value.re) &&
+         std::bit_cast<std::uint64_t>(x.value.im) == std::bit_cast<std::uint64_t>(y.value.im);
+}
+
+// A random double of any size: sign, exponent and digits drawn apart, so that subnormal, tiny,
+// huge and ordinary values all turn up.
+double AnyDouble(std::mt19937_64& random) {
+  const int exponent = static_cast<int>(random() % 2100) - 1075;
+  const double digits = 1.0 + static_cast<double>(random() >> 12) * 0x1p-52;
+  return (random() & 1 ? -1.0 : 1.0) * std::ldexp(digits, exponent);
+}
+
+// The short routes of real powers (the runtime's pow of moderate sizes, squares and cubes as
+// products, the real power of any size, whole powers of negative bases, the polar form of a
+// negative base's fraction) give, bit for bit and with the same error, what the general route
+// gives, over a fixed random grid: bases and exponents of both signs, zeros of both signs,
+// subnormal, tiny, huge and infinite values, whole and non-whole exponents, the edges of each
+// route, and imaginary parts that are signed zeros.
+TEST(RealFastPathsTest, PowersOfRealOperandsAreTheGeneralRoutesBitForBit) {
+  std::vector<double> bases = {0.0, 1.0, 2.0, 0.5, 10.0, 3.0, 1e-300, 1e300, DBL_MAX, DBL_MIN, 0x1p-1074, 0x1p-1060,
+                               DBL_MIN / 3.0, 1e154, 1e-154, 1.0000000000000002, 0.9999999999999999, 8.0,
+                               0x1p-500, 0x1p500, 0x1p-501, 0x1p501, INFINITY, NAN};
+  std::vector<double> exponents = {1.0, 2.0, 3.0, 0.5, 1.0 / 3.0, 10.0, 100.0, 1000.0, 400.0, 400.00000000000006,
+                                   399.99999999999994, 0.1, 1e-300, 1e300, 0x1p-500, 0x1p-501, 0x1p-1074, 1023.0,
+                                   1024.0, 1074.0, 1075.0, 1023.9999999999999, 709.0, 0x1p52, 0x1p53 + 2.0, 1e16 + 1.0,
+                                   1e18, 2.5, 1100.5, 0.0, INFINITY, NAN};
+  std::mt19937_64 random(5);
+  std::uniform_real_distribution<double> wide(-12.0, 12.0);
+  for (int k = 0; k < 1500; ++k) bases.push_back(std::pow(10.0, wide(random)));
+  for (int k = 0; k < 1500; ++k) bases.push_back(std::fabs(AnyDouble(random)));
+  for (int k = 0; k < 60; ++k) exponents.push_back(std::ldexp(wide(random), static_cast<int>(random() % 10) - 3));
+  for (int k = 0; k < 30; ++k) exponents.push_back(static_cast<double>(random() % 3000));  // whole
+  for (int k = 0; k < 20; ++k) exponents.push_back(std::fabs(AnyDouble(random)));          // of any size
+  for (int e = -8; e <= 8; ++e) exponents.push_back(std::ldexp(400.0, -e));  // the moderate route's edge per size
+  int misses = 0;
+  unsigned turn = 0;  // picks the signs of the zero imaginary parts, so every pairing of them is met
+  for (const double base : bases) {
+    for (const double sign : {1.0, -1.0}) {
+      for (const double exponent : exponents) {
+        for (const double exponentSign : {1.0, -1.0}) {
+          const COMPLEX_STRUCT a{sign * base, turn & 1 ? -0.0 : 0.0};
+          const COMPLEX_STRUCT b{exponentSign * exponent, turn & 2 ? -0.0 : 0.0};
+          ++turn;
+          const Outcome shortRoute = PowerByHandler(a, b);
+          const Outcome general = PowerByGeneralRoute(a, b);
+          if (SameBits(shortRoute, general)) continue;
+          if (++misses <= 20) {
+            ADD_FAILURE() << std::hexfloat << "(" << a.re << ", " << a.im << ") ^ (" << b.re << ", " << b.im
+                          << "): handler (" << shortRoute.value.re << ", " << shortRoute.value.im << ") error "
+                          << shortRoute.error << ", general route (" << general.value.re << ", " << general.value.im
+                          << ") error " << general.error;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(misses, 0);
+}
+
 TEST(RealFastPathsTest, KnownExponentTakesTheSameShortRouteAsAnyExponent) {
   // The bases at the edges of each size the short route knows (powers of two and just below),
   // both signs, and the values outside it.
@@ -143,12 +212,11 @@ TEST(RealFastPathsTest, KnownExponentTakesTheSameShortRouteAsAnyExponent) {
                               399.99999999999994, 133.0, 1e-200, 0x1p-500, 0x1p-501, -0x1p-500, 1e300, 7.0, 2.5};
   int failures = 0;
   for (double b : exponents) {
-    const double exponent = PowerExponent({b, 0.0}).re;
-    const KnownExponent known = KnowExponent(b, exponent);
+    const KnownExponent known = KnowExponent(b);
     for (double a : bases) {
       COMPLEX_STRUCT general{0, 0};
       double byKnown = 0;
-      const bool takenByGeneral = ModerateRealPower({a, 0.0}, {b, 0.0}, {exponent, 0.0}, &general);
+      const bool takenByGeneral = ModerateRealPower({a, 0.0}, {b, 0.0}, &general);
       const bool takenByKnown = ModerateRealPowerOfKnown(a, known, &byKnown);
       const bool sameValue = std::bit_cast<std::uint64_t>(general.re) == std::bit_cast<std::uint64_t>(byKnown);
       const bool same = takenByGeneral == takenByKnown && (!takenByGeneral || sameValue);

@@ -1,4 +1,5 @@
 // Arithmetic signs, percent, powers, roots, exponential and logarithms through whole expressions.
+#include <cmath>
 #include <string>
 
 #include "tests/engine/scalar_test_support.h"
@@ -155,12 +156,20 @@ TEST(ScalarArithmetic, WholePowersHeldExactlyAreExact) {
   EXPECT_EQ(failures, 0);
 }
 
-// A whole power of a complex base goes by squaring and products, never by the angle b x arg a
-// rounded: a power of i is exactly 1, i, -1 or -i at any exponent, and a power of whole parts is
-// exact while its modulus stays below 2^53 (the polar form would lose a digit for every tenfold
-// of the exponent). A base off the axes carries the rounding of its first squarings into every
-// later one: within |b| units. Reference values: mpmath, 50 digits.
+// How near a power a ^ b of a real b can come to its true value: a rounding of ln|a| or arg a
+// moves it by |b ln|a|| + |b arg a| units in the last place; it must lie within two units of that
+// and one more. On an axis arg a is a whole number of quarter turns, exact, and |b arg a| drops out.
+double PowerTolerance(double b, double logAbsA, double argA) {
+  return 2.0 * (std::fabs(b * logAbsA) + std::fabs(b * argA) + 1.0) * 0x1p-53;
+}
+
+// A power of i is exactly 1, i, -1 or -i at any whole exponent, a power of whole parts is exact
+// while its parts are, and every other power lies within the tolerance above. Near the real axis
+// arg a is small and so is the tolerance, which repeated squaring misses by far: every rounding
+// of it doubles at each later squaring. Reference values: GNU MPC at 300 bits (mpmath at 50
+// digits for the first rows).
 TEST(ScalarArithmetic, WholePowersOfComplexBasesKeepTheirDigits) {
+  constexpr double kArg06 = 0.9272952180016122;  // arg(0.6 + 0.8i); ln|0.6 + 0.8i| is below 1e-16
   ExpectCases({
       Value("a million", L"(0+1*i)^1000000", 1, 0),
       Value("the largest 32-bit number", L"(0+1*i)^2147483647", 0, -1),
@@ -173,12 +182,29 @@ TEST(ScalarArithmetic, WholePowersOfComplexBasesKeepTheirDigits) {
       Value("2^-1024, subnormal", L"(1+i)^(-2048)", 5.5626846462680034577e-309, 0),
       Value("-2^-1050", L"(1+i)^(-2100)", -8.2890460584580949809e-317, 0),
       Near("a base off the axes", L"(0.6+0.8*i)^1000000", -0.73899463314476220148, -0.67371131223072635302, DEG,
-           1e6 * 2.3e-16),
+           PowerTolerance(1e6, 0, kArg06)),
+      Near("a base near the real axis", L"(1+0.0001*i)^100000", -0.839491187883421406498, -0.544293161474389093019,
+           DEG, PowerTolerance(1e5, 5e-9, 1e-4)),
+      Near("nearer, to 10^15", L"(1+0.0000000001*i)^1000000000000000", -0.999365804254871903328,
+           0.0357489767128126540233, DEG, PowerTolerance(1e15, 5e-21, 1e-10)),
+  });
+}
+
+// An exponent next to a large whole one turns a base on an axis by exactly that many quarter or
+// half turns and the rest: b modulo 4 is exact. Reference values: GNU MPC at 300 bits.
+TEST(ScalarArithmetic, PowersOnTheAxesTurnByTheExponentExactly) {
+  ExpectCases({
+      Near("i to 10^15 and a half", L"i^1000000000000000.5", 0.707106781186547524401, 0.707106781186547524401, DEG,
+           PowerTolerance(1e15, 0, 0)),
+      Value("-1 to 10^15 and a half", L"(-1)^1000000000000000.5", 0, 1),
+      Value("-1 to a negative exponent next to a whole one", L"(-1)^(-999999999999999.5)", 0, 1),
+      Value("2i to a whole power", L"(0+2*i)^1023", 0, -8.98846567431158e+307),
   });
 }
 
 // A result is refused with -7 exactly where its true value lies beyond the largest double, and a
-// real base of any size keeps its real power exact. Reference values: mpmath, 50 digits.
+// real base of any size keeps its real power exact. Reference values: mpmath at 50 digits, GNU MPC
+// at 300 bits for the last rows.
 TEST(ScalarArithmetic, PowersAtTheEndsOfTheRange) {
   ExpectCases({
       Value("a negative base beyond the range of its square", L"(-1e300)^1", -1e300, 0),
@@ -189,6 +215,13 @@ TEST(ScalarArithmetic, PowersAtTheEndsOfTheRange) {
       Error("(2i)^1024 is 2^1024", L"(0+2*i)^1024", -7),
       Error("a complex base above 1 to a huge power", L"(1+i)^(10^300)", -7),
       Value("one below 1 to a huge power", L"(0.5+0.5*i)^(10^300)", 0, 0),
+      Near("just below the largest double", L"2^1023.9999999999999", 1.79769313486217424643e+308, 0, DEG, 3e-16),
+      Near("a modulus beyond the largest double, both parts below it", L"(3+4*i)^441.06",
+           1.61622021065169860781e+308, 1.07230809455890794883e+308, DEG,
+           PowerTolerance(441.06, 1.6094379124341003, 0.9272952180016122)),
+      Near("a negative base, the same", L"(-2)^1024.25", 1.51167371283193385763e+308, 1.51167371283193385763e+308,
+           DEG, PowerTolerance(1024.25, 0.6931471805599453, 0)),
+      Error("the parts beyond it too", L"(3+4*i)^441.2", -7),
   });
 }
 

@@ -79,4 +79,13 @@ TEST(ScalarHyperbolic, FarFromTheImaginaryAxisTheValuesAreFinite) {
   });
 }
 
+// Beyond |x| = 710.48 cosh x and sinh x overflow while sinh z and cosh z, multiplied by a cosine
+// or sine below 1, may still be doubles. Reference values: GNU MPC at 300 bits.
+TEST(ScalarHyperbolic, BeyondTheOverflowOfCoshTheFiniteValuesStay) {
+  ExpectCases({
+      Near("sinh", L"sinh(710.6+0.5*i)", 1.78614548344054543307e+308, 9.75775724826810867822e+307, DEG, 1e-15),
+      Error("cosh whose imaginary part overflows", L"cosh((-711)+1*i)", -7),
+  });
+}
+
 }  // namespace

@@ -257,4 +257,25 @@ TEST(ScalarTrig, FarFromTheRealAxisTheValuesAreFinite) {
   });
 }
 
+// Next to the thresholds where the steps overflow the values stay: below the axis tan works with
+// e^-y, and 2 e^-y overflows from y = -709.09 on, before e^-y itself does at -709.78; sin and cos
+// multiply cosh y and sinh y, which overflow beyond |y| = 710.48, by a sine or cosine that may
+// keep the product a double up to |y| = 746. Only a part that overflows is refused. Reference
+// values: GNU MPC at 300 bits.
+TEST(ScalarTrig, NextToTheOverflowTheFiniteValuesStay) {
+  constexpr double kFewUnits = 1e-15;
+  ExpectCases({
+      // true 9.905e-617 - i and 9.905e-617 + i
+      Value("tan where 2 e^-y overflows", L"tan(1+(-709.5)*i)", 0, -1),
+      Value("cot there", L"ctan(1+(-709.5)*i)", 0, 1),
+      Value("tan at the start of it", L"tan(2+(-709.1)*i)", 0, -1),
+      Near("sin beyond the overflow of cosh", L"sin(0.5+710.6*i)", 9.75775724826810867822e+307,
+           1.78614548344054543307e+308, DEG, kFewUnits),
+      Near("sec there", L"sec(1.5+710.6*i)", 3.47551390611933974321e-310, 4.90096811224239559370e-309, DEG,
+           kFewUnits),
+      Error("cos whose imaginary part overflows", L"cos(1+(-711)*i)", -7),
+      Error("sin beyond the largest double", L"sin(0.5+750*i)", -7),
+  });
+}
+
 }  // namespace

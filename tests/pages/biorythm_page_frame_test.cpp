@@ -64,6 +64,13 @@ TEST_F(PagesInTheFrame, TheTipPageTakesThePhonesKeys) {
 TEST_F(PagesInTheFrame, TheToolsButtonsOpenTheToolsPanel) {
   StartIn(MODE_BIORYTHM);
   ASSERT_EQ(Frame()->BiorythmPage()->GetFocusItem(), BIO_ITEM_TOOLS);
+  // Return on the tools key the page opens with presses nothing; once the arrows have put the
+  // focus there it opens the panel.
+  Key(VK_RETURN);
+  EXPECT_EQ(Frame()->m_wndToolsPanel.m_hWnd, nullptr);
+  Key(VK_RIGHT);
+  Key(VK_LEFT);
+  ASSERT_EQ(Frame()->BiorythmPage()->GetFocusItem(), BIO_ITEM_TOOLS);
   Key(VK_RETURN);
   EXPECT_NE(Frame()->m_wndToolsPanel.m_hWnd, nullptr);
   EXPECT_TRUE(g_ToolsPanelOpen);

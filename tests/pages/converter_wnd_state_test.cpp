@@ -129,6 +129,67 @@ TEST_F(ConverterPageTest, ShortOrDamagedStateIsRefusedWhole) {
   }
 }
 
+// The four amount fields as "number|label".
+Texts Amounts(const CQuorvenCalConverterWnd& p) {
+  Texts out;
+  for (const CQuorvenCalEdit* f : {&p.m_editUnitFrom, &p.m_editUnitTo, &p.m_editCurrencyFrom, &p.m_editCurrencyTo})
+    out.push_back(Bottom(*f) + L"|" + Top(*f));
+  return out;
+}
+
+std::string Utf16(const std::wstring& text) {
+  std::string bytes;
+  for (wchar_t ch : text) {
+    bytes += static_cast<char>(ch & 0xFF);
+    bytes += static_cast<char>((ch >> 8) & 0xFF);
+  }
+  return bytes;
+}
+
+// An amount field that shows an error text holds no amount: it is remembered empty, its label
+// kept; an amount in any form is remembered as shown.
+TEST_F(ConverterPageTest, AnErrorTextIsNotRememberedAsAnAmount) {
+  struct Case {
+    const char* what;
+    std::wstring shown;
+    std::wstring remembered;
+  };
+  const Case cases[] = {
+      {"a failed expression", L"Division error", L""},
+      {"a value out of range", L"Out of range error", L""},
+      {"a failed conversion", L"Unknown Unit.", L""},
+      {"an amount in powers of ten", L"1.2345678901E+011", L"1.2345678901E+011"},
+      {"a grouped amount", std::wstring(Marks(L"123,456,789.01").str()), std::wstring(Marks(L"123,456,789.01").str())},
+  };
+  for (const Case& c : cases) {
+    auto written = MakePage();
+    FillState(*written);
+    for (CQuorvenCalEdit* f :
+         {&written->m_editUnitFrom, &written->m_editUnitTo, &written->m_editCurrencyFrom, &written->m_editCurrencyTo})
+      f->SetText(c.shown.c_str(), Label(*f));
+    written->SaveState(Path("Converter.dat"));
+    auto read = MakePage();
+    read->LoadState(Path("Converter.dat"));
+    const Texts expected = {c.remembered + L"|m", c.remembered + L"|km", c.remembered + L"|USD",
+                            c.remembered + L"|EUR"};
+    EXPECT_EQ(Amounts(*read), expected) << c.what;
+    EXPECT_EQ(Label(read->m_editCategory), CString(L"Length")) << c.what << ": the rest is kept";
+  }
+
+  // A file written before holds the error text as the amount: it is read as no amount.
+  auto written = MakePage();
+  FillState(*written);
+  written->m_editUnitFrom.SetText(L"12345678901234", L"m");
+  written->SaveState(Path("Converter.dat"));
+  std::string bytes = Read("Converter.dat");
+  const size_t at = bytes.find(Utf16(L"12345678901234"));
+  ASSERT_NE(at, std::string::npos);
+  bytes.replace(at, 28, Utf16(L"Division error"));
+  auto read = MakePage();
+  read->LoadState(Write("Converter.dat", bytes));
+  EXPECT_EQ(Amounts(*read), (Texts{L"|m", L"0.001|km", L"10|USD", L"20|EUR"}));
+}
+
 TEST_F(ConverterPageTest, MissingStateFileChangesNothing) {
   auto p = MakePage();
   FillState(*p);

@@ -13,6 +13,7 @@
 #include "common/private_messages.h"
 #include "pages/finance/converter_defaults.h"
 #include "pages/finance/currency_data_dlg.h"
+#include "pages/finance/data_file_text.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/shell/shell.h"
 #include "platform/shell/soft_key_bar.h"
@@ -69,6 +70,22 @@ TEST(CurrencyEditor, ACommittedRateLinesUpWithTheOthers) {
   for (const Case& c : cases)
     EXPECT_EQ(CQuorvenCalCurrencyDataDlg::CommittedRateText(c.rate, L"1.250000000000"), CString(c.expected))
         << c.what;
+}
+
+TEST(CurrencyEditor, RatesSaveCouldNotTakeAreRefusedSayingWhy) {
+  struct Case {
+    const char* what;
+    double rate;
+    const wchar_t* said;  // empty: taken
+  };
+  const Case cases[] = {
+      {"zero", 0, L"Please enter a rate above 0."},
+      {"a negative rate", -5, L"Please enter a rate above 0."},
+      {"a rate whose factor would be infinite", 1e-320, L"Please enter a rate of at least 1e-308."},
+      {"the smallest rate the message names is taken", 1e-308, L""},
+      {"an ordinary rate is taken", 0.5, L""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CQuorvenCalCurrencyDataDlg::RateRefusal(c.rate), CString(c.said)) << c.what;
 }
 
 // The columns end inside the list, so no name runs out of it, and each head text stands over its
@@ -277,7 +294,8 @@ TEST_F(CurrencyEditorTest, SaveSaysWhatItDidAndTheKeyThatAnswersItIsNoBack) {
       {"saved", [] {}, L"The rates were saved."},
       {"a units table", [&] { dlg->SetData(nullptr); },
        L"The rates were not saved: the table shown was not read from currency.dat. currency.dat was left as it was."},
-      {"a name too long for a line", [&] { table.GetUnit(3).name = CString(std::wstring(300, L'x').c_str()); },
+      {"a name too long for a line",
+       [&] { table.GetUnit(3).name = CString(std::wstring(DATA_FILE_MAX_LINE_BYTES, L'x').c_str()); },
        L"The rates were not saved: the line of JPY would be too long. currency.dat was left as it was."},
   };
   for (const Case& c : cases) {
@@ -302,7 +320,7 @@ TEST_F(CurrencyEditorTest, SaveSaysWhatItDidAndTheKeyThatAnswersItIsNoBack) {
   headless::Key(VK_RETURN);
   headless::Pump();
   EXPECT_EQ(SoftKeys(), (std::vector<Received>{{WM_SOFTKEY_COMMAND, 0, 2006}}));
-  EXPECT_EQ(Read("currency.dat").find(std::string(300, 'x')), std::string::npos);
+  EXPECT_EQ(Read("currency.dat").find(std::string(DATA_FILE_MAX_LINE_BYTES, 'x')), std::string::npos);
 }
 
 TEST_F(CurrencyEditorTest, RelayoutPutsTheDialogWhereAnOpeningWould) {

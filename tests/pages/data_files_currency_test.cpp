@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "pages/finance/currency_save_report.h"
+#include "pages/finance/data_file_text.h"
 #include "pages/finance/unit_convert.h"
 #include "tests/pages/units_test_support.h"
 
@@ -185,10 +187,90 @@ TEST_F(CurrencyFileTest, ATableThatCouldNotKeepEveryLineIsNotWritten) {
   for (int i = 0; i < UNIT_MAX_UNREAD_LINES + 2; ++i) text += "lonely\n";
   const CString path = Write("currency.dat", text);
   engine_.Load(path);
-  const CurrencySaveOutcome outcome = engine_.SaveCurrencyFile(path, &engine_.GetUnit(0), engine_.GetCount());
+  CurrencySaveOutcome outcome;
+  EXPECT_FALSE(engine_.SaveCurrencies(path, &engine_.GetUnit(0), engine_.GetCount(), &outcome));
   EXPECT_EQ(outcome.result, CurrencySaveResult::kLinesLost);
   EXPECT_EQ(outcome.where, UNIT_MAX_UNREAD_LINES + 3);
   EXPECT_EQ(Read("currency.dat"), text);
+}
+
+// A rate file as a Save writes it: the date line, an empty line, the section with `row` between two
+// currencies.
+std::string SavedRates(const std::string& dateLine, const std::string& row) {
+  return dateLine + "\n\n#Begin:Currency:0\n\tUS_Dollar\tUSD\t!\n\tPound\tGBP\t1.27000000000\t0\tUSD\n" + row +
+         "\n\tYen\tJPY\t0.00650000000\t0\tUSD\n#End";
+}
+
+TEST_F(CurrencyFileTest, LongLinesAreReadWholeAndComeBackFromEverySaveAsTheyStood) {
+  const std::string date = "#Date: 2026-01-02";
+  const std::string euro = "\tEuro\tEUR\t1.05000000000\t0\tUSD";
+  const std::string rupee = "\tRupee\tINR\t1e999\t0\tUSD\t";  // refused: the rate overflows
+  // A date line of n characters.
+  const auto dateOf = [&](size_t n) { return date + std::string(n - date.size(), '.'); };
+  struct Case {
+    const char* shows;
+    std::string file;
+    int count;            // currencies in the table
+    const wchar_t* said;  // Save's message
+  };
+  const Case cases[] = {
+      {"a refused row of 300 bytes", SavedRates(date, rupee + std::string(300 - rupee.size(), 'r')), 3,
+       L"The rates were saved. Line 6 of currency.dat could not be read; it was kept as it stood."},
+      {"a refused row of the readers' bound",
+       SavedRates(date, rupee + std::string(DATA_FILE_MAX_LINE_BYTES - rupee.size(), 'r')), 3,
+       L"The rates were saved. Line 6 of currency.dat could not be read; it was kept as it stood."},
+      {"a currency whose name is 300 bytes long",
+       SavedRates(date, "\t" + std::string(300, 'N') + "\tLNG\t1.27000000000\t0\tUSD"), 4, L"The rates were saved."},
+      {"a date line of 254 characters", SavedRates(dateOf(254), euro), 4, L"The rates were saved."},
+      {"a date line of 255 characters", SavedRates(dateOf(255), euro), 4, L"The rates were saved."},
+      {"a date line of 1000 characters", SavedRates(dateOf(1000), euro), 4, L"The rates were saved."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    const CString path = Write("currency.dat", c.file);
+    for (int save = 1; save <= 3; ++save) {
+      CUnitConvert table;
+      table.Load(path);
+      ASSERT_EQ(table.GetCount(), c.count) << "save " << save;
+      CurrencySaveOutcome outcome;
+      ASSERT_TRUE(table.SaveCurrencies(path, &table.GetUnit(0), table.GetCount(), &outcome));
+      EXPECT_EQ(CurrencySaveReport(outcome, table), CString(c.said)) << "save " << save;
+      EXPECT_EQ(Read("currency.dat"), c.file) << "save " << save << ": no line split, none added";
+    }
+  }
+}
+
+TEST_F(CurrencyFileTest, ALineLongerThanTheReadersTakeEndsTheLoadAndNothingIsSaved) {
+  const std::string overlong = "\tRupee\tINR\t0.0118\t0\tUSD\t" + std::string(DATA_FILE_MAX_LINE_BYTES, 'r');
+  struct Case {
+    const char* shows;
+    std::string file;
+    int line;   // the line too long
+    int count;  // currencies read before it
+  };
+  const Case cases[] = {
+      {"a row", SavedRates("#Date: 2026-01-02", overlong), 6, 2},
+      {"the date line",
+       SavedRates("#Date: " + std::string(DATA_FILE_MAX_LINE_BYTES, '.'), "\tEuro\tEUR\t1.05\t0\tUSD"), 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    const CString path = Write("currency.dat", c.file);
+    CUnitConvert table;
+    table.Load(path);
+    EXPECT_EQ(table.GetError(), c.line);
+    EXPECT_EQ(table.GetCount(), c.count);
+    CurrencySaveOutcome outcome;
+    EXPECT_FALSE(table.SaveCurrencies(path, &table.GetUnit(0), table.GetCount(), &outcome));
+    EXPECT_EQ(outcome.result, CurrencySaveResult::kOverlongLine);
+    EXPECT_EQ(outcome.where, c.line);
+    EXPECT_EQ(CurrencySaveReport(outcome, table),
+              CString((L"The rates were not saved: line " + std::to_wstring(c.line) +
+                       L" of currency.dat is too long to read, and the lines from it on could not be kept. "
+                       L"currency.dat was left as it was.")
+                          .c_str()));
+    EXPECT_EQ(Read("currency.dat"), c.file);
+  }
 }
 
 TEST(RateReplies, ARateThatIsNoFiniteNumberAboveZeroMakesTheReplyUnusable) {
@@ -205,6 +287,9 @@ TEST(RateReplies, ARateThatIsNoFiniteNumberAboveZeroMakesTheReplyUnusable) {
       {"a negative rate", "#Date: x\n\tEuro\tEUR\t-1\t0\tUSD\n", 2, 1},
       {"a rate in letters", "#Date: x\n\tEuro\tEUR\tinf\t0\tUSD\n", 2, 1},
       {"a lone name", "#Date: x\nEuro\n", 2, 1},
+      {"a row of 300 bytes", "#Date: x\n\tEuro\tEUR\t1.05\t0\tUSD\t" + std::string(277, 'w') + "\n", 0, 1},
+      {"a row longer than the readers take",
+       "#Date: x\n\tEuro\tEUR\t1.05\t0\tUSD\t" + std::string(DATA_FILE_MAX_LINE_BYTES, 'w') + "\n", 2, 0},
       {"no rates at all", "#Date: x\n#Begin:Currency:0\n#End\n", 0, 0},
       {"nothing", "", 0, 0},
   };
@@ -224,8 +309,8 @@ TEST_F(CurrencyFileTest, SaveWithoutAnEarlierFileStartsWithAnEmptyLine) {
 TEST_F(CurrencyFileTest, AFailedSaveLeavesTheOldFileWhole) {
   const CString path = Write("currency.dat", kRates);
   engine_.Load(path);
-  // A record line the readers could not take in one piece is refused, not cut.
-  engine_.GetUnit(2).name = CString(std::wstring(300, L'x').c_str());
+  // A record line longer than the readers take is refused, not cut.
+  engine_.GetUnit(2).name = CString(std::wstring(DATA_FILE_MAX_LINE_BYTES, L'x').c_str());
   EXPECT_FALSE(engine_.SaveCurrencies(path, &engine_.GetUnit(0), engine_.GetCount()));
   EXPECT_EQ(Read("currency.dat"), kRates);
   EXPECT_EQ(Names().size(), 1u);

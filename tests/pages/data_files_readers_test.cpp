@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/finance/data_file_text.h"
 #include "pages/finance/section_readers.h"
 #include "tests/pages/units_test_support.h"
 
@@ -198,8 +199,9 @@ TEST_F(DataFolderTest, HugeCountsAreBoundedByTheCallersRoom) {
 }
 
 TEST_F(DataFolderTest, OverLongAndBinaryLinesNeverCrashTheReaders) {
-  // 255-byte pieces: a long header loses its flag, a long item line its value.
-  const std::string longWord(1000, 'x');
+  // A word as long as the readers' bound makes its line longer than they take: the query stops
+  // there, with the line's own number, and nothing after it is read as a line of its own.
+  const std::string longWord(DATA_FILE_MAX_LINE_BYTES, 'x');
   const std::string binary("\x00\xff\xfe#End\n\x01", 8);
   CConstant constants;
   constants.SetFileName(Write("head.dat", "#Begin:" + longWord + ":0\n#End\n" + binary));
@@ -208,18 +210,46 @@ TEST_F(DataFolderTest, OverLongAndBinaryLinesNeverCrashTheReaders) {
   EXPECT_EQ(constants.GetError(), 1);
   EXPECT_TRUE(list.empty());
 
-  const CString items = Write("items.dat", "#Begin:G:0\n\t" + longWord + "\t1\n#End\n" + binary);
+  const CString items = Write("items.dat", "#Begin:G:0\n\t" + longWord + "\t1\n#Begin:H:0\n#End\n#End\n");
   constants.SetFileName(items);
   std::vector<SECTION_ITEM_STRUCT> itemList;
   EXPECT_FALSE(constants.GetSectionItems(L"G", itemList));
+  EXPECT_EQ(constants.GetError(), 2);
+  EXPECT_FALSE(constants.GetTopSections(list));
   EXPECT_EQ(constants.GetError(), 2);
   CUnits units;
   units.SetFileName(items);
   std::vector<UNIT_STRUCT> unitList;
   EXPECT_FALSE(units.GetUnits(L"G", unitList));
   EXPECT_EQ(units.GetError(), 2);
+
+  // After a zero byte nothing of its line is read: the "#End" there closes nothing.
+  constants.SetFileName(Write("binary.dat", "#Begin:G:0\n\tone\t1\n#End\n" + binary));
   EXPECT_TRUE(constants.GetTopSections(list));  // the binary tail is one more item line
   EXPECT_EQ(list.size(), 1u);
+}
+
+TEST_F(DataFolderTest, LinesLongerThanAnyTableHasAreReadWhole) {
+  // Lines of 300 to 4096 bytes (the bound): each is one line, numbered as the file's lines are.
+  for (size_t length : {size_t{300}, size_t{1000}, DATA_FILE_MAX_LINE_BYTES}) {
+    SCOPED_TRACE(length);
+    const std::string head = "#Begin:";
+    const std::string name(length - head.size() - 2, 'n');
+    const std::string value(length - 3, 'v');
+    CConstant constants;
+    constants.SetFileName(Write("long.dat", head + name + ":1\n#Begin:Sub:0\n\tc\t" + value + "\n#End\n#End\n"
+                                            "#Begin:After:0\n\tlonely\n#End\n"));
+    std::vector<SECTION_STRUCT> list;
+    ASSERT_TRUE(constants.GetSubSections(CString(name.c_str()), list));
+    EXPECT_EQ(SectionNames(list), W{L"Sub"});
+    std::vector<SECTION_ITEM_STRUCT> items;
+    ASSERT_TRUE(constants.GetSectionItems(CString(name.c_str()), items));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].value.GetLength(), static_cast<int>(value.size()));
+    // A malformed line after them is named by its number in the file.
+    EXPECT_FALSE(constants.GetSectionItems(L"After", items));
+    EXPECT_EQ(constants.GetError(), 7);
+  }
 }
 
 TEST(ShippedConstants, EveryGroupAndConstantReads) {

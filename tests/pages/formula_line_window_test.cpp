@@ -15,6 +15,7 @@
 #include "common/private_messages.h"
 #include "pages/math/formula_line_ctrl.h"
 #include "platform/backend/headless/headless.h"
+#include "platform/gdi/text_overflow.h"
 #include "platform/mfc/afxwin.h"
 #include "shell/button_codes.h"
 
@@ -224,6 +225,55 @@ TEST_F(FormulaLineWindow, LongLineScrollsToKeepTheCursorInView) {
     EXPECT_EQ(field_->GetLineText().GetLength(), 5);
     EXPECT_EQ(field_->GetFirstVisible(), 0);
     EXPECT_EQ(field_->GetLastVisible(), std::min(fit, 5) - 1);
+    TearDown();
+    started_ = false;
+  }
+}
+
+// A field of numbers shows its whole line while it is not typed into, in smaller letters where it
+// is too long for the field; a line too long even at half the size, or one being typed, scrolls,
+// and the overflow hook hears of the part left out.
+TEST_F(FormulaLineWindow, AFieldOfNumbersShowsItsWholeLineWhileNotTypedInto) {
+  struct Case {
+    const char* shows;
+    const wchar_t* text;
+    bool active, readOnly;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"a result longer than the field", L"-1234.56789", false, true, true},
+      {"a result tapped on stays whole", L"-1234.56789", true, true, true},
+      {"a coefficient left for another field", L"-1234.56789", false, false, true},
+      {"a coefficient being typed scrolls", L"-1234.56789", true, false, false},
+      {"too long even in half-size letters", L"12345678901234567890", false, true, false},
+  };
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    Open(scale, 60);
+    field_->SetShowWhole(TRUE);
+    std::vector<std::wstring> cut;
+    gdi::SetTextOverflowHook([&cut](const gdi::TextOverflow& o) { cut.push_back(o.text); });
+    for (const Case& c : cases) {
+      field_->SetReadOnly(c.readOnly);
+      field_->SetActive(c.active);
+      field_->SetLineText(c.text, CString());
+      cut.clear();
+      headless::Pump();
+      const int count = static_cast<int>(std::wcslen(c.text));
+      EXPECT_EQ(field_->FitsWhole(c.text) != 0, c.whole) << c.shows;
+      if (c.whole) {
+        EXPECT_EQ(field_->GetFirstVisible(), 0) << c.shows;
+        EXPECT_EQ(field_->GetLastVisible(), count - 1) << c.shows;
+        EXPECT_TRUE(cut.empty()) << c.shows;
+        // Its last digit is drawn inside the field's right part.
+        const CRect& text = field_->TextRect();
+        EXPECT_TRUE(AnyInk(text.right - text.Width() / 4, text.right, 0x000000)) << c.shows;
+      } else {
+        EXPECT_LT(field_->GetLastVisible() - field_->GetFirstVisible(), count - 1) << c.shows;
+        EXPECT_EQ(cut, std::vector<std::wstring>{c.text}) << c.shows;
+      }
+    }
+    gdi::SetTextOverflowHook(nullptr);
     TearDown();
     started_ = false;
   }

@@ -36,8 +36,9 @@ TEST_F(SolverPageTest, OpensOverTheParentWithFifteenFieldsInTheStoredMode) {
   // Field 0 is the grid's first cell less one pixel all round.
   page_->Field(0).GetWindowRect(&r);
   EXPECT_EQ(r, CRect(8, 89, 44, 113));
+  // The three results share the result row: field 14 is its third box less one pixel all round.
   page_->Field(14).GetWindowRect(&r);
-  EXPECT_EQ(r, CRect(8 + 124, 176, 44 + 124, 200));
+  EXPECT_EQ(r, CRect(158, 176, 206, 200));
 }
 
 TEST_F(SolverPageTest, PortraitLayoutOfCaptionsAndKeys) {
@@ -55,8 +56,8 @@ TEST_F(SolverPageTest, PortraitLayoutOfCaptionsAndKeys) {
       {"first caption cell", page_->Caption(5).rect, CRect(45, 88, 69, 114)},
       {"last cell of row 0", page_->Caption(10).rect, CRect(193, 88, 231, 114)},
       {"row 2 starts 56 lower", page_->Caption(18).rect, CRect(7, 144, 45, 170)},
-      {"result row is 3 pixels lower", page_->Caption(25).rect, CRect(7, 175, 45, 201)},
-      {"last result cell", page_->Caption(30).rect, CRect(169, 175, 193, 201)},
+      {"result row is 3 pixels lower, its boxes wider", page_->Caption(25).rect, CRect(7, 175, 58, 201)},
+      {"last result cell ends with the rows above", page_->Caption(30).rect, CRect(207, 175, 231, 201)},
       {"Solve takes two places", page_->Key(0).rect, CRect(3, 207, 80, 234)},
       {"Clear", page_->Key(1).rect, CRect(81, 207, 119, 234)},
       {"cursor right ends row 0", page_->Key(4).rect, CRect(198, 207, 236, 234)},
@@ -69,6 +70,33 @@ TEST_F(SolverPageTest, PortraitLayoutOfCaptionsAndKeys) {
   EXPECT_EQ(page_->Caption(3).imageRow, 2);
   EXPECT_EQ(page_->Key(16).code, 158);
   EXPECT_EQ(page_->Key(13).code, 2);  // the digit 9
+}
+
+// The result row keeps the equations' width and shares it among the mode's results, each box
+// followed by its caption: two wide boxes for the quadratic and two equations, three for three.
+TEST_F(SolverPageTest, TheResultRowIsSharedAmongTheModesResults) {
+  Open();
+  struct Case {
+    const char* name;
+    int mode, field;
+    CRect window;  // the field's window, its cell less one pixel all round
+  };
+  const Case cases[] = {
+      {"quadratic: x1", SOLVER_MODE_QUADRATIC, 12, CRect(8, 176, 94, 200)},
+      {"quadratic: x2 after the caption of x1", SOLVER_MODE_QUADRATIC, 13, CRect(120, 176, 206, 200)},
+      {"two equations: y", SOLVER_MODE_TWO_LINEAR, 13, CRect(120, 176, 206, 200)},
+      {"three equations: x", SOLVER_MODE_THREE_LINEAR, 12, CRect(8, 176, 57, 200)},
+      {"three equations: z, the row ending with the others", SOLVER_MODE_THREE_LINEAR, 14, CRect(158, 176, 206, 200)},
+  };
+  for (const Case& c : cases) {
+    page_->SetMode(c.mode);
+    CRect r;
+    page_->Field(c.field).GetWindowRect(&r);
+    EXPECT_EQ(r, c.window) << c.name;
+  }
+  page_->SetMode(SOLVER_MODE_QUADRATIC);
+  EXPECT_EQ(page_->Caption(26).rect, CRect(95, 175, 119, 201)) << "the caption of x1";
+  EXPECT_EQ(page_->Caption(28).rect, CRect(207, 175, 231, 201)) << "the caption of x2";
 }
 
 TEST_F(SolverPageTest, KeypadTypesIntoTheCurrentFieldAndATapChoosesTheField) {
@@ -368,7 +396,7 @@ TEST(SolverPageShapes, LandscapeAndSquareLayouts) {
         {"mode title", page.Caption(2).rect, CRect(42, 5, 271, 31)},
         {"mode-list key", page.Caption(3).rect, CRect(274, 4, 312, 31)},
         {"first grid cell", page.Caption(4).rect, CRect(50, 39, 88, 65)},
-        {"result row", page.Caption(25).rect, CRect(50, 126, 88, 152)},
+        {"result row", page.Caption(25).rect, CRect(50, 126, 101, 152)},
         {"Solve spans two key widths", page.Key(0).rect, CRect(3, 156, 73, 183)},
         {"neighbours share an edge", page.Key(1).rect, CRect(73, 156, 108, 183)},
         {"eighth key ends row 0", page.Key(7).rect, CRect(283, 156, 318, 183)},

@@ -7,6 +7,7 @@
 #include "common/settings.h"
 #include "engine/engine.h"
 #include "pages/finance/converter_numbers.h"
+#include "platform/core/utf.h"
 #include "tests/pages/units_test_support.h"
 
 namespace {
@@ -56,6 +57,14 @@ TEST_F(ConverterNumbersTest, ResultTexts) {
       {"below 1e-8 is scientific", kUs, 2e-9, L"2.00000000e-009"},
       {"1e-8 still fixed", kUs, 1e-8, L"0.00000001"},
       {"eight decimals rounded", kUs, 2.0 / 3.0, L"0.66666667"},
+      // The conversion's own rounding never shows as trailing digits.
+      {"three feet in metres", kUs, 3 * 0.3048, L"0.9144"},
+      {"seven inches in metres", kUs, 7 * 0.0254, L"0.1778"},
+      {"twelve digits in thousands", kUs, 123456789012 * 0.001, L"123,456,789.012"},
+      {"a small value to eight decimals", kUs, 1.23456789e-7, L"0.00000012"},
+      {"rounding up to a power of ten", kUs, 999.9999999999999, L"1,000"},
+      {"scientific to eight decimals", kUs, 123456789012345e3, L"1.23456789e+017"},
+      {"scientific, negative and small", kUs, -2.5e-12, L"-2.50000000e-012"},
       {"negative", kUs, -1234.5, L"-1,234.5"},
       {"European marks", kEu, 1234.5, L"1.234,5"},
       {"another convention has no grouping", L"Other", 1234.5, L"1234.5"},
@@ -78,7 +87,9 @@ TEST_F(ConverterNumbersTest, ActiveFieldTexts) {
   };
   const Case cases[] = {
       {"tiny values are scientific in upper case", 1e-9, KEY_ENTRY_IDLE, 0, L"1.0000000000E-009"},
-      {"huge values too", 123456789012.0, KEY_ENTRY_IDLE, 0, L"1.2345678901E+011"},
+      {"a whole amount below 1e15 keeps every digit", 123456789012.0, KEY_ENTRY_IDLE, 0, L"123456789012"},
+      {"and the largest", 999999999999999.0, KEY_ENTRY_IDLE, 0, L"999999999999999"},
+      {"from 1e15 on scientific", 1.5e15, KEY_ENTRY_IDLE, 0, L"1.5000000000E+015"},
       {"a typed point stays visible", 5, KEY_ENTRY_FRACTION, 0, L"5."},
       {"a typed zero stays visible", 5, KEY_ENTRY_FRACTION, 1, L"5.0"},
       {"typed zeros after digits", 5.25, KEY_ENTRY_FRACTION, 3, L"5.250"},
@@ -123,6 +134,17 @@ TEST_F(ConverterNumbersTest, KeysTypeIntoTheActiveFieldAndConvert) {
       {"the next digit starts a new amount", kUs, {L"1", L"/", L"0", L"=", L"7"}, L"7", L"7,000"},
       {"an operator too", kUs, {L"1", L"/", L"0", L"=", L"+", L"2", L"="}, L"2", L"2,000"},
       {"Backspace takes the error away", kUs, {L"1", L"/", L"0", L"=", L"\b"}, L"", L""},
+      // After "=" the result is the first operand of an operator, but a digit begins anew.
+      {"a digit after = starts a new amount", kUs, {L"1", L"0", L"=", L"2", L"0"}, L"20", L"20,000"},
+      {"the point after = too", kUs, {L"1", L"0", L"=", L"..", L"5"}, L"0.5", L"500"},
+      {"an operator after = goes on from the result", kUs, {L"1", L"0", L"=", L"+", L"5", L"="}, L"15", L"15,000"},
+      {"a new amount forgets the operation = would repeat", kUs, {L"2", L"+", L"3", L"=", L"4", L"="}, L"4",
+       L"4,000"},
+      {"= again repeats the last operation on the result", kUs, {L"2", L"+", L"3", L"=", L"="}, L"8", L"8,000"},
+      {"a result in powers of ten goes on as the first operand", kUs,
+       {L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"*", L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"9",
+        L"=", L"/", L"1", L"0", L"0", L"0", L"="},
+       L"999,999,998,000,000", L"9.99999998e+017"},
   };
   for (const Case& c : cases) {
     ResetKeyEvaluator();
@@ -152,6 +174,44 @@ TEST_F(ConverterNumbersTest, KeysTypeIntoTheActiveFieldAndConvert) {
   ProcessConverterKey(full, L"9", engine, Use(kUs));
   EXPECT_EQ(full.activeNumber, CString(L"123456789012345678"));
   EXPECT_EQ(full.otherNumber, CString(L"x"));
+}
+
+// A long amount shows as it is typed, not rounded by the evaluator, and so it is converted; the
+// result shows no more digits than a double holds, without the conversion's rounding.
+TEST_F(ConverterNumbersTest, LongAmountsShowAsTyped) {
+  CUnitConvert engine;
+  engine.Load(Write("units.dat", "\tmeter\tm\t!\n\tkilometer\tkm\t1000\t0\tm\n"));
+  struct Case {
+    const char* what;
+    std::wstring mode;
+    const wchar_t* typed;  // one key a character, "." the point
+    const wchar_t* active;
+    const wchar_t* other;
+  };
+  const Case cases[] = {
+      {"twelve digits", kUs, L"123456789012", L"123,456,789,012", L"123,456,789.012"},
+      {"fourteen digits fill the field", kUs, L"12345678901234", L"12,345,678,901,234", L"12,345,678,901.234"},
+      {"fifteen digits without grouping", L"Other", L"123456789012345", L"123456789012345", L"123456789012.345"},
+      {"a long fraction", kUs, L"0.1234567890123", L"0.1234567890123", L"0.00012346"},
+      {"fraction digits after a long whole part", kEu, L"1234567890.123", L"1.234.567.890,123",
+       L"1.234.567,890123"},
+      {"a small amount is no power of ten while typed", kUs, L"0.00001", L"0.00001", L"0.00000001"},
+      {"typed zeros", kUs, L"100.000", L"100.000", L"0.1"},
+  };
+  for (const Case& c : cases) {
+    ResetKeyEvaluator();
+    CONVERTER_PAIR pair{L"0", L"0", L"m", L"kilometer"};
+    for (const wchar_t* k = c.typed; *k; ++k) {
+      const wchar_t key[2] = {*k, 0};
+      ProcessConverterKey(pair, *k == L'.' ? L".." : key, engine, Use(c.mode));
+    }
+    EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
+    EXPECT_EQ(pair.otherNumber, Marks(c.other)) << c.what;
+    // "=" keeps the amount whole.
+    ProcessConverterKey(pair, L"=", engine, Use(c.mode));
+    EXPECT_EQ(ReadShownNumber(pair.activeNumber, Use(c.mode)), ReadShownNumber(Marks(c.active), Use(c.mode)))
+        << c.what << ": " << WideToUtf8(pair.activeNumber.str());
+  }
 }
 
 // "=" with nothing pending keeps the amount shown - also one restored or tapped, which the key
@@ -222,7 +282,11 @@ TEST_F(ConverterNumbersTest, BackspaceAndTheKeysAfterItGoOnFromTheNumberShown) {
        {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"..", L"5", L"0", L"0", L"0", L"0", L"0", L"0", L"0", L"9", L"\b"},
        L"1,234,567.5000000", L"1,234,567,500"},
       {"a result in powers of ten goes whole", kUs, L"0",
-       {L"9", L"9", L"9", L"9", L"9", L"9", L"*", L"9", L"9", L"9", L"9", L"9", L"9", L"=", L"\b"}, L"0", L"0"},
+       {L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"*", L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"=",
+        L"\b"},
+       L"0", L"0"},
+      {"a whole result loses its last digit", kUs, L"0", {L"9", L"9", L"9", L"9", L"9", L"9", L"*", L"9", L"9", L"9",
+       L"9", L"9", L"9", L"=", L"\b"}, L"99,999,800,000", L"9.99998000e+013"},
       {"a number tapped", kUs, L"1,234.5", {L"\b", L"6"}, L"1,234.6", L"1,234,600"},
       {"a fraction tapped goes on after its point", kUs, L"0.15", {L"3"}, L"0.153", L"153"},
       {"an empty field stays empty", kUs, L"", {L"\b"}, L"", L""},

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/finance/data_file_text.h"
 #include "pages/finance/unit_convert.h"
 #include "tests/pages/units_test_support.h"
 
@@ -218,7 +219,8 @@ TEST_F(UnitEngineTest, ABadLineIsLeftOutKeptAsItStoodAndTheRestIsRead) {
     EXPECT_EQ(unread.lineNumber, 4);
     EXPECT_EQ(unread.recordsBefore, 1);
     EXPECT_EQ(unread.bytes + "\n", c.badLine);
-    EXPECT_EQ(engine.GetFirstLostLine(), 0);
+    // Every line is held, so the table can be written out with it.
+    EXPECT_TRUE(engine.SaveCurrencies(Path("saved.dat"), &engine.GetUnit(0), engine.GetCount()));
   }
 }
 
@@ -292,7 +294,11 @@ TEST_F(UnitEngineTest, ExpansionBeyondTwentyNamesIsRefused) {
 }
 
 TEST_F(UnitEngineTest, DamagedFilesAreReadUpToTheDamage) {
-  std::string longLine = "\tlong\tlg\t1\t0\t" + std::string(600, 'm') + "\n";
+  // Unit lines of 600 bytes, of the readers' bound exactly and of one byte more.
+  const std::string start = "\tlong\tlg\t1\t0\t";
+  const std::string longLine = start + std::string(600, 'm') + "\n";
+  const std::string atBound = start + std::string(DATA_FILE_MAX_LINE_BYTES - start.size(), 'm') + "\n";
+  const std::string overlong = start + std::string(DATA_FILE_MAX_LINE_BYTES + 1 - start.size(), 'm') + "\n";
   std::string withZero = std::string("\tmeter\tm\t!\n\tze") + '\0' + "ro\tzr\t1\t0\tm\n";
   struct Case {
     const char* what;
@@ -301,9 +307,11 @@ TEST_F(UnitEngineTest, DamagedFilesAreReadUpToTheDamage) {
     int count;
   };
   const Case cases[] = {
-      // 254-byte pieces: the first holds a whole unit, the rest is a line of one word
-      {"over-long line", "\tmeter\tm\t!\n" + longLine, 3, 2},
-      {"zero byte cuts its piece", withZero, 2, 1},
+      {"a line over the bound ends the load there, never read as two lines",
+       "\tmeter\tm\t!\n" + overlong + "\tinch\tin\t0.0254\t0\tm\n", 2, 1},
+      {"a line of 600 bytes is one line", "\tmeter\tm\t!\n" + longLine + "\tinch\tin\t0.0254\t0\tm\n", 0, 3},
+      {"a line of the bound is one line", "\tmeter\tm\t!\n" + atBound + "\tinch\tin\t0.0254\t0\tm\n", 0, 3},
+      {"a zero byte cuts its line", withZero, 2, 1},
       {"binary junk", std::string("\x01\x02\xff\xfe junk\n", 10), 1, 0},
       {"empty file", "", 0, 0},
   };
@@ -326,13 +334,16 @@ TEST_F(UnitEngineTest, ATableFullAtEightHundredKeepsTheLinesAfterAsUnreadUpToIts
   ASSERT_EQ(engine_.GetUnreadLines().size(), 5u);
   EXPECT_EQ(engine_.GetUnreadLines()[0].bytes, "\tu800\ts800\t2\t0\tm");
   EXPECT_EQ(engine_.GetUnreadLines()[0].recordsBefore, UNIT_TABLE_CAPACITY);
-  EXPECT_EQ(engine_.GetFirstLostLine(), 0);
+  EXPECT_TRUE(engine_.SaveCurrencies(Path("saved.dat"), &engine_.GetUnit(0), engine_.GetCount()));
 
-  // Past the unread lines' bound, lines are lost: the table says from which one on.
+  // Past the unread lines' bound, lines are lost: a Save says from which one on.
   for (int i = 0; i < UNIT_MAX_UNREAD_LINES; ++i) text += "lonely\n";
   LoadTable(text);
   EXPECT_EQ(engine_.GetUnreadLines().size(), static_cast<size_t>(UNIT_MAX_UNREAD_LINES));
-  EXPECT_EQ(engine_.GetFirstLostLine(), 2 * UNIT_TABLE_CAPACITY + 1);
+  CurrencySaveOutcome outcome;
+  EXPECT_FALSE(engine_.SaveCurrencies(Path("saved.dat"), &engine_.GetUnit(0), engine_.GetCount(), &outcome));
+  EXPECT_EQ(outcome.result, CurrencySaveResult::kLinesLost);
+  EXPECT_EQ(outcome.where, 2 * UNIT_TABLE_CAPACITY + 1);
 }
 
 TEST_F(UnitEngineTest, ReloadingReplacesTheTable) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/gdi/text_overflow.h"
 #include "platform/mfc/afxcmn.h"
 #include "tests/platform/support/dialog_fixture.h"
 
@@ -15,6 +16,7 @@ STYLE POPUP VISIBLE
 EDIT 1001 "" 4 4 60 12 NUMBER
 EDIT 1002 "" 4 20 60 12 READONLY RIGHT
 EDIT 1003 "" 4 36 100 20 MULTILINE
+EDIT 1004 "" 68 4 48 12
 )";
 
 // Keeps box 1001 at most 30, as a page that clamps typed sizes does.
@@ -110,6 +112,40 @@ TEST_F(ControlsEdit, RightAlignedTextEndsAtTheRightEdge) {
   }
   EXPECT_TRUE(right);
   EXPECT_FALSE(left);
+}
+
+// A line wider than its box shows only the part scrolled into it; the overflow hook hears of it
+// with the whole line, as of a label cut by DrawText, so that a check of the screen finds it.
+TEST_F(ControlsEdit, ALineShownOnlyInPartIsReportedWhole) {
+  struct Case {
+    const char* name;
+    int box;
+    const wchar_t* text;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"a short number", 1002, L"12.5", false},
+      {"a long number in a read-only box", 1002, L"123456789012345678901234567890", true},
+      {"a long number with the caret at its end, scrolled there", 1004, L"98765432109876543210", true},
+  };
+  std::vector<gdi::TextOverflow> reports;
+  gdi::SetTextOverflowHook([&reports](const gdi::TextOverflow& o) { reports.push_back(o); });
+  for (const Case& c : cases) {
+    reports.clear();
+    SetDlgItemText(dialog.m_hWnd, c.box, c.text);
+    HWND box = GetDlgItem(dialog.m_hWnd, c.box);
+    SetFocus(box);
+    SendMessage(box, EM_SETSEL, 0x7FFF, 0x7FFF);
+    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    if (!c.reported) {
+      EXPECT_TRUE(reports.empty()) << c.name;
+      continue;
+    }
+    ASSERT_FALSE(reports.empty()) << c.name;
+    EXPECT_EQ(reports.back().text, c.text) << c.name;
+    EXPECT_GT(reports.back().needed.cx, reports.back().box.right - reports.back().box.left) << c.name;
+  }
+  gdi::SetTextOverflowHook(nullptr);
 }
 
 }  // namespace

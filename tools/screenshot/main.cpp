@@ -1,7 +1,7 @@
 // screenshot: shows the program's window on the headless screen, plays a script of keys, taps and
 // waits into its message loop, and writes the screen as PNG.
 //
-//   screenshot [--screen WxH] [--dialog ID | --app [--mode N]] [--script FILE | --steps "key 7; wait 100"]
+//   screenshot [--screen WxH] [--dialog ID | --app [--mode N] [--add DIR]] [--script FILE | --steps "key 7; wait 100"]
 //              [--no-strip] [--text-check] [--windows] [--out FILE]
 //   screenshot --sheet [--screen WxH] [--out FILE]
 //
@@ -9,9 +9,12 @@
 // --app starts the calculator itself on a copy of the shipped data (the program folder is a
 // temporary directory, removed afterwards), in mode N when given. The script's keys and taps go
 // through the program's own message loop, as the desktop window's do: its windows' pre-translation
-// routes every key, and a dialog a key opens runs its own loop while the script goes on.
+// routes every key, and a dialog a key opens runs its own loop while the script goes on. --add
+// copies the files of DIR into that program folder before the start, over the shipped ones (more
+// skins, a matrix file, settings).
 // --text-check lists on standard error every text drawn wider (or, on several lines, taller) than
-// its box. --windows prints the shown top-level windows (title, class, rectangle) when the picture
+// its box, and every line a box shows only in part (an edit box or a formula line scrolled
+// sideways). --windows prints the shown top-level windows (title, class, rectangle) when the picture
 // is taken.
 // --sheet writes a contact sheet instead: the calculator started in each of its fifteen modes,
 // side by side with their numbers and names (tools/screenshot/contact_sheet.h).
@@ -21,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -50,6 +54,7 @@ struct Arguments {
   bool textCheck = false;
   bool sheet = false;
   bool listWindows = false;
+  std::string add;  // a folder whose files go into the program folder
 };
 
 void PrintShownWindows() {
@@ -61,7 +66,7 @@ void PrintShownWindows() {
 
 int Usage(const char* why) {
   std::fprintf(stderr,
-               "screenshot: %s\nusage: screenshot [--screen WxH] [--dialog ID | --app [--mode N]] [--script FILE | --steps "
+               "screenshot: %s\nusage: screenshot [--screen WxH] [--dialog ID | --app [--mode N] [--add DIR]] [--script FILE | --steps "
                "TEXT] [--no-strip] [--text-check] [--windows] [--out FILE]\n       screenshot --sheet [--screen WxH] [--out FILE]\n",
                why);
   return 1;
@@ -97,6 +102,8 @@ int main(int argc, char** argv) {
     } else if (a == "--mode" && hasValue) {
       args.mode = std::atoi(argv[++i]);
       if (args.mode < 0 || args.mode > 14) return Usage("--mode takes 0 to 14");
+    } else if (a == "--add" && hasValue) {
+      args.add = argv[++i];
     } else if (a == "--out" && hasValue) {
       args.out = argv[++i];
     } else if (a == "--text-check") {
@@ -134,8 +141,16 @@ int main(int argc, char** argv) {
   RegisterEmbeddedResources();
   HWND preview = args.dialog ? ShowDialogPreview(args.dialog) : nullptr;
   screenshot::Calculator calculator;
+  bool added = true;
+  const auto addFiles = [&](const std::filesystem::path& folder) {
+    if (args.add.empty()) return;
+    std::error_code error;
+    std::filesystem::copy(args.add, folder,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, error);
+    added = !error;
+  };
   const bool created = args.dialog ? preview != nullptr
-                       : args.app  ? calculator.Start(args.mode)
+                       : args.app  ? calculator.Start(args.mode, addFiles) && added
                                    : screenshot::CreateSubjectWindow() != nullptr;
   if (!created) {
     std::fprintf(stderr, "screenshot: the window could not be created\n");

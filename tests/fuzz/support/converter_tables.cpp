@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "pages/finance/converter_defaults.h"
 #include "pages/finance/converter_numbers.h"
 #include "pages/finance/section_readers.h"
 #include "pages/finance/unit_convert.h"
+#include "platform/files/paths.h"
 
 namespace fuzz {
 
@@ -57,6 +59,23 @@ void ExpectKeptInOrder(const CUnitConvert& was, const CUnitConvert& is) {
   std::abort();
 }
 
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "fuzz: %s\n", what);
+  std::abort();
+}
+
+// Saves the table over its file and reads the file's bytes back.
+bool SaveAndRead(CUnitConvert& table, const CString& path, std::string& bytes) {
+  if (!table.SaveCurrencies(path, &table.GetUnit(0), table.GetCount())) return false;
+  std::FILE* file = std::fopen(ToHostPath(path).c_str(), "rb");
+  if (!file) return false;
+  bytes.clear();
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
+  std::fclose(file);
+  return true;
+}
+
 }  // namespace
 
 void UseUnitTable(const CString& path) {
@@ -95,6 +114,15 @@ void UseCurrencyTable(const CString& path) {
   CUnitConvert reread;
   reread.Load(path);
   ExpectKeptInOrder(table, reread);
+  // From the second Save on (the first may drop lines no table holds and mend a missing date
+  // line) a Save writes back exactly what it read: no line split, none added.
+  std::string second;
+  if (!SaveAndRead(reread, path, second)) Fail("a saved currency table could not be saved again");
+  CUnitConvert again;
+  again.Load(path);
+  std::string third;
+  if (!SaveAndRead(again, path, third)) Fail("a saved currency table could not be saved again");
+  if (third != second) Fail("a currency table saved again does not write back what it read");
 }
 
 void UseConstantTable(const CString& path) {

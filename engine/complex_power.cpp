@@ -1,0 +1,336 @@
+// Powers of complex numbers within a few units in the last place of what their inputs allow.
+//
+// a ^ b = e^(b log a), with log a = L + iA (L = ln|a|, A = arg a) and b = c + di: the modulus is
+// e^(cL - dA) and the angle cA + dL. A rounding of L or A, or of the exponent, would move the
+// power by about |cA| + |dA| + |cL| + |dL| units in its last place; here L and A are carried to
+// about 106 bits, so that the power is within a few units of that bound at any exponent, and
+// within a few units outright wherever the angle cA + dL is below about 10^15:
+// - a base on an axis has an exact angle, a whole number of quarter turns q: c turns it by c x q
+//   quarter turns, reduced exactly (c modulo 4 is exact in doubles), so i^(1e15 + 0.5) keeps every
+//   digit of i^0.5, and its modulus is the runtime's pow of |a| for a real exponent;
+// - L is a short series of the logarithm near 1 of |a|^2 scaled by a power of two, also where
+//   |a| is near 1 and ln p + ln sqrt(1 + (q/p)^2) would cancel; A is atan2 and the angle of a
+//   turned back by it, with that sine and cosine in double-double;
+// - their products with the exponent are carried in double-double (the rounding error of a
+//   product is exact by fma), the angle is reduced by a three-part pi/2 and the modulus by a
+//   two-part ln 2;
+// - a whole power whose every product is exact (small Gaussian integers, dyadic parts) is taken by
+//   repeated squaring: nothing is rounded there. Where a step would round, squaring doubles that
+//   rounding at every later step, so such powers go by the logarithm.
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/complex.h"
+
+namespace {
+
+// hi + lo with |lo| at most half a unit of hi: a number carried to about 106 bits.
+struct DoubleDouble {
+  double hi;
+  double lo;
+};
+
+// a + b exactly as hi + lo; an infinite or not-a-number sum as it stands.
+DoubleDouble TwoSum(double a, double b) {
+  const double s = a + b;
+  if (!std::isfinite(s)) return {s, 0.0};
+  const double bPart = s - a;
+  return {s, (a - (s - bPart)) + (b - bPart)};
+}
+
+// a x b exactly as hi + lo (the rounding error of a product is exact by fma, where the product is a
+// normal number); a product beyond the doubles as it stands.
+DoubleDouble TwoProduct(double a, double b) {
+  const double p = a * b;
+  if (!std::isfinite(p)) return {p, 0.0};
+  return {p, std::fma(a, b, -p)};
+}
+
+// x + y, the low parts summed exactly too, so that a sum which cancels keeps its digits.
+DoubleDouble Add(DoubleDouble x, DoubleDouble y) {
+  const DoubleDouble high = TwoSum(x.hi, y.hi);
+  const DoubleDouble low = TwoSum(x.lo, y.lo);
+  const DoubleDouble s = TwoSum(high.hi, high.lo + low.hi);
+  return TwoSum(s.hi, s.lo + low.lo);
+}
+
+DoubleDouble Times(DoubleDouble x, double b) {
+  const DoubleDouble p = TwoProduct(x.hi, b);
+  return TwoSum(p.hi, p.lo + x.lo * b);
+}
+
+DoubleDouble Times(DoubleDouble x, DoubleDouble y) {
+  const DoubleDouble p = TwoProduct(x.hi, y.hi);
+  return TwoSum(p.hi, p.lo + (x.hi * y.lo + x.lo * y.hi));
+}
+
+// x / y: the remainder of the first quotient is exact enough to give the second.
+DoubleDouble DividedBy(DoubleDouble x, DoubleDouble y) {
+  const double q = x.hi / y.hi;
+  const DoubleDouble rest = Add(x, Times(y, -q));
+  return TwoSum(q, rest.hi / y.hi);
+}
+
+// x / d for a whole d below 2^26, whose quotient's remainder is exact.
+DoubleDouble DividedBy(DoubleDouble x, double d) {
+  const double q = x.hi / d;
+  const DoubleDouble p = TwoProduct(q, d);
+  return TwoSum(q, (((x.hi - p.hi) - p.lo) + x.lo) / d);
+}
+
+// pi/2 in three parts and ln 2 in two. kHalfPi.hi is the double nearest pi/2; a multiple j of it
+// is subtracted by fma, exactly while the remainder is small.
+constexpr DoubleDouble kHalfPi = {1.5707963267948966, 6.123233995736766e-17};
+constexpr double kHalfPiLowest = -1.4973849048591698e-33;  // pi/2 to 160 bits with the two above
+constexpr double kTwoOverPi = 0.6366197723675814;
+constexpr DoubleDouble kLn2 = {0.69314718055994529, 2.3190468138462996e-17};
+constexpr DoubleDouble kHalfLn2 = {0.5 * kLn2.hi, 0.5 * kLn2.lo};
+constexpr double kOneOverLn2 = 1.4426950408889634;
+
+// A positive number m x 2^n with m near 1, so that a part m x cos(angle) x 2^n is rounded once,
+// where it is itself subnormal, and overflows only where it does.
+struct ScaledModulus {
+  double m;
+  std::int64_t n;
+};
+
+// e^(e.hi + e.lo). Beyond a million the value is infinite or 0 in any case.
+ScaledModulus ScaledExp(DoubleDouble e) {
+  if (std::isnan(e.hi)) return {e.hi, 0};
+  if (e.hi > 1e6) return {HUGE_VAL, 0};
+  if (e.hi < -1e6) return {0.0, 0};
+  const double k = std::nearbyint(e.hi * kOneOverLn2);  // below 2^21 in magnitude
+  const DoubleDouble r = Add(e, Times(kLn2, -k));      // at most 0.35
+  const double m = std::exp(r.hi);
+  return {m + m * r.lo, static_cast<std::int64_t>(k)};
+}
+
+// A finite positive number as m x 2^n.
+ScaledModulus Scaled(double v) {
+  int n = 0;
+  const double m = std::frexp(v, &n);
+  return {m, n};
+}
+
+// cos and sin of an angle of `quarterTurns` quarter turns (exact, any size) plus `radians`: a
+// whole number of quarter turns is exact, so the axes come out as exactly 0 and +-1. Not a number
+// for an angle beyond the doubles.
+COMPLEX_STRUCT Rotation(double quarterTurns, DoubleDouble radians) {
+  if (!std::isfinite(radians.hi) || !std::isfinite(radians.lo)) return {NAN, NAN};
+  const double turns = std::fmod(quarterTurns, 4.0);  // exact
+  double whole = std::nearbyint(turns);
+  DoubleDouble angle = Add(Times(kHalfPi, turns - whole), radians);  // turns - whole is exact
+  const double j = std::nearbyint(angle.hi * kTwoOverPi);
+  if (j != 0.0) {
+    // angle.hi - j x (pi/2) is exact by fma while j is whole and the remainder small; the lower
+    // parts of pi/2 and of the angle follow.
+    const double high = std::fma(-j, kHalfPi.hi, angle.hi);
+    angle = Add(Add({high, 0.0}, TwoProduct(-j, kHalfPi.lo)), {angle.lo - j * kHalfPiLowest, 0.0});
+    whole += j;
+  }
+  const double c = std::cos(angle.hi);
+  const double s = std::sin(angle.hi);
+  const double cosine = c - s * angle.lo;
+  const double sine = s + c * angle.lo;
+  // whole modulo 4 is exact; 0 - x keeps a zero part +0.
+  switch (static_cast<int>(std::fmod(std::fmod(whole, 4.0) + 4.0, 4.0))) {
+    case 1: return {0.0 - sine, cosine};
+    case 2: return {0.0 - cosine, 0.0 - sine};
+    case 3: return {sine, 0.0 - cosine};
+    default: return {cosine, sine};
+  }
+}
+
+// sin t and cos t of a double |t| <= pi in double-double: t less a whole number k of quarter turns
+// (exact by fma, the two lower parts of pi/2 following) is at most pi/4, where the series
+// r (1 - r^2/(2 x 3) (1 - r^2/(4 x 5) (...))) and 1 - r^2/(1 x 2) (1 - r^2/(3 x 4) (...)) reach
+// 10^-33 by their 28th power.
+void CosSinPrecise(double t, DoubleDouble* cosine, DoubleDouble* sine) {
+  const double k = std::nearbyint(t * kTwoOverPi);  // -2 to 2
+  const DoubleDouble r =
+      Add(TwoSum(std::fma(-k, kHalfPi.hi, t), -k * kHalfPi.lo), {-k * kHalfPiLowest, 0.0});
+  const DoubleDouble r2 = Times(r, r);
+  DoubleDouble sineSeries = {1.0, 0.0};
+  DoubleDouble cosineSeries = {1.0, 0.0};
+  for (double n = 28.0; n >= 2.0; n -= 2.0) {
+    sineSeries = Add({1.0, 0.0}, DividedBy(Times(r2, sineSeries), -n * (n + 1.0)));
+    cosineSeries = Add({1.0, 0.0}, DividedBy(Times(r2, cosineSeries), -(n - 1.0) * n));
+  }
+  sineSeries = Times(r, sineSeries);
+  const DoubleDouble minusSine = {-sineSeries.hi, -sineSeries.lo};
+  const DoubleDouble minusCosine = {-cosineSeries.hi, -cosineSeries.lo};
+  switch (static_cast<int>(k) & 3) {
+    case 1: *cosine = minusSine, *sine = cosineSeries; break;
+    case 2: *cosine = minusCosine, *sine = minusSine; break;
+    case 3: *cosine = sineSeries, *sine = minusCosine; break;
+    default: *cosine = cosineSeries, *sine = sineSeries; break;
+  }
+}
+
+// arg a in double-double for a finite a off the axes: atan2 gives it within a unit; the rest is the
+// angle of a turned back by that, a e^(-i atan2) = |a| e^(i rest), whose imaginary part over its
+// real part is the rest to far below a rounding of it.
+DoubleDouble ArgPrecise(COMPLEX_STRUCT a) {
+  const double first = std::atan2(a.im, a.re);
+  DoubleDouble c, s;
+  CosSinPrecise(first, &c, &s);
+  // a scaled by a power of two, exact, so that the products stay normal numbers.
+  const int e = std::ilogb(std::fmax(std::fabs(a.re), std::fabs(a.im)));
+  const double x = std::ldexp(a.re, -e);
+  const double y = std::ldexp(a.im, -e);
+  const DoubleDouble across = Add(Times(c, y), Times(s, -x));  // y cos - x sin
+  const double along = x * c.hi + y * s.hi;                    // x cos + y sin
+  return TwoSum(first, across.hi / along);
+}
+
+// ln(1 + s) for |s| below 0.42 in double-double: 2 atanh(u) with u = s / (2 + s), below 0.18, by
+// its series 2 (u + u^3/3 + u^5/5 + ...), which reaches 10^-33 by its 41st power.
+DoubleDouble Log1pPrecise(DoubleDouble s) {
+  const DoubleDouble u = DividedBy(s, Add({2.0, 0.0}, s));
+  const DoubleDouble u2 = Times(u, u);
+  DoubleDouble series = {0.0, 0.0};
+  for (double k = 41.0; k >= 1.0; k -= 2.0) series = Add(DividedBy({1.0, 0.0}, k), Times(u2, series));
+  return Times(Times(u, series), 2.0);
+}
+
+// ln|a| in double-double, to far below a rounding of it whatever |a|, so that b ln|a| loses nothing
+// but its own rounding: a = 2^e a', the larger part of a' in [1, 2); |a'|^2 = x'^2 + y'^2, summed
+// from the squares' exact parts (fma), lies in [1, 8), and 2^-j of it is near 1, where its
+// logarithm is a short series, also where |a| is near 1 and ln p + ln sqrt(1 + (q/p)^2) would
+// cancel. Then ln|a| = (2e + j) ln 2 / 2 + ln(2^-j |a'|^2) / 2.
+DoubleDouble LogAbs(COMPLEX_STRUCT a) {
+  const int e = std::ilogb(std::fmax(std::fabs(a.re), std::fabs(a.im)));
+  const double x = std::ldexp(a.re, -e);
+  const double y = std::ldexp(a.im, -e);
+  DoubleDouble square = Add(TwoProduct(x, x), TwoProduct(y, y));
+  int j = 0;
+  while (square.hi >= 1.4142135623730951) {
+    square = {0.5 * square.hi, 0.5 * square.lo};
+    ++j;
+  }
+  const DoubleDouble log = Log1pPrecise(Add(square, {-1.0, 0.0}));
+  return Add(Times(kHalfLn2, 2.0 * e + j), {0.5 * log.hi, 0.5 * log.lo});
+}
+
+// ---- Whole powers by exact squaring --------------------------------------------------------
+
+// A complex number as value x 2^scale, the value's larger part in [1, 2) and its smaller part 0
+// or above 2^-400: every product of two such values and their sums are normal numbers, so fma
+// tells whether each is exact. A scale beyond kFarScale only grows further: it is held there, and
+// the number is then infinite or 0 whatever follows.
+struct ExactScaled {
+  static constexpr std::int64_t kFarScale = std::int64_t{1} << 20;
+  COMPLEX_STRUCT value;
+  std::int64_t scale;
+
+  // Brings the larger part into [1, 2); false where the smaller part would lose a digit.
+  bool Normalize() {
+    const double larger = std::fmax(std::fabs(value.re), std::fabs(value.im));
+    const int e = std::ilogb(larger);
+    value = {std::ldexp(value.re, -e), std::ldexp(value.im, -e)};
+    scale = std::clamp<std::int64_t>(scale + e, -kFarScale, kFarScale);
+    const double smaller = std::fmin(std::fabs(value.re), std::fabs(value.im));
+    return smaller == 0.0 || smaller >= 0x1p-400;
+  }
+  // this x other, false where a part would be rounded.
+  bool MultiplyBy(const ExactScaled& other) {
+    const COMPLEX_STRUCT a = value;
+    const COMPLEX_STRUCT b = other.value;
+    const DoubleDouble rr = TwoProduct(a.re, b.re);
+    const DoubleDouble ii = TwoProduct(a.im, b.im);
+    const DoubleDouble ir = TwoProduct(a.im, b.re);
+    const DoubleDouble ri = TwoProduct(a.re, b.im);
+    if (rr.lo != 0.0 || ii.lo != 0.0 || ir.lo != 0.0 || ri.lo != 0.0) return false;
+    const DoubleDouble re = TwoSum(rr.hi, -ii.hi);
+    const DoubleDouble im = TwoSum(ir.hi, ri.hi);
+    if (re.lo != 0.0 || im.lo != 0.0 || (re.hi == 0.0 && im.hi == 0.0)) return false;
+    value = {re.hi, im.hi};
+    scale = std::clamp<std::int64_t>(scale + other.scale, -kFarScale, kFarScale);
+    return Normalize();
+  }
+  COMPLEX_STRUCT Number() const {
+    const int e = static_cast<int>(scale);
+    return {std::ldexp(value.re, e), std::ldexp(value.im, e)};
+  }
+};
+
+// z^n for a whole n where every product of the squaring is exact; false where one is not. The
+// power is then exact, rounded once where it is subnormal, or infinite or 0 where it lies beyond
+// the doubles; a negative n takes the reciprocal of it.
+bool ExactWholePower(COMPLEX_STRUCT z, double n, COMPLEX_STRUCT* result) {
+  ExactScaled base{z, 0};
+  if (!base.Normalize()) return false;
+  // |n| = bits x 2^shift with bits below 2^53: from the top bit of `bits` down, the power so far
+  // is squared and, for each bit set, multiplied by z; then squared `shift` times more.
+  const double magnitude = std::fabs(n);
+  const int shift = std::max(std::ilogb(magnitude) - 52, 0);
+  const auto bits = static_cast<std::uint64_t>(std::ldexp(magnitude, -shift));
+  ExactScaled power = base;
+  for (int bit = static_cast<int>(std::bit_width(bits)) - 2; bit >= 0; --bit) {
+    const ExactScaled square = power;
+    if (!power.MultiplyBy(square)) return false;
+    if (((bits >> bit) & 1) != 0 && !power.MultiplyBy(base)) return false;
+  }
+  for (int k = 0; k < shift; ++k) {
+    const ExactScaled square = power;
+    if (!power.MultiplyBy(square)) return false;
+  }
+  if (n < 0.0) power = {ComplexReciprocal(power.value), -power.scale};
+  *result = power.Number();
+  return true;
+}
+
+}  // namespace
+
+COMPLEX_STRUCT PrincipalPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
+  const bool real = a.im == 0.0;
+  const bool imaginary = a.re == 0.0;
+  const double c = b.re;
+  const double d = b.im;
+  const bool wholeExponent = d == 0.0 && c != 0.0 && std::trunc(c) == c;
+  COMPLEX_STRUCT exact;
+  if (!real && !imaginary && wholeExponent && ExactWholePower(a, c, &exact)) return exact;
+
+  ScaledModulus modulus;
+  double quarterTurns = 0.0;
+  DoubleDouble radians = {0.0, 0.0};
+  if (real || imaginary) {
+    // arg a = q pi/2 exactly; a real negative base takes the side of the cut its zero imaginary
+    // part's sign names.
+    const double rho = real ? std::fabs(a.re) : std::fabs(a.im);
+    double q = imaginary ? (a.im > 0.0 ? 1.0 : -1.0) : 0.0;
+    if (real && a.re < 0.0) q = std::signbit(a.im) ? -2.0 : 2.0;
+    const DoubleDouble l = LogAbs({rho, 0.0});
+    // c x q modulo 4 from c modulo 4, both exact.
+    quarterTurns = std::fmod(std::fmod(c, 4.0) * q, 4.0);
+    radians = Times(l, d);
+    const DoubleDouble e = Add(Times(l, c), Times(kHalfPi, -d * q));
+    modulus = ScaledExp(e);
+    // For a real exponent the runtime's pow gives the modulus rho^c within a unit, and overflows
+    // exactly where the value does, which e^(c ln rho) would decide by the rounding of ln rho:
+    // 2^1024 is no double, while e^(1024 x ln 2 rounded) is. Beyond the normal numbers the modulus
+    // is the square of rho^(c/2), for a part that a quarter turn not whole keeps within the range.
+    if (d == 0.0) {
+      const double p = std::pow(rho, c);
+      if (std::isnormal(p)) {
+        modulus = Scaled(p);
+      } else if (const double half = std::pow(rho, 0.5 * c); std::isnormal(half)) {
+        const ScaledModulus h = Scaled(half);
+        modulus = {h.m * h.m, 2 * h.n};
+      }
+    }
+  } else {
+    const DoubleDouble l = LogAbs(a);
+    const DoubleDouble arg = ArgPrecise(a);
+    radians = Add(Times(arg, c), Times(l, d));
+    modulus = ScaledExp(Add(Times(l, c), Times(arg, -d)));
+  }
+  // A modulus far below the doubles is 0 whatever the angle, which may then be too large to
+  // reduce.
+  if (modulus.m == 0.0 || modulus.n < -2000) return {0.0, 0.0};
+  const COMPLEX_STRUCT unit = Rotation(quarterTurns, radians);
+  const int n = static_cast<int>(std::clamp<std::int64_t>(modulus.n, -4000, 4000));
+  return {std::ldexp(modulus.m * unit.re, n) + 0.0, std::ldexp(modulus.m * unit.im, n) + 0.0};
+}
