@@ -333,11 +333,7 @@ void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
     } else if (m_nMode == MODE_CONSTANTS && m_wndLED.m_hWnd) {
       // The constants page's calculator clears its line with Back, as its C does and as Back
       // empties the other converters' amounts; Backspace deletes one token there.
-      const int clearKey = static_cast<int>(std::wcschr(PAD_KEYS_PORTRAIT, L'C') - PAD_KEYS_PORTRAIT);
-      PressPadKey(L'C',
-                  GridCellRect(m_rcNumberKeys, NUMBER_ROWS_PORTRAIT, NUMBER_COLUMNS_PORTRAIT,
-                               clearKey / NUMBER_COLUMNS_PORTRAIT, clearKey % NUMBER_COLUMNS_PORTRAIT),
-                  ENTRY_FOCUS);
+      PressPortraitPadKey(static_cast<int>(std::wcschr(PAD_KEYS_PORTRAIT, L'C') - PAD_KEYS_PORTRAIT));
     } else if (m_wndLED.m_hWnd) {
       DeleteTokenBeforeCursor();
     }

@@ -136,10 +136,15 @@ void CMainFrame::PressPadSign(wchar_t sign) {
   for (int row = 0; row < NUMBER_ROWS_PORTRAIT; ++row)
     for (int column = 0; column < NUMBER_COLUMNS_PORTRAIT; ++column) {
       if (g_NumberKeyLabelsPortrait[row][column] != glyph) continue;
-      const CRect cell = GridCellRect(m_rcNumberKeys, NUMBER_ROWS_PORTRAIT, NUMBER_COLUMNS_PORTRAIT, row, column);
-      PressPadKey(PadKeyCharacter(false, row * NUMBER_COLUMNS_PORTRAIT + column), cell, ENTRY_FOCUS);
+      PressPortraitPadKey(row * NUMBER_COLUMNS_PORTRAIT + column);
       return;
     }
+}
+
+void CMainFrame::PressPortraitPadKey(int index) {
+  const CRect cell = GridCellRect(m_rcNumberKeys, NUMBER_ROWS_PORTRAIT, NUMBER_COLUMNS_PORTRAIT,
+                                  index / NUMBER_COLUMNS_PORTRAIT, index % NUMBER_COLUMNS_PORTRAIT);
+  PressPadKey(PadKeyCharacter(false, index), cell, ENTRY_FOCUS);
 }
 
 void CMainFrame::PressGridSign(wchar_t sign) {

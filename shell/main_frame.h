@@ -343,6 +343,8 @@ class CMainFrame : public CFrameWnd,
   // A typed sign or Return presses its button at once (shell/desktop_keys.h).
   void TypeCalculatorKey(UINT key, int action);
   void PressPadSign(wchar_t sign);
+  // The pad key at `index` of the portrait pad (row by row), as the keypad focus presses it.
+  void PressPortraitPadKey(int index);
   void PressGridSign(wchar_t sign);
   // Hands a waiting button code to the display now, so that a key typed right after a stylus
   // press keeps its place behind it.

@@ -44,19 +44,14 @@ struct ConverterState {
   BYTE constantsMode = CONVERTER_MODE_CONSTANTS;
 };
 
-void Store(CArchive& ar, const CQuorvenCalEdit& field) {
-  CString number, label;
-  field.GetText(number, label);
-  ar << number << label;
-}
-
 // The number of an amount field as remembered: an amount, or nothing.
 CString KeptAmount(const CString& number) { return IsShownAmount(number) ? number : CString(); }
 
-void StoreAmount(CArchive& ar, const CQuorvenCalEdit& field) {
+// A field's number and label; an amount field's number only when it is an amount.
+void Store(CArchive& ar, const CQuorvenCalEdit& field, bool amount = false) {
   CString number, label;
   field.GetText(number, label);
-  ar << KeptAmount(number) << label;
+  ar << (amount ? KeptAmount(number) : number) << label;
 }
 
 }  // namespace
@@ -69,11 +64,11 @@ void CQuorvenCalConverterWnd::SaveState(const wchar_t* path) {
     CString number, label;
     m_editCategory.GetText(number, label);
     ar << label;
-    StoreAmount(ar, m_editUnitFrom);
-    StoreAmount(ar, m_editUnitTo);
+    Store(ar, m_editUnitFrom, true);
+    Store(ar, m_editUnitTo, true);
     ar << m_strUnitFrom << m_strUnitTo << m_nUnitFromRow << m_nUnitToRow;
-    StoreAmount(ar, m_editCurrencyFrom);
-    StoreAmount(ar, m_editCurrencyTo);
+    Store(ar, m_editCurrencyFrom, true);
+    Store(ar, m_editCurrencyTo, true);
     ar << m_strCurrencyFrom << m_strCurrencyTo << m_nCurrencyFromRow << m_nCurrencyToRow;
     for (const StoredField& f : kConstantFields) Store(ar, this->*f.field);
     ar << m_nGroupRow << m_nSubGroupRow << m_nConstantRow << m_nConstantsMode;

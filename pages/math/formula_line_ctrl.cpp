@@ -65,6 +65,13 @@ LOGFONT LineLook(int height) {
 
 int FullFontHeight() { return kFontHeight * g_ScreenScale; }
 
+// The width of the whole line, every token measured.
+int TokensWidth(const FORMULA_LINE_STRUCT& line) {
+  int width = 0;
+  for (int w : line.widths) width += w;
+  return width;
+}
+
 struct PLACED_CHAR_STRUCT {
   wchar_t ch;
   int x;
@@ -202,10 +209,8 @@ void CLEDGraphCtrl::LayOut(CDC* dc) {
   MeasureTokens(dc);
   FORMULA_LINE_STRUCT& line = Line();
   if (ShowsWholeLine()) {
-    int width = 0;
-    for (int w : line.widths) width += w;
     // No room is kept for the cursor after the last token: the line is not typed into.
-    if (width <= m_rcText.Width()) {
+    if (TokensWidth(line) <= m_rcText.Width()) {
       line.firstVisible = 0;
       line.lastVisible = TokenCount() - 1;
       m_nFitMode = FIT_NONE;
@@ -263,9 +268,7 @@ void CLEDGraphCtrl::DrawContent(CDC* dc) {
     dc->DrawText(&c.ch, 1, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
   if (line.firstVisible > 0 || line.lastVisible < count - 1) {
-    int width = 0;
-    for (int w : line.widths) width += w;
-    gdi::ReportTextOverflow({line.text.GetString(), m_rcText, SIZE{width, m_rcText.Height()}, 0});
+    gdi::ReportTextOverflow({line.text.GetString(), m_rcText, SIZE{TokensWidth(line), m_rcText.Height()}, 0});
   }
 
   if (m_bActive == 1 && line.cursor >= line.firstVisible) {
