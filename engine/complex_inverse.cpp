@@ -1,25 +1,40 @@
-// Inverse trigonometric and hyperbolic functions by their logarithm formulas. Near infinity and
-// beyond 6e7 the square under the root swamps the 1 beside it, so those arguments take the
-// asymptotic value directly instead of cancelling or overflowing. Any other real argument takes
-// the real-axis forms (complex_inverse_real.cpp), which keep real values real and do not cancel.
-// In one half of the plane the root of asin, acos and asinh points against z, and their sum
-// cancels to a small difference of two large numbers that keeps none of their digits; there each
-// takes its value by its symmetry from the other half, where the two add.
+// Inverse trigonometric and hyperbolic functions of complex arguments: the principal values that
+// the logarithm formulas define, each worked out from the parts of asin, acos and atanh in the
+// first quadrant (complex_inverse_parts.cpp) and the function's symmetries, so that no step
+// cancels or overflows: the formulas themselves square z (losing its smaller part, or the side of
+// a branch cut), take the logarithm of a number next to 1, and round the ratio of atan to -1 for
+// large z.
+//
+// On a branch cut a function takes the value of one side, fixed here for every point of the cut:
+// - real arguments take the real-axis forms (complex_inverse_real.cpp): asin, acos and atanh
+//   beyond 1 the value from below the axis, before -1 that from above; acosh that from above;
+// - atan on the imaginary axis beyond i takes the value from its left, beyond -i that from its
+//   right; asinh on the imaginary axis beyond +-i takes the value from its right;
+// - the reciprocal functions take those of their base function at 1/z;
+// - a zero part is a zero, whatever its sign.
+// A nonzero part, however small, puts the argument on its own side of a cut.
+//
+// Beyond 6e7 along an axis the values are ln 2|x| and the angle directly; those shortcuts give
+// the value of the side they were written for, so each is taken on that side only.
 #include <cmath>
 
 #include "engine/complex.h"
+#include "engine/complex_inverse_parts.h"
 
 namespace {
 
-constexpr COMPLEX_STRUCT kOne = {1.0, 0.0};
-constexpr COMPLEX_STRUCT kI = {0.0, 1.0};
-constexpr COMPLEX_STRUCT kMinusI = {0.0, -1.0};
-constexpr COMPLEX_STRUCT kTwo = {2.0, 0.0};
-constexpr COMPLEX_STRUCT kHalf = {0.5, 0.0};
-constexpr COMPLEX_STRUCT kHalfI = {0.0, 0.5};
 constexpr double kLarge = 6e7;
+constexpr double kPiLow = 1.2246467991473532e-16;  // pi less COMPLEX_PI
+constexpr COMPLEX_STRUCT kNoValue = {NAN, NAN};
 
 bool IsSmall(double part) { return part > -1e-12 && part < 1e-12; }
+bool HasNoValue(COMPLEX_STRUCT z) { return std::isnan(z.re) || std::isnan(z.im); }
+
+// -v where `negative`: a part takes its sign from a part of the argument, and a zero part of the
+// argument gives the positive side.
+double Signed(double v, bool negative) { return negative ? -v : v; }
+// pi - angle for an angle in [0, pi/2], with the part of pi below the double's last bit.
+double PiLess(double angle) { return (COMPLEX_PI - angle) + kPiLow; }
 
 // ln(2m) for m > 0. Where 2m overflows (m from 2^1023 on) it is ln(m 2^-1023) + 1024 ln 2, with
 // ln 2 in two parts whose first, times 1024, is exact: the sum is rounded once, as ln(2m) is.
@@ -31,21 +46,41 @@ double LogOfTwice(double m) {
   return (std::log(std::ldexp(m, -1023)) + 1024.0 * kLn2Low) + 1024.0 * kLn2High;
 }
 
-// ln(2z) for a z whose larger part is beyond 6e7: the 1 under the root is then below a rounding
-// of z^2, and the root taken in the half of the plane where it adds to z is z itself. The square
-// itself would overflow from 1.3e154 on, and the power that takes it loses the smaller part of
-// z^2 long before (acosh(-0.5 + 1e100i) would take the other root).
-bool IsLarge(COMPLEX_STRUCT z) { return std::fmax(std::fabs(z.re), std::fabs(z.im)) > kLarge; }
-COMPLEX_STRUCT LogOfTwice(COMPLEX_STRUCT z) {
-  return {ComplexLogAbs(z) + COMPLEX_LN2, ComplexArg(z)};
+// The parts of asin and acos at a + ib, a and b the magnitudes of an argument's parts.
+ArcSineParts ArcSineAt(double a, double b) {
+  if (!(a <= kInverseFar && b <= kInverseFar)) {
+    return ArcSineFar(a, b, COMPLEX_LN2 + ComplexLogAbs({a, b}));
+  }
+  return ArcSineNear(a, b, a - 1.0);
 }
 
-COMPLEX_STRUCT Conjugate(COMPLEX_STRUCT z) { return {z.re, -z.im}; }
-COMPLEX_STRUCT Negated(COMPLEX_STRUCT z) { return {-z.re, -z.im}; }
+// The same at 1/z for |z.re| = p and |z.im| = q (or at i conj(1/z) for p = |z.im| and q = |z.re|):
+// |Re 1/z| = p/|z|^2 and |Im 1/z| = q/|z|^2. For a small z the angles of 1/z are those of p + iq
+// and ln 2|1/z| is ln 2 - ln|z|, where 1/z itself may overflow.
+ArcSineParts ArcSineAtReciprocal(double p, double q) {
+  if (p < 1.0 / kInverseFar && q < 1.0 / kInverseFar) {
+    return ArcSineFar(p, q, COMPLEX_LN2 - ComplexLogAbs({p, q}));
+  }
+  const ReciprocalMagnitudes w = ReciprocalMagnitudesOf(p, q);
+  return ArcSineNear(w.re, w.im, w.reLessOne);
+}
 
-// sqrt(w) as the power 1/2, which keeps the branch the formulas were written for.
-COMPLEX_STRUCT RootOf(COMPLEX_STRUCT w) { return ComplexPow(w, kHalf); }
-COMPLEX_STRUCT Square(COMPLEX_STRUCT z) { return ComplexPow(z, kTwo); }
+// asin z = (asin angle, log part) with the signs of x and y.
+COMPLEX_STRUCT AsinFromParts(const ArcSineParts& p, bool negativeRe, bool negativeIm) {
+  return SnapTinyParts({Signed(p.asinAngle, negativeRe), Signed(p.logPart, negativeIm)});
+}
+// acos z = (acos angle, -log part), with acos(-z) = pi - acos z.
+COMPLEX_STRUCT AcosFromParts(const ArcSineParts& p, bool negativeRe, bool positiveIm) {
+  return SnapTinyParts({negativeRe ? PiLess(p.acosAngle) : p.acosAngle, Signed(p.logPart, positiveIm)});
+}
+// acosh z = (log part, acos z's real part with the sign of y): the real part at least 0.
+COMPLEX_STRUCT AcoshFromParts(const ArcSineParts& p, bool negativeRe, bool negativeIm) {
+  return SnapTinyParts({p.logPart, Signed(negativeRe ? PiLess(p.acosAngle) : p.acosAngle, negativeIm)});
+}
+// asinh z = -i asin(iz): the parts taken at |y| + i|x|.
+COMPLEX_STRUCT AsinhFromParts(const ArcSineParts& p, bool negativeRe, bool negativeIm) {
+  return SnapTinyParts({Signed(p.logPart, negativeRe), Signed(p.asinAngle, negativeIm)});
+}
 
 }  // namespace
 
@@ -59,10 +94,13 @@ COMPLEX_STRUCT SnapTinyParts(COMPLEX_STRUCT z) {
 
 COMPLEX_STRUCT ComplexAsin(COMPLEX_STRUCT z) {
   const double x = z.re, y = z.im;
-  if (IsSmall(y)) {
+  if (HasNoValue(z)) return kNoValue;
+  if (IsSmall(y) && y <= 0.0) {  // beyond 1, from below
     if (InfinitySign(x) == 1) return {COMPLEX_HALF_PI, -x};
-    if (InfinitySign(x) == -1) return {-COMPLEX_HALF_PI, -x};
     if (x > kLarge) return {COMPLEX_HALF_PI, -LogOfTwice(x)};
+  }
+  if (IsSmall(y) && y >= 0.0) {  // before -1, from above
+    if (InfinitySign(x) == -1) return {-COMPLEX_HALF_PI, -x};
     if (x < -kLarge) return {-COMPLEX_HALF_PI, LogOfTwice(std::fabs(x))};
   }
   if (IsSmall(x)) {
@@ -70,19 +108,18 @@ COMPLEX_STRUCT ComplexAsin(COMPLEX_STRUCT z) {
     if (y < -kLarge) return {0.0, -LogOfTwice(std::fabs(y))};
   }
   if (y == 0.0) return RealAxisAsin(x);
-  // Above the real axis iz and the root point opposite ways: asin(conj z) = conj(asin z).
-  if (y > 0.0) return Conjugate(ComplexAsin(Conjugate(z)));
-  if (IsLarge(z)) return SnapTinyParts(ComplexMul(kMinusI, LogOfTwice(ComplexMul(kI, z))));
-  const COMPLEX_STRUCT root = RootOf(ComplexSub(kOne, Square(z)));
-  return SnapTinyParts(ComplexMul(kMinusI, ComplexLog(ComplexAdd(ComplexMul(kI, z), root))));
+  return AsinFromParts(ArcSineAt(std::fabs(x), std::fabs(y)), x < 0.0, y < 0.0);
 }
 
 COMPLEX_STRUCT ComplexAcos(COMPLEX_STRUCT z) {
   const double x = z.re, y = z.im;
-  if (IsSmall(y)) {
+  if (HasNoValue(z)) return kNoValue;
+  if (IsSmall(y) && y <= 0.0) {
     if (InfinitySign(x) == 1) return {0.0, x};
-    if (InfinitySign(x) == -1) return {COMPLEX_PI, x};
     if (x > kLarge) return {0.0, LogOfTwice(x)};
+  }
+  if (IsSmall(y) && y >= 0.0) {
+    if (InfinitySign(x) == -1) return {COMPLEX_PI, x};
     if (x < -kLarge) return {COMPLEX_PI, -LogOfTwice(std::fabs(x))};
   }
   if (IsSmall(x)) {
@@ -90,84 +127,106 @@ COMPLEX_STRUCT ComplexAcos(COMPLEX_STRUCT z) {
     if (y < -kLarge) return {COMPLEX_HALF_PI, LogOfTwice(std::fabs(y))};
   }
   if (y == 0.0) return RealAxisAcos(x);
-  // Below the real axis z and i times the root point opposite ways: acos(conj z) = conj(acos z).
-  if (y < 0.0) return Conjugate(ComplexAcos(Conjugate(z)));
-  if (IsLarge(z)) return SnapTinyParts(ComplexMul(kMinusI, LogOfTwice(z)));
-  const COMPLEX_STRUCT root = RootOf(ComplexSub(kOne, Square(z)));
-  return SnapTinyParts(ComplexMul(kMinusI, ComplexLog(ComplexAdd(z, ComplexMul(kI, root)))));
+  return AcosFromParts(ArcSineAt(std::fabs(x), std::fabs(y)), x < 0.0, y > 0.0);
 }
 
 COMPLEX_STRUCT ComplexAtan(COMPLEX_STRUCT z) {
   const double x = z.re, y = z.im;
+  if (HasNoValue(z)) return kNoValue;
   if (IsSmall(y) && InfinitySign(x) == 1) return SnapTinyParts({COMPLEX_HALF_PI, 0.0});
   if (IsSmall(y) && InfinitySign(x) == -1) return SnapTinyParts({-COMPLEX_HALF_PI, -0.0});
-  if (IsSmall(x) && InfinitySign(y) == 1) return SnapTinyParts({-COMPLEX_HALF_PI, -0.0});
-  if (IsSmall(x) && InfinitySign(y) == -1) return SnapTinyParts({COMPLEX_HALF_PI, 0.0});
+  if (IsSmall(x) && x <= 0.0 && InfinitySign(y) == 1) return SnapTinyParts({-COMPLEX_HALF_PI, -0.0});
+  if (IsSmall(x) && x >= 0.0 && InfinitySign(y) == -1) return SnapTinyParts({COMPLEX_HALF_PI, 0.0});
   if (y == 0.0) return RealAxisAtan(x);
-  const COMPLEX_STRUCT ratio = ComplexDiv(ComplexAdd(kI, z), ComplexSub(kI, z));
-  return SnapTinyParts(ComplexMul(kHalfI, ComplexLog(ratio)));
+  if (x == 0.0 && std::fabs(y) == 1.0) return kNoValue;  // the poles +-i
+  // atan z = -i atanh(iz), and atanh is taken at |y| + i|x|.
+  const ArcTanhParts p = ArcTanhOf(std::fabs(y), std::fabs(x));
+  const bool negativeRe = x == 0.0 ? y > 1.0 : x < 0.0;
+  return SnapTinyParts({Signed(p.atanhAngle, negativeRe), Signed(p.re, y < 0.0)});
 }
 
 COMPLEX_STRUCT ComplexAcot(COMPLEX_STRUCT z) {
-  return z.im == 0.0 ? RealAxisAcot(z.re) : ComplexAtan(ComplexReciprocal(z));
+  const double x = z.re, y = z.im;
+  if (HasNoValue(z)) return kNoValue;
+  if (y == 0.0) return RealAxisAcot(x);
+  if (x == 0.0 && std::fabs(y) == 1.0) return kNoValue;
+  // acot z = atan(1/z) = -i acoth(-iz); between -i and i on the imaginary axis 1/z lies on atan's
+  // cut, above 0 on its right-hand piece and below 0 on its left-hand one.
+  const ArcTanhParts p = ArcTanhOf(std::fabs(y), std::fabs(x));
+  const bool negativeRe = x == 0.0 ? y < 0.0 : x < 0.0;
+  return SnapTinyParts({Signed(p.acothAngle, negativeRe), Signed(p.re, y > 0.0)});
 }
 
 COMPLEX_STRUCT ComplexAsinh(COMPLEX_STRUCT z) {
   const double x = z.re, y = z.im;
+  if (HasNoValue(z)) return kNoValue;
   if (IsSmall(y) && InfinitySign(x) != 0) return {x, 0.0};
-  if (IsSmall(x) && InfinitySign(y) == 1) return {y, COMPLEX_HALF_PI};
-  if (IsSmall(x) && InfinitySign(y) == -1) return {-y, -COMPLEX_HALF_PI};
+  if (IsSmall(x) && x >= 0.0 && InfinitySign(y) == 1) return {y, COMPLEX_HALF_PI};
+  if (IsSmall(x) && x >= 0.0 && InfinitySign(y) == -1) return {-y, -COMPLEX_HALF_PI};
   if (IsSmall(y) && x < -kLarge) return {-LogOfTwice(std::fabs(x)), 0.0};
   if (y == 0.0) return RealAxisAsinh(x);
-  // Left of the imaginary axis z and the root point opposite ways: asinh(-z) = -asinh(z).
-  if (x < 0.0) return Negated(ComplexAsinh(Negated(z)));
-  if (IsLarge(z)) return SnapTinyParts(LogOfTwice(z));
-  const COMPLEX_STRUCT root = RootOf(ComplexAdd(Square(z), kOne));
-  return SnapTinyParts(ComplexLog(ComplexAdd(z, root)));
+  return AsinhFromParts(ArcSineAt(std::fabs(y), std::fabs(x)), x < 0.0, y < 0.0);
 }
 
 COMPLEX_STRUCT ComplexAcosh(COMPLEX_STRUCT z) {
   const double x = z.re, y = z.im;
+  if (HasNoValue(z)) return kNoValue;
   if (IsSmall(y) && InfinitySign(x) == 1) return {x, 0.0};
-  if (IsSmall(y) && InfinitySign(x) == -1) return {x, COMPLEX_PI};
+  if (IsSmall(y) && y >= 0.0 && InfinitySign(x) == -1) return {x, COMPLEX_PI};
   if (IsSmall(x) && InfinitySign(y) != 0) return {y, COMPLEX_HALF_PI};
   // The principal value, acosh|x| + pi i, as at every other negative real argument.
-  if (IsSmall(y) && x < -kLarge) return {LogOfTwice(std::fabs(x)), COMPLEX_PI};
+  if (IsSmall(y) && y >= 0.0 && x < -kLarge) return {LogOfTwice(std::fabs(x)), COMPLEX_PI};
   if (y == 0.0) return RealAxisAcosh(x);
-  // z - root for a negative x below is the same 2z there.
-  if (IsLarge(z)) return SnapTinyParts(LogOfTwice(z));
-  const COMPLEX_STRUCT root = RootOf(ComplexSub(Square(z), kOne));
-  // The two roots' logarithms are opposite: z + root and z - root multiply to 1. The principal
-  // value has a real part of at least 0, which for a negative x is that of z - root, whose parts
-  // do not cancel there (the root's real part is at least 0).
-  if (x < 0.0) return SnapTinyParts(ComplexLog(ComplexSub(z, root)));
-  return SnapTinyParts(ComplexLog(ComplexAdd(z, root)));
+  return AcoshFromParts(ArcSineAt(std::fabs(x), std::fabs(y)), x < 0.0, y < 0.0);
 }
 
 COMPLEX_STRUCT ComplexAtanh(COMPLEX_STRUCT z) {
   const double x = z.re, y = z.im;
-  if (IsSmall(y) && InfinitySign(x) == 1) return SnapTinyParts({0.0, -COMPLEX_HALF_PI});
-  if (IsSmall(y) && InfinitySign(x) == -1) return SnapTinyParts({-0.0, COMPLEX_HALF_PI});
+  if (HasNoValue(z)) return kNoValue;
+  if (IsSmall(y) && y <= 0.0 && InfinitySign(x) == 1) return SnapTinyParts({0.0, -COMPLEX_HALF_PI});
+  if (IsSmall(y) && y >= 0.0 && InfinitySign(x) == -1) return SnapTinyParts({-0.0, COMPLEX_HALF_PI});
   if (IsSmall(x) && InfinitySign(y) == 1) return SnapTinyParts({-0.0, COMPLEX_HALF_PI});
   if (IsSmall(x) && InfinitySign(y) == -1) return SnapTinyParts({0.0, -COMPLEX_HALF_PI});
   if (y == 0.0) return RealAxisAtanh(x);
-  const COMPLEX_STRUCT l = ComplexLog(ComplexDiv(ComplexAdd(kOne, z), ComplexSub(kOne, z)));
-  return SnapTinyParts({0.5 * l.re, 0.5 * l.im});
+  const ArcTanhParts p = ArcTanhOf(std::fabs(x), std::fabs(y));
+  return SnapTinyParts({Signed(p.re, x < 0.0), Signed(p.atanhAngle, y < 0.0)});
 }
 
-// The reciprocal forms: a real argument is not inverted first, so that 1/x is not rounded.
+// The reciprocal forms: a real argument is not inverted first, so that 1/x is not rounded; any
+// other takes its base function's parts at 1/z, whose real part has the sign of x and whose
+// imaginary part the sign opposite to y.
 COMPLEX_STRUCT ComplexAcoth(COMPLEX_STRUCT z) {
-  return z.im == 0.0 ? RealAxisAcoth(z.re) : ComplexAtanh(ComplexReciprocal(z));
+  const double x = z.re, y = z.im;
+  if (HasNoValue(z)) return kNoValue;
+  if (y == 0.0) return RealAxisAcoth(x);
+  const ArcTanhParts p = ArcTanhOf(std::fabs(x), std::fabs(y));
+  return SnapTinyParts({Signed(p.re, x < 0.0), Signed(p.acothAngle, y > 0.0)});
 }
+
 COMPLEX_STRUCT ComplexAsec(COMPLEX_STRUCT z) {
-  return z.im == 0.0 ? RealAxisAsec(z.re) : ComplexAcos(ComplexReciprocal(z));
+  const double x = z.re, y = z.im;
+  if (HasNoValue(z)) return kNoValue;
+  if (y == 0.0) return RealAxisAsec(x);
+  return AcosFromParts(ArcSineAtReciprocal(std::fabs(x), std::fabs(y)), x < 0.0, y < 0.0);
 }
+
 COMPLEX_STRUCT ComplexAcsc(COMPLEX_STRUCT z) {
-  return z.im == 0.0 ? RealAxisAcsc(z.re) : ComplexAsin(ComplexReciprocal(z));
+  const double x = z.re, y = z.im;
+  if (HasNoValue(z)) return kNoValue;
+  if (y == 0.0) return RealAxisAcsc(x);
+  return AsinFromParts(ArcSineAtReciprocal(std::fabs(x), std::fabs(y)), x < 0.0, y > 0.0);
 }
+
 COMPLEX_STRUCT ComplexAsech(COMPLEX_STRUCT z) {
-  return z.im == 0.0 ? RealAxisAsech(z.re) : ComplexAcosh(ComplexReciprocal(z));
+  const double x = z.re, y = z.im;
+  if (HasNoValue(z)) return kNoValue;
+  if (y == 0.0) return RealAxisAsech(x);
+  return AcoshFromParts(ArcSineAtReciprocal(std::fabs(x), std::fabs(y)), x < 0.0, y > 0.0);
 }
+
 COMPLEX_STRUCT ComplexAcsch(COMPLEX_STRUCT z) {
-  return z.im == 0.0 ? RealAxisAcsch(z.re) : ComplexAsinh(ComplexReciprocal(z));
+  const double x = z.re, y = z.im;
+  if (HasNoValue(z)) return kNoValue;
+  if (y == 0.0) return RealAxisAcsch(x);
+  return AsinhFromParts(ArcSineAtReciprocal(std::fabs(y), std::fabs(x)), x < 0.0, y > 0.0);
 }
