@@ -166,6 +166,59 @@ TEST(ComplexFunctions, InverseFunctionsKeepTheirDigitsInEveryQuadrant) {
   }
 }
 
+// Rows checked to 15 digits of each part, and a part below a hundredth of the whole to 15 digits of
+// that.
+void ExpectPartsNear(const Case& c) {
+  const COMPLEX_STRUCT r = c.f(c.z);
+  const double size = std::hypot(c.expected.re, c.expected.im);
+  EXPECT_NEAR(r.re, c.expected.re, 5e-15 * std::fmax(std::fabs(c.expected.re), 1e-2 * size)) << c.what;
+  EXPECT_NEAR(r.im, c.expected.im, 5e-15 * std::fmax(std::fabs(c.expected.im), 1e-2 * size)) << c.what;
+}
+
+// Where the logarithm formulas lose everything: the logarithm of a number next to 1 for a small
+// argument, the square next to +-i, and the ratio of atan for a large argument, which rounds to -1
+// and puts the value on the other side. Reference values: MPC, rounded to the nearest double.
+TEST(ComplexFunctions, InverseFunctionsKeepTheirDigitsWhereTheFormulasCancel) {
+  const Case cases[] = {
+      {"asin of a small imaginary number", ComplexAsin, {0.0, 1e-15}, {0.0, 1.0000000000000001e-15}},
+      {"atanh of a small number", ComplexAtanh, {1e-15, 1e-16}, {1e-15, 1e-16}},
+      {"acosh just left of the imaginary axis", ComplexAcosh, {-1e-20, 1.5}, {1.1947632172871092, kHalfPi}},
+      {"asinh just left of i", ComplexAsinh, {-1e-20, 1.0}, {-1e-10, 1.5707963266948965}},
+      {"acsch just left of -i", ComplexAcsch, {-1e-20, 1.0}, {-1e-10, -1.5707963266948965}},
+      {"atan far up and right", ComplexAtan, {1e30, 1e300}, {kHalfPi, 1e-300}},
+      {"acot of a small number is near pi/2", ComplexAcot, {1e-300, 1e-310}, {kHalfPi, -1e-310}},
+      {"asec next to 1", ComplexAsec, {1.0, 1e-30}, {1.0000000000000001e-15, 1.0000000000000001e-15}},
+  };
+  for (const Case& c : cases) ExpectPartsNear(c);
+}
+
+// On a cut each function takes the side it has for every point of that cut; a nonzero part, however
+// small, is on its own side, also beyond 6e7, where the value is ln 2|x| directly.
+TEST(ComplexFunctions, InverseFunctionsTakeTheSideOfANonzeroPart) {
+  const double ln2e8 = 19.113827924512311;
+  const double acosh2 = 1.3169578969248168;
+  const double atanh2 = 0.54930614433405489;  // Re atanh 2, Im atan 2i
+  const Case cases[] = {
+      {"asin beyond 1 from below", ComplexAsin, {2.0, 0.0}, {kHalfPi, -acosh2}},
+      {"asin above the cut", ComplexAsin, {2.0, 1e-300}, {kHalfPi, acosh2}},
+      {"asin above the cut beyond 6e7", ComplexAsin, {1e8, 1e-13}, {kHalfPi, ln2e8}},
+      {"acos below the cut before -6e7", ComplexAcos, {-1e8, -1e-13}, {kPi, ln2e8}},
+      {"acosh below the cut before -6e7", ComplexAcosh, {-1e8, -1e-13}, {ln2e8, -kPi}},
+      {"acosh before -1 from above", ComplexAcosh, {-2.0, 0.0}, {acosh2, kPi}},
+      {"acosh below the cut", ComplexAcosh, {-2.0, -1e-300}, {acosh2, -kPi}},
+      {"atanh above the cut", ComplexAtanh, {2.0, 1e-300}, {atanh2, kHalfPi}},
+      {"atan beyond i from the left", ComplexAtan, {0.0, 2.0}, {-kHalfPi, atanh2}},
+      {"atan right of the cut beyond i", ComplexAtan, {1e-300, 2.0}, {kHalfPi, atanh2}},
+      {"atan beyond -i from the right", ComplexAtan, {0.0, -2.0}, {kHalfPi, -atanh2}},
+      {"atan left of the cut beyond -i", ComplexAtan, {-1e-300, -2.0}, {-kHalfPi, -atanh2}},
+      {"asinh beyond -i from the right", ComplexAsinh, {0.0, -2.0}, {acosh2, -kHalfPi}},
+      {"asinh left of the cut", ComplexAsinh, {-1e-300, -2.0}, {-acosh2, -kHalfPi}},
+      {"acot between 0 and i from the right", ComplexAcot, {0.0, 0.5}, {kHalfPi, -atanh2}},
+      {"acot left of its cut", ComplexAcot, {-1e-300, 0.5}, {-kHalfPi, -atanh2}},
+  };
+  for (const Case& c : cases) ExpectPartsNear(c);
+}
+
 // Outside a function's domain the result carries a not-a-number part and nothing else happens.
 TEST(ComplexFunctions, DomainErrorsComeBackAsNotANumber) {
   const Case cases[] = {
