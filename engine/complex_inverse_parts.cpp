@@ -21,8 +21,9 @@ constexpr double kEpsilon = 0x1p-52;
 constexpr double kHalfPiLow = 6.123233995736766e-17;  // pi/2 less COMPLEX_HALF_PI
 // Below this B its arcsine and arccosine are well conditioned.
 constexpr double kDirectB = 0.6417;
-// Below this A, A - 1 is worked out by its own terms and the logarithm by log1p.
-constexpr double kNearA = 1.5;
+// Below this A, A - 1 is worked out by its own terms and the logarithm by log1p: above it a rounding
+// of A moves ln(A + sqrt(A^2 - 1)) by less than a unit of its value.
+constexpr double kNearA = 10.0;
 
 // (h - c) / 2 for h = hypot(c, b): a difference only where c is positive, and there the quotient
 // b^2 / (h + c), as b times b / (h + c) so that it underflows only where its value does.
@@ -38,7 +39,7 @@ ArcSineParts ArcSineNear(double a, double b, double aLessOne) {
   const double d = aLessOne;
   const double r = std::hypot(a + 1.0, b);
   const double s = std::hypot(d, b);
-  const double big = std::fmax(0.5 * (r + s), 1.0);  // A, at least 1 whatever the rounding
+  double big = 0.5 * (r + s);  // A, to a rounding or two of r and s
   // Whether b is above a rounding of |a - 1|: below it, A - 1 and A - a are their values at b = 0
   // to first order.
   const bool bCounts = b >= kEpsilon * std::fabs(d);
@@ -47,13 +48,18 @@ ArcSineParts ArcSineNear(double a, double b, double aLessOne) {
   if (big >= kNearA) {
     logPart = std::log(big + std::sqrt(big * big - 1.0));
   } else if (d == 0.0 && b < kEpsilon * kEpsilon / 128.0) {
-    logPart = std::sqrt(b);  // A - 1 = b/2 to the last bit
+    big = 1.0 + 0.5 * b;  // A - 1 = b/2 to the last bit
+    logPart = std::sqrt(b);
   } else if (bCounts) {
+    // A as 1 + (A - 1) keeps the digits of its own terms rather than those of r and s.
     const double bigLessOne = HalfExcess(b, a + 1.0, r) + HalfExcess(b, -d, s);
+    big = 1.0 + bigLessOne;
     logPart = std::log1p(bigLessOne + std::sqrt(bigLessOne * (big + 1.0)));
   } else if (d < 0.0) {
+    big = 1.0;
     logPart = b / std::sqrt(-d * (a + 1.0));  // b / sqrt(1 - a^2)
   } else {
+    big = a;
     logPart = std::log1p(d + std::sqrt(d * (a + 1.0)));  // acosh a
   }
 
@@ -96,13 +102,13 @@ ArcTanhParts ArcTanhOf(double a, double b) {
 
 ReciprocalMagnitudes ReciprocalMagnitudesOf(double p, double q) {
   if (std::isinf(p) || std::isinf(q)) return {0.0, 0.0, -1.0};
-  if (p >= 2.0 || q >= 2.0) {
-    // Both parts of 1/z are at most 1/2: nothing cancels in re - 1.
+  if (p >= 0x1p500 || q >= 0x1p500) {
+    // Beyond the squares' range; both parts of 1/z are tiny, and nothing cancels in re - 1.
     const COMPLEX_STRUCT inverse = ComplexReciprocal({p, q});
     return {inverse.re, -inverse.im, inverse.re - 1.0};
   }
   // |z|^2 = n + rest exactly to far below a unit of n: the sum's rounding error and those of the
-  // squares, each exact.
+  // squares, each exact (the squares are normal numbers, or below a rounding of the other).
   const double pp = p * p;
   const double qq = q * q;
   const double n = pp + qq;

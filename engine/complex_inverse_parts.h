@@ -38,7 +38,7 @@ ArcTanhParts ArcTanhOf(double a, double b);
 
 // The magnitudes of the parts of 1/z for |z.re| = p and |z.im| = q, not both below 2^-27 (1/z
 // then stays finite): re = p / |z|^2, im = q / |z|^2, and re - 1 to the digits of re, worked from
-// |z|^2 carried to twice the digits of a double where 1/z lies near the unit circle.
+// |z|^2 carried to twice the digits of a double, so that each is rounded about once.
 struct ReciprocalMagnitudes {
   double re;
   double im;
