@@ -13,7 +13,8 @@
 // goes by the sign of a zero part; the truth is MPC's value at the zero of that side. A nonzero
 // part, however small, is on its own side of the cut, and both sides are checked.
 #include <cmath>
-#include <iterator>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "tests/engine_reference/mp_reference.h"
@@ -144,38 +145,34 @@ TEST(InverseReference, NextToTheBranchPoints) {
   }
 }
 
-// Tiny arguments: the logarithm formulas take the logarithm of a number next to 1 there, and
-// the reciprocal functions the values far out. Parts down to the smallest subnormal number, one
-// of them zero, or both tiny, or one tiny beside one of ordinary size.
-TEST(InverseReference, TinyArguments) {
-  Sweep sweep("inverse functions of tiny arguments");
-  Draw draw(3823);
-  for (int k = 0; k < 300; ++k) {
-    double re = TinyPart(draw), im = TinyPart(draw);
-    switch (draw.Below(4)) {
-      case 0: (draw.Coin() ? re : im) = 0.0; break;
-      case 1: (draw.Coin() ? re : im) = OrdinaryPart(draw); break;
-      default: break;
-    }
+// `count` arguments whose parts are both drawn by `part`, except that in some one of them is 0 or
+// drawn by one of `others`.
+using PartDraw = double (*)(Draw&);
+void SweepSizes(const char* family, std::uint64_t seed, int count, PartDraw part,
+                std::initializer_list<PartDraw> others) {
+  Sweep sweep(family);
+  Draw draw(seed);
+  for (int k = 0; k < count; ++k) {
+    double re = part(draw), im = part(draw);
+    const int choice = draw.Below(static_cast<int>(others.size()) + 2);
+    double& one = draw.Coin() ? re : im;
+    if (choice == 0) one = 0.0;
+    if (choice > 0 && choice <= static_cast<int>(others.size())) one = others.begin()[choice - 1](draw);
     CheckAll(sweep, re, im);
   }
+}
+
+// Tiny arguments: the logarithm formulas take the logarithm of a number next to 1 there, and
+// the reciprocal functions the values far out. Parts down to the smallest subnormal number, both
+// tiny, one of them zero, or one tiny beside one of ordinary size.
+TEST(InverseReference, TinyArguments) {
+  SweepSizes("inverse functions of tiny arguments", 3823, 300, TinyPart, {OrdinaryPart});
 }
 
 // Huge arguments, up to the largest double: the squares overflow and the ratio of atan rounds to
 // -1 long before. Parts huge together, one of them zero, tiny or of ordinary size.
 TEST(InverseReference, HugeArguments) {
-  Sweep sweep("inverse functions of huge arguments");
-  Draw draw(3824);
-  for (int k = 0; k < 300; ++k) {
-    double re = HugePart(draw), im = HugePart(draw);
-    switch (draw.Below(5)) {
-      case 0: (draw.Coin() ? re : im) = 0.0; break;
-      case 1: (draw.Coin() ? re : im) = TinyPart(draw); break;
-      case 2: (draw.Coin() ? re : im) = OrdinaryPart(draw); break;
-      default: break;
-    }
-    CheckAll(sweep, re, im);
-  }
+  SweepSizes("inverse functions of huge arguments", 3824, 300, HugePart, {TinyPart, OrdinaryPart});
 }
 
 // Points of the cuts and points a tiny part off them on either side: the real and imaginary axes
