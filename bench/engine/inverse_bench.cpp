@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/complex.h"
@@ -29,17 +30,21 @@ void Inverse(benchmark::State& state, COMPLEX_STRUCT (*f)(COMPLEX_STRUCT)) {
   state.SetItemsProcessed(state.iterations() * static_cast<long>(arguments.size()));
 }
 
-BENCHMARK_CAPTURE(Inverse, asin, ComplexAsin);
-BENCHMARK_CAPTURE(Inverse, acos, ComplexAcos);
-BENCHMARK_CAPTURE(Inverse, atan, ComplexAtan);
-BENCHMARK_CAPTURE(Inverse, acot, ComplexAcot);
-BENCHMARK_CAPTURE(Inverse, asec, ComplexAsec);
-BENCHMARK_CAPTURE(Inverse, acsc, ComplexAcsc);
-BENCHMARK_CAPTURE(Inverse, asinh, ComplexAsinh);
-BENCHMARK_CAPTURE(Inverse, acosh, ComplexAcosh);
-BENCHMARK_CAPTURE(Inverse, atanh, ComplexAtanh);
-BENCHMARK_CAPTURE(Inverse, acoth, ComplexAcoth);
-BENCHMARK_CAPTURE(Inverse, asech, ComplexAsech);
-BENCHMARK_CAPTURE(Inverse, acsch, ComplexAcsch);
+struct Function {
+  const char* name;
+  COMPLEX_STRUCT (*f)(COMPLEX_STRUCT);
+};
+const Function kFunctions[] = {{"asin", ComplexAsin},   {"acos", ComplexAcos},   {"atan", ComplexAtan},
+                               {"acot", ComplexAcot},   {"asec", ComplexAsec},   {"acsc", ComplexAcsc},
+                               {"asinh", ComplexAsinh}, {"acosh", ComplexAcosh}, {"atanh", ComplexAtanh},
+                               {"acoth", ComplexAcoth}, {"asech", ComplexAsech}, {"acsch", ComplexAcsch}};
+
+// Registered before the executable's main starts the runs.
+const bool kRegistered = [] {
+  for (const Function& f : kFunctions) {
+    benchmark::RegisterBenchmark((std::string("Inverse/") + f.name).c_str(), Inverse, f.f);
+  }
+  return true;
+}();
 
 }  // namespace
