@@ -151,7 +151,7 @@ COMPLEX_STRUCT ComplexAcot(COMPLEX_STRUCT z) {
   if (y == 0.0) return RealAxisAcot(x);
   if (x == 0.0 && std::fabs(y) == 1.0) return kNoValue;
   // acot z = atan(1/z) = -i acoth(-iz); between -i and i on the imaginary axis 1/z lies on atan's
-  // cut, above 0 on its right-hand piece and below 0 on its left-hand one.
+  // cut, above 0 on its right-hand side and below 0 on its left-hand side.
   const ArcTanhParts p = ArcTanhOf(std::fabs(y), std::fabs(x));
   const bool negativeRe = x == 0.0 ? y < 0.0 : x < 0.0;
   return SnapTinyParts({Signed(p.acothAngle, negativeRe), Signed(p.re, y > 0.0)});
