@@ -250,15 +250,19 @@ class Sweep {
 
   // The engine's value for `line` must lie within `boundUlps` of the truth; a line is refused only
   // where the truth, so moved, could overflow. A truth that does overflow must be refused.
-  void Check(const std::wstring& line, Truth truth, double boundUlps) {
+  void Check(const std::wstring& line, Truth truth, double boundUlps) { Check(line, Evaluate(line), truth, boundUlps); }
+
+  // The same for an outcome the caller got by another route (a handler applied to two values);
+  // `line` names it.
+  void Check(const std::wstring& line, const Outcome& got, Truth truth, double boundUlps) {
     ++cases_;
-    const Outcome got = Evaluate(line);
     const bool mayOverflow = MayOverflow(truth, boundUlps);
     if (got.error != 0) {
       if (!mayOverflow) Miss(line, got, truth, boundUlps, "refused");
       return;
     }
     const double off = UlpsOff(got.re, got.im, AsShown(truth, got));
+    largestUlps_ = std::max(largestUlps_, off);
     if (off / boundUlps > worstRatio_) {
       worstRatio_ = off / boundUlps;
       worstUlps_ = off;
@@ -269,8 +273,8 @@ class Sweep {
 
   ~Sweep() {
     if (std::getenv("TALLIX_REFERENCE_SUMMARY") != nullptr) {
-      std::printf("%s: %d cases, %d misses, worst %.3g ulps (%.3g of its bound) at %ls\n", family_, cases_, misses_,
-                  worstUlps_, worstRatio_, worstLine_.c_str());
+      std::printf("%s: %d cases, %d misses, worst %.3g ulps (%.3g of its bound) at %ls; largest error %.3g ulps\n",
+                  family_, cases_, misses_, worstUlps_, worstRatio_, worstLine_.c_str(), largestUlps_);
     }
     EXPECT_EQ(misses_, 0) << family_ << ": " << misses_ << " of " << cases_ << " lines missed their bounds";
   }
@@ -292,6 +296,7 @@ class Sweep {
   int misses_ = 0;
   double worstRatio_ = 0.0;
   double worstUlps_ = 0.0;
+  double largestUlps_ = 0.0;  // whatever its bound
   std::wstring worstLine_;
 };
 
