@@ -11,10 +11,11 @@
 // so that two huge products that cancel to a modest modulus are exact too.
 //
 // The numbers are fixed-point, 1280 bits after the point and 1152 before it (room for c ln|a| up to
-// 2^1034), in two's complement. ln|a| is a short series of atanh near 1, arg a of atan below
-// tan(pi/8); ln 2 and pi are the series of atanh(1/3), atan(1/5) and atan(1/239), worked out once.
-// This takes a fraction of a millisecond, and the power takes this road only where the
-// double-double steps would lose digits (complex_power.cpp).
+// 2^1034), in two's complement, worked out only to the bits that the exponent's size needs.
+// ln|a| is a short series of atanh near 1, arg a one of atan below 1/16 from the nearest eighth;
+// ln 2, pi and atan(k/8) are the series of atanh(1/3), atan(1/5), atan(1/239) and atan(k/8),
+// worked out once. This takes some microseconds (a fifth of a millisecond at most), and the power
+// takes this road only where the double-double steps would lose digits (complex_power.cpp).
 #include "engine/complex_power_wide.h"
 
 #include <algorithm>
@@ -130,15 +131,18 @@ Fixed TimesWhole(const Fixed& x, Limb m) {
   return WithSign(r, IsNegative(x));
 }
 
-// x over a whole number d, truncated.
+// x over a whole number d, truncated: long division from the highest limb that is not 0.
 Fixed OverWhole(const Fixed& x, Limb d) {
   const Fixed a = Magnitude(x);
   Fixed r;
-  DoubleLimb rest = 0;
-  for (int k = kLimbs - 1; k >= 0; --k) {
-    const DoubleLimb t = (rest << 64) | a.limb[k];
-    r.limb[k] = static_cast<Limb>(t / d);
-    rest = t % d;
+  int k = kLimbs - 1;
+  while (k > 0 && a.limb[k] == 0) --k;
+  Limb rest = 0;
+  for (; k >= 0; --k) {
+    const DoubleLimb t = (DoubleLimb{rest} << 64) | a.limb[k];
+    const Limb q = static_cast<Limb>(t / d);
+    r.limb[k] = q;
+    rest = a.limb[k] - q * d;  // t - q d, below d: its high limb is 0
   }
   return WithSign(r, IsNegative(x));
 }
@@ -152,12 +156,12 @@ Fixed TimesDouble(const Fixed& x, double c) {
   return c < 0.0 ? Negated(product) : product;
 }
 
-// x y, truncated after the last limb (the partial products below it are left out, which moves the
-// product by less than 40 units of that limb).
-Fixed Product(const Fixed& x, const Fixed& y) {
+// x y, truncated below the limb `lowest` (limbs below it are left 0, and the partial products
+// below the one before it left out, which moves the product by less than 40 units of that limb).
+Fixed Product(const Fixed& x, const Fixed& y, int lowest) {
   const Fixed a = Magnitude(x);
   const Fixed b = Magnitude(y);
-  const auto lowest = [](const Fixed& v) {
+  const auto lowestOf = [](const Fixed& v) {
     int k = 0;
     while (k < kLimbs - 1 && v.limb[k] == 0) ++k;
     return k;
@@ -177,9 +181,9 @@ Fixed Product(const Fixed& x, const Fixed& y) {
   };
   const int aTop = highest(a);
   const int bTop = highest(b);
-  for (int i = lowest(a); i <= aTop; ++i) {
+  for (int i = lowestOf(a); i <= aTop; ++i) {
     if (a.limb[i] == 0) continue;
-    for (int j = std::max(lowest(b), kFractionLimbs - 1 - i); j <= bTop; ++j) {
+    for (int j = std::max(lowestOf(b), kFractionLimbs - 1 + lowest - i); j <= bTop; ++j) {
       const int at = i + j - kFractionLimbs + 1;
       if (at >= kLimbs + 1) break;  // beyond the range: no product here comes near it
       const DoubleLimb p = DoubleLimb{a.limb[i]} * b.limb[j];
@@ -188,64 +192,74 @@ Fixed Product(const Fixed& x, const Fixed& y) {
     }
   }
   Fixed r;
-  for (int k = 0; k < kLimbs; ++k) r.limb[k] = column[k + 1];
+  for (int k = lowest; k < kLimbs; ++k) r.limb[k] = column[k + 1];
   return WithSign(r, IsNegative(x) != IsNegative(y));
 }
 
+// The numbers below are worked out to the limb `lowest` after the point, from 0 (all 1280 bits) to
+// kFractionLimbs - 1: an exponent of 2^60 needs three limbs, not twenty.
+
 // 1 / d for d in [1, 8): Newton's steps r + r (1 - d r) from the double quotient, each doubling
 // its 53 correct bits, five of them past the 1280 bits.
-Fixed Reciprocal(const Fixed& d) {
+Fixed Reciprocal(const Fixed& d, int lowest) {
   Fixed r = FromDouble(1.0 / ToDouble(d), 0);
-  for (int step = 0; step < 5; ++step) r = Sum(r, Product(r, Difference(One(), Product(d, r))));
+  for (int step = 0; step < 5; ++step) r = Sum(r, Product(r, Difference(One(), Product(d, r, lowest)), lowest));
   return r;
 }
 
-// Sum of sign^k power^(2k+1) / (2k+1) over k, where power^2 is `square`: the series of atanh
-// (sign 1) and atan (sign -1) of the first power.
-Fixed OddPowerSeries(Fixed power, const Fixed& square, bool alternating) {
+Fixed Quotient(const Fixed& n, const Fixed& d, int lowest) { return Product(n, Reciprocal(d, lowest), lowest); }
+
+// The sum over k of s^k p_k / (2k + 1), s = -1 (atan) or 1 (atanh), from the first power p_0 of
+// the argument, each p_(k+1) = next(p_k) the last times the argument's square, until the powers
+// leave the limbs kept.
+template <typename NextPower>
+Fixed OddPowerSeries(Fixed power, bool alternating, NextPower next) {
   Fixed sum;
   bool subtract = false;
   for (Limb k = 1; !IsZero(power); k += 2) {
     const Fixed term = OverWhole(power, k);
     sum = subtract ? Difference(sum, term) : Sum(sum, term);
     subtract = alternating && !subtract;
-    power = Product(power, square);
+    power = next(power);
   }
   return sum;
 }
 
-// atanh u for |u| <= 0.2 (each term below 1/25 of the last), atan t for |t| <= 0.42 (below 0.18).
-Fixed Atanh(const Fixed& u) { return OddPowerSeries(u, Product(u, u), false); }
-Fixed Atan(const Fixed& t) { return OddPowerSeries(t, Product(t, t), true); }
+// atanh u for |u| <= 0.2 (each term below 1/25 of the last), atan t for |t| <= 1/16 (below 1/256).
+Fixed OddPowerSeriesOf(const Fixed& x, bool alternating, int lowest) {
+  const Fixed square = Product(x, x, lowest);
+  return OddPowerSeries(x, alternating, [&](const Fixed& p) { return Product(p, square, lowest); });
+}
+Fixed Atanh(const Fixed& u, int lowest) { return OddPowerSeriesOf(u, false, lowest); }
+Fixed Atan(const Fixed& t, int lowest) { return OddPowerSeriesOf(t, true, lowest); }
 
-// atanh(1/m) and atan(1/m) for a whole m, each power the last over m^2.
-Fixed SeriesOfReciprocal(Limb m, bool alternating) {
-  Fixed sum;
-  Fixed power = OverWhole(One(), m);
-  bool subtract = false;
-  for (Limb k = 1; !IsZero(power); k += 2) {
-    const Fixed term = OverWhole(power, k);
-    sum = subtract ? Difference(sum, term) : Sum(sum, term);
-    subtract = alternating && !subtract;
-    power = OverWhole(power, m * m);
-  }
-  return sum;
+// atanh(n/m) and atan(n/m) for whole n < m, to every limb, each power the last times n^2 / m^2.
+Fixed SeriesOfFraction(Limb n, Limb m, bool alternating) {
+  return OddPowerSeries(OverWhole(TimesWhole(One(), n), m), alternating,
+                        [n, m](const Fixed& p) { return OverWhole(TimesWhole(p, n * n), m * m); });
 }
 
 const Fixed& Ln2() {
-  static const Fixed ln2 = TimesWhole(SeriesOfReciprocal(3, false), 2);
+  static const Fixed ln2 = TimesWhole(SeriesOfFraction(1, 3, false), 2);
   return ln2;
 }
 
 const Fixed& Pi() {
   static const Fixed pi =
-      Difference(TimesWhole(SeriesOfReciprocal(5, true), 16), TimesWhole(SeriesOfReciprocal(239, true), 4));
+      Difference(TimesWhole(SeriesOfFraction(1, 5, true), 16), TimesWhole(SeriesOfFraction(1, 239, true), 4));
   return pi;
 }
 
 const Fixed& TurnsPerRadian() {
-  static const Fixed turns = Reciprocal(TimesWhole(Pi(), 2));
+  static const Fixed turns = Reciprocal(TimesWhole(Pi(), 2), 0);
   return turns;
+}
+
+// atan(k/8) for k = 0 to 3: the points from which the arctangent below tan(pi/8) is taken.
+const Fixed& ArctanOfEighths(int k) {
+  static const std::array<Fixed, 4> table = {Fixed{}, SeriesOfFraction(1, 8, true), SeriesOfFraction(2, 8, true),
+                                             SeriesOfFraction(3, 8, true)};
+  return table[k];
 }
 
 // The parts of a as |re| and |im| times 2^-e, the larger in [1, 2).
@@ -262,42 +276,65 @@ ScaledParts Scaled(COMPLEX_STRUCT a) {
 
 // ln|a| = e ln 2 + ln(x^2 + y^2) / 2: the sum of squares s lies in [1, 8), and s / 2^j in [0.75,
 // 1.5), whose logarithm is 2 atanh((s - 1) / (s + 1)).
-Fixed LogModulus(COMPLEX_STRUCT a) {
+Fixed LogModulus(COMPLEX_STRUCT a, int lowest) {
   const ScaledParts p = Scaled(a);
-  Fixed square = Sum(Product(p.x, p.x), Product(p.y, p.y));
+  Fixed square = Sum(Product(p.x, p.x, 0), Product(p.y, p.y, 0));
   int j = 0;
   while (ToDouble(square) >= 1.5) {
     square = Shifted(square, -1);
     ++j;
   }
-  const Fixed u = Product(Difference(square, One()), Reciprocal(Sum(square, One())));
+  const Fixed u = Quotient(Difference(square, One()), Sum(square, One()), lowest);
   const int halves = 2 * p.e + j;  // of ln 2
   const Fixed whole = Shifted(TimesWhole(Ln2(), static_cast<Limb>(std::abs(halves))), -1);
-  return Sum(WithSign(whole, halves < 0), Atanh(u));
+  return Sum(WithSign(whole, halves < 0), Atanh(u, lowest));
 }
 
-// arg a for a off the axes: the arctangent of the smaller part over the larger, by its series
-// below tan(pi/8) and as pi/4 + atan((t - 1) / (t + 1)) above, carried to the quadrant of a.
-Fixed Argument(COMPLEX_STRUCT a) {
+// atan t for 0 <= t <= tan(pi/8) = 0.4142: from the nearest eighth k/8,
+// atan(k/8) + atan((t - k/8) / (1 + t k/8)), whose argument lies below 1/16.
+Fixed SmallArctan(const Fixed& t, int lowest) {
+  const int k = static_cast<int>(std::nearbyint(8.0 * ToDouble(t)));
+  if (k == 0) return Atan(t, lowest);
+  const Fixed eighths = OverWhole(TimesWhole(One(), static_cast<Limb>(k)), 8);
+  const Fixed r = Quotient(Difference(t, eighths), Sum(One(), Product(t, eighths, lowest)), lowest);
+  return Sum(ArctanOfEighths(k), Atan(r, lowest));
+}
+
+// arg a for a off the axes: the arctangent of t, the smaller part over the larger, taken above
+// tan(pi/8) as pi/4 - atan((1 - t) / (1 + t)), and carried to the octant and quadrant of a.
+Fixed Argument(COMPLEX_STRUCT a, int lowest) {
   const ScaledParts p = Scaled(a);
   const bool steep = std::fabs(a.im) > std::fabs(a.re);
-  const Fixed t = steep ? Product(p.x, Reciprocal(p.y)) : Product(p.y, Reciprocal(p.x));  // in [0, 1]
-  const Fixed quarterPi = Shifted(Pi(), -2);
-  Fixed angle = ToDouble(t) > 0.4142 ? Sum(quarterPi, Atan(Product(Difference(t, One()), Reciprocal(Sum(t, One())))))
-                                     : Atan(t);
+  const Fixed t = steep ? Quotient(p.x, p.y, lowest) : Quotient(p.y, p.x, lowest);  // in [0, 1]
+  Fixed angle = SmallArctan(t, lowest);
+  if (ToDouble(t) > 0.4142) {
+    angle = Difference(Shifted(Pi(), -2), SmallArctan(Quotient(Difference(One(), t), Sum(One(), t), lowest), lowest));
+  }
   if (steep) angle = Difference(Shifted(Pi(), -1), angle);
   if (a.re < 0.0) angle = Difference(Pi(), angle);
   return a.im < 0.0 ? Negated(angle) : angle;
+}
+
+// The lowest limb that b log a needs: its products with parts of b below 2^e keep 64 bits after
+// the point of a turn, with a margin of 64 more for the rounding of the series' steps.
+int LowestLimbFor(COMPLEX_STRUCT b) {
+  int e = 0;
+  for (const double part : {b.re, b.im}) {
+    if (part != 0.0) e = std::max(e, std::ilogb(part) + 1);
+  }
+  const int needed = (e + 128 + 63) / 64;
+  return std::max(0, kFractionLimbs - needed);
 }
 
 }  // namespace
 
 PowerExponent ExactPowerExponent(COMPLEX_STRUCT a, COMPLEX_STRUCT b, double axisQuarters) {
   const bool onAxis = a.re == 0.0 || a.im == 0.0;
-  const Fixed logModulus = LogModulus(a);
-  const Fixed angle = onAxis ? TimesDouble(Pi(), 0.5 * axisQuarters) : Argument(a);
-  const Fixed angleTurns = onAxis ? FromDouble(0.25 * axisQuarters, 0) : Product(angle, TurnsPerRadian());
-  const Fixed logTurns = Product(logModulus, TurnsPerRadian());
+  const int lowest = LowestLimbFor(b);
+  const Fixed logModulus = LogModulus(a, lowest);
+  const Fixed angle = onAxis ? TimesDouble(Pi(), 0.5 * axisQuarters) : Argument(a, lowest);
+  const Fixed angleTurns = onAxis ? FromDouble(0.25 * axisQuarters, 0) : Product(angle, TurnsPerRadian(), lowest);
+  const Fixed logTurns = Product(logModulus, TurnsPerRadian(), lowest);
 
   PowerExponent exponent;
   exponent.modulusLog = ToDoubleDouble(Difference(TimesDouble(logModulus, b.re), TimesDouble(angle, b.im)));
