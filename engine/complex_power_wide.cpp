@@ -293,7 +293,7 @@ Fixed LogModulus(COMPLEX_STRUCT a, int lowest) {
 // atan t for 0 <= t <= tan(pi/8) = 0.4142: from the nearest eighth k/8,
 // atan(k/8) + atan((t - k/8) / (1 + t k/8)), whose argument lies below 1/16.
 Fixed SmallArctan(const Fixed& t, int lowest) {
-  const int k = static_cast<int>(std::nearbyint(8.0 * ToDouble(t)));
+  const int k = std::clamp(static_cast<int>(std::nearbyint(8.0 * ToDouble(t))), 0, 3);
   if (k == 0) return Atan(t, lowest);
   const Fixed eighths = OverWhole(TimesWhole(One(), static_cast<Limb>(k)), 8);
   const Fixed r = Quotient(Difference(t, eighths), Sum(One(), Product(t, eighths, lowest)), lowest);
@@ -306,10 +306,9 @@ Fixed Argument(COMPLEX_STRUCT a, int lowest) {
   const ScaledParts p = Scaled(a);
   const bool steep = std::fabs(a.im) > std::fabs(a.re);
   const Fixed t = steep ? Quotient(p.x, p.y, lowest) : Quotient(p.y, p.x, lowest);  // in [0, 1]
-  Fixed angle = SmallArctan(t, lowest);
-  if (ToDouble(t) > 0.4142) {
-    angle = Difference(Shifted(Pi(), -2), SmallArctan(Quotient(Difference(One(), t), Sum(One(), t), lowest), lowest));
-  }
+  Fixed angle = ToDouble(t) > 0.4142 ? Difference(Shifted(Pi(), -2),
+                                                  SmallArctan(Quotient(Difference(One(), t), Sum(One(), t), lowest), lowest))
+                                     : SmallArctan(t, lowest);
   if (steep) angle = Difference(Shifted(Pi(), -1), angle);
   if (a.re < 0.0) angle = Difference(Pi(), angle);
   return a.im < 0.0 ? Negated(angle) : angle;
