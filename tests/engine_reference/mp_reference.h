@@ -78,11 +78,13 @@ inline MpReal operator/(const MpReal& a, const MpReal& b) { return Apply(mpfr_di
 inline bool operator<(const MpReal& a, const MpReal& b) { return mpfr_less_p(a.get(), b.get()) != 0; }
 inline bool operator>(const MpReal& a, const MpReal& b) { return mpfr_greater_p(a.get(), b.get()) != 0; }
 
-// An MPC number of kBits in each part that frees itself.
+// An MPC number of kBits in each part (or as many as asked) that frees itself.
 class MpComplex {
  public:
-  MpComplex() { mpc_init2(value_, kBits); }
-  MpComplex(double re, double im) : MpComplex() { mpc_set_d_d(value_, re, im, MPC_RNDNN); }
+  explicit MpComplex(mpfr_prec_t bits = kBits) { mpc_init2(value_, bits); }
+  MpComplex(double re, double im, mpfr_prec_t bits = kBits) : MpComplex(bits) {
+    mpc_set_d_d(value_, re, im, MPC_RNDNN);
+  }
   ~MpComplex() { mpc_clear(value_); }
   MpComplex(const MpComplex&) = delete;
   MpComplex& operator=(const MpComplex&) = delete;

@@ -37,20 +37,13 @@ struct Operands {
 constexpr mpfr_prec_t kWideBits = 1600;
 
 Truth TruePower(const Operands& o) {
-  mpc_t a, b, power;
-  mpc_init2(a, kWideBits);
-  mpc_init2(b, kWideBits);
-  mpc_init2(power, kWideBits);
-  mpc_set_d_d(a, o.aRe, o.aIm, MPC_RNDNN);
-  mpc_set_d_d(b, o.bRe, o.bIm, MPC_RNDNN);
+  MpComplex a(o.aRe, o.aIm, kWideBits);
+  MpComplex b(o.bRe, o.bIm, kWideBits);
+  MpComplex power(kWideBits);
   mpc_log(power, a, MPC_RNDNN);
   mpc_mul(power, power, b, MPC_RNDNN);
   mpc_exp(power, power, MPC_RNDNN);
-  const Truth truth = TruthOf(power);
-  mpc_clear(a);
-  mpc_clear(b);
-  mpc_clear(power);
-  return truth;
+  return TruthOf(power);
 }
 
 // How near the truth a power must lie: within a few units of its condition, or of the truth itself.

@@ -22,18 +22,11 @@ constexpr double kUnits = 4.0;  // the "few units" of the bounds
 constexpr double kPi = 3.141592653589793;
 constexpr mpfr_prec_t kWideBits = 1600;  // beyond the 1074 bits of the largest reciprocal 2^1074
 
-// An MPC number of kWideBits in each part that frees itself.
-class WideComplex {
+// An MPC number of kWideBits in each part.
+class WideComplex : public MpComplex {
  public:
-  WideComplex() { mpc_init2(value_, kWideBits); }
-  WideComplex(double re, double im) : WideComplex() { mpc_set_d_d(value_, re, im, MPC_RNDNN); }
-  ~WideComplex() { mpc_clear(value_); }
-  WideComplex(const WideComplex&) = delete;
-  WideComplex& operator=(const WideComplex&) = delete;
-  operator mpc_ptr() { return value_; }
-
- private:
-  mpc_t value_;
+  WideComplex() : MpComplex(kWideBits) {}
+  WideComplex(double re, double im) : MpComplex(re, im, kWideBits) {}
 };
 
 // A binary operator applied through its handler, as the key-driven evaluators apply it.
