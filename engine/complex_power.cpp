@@ -243,13 +243,14 @@ bool IsExactWholePower(COMPLEX_STRUCT a, COMPLEX_STRUCT b, ExactScaled* result) 
 // the angle and the modulus's logarithm by less than 2^-64. Beyond, the exponent is worked out
 // exactly (complex_power_wide.cpp), unless the modulus's logarithm lies so far beyond the doubles'
 // range (e^3000, or e^-3000) that the power is infinite or 0 whatever the angle, and so is any
-// product of it with a double.
+// product of it with a double. Two products beyond the doubles that leave no number in double-double
+// are worked out exactly too: their difference may be small.
 constexpr double kDoubleDoubleReach = 0x1p40;
 constexpr double kModulusLogReach = 3000.0;
 // A power below 2^-4000 is 0, and stays 0 in a product with any double.
 constexpr std::int64_t kLowestScale = -4000;
 bool NeedsExactExponent(double products, DoubleDouble modulusLog) {
-  return products > kDoubleDoubleReach && std::fabs(modulusLog.hi) < kModulusLogReach + products * 0x1p-90;
+  return products > kDoubleDoubleReach && !(std::fabs(modulusLog.hi) >= kModulusLogReach + products * 0x1p-90);
 }
 
 // a ^ b by the logarithm, as value x 2^scale with the parts of value below 2 in magnitude.
