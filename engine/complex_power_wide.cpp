@@ -306,9 +306,13 @@ Fixed Argument(COMPLEX_STRUCT a, int lowest) {
   const ScaledParts p = Scaled(a);
   const bool steep = std::fabs(a.im) > std::fabs(a.re);
   const Fixed t = steep ? Quotient(p.x, p.y, lowest) : Quotient(p.y, p.x, lowest);  // in [0, 1]
-  Fixed angle = ToDouble(t) > 0.4142 ? Difference(Shifted(Pi(), -2),
-                                                  SmallArctan(Quotient(Difference(One(), t), Sum(One(), t), lowest), lowest))
-                                     : SmallArctan(t, lowest);
+  Fixed angle;
+  if (ToDouble(t) > 0.4142) {
+    const Fixed complement = Quotient(Difference(One(), t), Sum(One(), t), lowest);
+    angle = Difference(Shifted(Pi(), -2), SmallArctan(complement, lowest));
+  } else {
+    angle = SmallArctan(t, lowest);
+  }
   if (steep) angle = Difference(Shifted(Pi(), -1), angle);
   if (a.re < 0.0) angle = Difference(Pi(), angle);
   return a.im < 0.0 ? Negated(angle) : angle;

@@ -127,19 +127,21 @@ Balance BalanceAt(double i) {
   const RATE_SOLVER_ARGS& a = g_RateSolverArgs;
   const WideGrowth g = WideGrowthOver(i, a.n);
   const Wide t = WidePaymentTiming(i, a.type);
-  const Wide sensitivity = std::fabs(a.n * std::log1p(static_cast<Wide>(i))) + std::fabs(a.n * (i / (1 + static_cast<Wide>(i))));
+  const Wide wideI = i;
+  const Wide sensitivity = std::fabs(a.n * std::log1p(wideI)) + std::fabs(a.n * (wideI / (1 + wideI)));
   const Wide grown = a.pv * g.q;
   const Wide payments = a.pmt * t * g.qMinusOne / i;
   const Wide growing = std::fabs(grown) + std::fabs(a.pmt * t * g.q / i);
   const Wide value = grown - payments - a.fv;
   if (std::isfinite(value) && std::isfinite(growing)) {
-    return {value, std::fabs(grown) + 3 * std::fabs(payments) + std::fabs(static_cast<Wide>(a.fv)) + sensitivity * growing};
+    const Wide terms = std::fabs(grown) + 3 * std::fabs(payments) + std::fabs(static_cast<Wide>(a.fv));
+    return {value, terms + sensitivity * growing};
   }
   const Wide discountedPayments = a.pmt * t * g.oneMinusV / i;
   const Wide future = a.fv * g.v;
   const Wide shrinking = std::fabs(future) + std::fabs(a.pmt * t * g.v / i);
-  return {a.pv - discountedPayments - future, std::fabs(static_cast<Wide>(a.pv)) + 3 * std::fabs(discountedPayments) +
-                                                  std::fabs(future) + sensitivity * shrinking};
+  const Wide terms = std::fabs(static_cast<Wide>(a.pv)) + 3 * std::fabs(discountedPayments) + std::fabs(future);
+  return {a.pv - discountedPayments - future, terms + sensitivity * shrinking};
 }
 
 // What the root finder searches: the balance over its condition, which has the balance's sign,

@@ -34,8 +34,8 @@ COMPLEX_STRUCT PowerAsItStands(COMPLEX_STRUCT radicand, COMPLEX_STRUCT exponent)
 
 // A real power of a positive base, and a whole one of a negative base, is the
 // runtime's real pow at any size: it overflows and underflows exactly where the value does. Every
-// other power goes by the principal logarithm, within a few units of what its operands allow
-// (repeated squaring would double each rounding at every step); 0 and infinities by the
+// other power goes by the principal logarithm, within a few units of its true value at any size of
+// the exponent (repeated squaring would double each rounding at every step); 0 and infinities by the
 // logarithm's formula as it stands (0 to any power is 0, or the real pow's infinity for a negative
 // real exponent).
 COMPLEX_STRUCT GeneralPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
