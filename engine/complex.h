@@ -77,11 +77,14 @@ COMPLEX_STRUCT ComplexExp(COMPLEX_STRUCT z);
 // z to the power w by the principal logarithm; 0 to any power (0 included) is 0.
 COMPLEX_STRUCT ComplexPow(COMPLEX_STRUCT z, COMPLEX_STRUCT w);
 // a ^ b by the principal logarithm for a finite nonzero a and a finite b, within a few units in the
-// last place of |b.re arg a| + |b.im arg a| + |b.re ln|a|| + |b.im ln|a|| + 1, which is what the
-// rounding of its inputs leaves (complex_power.cpp says how). On an axis arg a is a whole number
+// last place of the true power of those doubles at any size of b (complex_power.cpp says how): the
+// angle b log a is reduced exactly, 2^(1e300 i) has modulus 1. On an axis arg a is a whole number
 // of quarter turns that a real b turns by exactly: i^n is exactly 1, i, -1 or -i for any whole n,
 // and i^(1e15 + 0.5) is i^0.5. A part overflows or underflows only where its value does.
 COMPLEX_STRUCT PrincipalPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b);
+// factor x a ^ b for a finite nonzero a and a finite b, the power as PrincipalPower takes it, held
+// apart from its power of two until the end: 1e300 x 10^-600 is 1e-300, though 10^-600 alone is 0.
+COMPLEX_STRUCT PrincipalPowerTimes(COMPLEX_STRUCT factor, COMPLEX_STRUCT a, COMPLEX_STRUCT b);
 // Principal square root, with the imaginary part's sign kept for negative real parts.
 COMPLEX_STRUCT ComplexSqrt(COMPLEX_STRUCT z);
 

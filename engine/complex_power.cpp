@@ -1,10 +1,10 @@
-// Powers of complex numbers within a few units in the last place of what their inputs allow.
+// Powers of complex numbers within a few units in the last place of their true value.
 //
 // a ^ b = e^(b log a), with log a = L + iA (L = ln|a|, A = arg a) and b = c + di: the modulus is
-// e^(cL - dA) and the angle cA + dL. A rounding of L or A, or of the exponent, would move the
-// power by about |cA| + |dA| + |cL| + |dL| units in its last place; here L and A are carried to
-// about 106 bits, so that the power is within a few units of that bound at any exponent, and
-// within a few units outright wherever the angle cA + dL is below about 10^15:
+// e^(cL - dA) and the angle cA + dL. The doubles a and b are exact binary numbers, so both have one
+// true value however large b is; a rounding of L or A, or of a product with the exponent, would
+// move the power by about |cA| + |dA| + |cL| + |dL| units in its last place, and beyond an angle of
+// 2^53 lose it altogether. So:
 // - a base on an axis has an exact angle, a whole number of quarter turns q: c turns it by c x q
 //   quarter turns, reduced exactly (c modulo 4 is exact in doubles), so i^(1e15 + 0.5) keeps every
 //   digit of i^0.5, and its modulus is the runtime's pow of |a| for a real exponent;
@@ -13,7 +13,9 @@
 //   turned back by it, with that sine and cosine in double-double;
 // - their products with the exponent are carried in double-double (the rounding error of a
 //   product is exact by fma), the angle is reduced by a three-part pi/2 and the modulus by a
-//   two-part ln 2;
+//   two-part ln 2: within a few units while those products stay below 2^40;
+// - beyond that, b log a is worked out exactly from the doubles (complex_power_wide.cpp), so that
+//   2^(1e300 i) has its true modulus 1 and its true angle;
 // - a whole power whose every product is exact (small Gaussian integers, dyadic parts) is taken by
 //   repeated squaring: nothing is rounded there. Where a step would round, squaring doubles that
 //   rounding at every later step, so such powers go by the logarithm.
@@ -23,68 +25,15 @@
 #include <cstdint>
 
 #include "engine/complex.h"
+#include "engine/complex_power_wide.h"
+#include "engine/double_double.h"
 
 namespace {
 
-// hi + lo with |lo| at most half a unit of hi: a number carried to about 106 bits.
-struct DoubleDouble {
-  double hi;
-  double lo;
-};
+using namespace double_double;
 
-// a + b exactly as hi + lo; an infinite or not-a-number sum as it stands.
-DoubleDouble TwoSum(double a, double b) {
-  const double s = a + b;
-  if (!std::isfinite(s)) return {s, 0.0};
-  const double bPart = s - a;
-  return {s, (a - (s - bPart)) + (b - bPart)};
-}
-
-// a x b exactly as hi + lo (the rounding error of a product is exact by fma, where the product is a
-// normal number); a product beyond the doubles as it stands.
-DoubleDouble TwoProduct(double a, double b) {
-  const double p = a * b;
-  if (!std::isfinite(p)) return {p, 0.0};
-  return {p, std::fma(a, b, -p)};
-}
-
-// x + y, the low parts summed exactly too, so that a sum which cancels keeps its digits.
-DoubleDouble Add(DoubleDouble x, DoubleDouble y) {
-  const DoubleDouble high = TwoSum(x.hi, y.hi);
-  const DoubleDouble low = TwoSum(x.lo, y.lo);
-  const DoubleDouble s = TwoSum(high.hi, high.lo + low.hi);
-  return TwoSum(s.hi, s.lo + low.lo);
-}
-
-DoubleDouble Times(DoubleDouble x, double b) {
-  const DoubleDouble p = TwoProduct(x.hi, b);
-  return TwoSum(p.hi, p.lo + x.lo * b);
-}
-
-DoubleDouble Times(DoubleDouble x, DoubleDouble y) {
-  const DoubleDouble p = TwoProduct(x.hi, y.hi);
-  return TwoSum(p.hi, p.lo + (x.hi * y.lo + x.lo * y.hi));
-}
-
-// x / y: the remainder of the first quotient is exact enough to give the second.
-DoubleDouble DividedBy(DoubleDouble x, DoubleDouble y) {
-  const double q = x.hi / y.hi;
-  const DoubleDouble rest = Add(x, Times(y, -q));
-  return TwoSum(q, rest.hi / y.hi);
-}
-
-// x / d for a whole d below 2^26, whose quotient's remainder is exact.
-DoubleDouble DividedBy(DoubleDouble x, double d) {
-  const double q = x.hi / d;
-  const DoubleDouble p = TwoProduct(q, d);
-  return TwoSum(q, (((x.hi - p.hi) - p.lo) + x.lo) / d);
-}
-
-// pi/2 in three parts and ln 2 in two. kHalfPi.hi is the double nearest pi/2; a multiple j of it
-// is subtracted by fma, exactly while the remainder is small.
-constexpr DoubleDouble kHalfPi = {1.5707963267948966, 6.123233995736766e-17};
-constexpr double kHalfPiLowest = -1.4973849048591698e-33;  // pi/2 to 160 bits with the two above
 constexpr double kTwoOverPi = 0.6366197723675814;
+// ln 2 in two parts.
 constexpr DoubleDouble kLn2 = {0.69314718055994529, 2.3190468138462996e-17};
 constexpr DoubleDouble kHalfLn2 = {0.5 * kLn2.hi, 0.5 * kLn2.lo};
 constexpr double kOneOverLn2 = 1.4426950408889634;
@@ -96,10 +45,11 @@ struct ScaledModulus {
   std::int64_t n;
 };
 
-// e^(e.hi + e.lo). Beyond a million the value is infinite or 0 in any case.
+// e^(e.hi + e.lo). Beyond a million the value is infinite or 0 in any case: 2^(2^30) stands for
+// infinity, so that a zero part of the angle's cosine or sine stays 0.
 ScaledModulus ScaledExp(DoubleDouble e) {
   if (std::isnan(e.hi)) return {e.hi, 0};
-  if (e.hi > 1e6) return {HUGE_VAL, 0};
+  if (e.hi > 1e6) return {1.0, std::int64_t{1} << 30};
   if (e.hi < -1e6) return {0.0, 0};
   const double k = std::nearbyint(e.hi * kOneOverLn2);  // below 2^21 in magnitude
   const DoubleDouble r = Add(e, Times(kLn2, -k));      // at most 0.35
@@ -257,9 +207,8 @@ struct ExactScaled {
 };
 
 // z^n for a whole n where every product of the squaring is exact; false where one is not. The
-// power is then exact, rounded once where it is subnormal, or infinite or 0 where it lies beyond
-// the doubles; a negative n takes the reciprocal of it.
-bool ExactWholePower(COMPLEX_STRUCT z, double n, COMPLEX_STRUCT* result) {
+// power is then exact, as value x 2^scale; a negative n takes the reciprocal of it.
+bool ExactWholePower(COMPLEX_STRUCT z, double n, ExactScaled* result) {
   ExactScaled base{z, 0};
   if (!base.Normalize()) return false;
   // |n| = bits x 2^shift with bits below 2^53: from the top bit of `bits` down, the power so far
@@ -278,59 +227,133 @@ bool ExactWholePower(COMPLEX_STRUCT z, double n, COMPLEX_STRUCT* result) {
     if (!power.MultiplyBy(square)) return false;
   }
   if (n < 0.0) power = {ComplexReciprocal(power.value), -power.scale};
-  *result = power.Number();
+  *result = power;
   return true;
+}
+
+// Whether a ^ b is a whole power of a base off the axes that repeated squaring gives exactly.
+bool IsExactWholePower(COMPLEX_STRUCT a, COMPLEX_STRUCT b, ExactScaled* result) {
+  const bool offAxes = a.im != 0.0 && a.re != 0.0;
+  const bool wholeExponent = b.im == 0.0 && b.re != 0.0 && std::trunc(b.re) == b.re;
+  return offAxes && wholeExponent && ExactWholePower(a, b.re, result);
+}
+
+// Where the double-double steps give b log a to far below a unit of the power: while the products
+// c L, d L, d A (and c A off the axes) stay below 2^40, their rounding (about 2^-104 of each) moves
+// the angle and the modulus's logarithm by less than 2^-64. Beyond, the exponent is worked out
+// exactly (complex_power_wide.cpp), unless the modulus's logarithm lies so far beyond the doubles'
+// range (e^3000, or e^-3000) that the power is infinite or 0 whatever the angle, and so is any
+// product of it with a double. Two products beyond the doubles that leave no number in double-double
+// are worked out exactly too: their difference may be small.
+constexpr double kDoubleDoubleReach = 0x1p40;
+constexpr double kModulusLogReach = 3000.0;
+// A power below 2^-4000 is 0, and stays 0 in a product with any double.
+constexpr std::int64_t kLowestScale = -4000;
+bool NeedsExactExponent(double products, DoubleDouble modulusLog) {
+  return products > kDoubleDoubleReach && !(std::fabs(modulusLog.hi) >= kModulusLogReach + products * 0x1p-90);
+}
+
+// a ^ b by the logarithm, as value x 2^scale with the parts of value below 2 in magnitude.
+struct ScaledPower {
+  COMPLEX_STRUCT value;
+  std::int64_t scale;
+};
+
+ScaledPower PolarPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
+  const bool real = a.im == 0.0;
+  const bool imaginary = a.re == 0.0;
+  const double c = b.re;
+  const double d = b.im;
+
+  double quarterTurns = 0.0;
+  double axisQuarters = 0.0;
+  DoubleDouble radians = {0.0, 0.0};
+  DoubleDouble modulusLog;
+  double products = 0.0;
+  double rho = 0.0;
+  if (real || imaginary) {
+    // arg a = q pi/2 exactly; a real negative base takes the side of the cut its zero imaginary
+    // part's sign names.
+    rho = real ? std::fabs(a.re) : std::fabs(a.im);
+    double q = imaginary ? (a.im > 0.0 ? 1.0 : -1.0) : 0.0;
+    if (real && a.re < 0.0) q = std::signbit(a.im) ? -2.0 : 2.0;
+    axisQuarters = q;
+    const DoubleDouble l = LogAbs({rho, 0.0});
+    // c x q modulo 4 from c modulo 4, both exact.
+    quarterTurns = std::fmod(std::fmod(c, 4.0) * q, 4.0);
+    radians = Times(l, d);
+    modulusLog = Add(Times(l, c), Times(kHalfPi, -d * q));
+    products = std::fabs(c * l.hi) + std::fabs(d) * (std::fabs(l.hi) + std::fabs(q) * kHalfPi.hi);
+  } else {
+    const DoubleDouble l = LogAbs(a);
+    const DoubleDouble arg = ArgPrecise(a);
+    radians = Add(Times(arg, c), Times(l, d));
+    modulusLog = Add(Times(l, c), Times(arg, -d));
+    products = (std::fabs(c) + std::fabs(d)) * (std::fabs(l.hi) + std::fabs(arg.hi));
+  }
+  if (NeedsExactExponent(products, modulusLog)) {
+    const PowerExponent exact = ExactPowerExponent(a, b, axisQuarters);
+    modulusLog = exact.modulusLog;
+    quarterTurns = exact.quarterTurns;
+    radians = exact.radians;
+  }
+  ScaledModulus modulus = ScaledExp(modulusLog);
+  // For a real exponent of a base on an axis the runtime's pow gives the modulus rho^c within a
+  // unit, and overflows exactly where the value does, which e^(c ln rho) would decide by the
+  // rounding of ln rho: 2^1024 is no double, while e^(1024 x ln 2 rounded) is. Beyond the normal
+  // numbers the modulus is the square of rho^(c/2), for a part that a quarter turn not whole keeps
+  // within the range.
+  if ((real || imaginary) && d == 0.0) {
+    const double p = std::pow(rho, c);
+    if (std::isnormal(p)) {
+      modulus = Scaled(p);
+    } else if (const double half = std::pow(rho, 0.5 * c); std::isnormal(half)) {
+      const ScaledModulus h = Scaled(half);
+      modulus = {h.m * h.m, 2 * h.n};
+    }
+  }
+  // A modulus far below the doubles is 0 whatever the angle, which may then be too large to
+  // reduce.
+  if (modulus.m == 0.0 || modulus.n < kLowestScale) return {{0.0, 0.0}, 0};
+  const COMPLEX_STRUCT unit = Rotation(quarterTurns, radians);
+  return {{modulus.m * unit.re, modulus.m * unit.im}, modulus.n};
+}
+
+// A scale held within what any part of a power, or its product with a double, can need.
+int ClampedScale(std::int64_t n) { return static_cast<int>(std::clamp<std::int64_t>(n, kLowestScale, -kLowestScale)); }
+
+// x y - z w and x y + z w scaled by 2^n, for factors x, z of any size and y, w below 4: each
+// product is formed with x and z scaled to [0.5, 1) by their own powers of two, added at the
+// larger of the two scales (a term that falls far below the other loses only digits below its
+// last one), and the sum scaled last, so that nothing overflows or underflows before the result
+// does, and each step rounds at most once.
+double ScaledSum(double x, double y, double z, double w, std::int64_t n) {
+  int ex = 0;
+  int ez = 0;
+  const double fx = std::frexp(x, &ex);
+  const double fz = std::frexp(z, &ez);
+  const int top = x == 0.0 ? ez : z == 0.0 ? ex : std::max(ex, ez);
+  const double sum = std::ldexp(fx * y, ex - top) + std::ldexp(fz * w, ez - top);
+  return std::ldexp(sum, ClampedScale(top + n));
 }
 
 }  // namespace
 
 COMPLEX_STRUCT PrincipalPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
-  const bool real = a.im == 0.0;
-  const bool imaginary = a.re == 0.0;
-  const double c = b.re;
-  const double d = b.im;
-  const bool wholeExponent = d == 0.0 && c != 0.0 && std::trunc(c) == c;
-  COMPLEX_STRUCT exact;
-  if (!real && !imaginary && wholeExponent && ExactWholePower(a, c, &exact)) return exact;
+  ExactScaled exact;
+  if (IsExactWholePower(a, b, &exact)) return exact.Number();
+  const ScaledPower p = PolarPower(a, b);
+  const int n = ClampedScale(p.scale);
+  return {std::ldexp(p.value.re, n) + 0.0, std::ldexp(p.value.im, n) + 0.0};
+}
 
-  ScaledModulus modulus;
-  double quarterTurns = 0.0;
-  DoubleDouble radians = {0.0, 0.0};
-  if (real || imaginary) {
-    // arg a = q pi/2 exactly; a real negative base takes the side of the cut its zero imaginary
-    // part's sign names.
-    const double rho = real ? std::fabs(a.re) : std::fabs(a.im);
-    double q = imaginary ? (a.im > 0.0 ? 1.0 : -1.0) : 0.0;
-    if (real && a.re < 0.0) q = std::signbit(a.im) ? -2.0 : 2.0;
-    const DoubleDouble l = LogAbs({rho, 0.0});
-    // c x q modulo 4 from c modulo 4, both exact.
-    quarterTurns = std::fmod(std::fmod(c, 4.0) * q, 4.0);
-    radians = Times(l, d);
-    const DoubleDouble e = Add(Times(l, c), Times(kHalfPi, -d * q));
-    modulus = ScaledExp(e);
-    // For a real exponent the runtime's pow gives the modulus rho^c within a unit, and overflows
-    // exactly where the value does, which e^(c ln rho) would decide by the rounding of ln rho:
-    // 2^1024 is no double, while e^(1024 x ln 2 rounded) is. Beyond the normal numbers the modulus
-    // is the square of rho^(c/2), for a part that a quarter turn not whole keeps within the range.
-    if (d == 0.0) {
-      const double p = std::pow(rho, c);
-      if (std::isnormal(p)) {
-        modulus = Scaled(p);
-      } else if (const double half = std::pow(rho, 0.5 * c); std::isnormal(half)) {
-        const ScaledModulus h = Scaled(half);
-        modulus = {h.m * h.m, 2 * h.n};
-      }
-    }
-  } else {
-    const DoubleDouble l = LogAbs(a);
-    const DoubleDouble arg = ArgPrecise(a);
-    radians = Add(Times(arg, c), Times(l, d));
-    modulus = ScaledExp(Add(Times(l, c), Times(arg, -d)));
+COMPLEX_STRUCT PrincipalPowerTimes(COMPLEX_STRUCT factor, COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
+  ExactScaled exact;
+  const ScaledPower p = IsExactWholePower(a, b, &exact) ? ScaledPower{exact.value, exact.scale} : PolarPower(a, b);
+  if (!IsFiniteComplex(factor) || !IsFiniteComplex(p.value)) {
+    const int n = ClampedScale(p.scale);
+    return ComplexMul(factor, {std::ldexp(p.value.re, n), std::ldexp(p.value.im, n)});
   }
-  // A modulus far below the doubles is 0 whatever the angle, which may then be too large to
-  // reduce.
-  if (modulus.m == 0.0 || modulus.n < -2000) return {0.0, 0.0};
-  const COMPLEX_STRUCT unit = Rotation(quarterTurns, radians);
-  const int n = static_cast<int>(std::clamp<std::int64_t>(modulus.n, -4000, 4000));
-  return {std::ldexp(modulus.m * unit.re, n) + 0.0, std::ldexp(modulus.m * unit.im, n) + 0.0};
+  const COMPLEX_STRUCT v = p.value;
+  return {ScaledSum(factor.re, v.re, -factor.im, v.im, p.scale), ScaledSum(factor.im, v.re, factor.re, v.im, p.scale)};
 }

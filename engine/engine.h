@@ -242,6 +242,17 @@ using RealFunction = double (*)(double);
 // gives -12. Callers test the abscissa they get.
 double FindRootBisection(double a, double b, RealFunction f);
 
+// A bracket of a root: f(a) and f(b) of opposite signs (a may lie above b).
+struct RootBracket {
+  double a, fa, b, fb;
+};
+// The bracket halved as FindRootBisection halves it, but down to neighbouring doubles (or a = b
+// where f is 0 at a midpoint), so that either end is the root to a unit of itself, where the
+// 1e-12 and 1e-14 of FindRootBisection would leave a small root with few correct digits. A midpoint
+// where f is not a number or sets g_ErrorCode (left set) ends the halving with the bracket as it
+// stands; the caller judges what it gets.
+RootBracket NarrowRootBracket(RootBracket bracket, RealFunction f);
+
 // The real value of g_BoundExpression with g_BoundVariable = x (radix 10); an imaginary part above
 // 1e-8 in magnitude sets -54.
 double EvaluateBoundAt(double x);

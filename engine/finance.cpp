@@ -23,8 +23,9 @@ constexpr double kOneTwelfth = 0.08333333333333333;
 // RATE searches periodic rates in this interval only.
 constexpr double kLowestRate = 1e-12;
 constexpr double kHighestRate = 5.0;
-// A rate is accepted when the balance equation holds to this fraction of its largest term.
-constexpr double kRateResidualTolerance = 1e-9;
+// A rate is accepted where the balance equation holds to this many units of its condition.
+constexpr double kRateResidualUnits = 32;
+constexpr double kUnitRoundoff = 0x1p-53;
 
 double Refuse() {
   g_ErrorCode = kInvalidParameters;
@@ -108,60 +109,54 @@ Wide WideFutureValue(double i, double n, double pmt, double pv, int type) {
   return rest == 0 ? level : g.q * rest + level;
 }
 
-// The balance equation of RATE in the periodic rate, with its inputs taken from g_RateSolverArgs:
-// pv (1 + i)^n - pmt (1 + i)^type ((1 + i)^n - 1) / i - fv, in doubles (infinite or not a number
-// where a term overflows).
-double BalanceAt(double i) {
-  const RATE_SOLVER_ARGS& a = g_RateSolverArgs;
-  const Growth g = GrowthOver(i, a.n);
-  return a.pv * g.q - a.pmt * PaymentTiming(i, a.type) * g.qMinusOne / i - a.fv;
-}
-
-// The magnitude of the largest term of the balance equation at i, the yardstick of its residual.
-double BalanceScaleAt(double i) {
-  const RATE_SOLVER_ARGS& a = g_RateSolverArgs;
-  const Growth g = GrowthOver(i, a.n);
-  const double payments = a.pmt * PaymentTiming(i, a.type) * g.qMinusOne / i;
-  return std::max({1.0, std::fabs(a.pv * g.q), std::fabs(payments), std::fabs(a.fv)});
-}
-
-// The same balance divided by (1 + i)^n, in the wider type, with its yardstick divided likewise:
-// pv - pmt t (1 - (1 + i)^-n) / i - fv (1 + i)^-n, which has a value wherever the inputs have.
-struct DiscountedBalance {
+// The balance equation of RATE at the periodic rate i, with its inputs taken from g_RateSolverArgs:
+// pv (1 + i)^n - pmt (1 + i)^type ((1 + i)^n - 1) / i - fv, in the wider type, whose rounding lies
+// far below what a rounding of the inputs moves the balance by, so that its sign is the true one
+// wherever the inputs decide it; and that condition: how far a rounding of each input moves the
+// balance, in units of the rounding. pv, pmt and fv move it by their own terms; n and i by the
+// exponent of the growth x = n ln(1 + i), and i also by i n / (1 + i), times the terms that grow
+// with it (e^x magnifies a rounding of x by x); i once more through the payments' 1 / i and timing.
+// Where a term overflows even the wider type, the balance divided by (1 + i)^n,
+// pv - pmt t (1 - (1 + i)^-n) / i - fv (1 + i)^-n, has a value wherever the inputs have one, and
+// the same sign.
+struct Balance {
   Wide value;
-  Wide scale;
+  Wide condition;
 };
-DiscountedBalance DiscountedBalanceAt(double i) {
+Balance BalanceAt(double i) {
   const RATE_SOLVER_ARGS& a = g_RateSolverArgs;
   const WideGrowth g = WideGrowthOver(i, a.n);
-  const Wide payments = a.pmt * WidePaymentTiming(i, a.type) * g.oneMinusV / i;
+  const Wide t = WidePaymentTiming(i, a.type);
+  const Wide wideI = i;
+  const Wide sensitivity = std::fabs(a.n * std::log1p(wideI)) + std::fabs(a.n * (wideI / (1 + wideI)));
+  const Wide grown = a.pv * g.q;
+  const Wide payments = a.pmt * t * g.qMinusOne / i;
+  const Wide growing = std::fabs(grown) + std::fabs(a.pmt * t * g.q / i);
+  const Wide value = grown - payments - a.fv;
+  if (std::isfinite(value) && std::isfinite(growing)) {
+    const Wide terms = std::fabs(grown) + 3 * std::fabs(payments) + std::fabs(static_cast<Wide>(a.fv));
+    return {value, terms + sensitivity * growing};
+  }
+  const Wide discountedPayments = a.pmt * t * g.oneMinusV / i;
   const Wide future = a.fv * g.v;
-  return {a.pv - payments - future,
-          std::max({g.v, std::fabs(static_cast<Wide>(a.pv)), std::fabs(payments), std::fabs(future)})};
+  const Wide shrinking = std::fabs(future) + std::fabs(a.pmt * t * g.v / i);
+  const Wide terms = std::fabs(static_cast<Wide>(a.pv)) + 3 * std::fabs(discountedPayments) + std::fabs(future);
+  return {a.pv - discountedPayments - future, terms + sensitivity * shrinking};
 }
 
-// What the root finder searches: the balance. Where its terms overflow the doubles, the root
-// finder needs only its sign and that it is far above its tolerance of 1e-12 (as so large a
-// balance is, but at the root itself): the discounted balance grown again in the wider type, held
-// within the largest double.
+// What the root finder searches: the balance over its condition, which has the balance's sign,
+// says in units of a rounding how far from a root the rate lies, and neither overflows nor
+// underflows the doubles.
 double RateEquation(double i) {
-  const double balance = BalanceAt(i);
-  if (std::isfinite(balance)) return balance;
-  const DiscountedBalance b = DiscountedBalanceAt(i);
-  if (std::isnan(b.value)) return std::numeric_limits<double>::quiet_NaN();
-  const Wide grown = b.value * WideGrowthOver(i, g_RateSolverArgs.n).q;
-  if (std::fabs(grown) <= DBL_MAX) return static_cast<double>(grown);
-  return b.value == 0 ? 0.0 : std::copysign(DBL_MAX, static_cast<double>(b.value));
+  const Balance b = BalanceAt(i);
+  return static_cast<double>(b.condition > 0 ? b.value / b.condition : b.value);
 }
 
-// Whether the balance equation holds at i to kRateResidualTolerance of its largest term.
-bool RateBalances(double i) {
-  const double residual = BalanceAt(i);
-  const double scale = BalanceScaleAt(i);
-  if (std::isfinite(residual) && std::isfinite(scale)) return std::fabs(residual) <= kRateResidualTolerance * scale;
-  const DiscountedBalance b = DiscountedBalanceAt(i);
-  return std::fabs(b.value) <= kRateResidualTolerance * b.scale;
-}
+// Whether the balance at i is 0 to what the rounding of the inputs allows: a rate to a unit of
+// itself leaves a residual within a few units of the balance's condition (its own rounding moves
+// the balance by the slope times i, a part of that condition). A bracket that did not close on a
+// root leaves far more.
+bool RateBalances(double i) { return std::fabs(RateEquation(i)) <= kRateResidualUnits * kUnitRoundoff; }
 
 // (salvage / cost)^(1 / life). A ratio that is no normal double (below the smallest, where it
 // keeps few digits or none, or beyond the largest) is taken in the wider type.
@@ -283,8 +278,12 @@ double CTVMCalc::RATE(double n, double pmt, double pv, double fv, double ppy, in
   // Without a change of sign no positive rate fits the inputs: a number here would be invented.
   if (!std::isfinite(fLow) || !std::isfinite(fHigh) || fLow * fHigh > 0) return Refuse();
 
-  const double i = FindRootBisection(kLowestRate, kHighestRate, RateEquation);
-  if (g_ErrorCode != 0 || !RateBalances(i)) return Refuse();
+  // The bracket halved down to neighbouring doubles: a small rate over many periods (1e-8 over a
+  // million) needs digits far below a bracket of 1e-14.
+  const RootBracket root = NarrowRootBracket({kLowestRate, fLow, kHighestRate, fHigh}, RateEquation);
+  if (g_ErrorCode != 0) return Refuse();
+  const double i = std::fabs(root.fb) < std::fabs(root.fa) ? root.b : root.a;
+  if (!RateBalances(i)) return Refuse();
   return i * ppy * 100.0;
 }
 

@@ -18,34 +18,28 @@ COMPLEX_STRUCT WithoutResidue(COMPLEX_STRUCT r) {
   return r;
 }
 
-// radicand to the power `exponent`. A real radicand, exponent and power take the runtime's real
-// pow; `tested` stands for the radicand's imaginary part in that test (a root tests its degree's).
-// A negligible part is dropped.
-COMPLEX_STRUCT RealOrComplexPower(COMPLEX_STRUCT radicand, COMPLEX_STRUCT exponent, double tested) {
+// The power of a zero or non-finite base, or by a non-finite exponent, by the logarithm's formula
+// as it stands; a real base, exponent and power take the runtime's real pow. A negligible part is
+// dropped.
+COMPLEX_STRUCT PowerAsItStands(COMPLEX_STRUCT radicand, COMPLEX_STRUCT exponent) {
   COMPLEX_STRUCT r = ComplexPow(radicand, exponent);
   // A zero imaginary part of a negative radicand's power is an underflow: its real pow has no value.
-  if (r.im == 0.0 && tested == 0.0 && exponent.im == 0.0 && !(radicand.re < 0.0)) {
+  if (r.im == 0.0 && radicand.im == 0.0 && exponent.im == 0.0 && !(radicand.re < 0.0)) {
     r = {std::pow(radicand.re, exponent.re), 0.0};
   }
   return WithoutResidue(r);
-}
-
-// radicand to the power 1/degree, so 3 root 8 is exactly 2; `testDegree` makes the degree's
-// imaginary part stand in for the radicand's in the test for a real result.
-COMPLEX_STRUCT PowerOfReciprocal(COMPLEX_STRUCT radicand, COMPLEX_STRUCT degree, bool testDegree) {
-  return RealOrComplexPower(radicand, ComplexReciprocal(degree), testDegree ? degree.im : radicand.im);
 }
 
 }  // namespace
 
 // A real power of a positive base, and a whole one of a negative base, is the
 // runtime's real pow at any size: it overflows and underflows exactly where the value does. Every
-// other power goes by the principal logarithm, within a few units of what its operands allow
-// (repeated squaring would double each rounding at every step); 0 and infinities by the
+// other power goes by the principal logarithm, within a few units of its true value at any size of
+// the exponent (repeated squaring would double each rounding at every step); 0 and infinities by the
 // logarithm's formula as it stands (0 to any power is 0, or the real pow's infinity for a negative
 // real exponent).
 COMPLEX_STRUCT GeneralPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
-  if (IsComplexZero(a) || !IsFiniteComplex(a) || !IsFiniteComplex(b)) return RealOrComplexPower(a, b, a.im);
+  if (IsComplexZero(a) || !IsFiniteComplex(a) || !IsFiniteComplex(b)) return PowerAsItStands(a, b);
   if (a.im == 0.0 && b.im == 0.0 && (a.re > 0.0 || IsWhole(b.re))) return {SignedRealPower(a.re, b.re, b.re), 0.0};
   return WithoutResidue(PrincipalPower(a, b));
 }
@@ -111,27 +105,43 @@ void HandlePower(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   if (PushResult(stack, count, r)) g_LastOperand = b.re;
 }
 
+namespace {
+
+// A root is the power of the radicand by the degree's reciprocal, by the one rule of "^": a real
+// radicand and exponent take the runtime's pow (3 root 8 is exactly 2), and every other root the
+// principal power, exact in its angle: the degree 2^-40 gives (-1)^(2^40) = 1, where the angle
+// 2^40 pi rounded would leave -0.00013i. A real degree's reciprocal is the quotient 1 / n, rounded
+// once (1/n^2 times n would round twice, and the root move by the exponent's error times ln x).
+COMPLEX_STRUCT RootOf(COMPLEX_STRUCT radicand, COMPLEX_STRUCT degree) {
+  const COMPLEX_STRUCT exponent = degree.im == 0.0 ? COMPLEX_STRUCT{1.0 / degree.re, 0.0} : ComplexReciprocal(degree);
+  return GeneralPower(radicand, exponent);
+}
+
+}  // namespace
+
 void HandleRoot(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   COMPLEX_STRUCT a, b;
   if (!PopTwo(stack, count, frameBase, &a, &b)) return;
-  if (PushResult(stack, count, PowerOfReciprocal(b, a, false))) g_LastOperand = a.re;
+  if (PushResult(stack, count, RootOf(b, a))) g_LastOperand = a.re;
 }
 
 void HandleIroot(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   COMPLEX_STRUCT a, b;
   if (!PopTwo(stack, count, frameBase, &a, &b)) return;
-  if (PushResult(stack, count, PowerOfReciprocal(a, b, true))) g_LastOperand = b.re;
+  if (PushResult(stack, count, RootOf(a, b))) g_LastOperand = b.re;
 }
 
+// a x 10^b with the power held apart from its power of two until the product is formed: 1e300 x
+// 10^-600 is 1e-300 and 1e-300 x 10^400 is 1e100, though 10^-600 alone is 0 and 10^400 beyond the
+// doubles. Only a product without a finite value is refused.
 void HandleIexp(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   COMPLEX_STRUCT a, b;
   if (!PopTwo(stack, count, frameBase, &a, &b)) return;
-  // A power of ten that overflows leaves no infinity in the product (infinity times 0 is not a
-  // number): the overflow is caught on the power.
-  const COMPLEX_STRUCT power = ComplexPow({10.0, 0.0}, b);
-  if (HasInfinitePart(power)) {
+  const COMPLEX_STRUCT r = IsFiniteComplex(a) && IsFiniteComplex(b) ? PrincipalPowerTimes(a, {10.0, 0.0}, b)
+                                                                    : COMPLEX_STRUCT{NAN, NAN};
+  if (!IsFiniteComplex(r)) {
     g_ErrorCode = OUT_OF_RANGE_ERROR;
     return;
   }
-  if (PushResult(stack, count, ComplexMul(a, power))) g_LastOperand = b.re;
+  if (PushResult(stack, count, r)) g_LastOperand = b.re;
 }

@@ -38,6 +38,14 @@ const Expression kCurves[] = {
 };
 constexpr int kCurvePoints = 640;
 
+// Powers by the general route (complex bases and exponents, a negative base to a fraction, roots),
+// and powers whose angle lies beyond what double-double keeps: the entry alone, without a
+// counterpart.
+const Expression kPowers[] = {
+    {"powers", L"(1.5+0.5*i)^(2.5+0.3*i)+(-8)^(1/3)+3 root 5+(2+i)^0.5", nullptr},
+    {"powers_huge_angle", L"2^(1E300*i)+(0.6+0.8*i)^1E17", nullptr},
+};
+
 double CurveX(int k) { return -5.0 + 10.0 * k / (kCurvePoints - 1); }
 
 void TallixEvaluate(benchmark::State& state, const Expression& e) {
@@ -137,6 +145,9 @@ int main(int argc, char** argv) {
   for (const Expression& e : kExpressions) {
     benchmark::RegisterBenchmark((std::string("Tallix/") + e.label).c_str(), TallixEvaluate, e);
     benchmark::RegisterBenchmark((std::string("muparser/") + e.label).c_str(), MuparserEvaluate, e);
+  }
+  for (const Expression& e : kPowers) {
+    benchmark::RegisterBenchmark((std::string("Tallix/") + e.label).c_str(), TallixEvaluate, e);
   }
   for (const Expression& e : kCurves) {
     benchmark::RegisterBenchmark((std::string("Tallix/") + e.label).c_str(), TallixCurve, e);

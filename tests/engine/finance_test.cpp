@@ -236,9 +236,9 @@ TEST(FinanceTvm, RateFindsThePeriodicRateOrRefuses) {
   RunCases({
       {"rate 0 when the plain sum already balances",
        [](CTVMCalc& t) { return t.RATE(10, 100, 1000, 0, 12, 0); }, 0, 0, 0},
-      // The bisection stops at |f| < 1e-12 or a bracket of 1e-14 in i: 1e-14 x 1200 in percent.
+      // The true rate of these doubles is 12.000000000000002 (mpmath, 240 digits).
       {"rate of the fv example", [](CTVMCalc& t) { return t.RATE(12, 100, 1000, -141.425271187727485950809, 12, 0); },
-       12, 1e-9, 0},
+       12.000000000000002, 4e-15, 0},
       {"rate of a 30-year loan", [](CTVMCalc& t) { return t.RATE(360, 1199.101050305504789183, 200000, 0, 12, 0); },
        6, 1e-9, 0},
       {"rate with payments at the beginning",
@@ -258,6 +258,15 @@ TEST(FinanceTvm, RateFindsThePeriodicRateOrRefuses) {
        [](CTVMCalc& t) { return t.RATE(1e6, 1, 100, 0, 1, 0); }, 1, 1e-9, 0},
       {"rate of amounts near the largest double",
        [](CTVMCalc& t) { return t.RATE(360, 1e306, 1e308, 0, 12, 0); }, 11.62709498709831760357695, 1e-9, 0},
+      // A periodic rate of 1e-8 over a million periods, and 1e-10 over a billion: a bracket of
+      // 1e-14 would leave six or four digits, and a balance that does not hold to 1e-9 of its terms.
+      // References: mpmath, 240 digits, of the doubles given.
+      {"rate of a small periodic rate over many periods",
+       [](CTVMCalc& t) { return t.RATE(1e6, 0.0010050083383194028, 1000, 0, 1, 0); }, 1.000000000000003e-6, 4e-22,
+       0},
+      {"rate of a smaller one over more periods",
+       [](CTVMCalc& t) { return t.RATE(1e9, 1.0508331945274634e-06, 1000, 0, 12, 0); }, 1.2000000000000017e-07,
+       4e-23, 0},
   });
 }
 

@@ -154,6 +154,34 @@ TEST(NumericRoot, BisectionEndsOnEveryInput) {
   EXPECT_EQ(g_Evaluations, 1);  // f(a) is a root: no midpoint is evaluated
 }
 
+double TinyNearRoot(double x) { return (3 * x - 1) * 1e-180; }
+double RootAt1e200(double x) { return x - 1e-200; }
+
+// The bracket closes on neighbouring doubles (or on one where f is 0), also where every value of f
+// near the root lies below 1e-12 and the product of two of them underflows to 0.
+TEST(NumericRoot, NarrowedBracketEndsOnNeighbouringDoubles) {
+  const struct {
+    const char* name;
+    double a, b;
+    RealFunction f;
+    double root;
+  } cases[] = {
+      {"values of f near 1e-196", 0, 10, TinyNearRoot, 1.0 / 3.0},
+      {"ends in either order", 10, 0, TinyNearRoot, 1.0 / 3.0},
+      {"a root at 1e-200", 0, 1, RootAt1e200, 1e-200},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearCalcError();
+    const RootBracket r = NarrowRootBracket({c.a, c.f(c.a), c.b, c.f(c.b)}, c.f);
+    EXPECT_EQ(GetCalcError(), 0);
+    const double low = std::fmin(r.a, r.b);
+    const double high = std::fmax(r.a, r.b);
+    EXPECT_TRUE(low == high || std::nextafter(low, high) == high) << low << " " << high;
+    EXPECT_LE(std::fabs(low - c.root), std::fabs(c.root) * 0x1p-52);
+  }
+}
+
 TEST(NumericRoot, FnRootTestsWhatItFinds) {
   RunRows({
       {"cos in radians", L"fnRoot(cos(x),x,0,3)", 1.5707963267948966, 1e-11, 0},

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -152,13 +153,31 @@ double AnyDouble(std::mt19937_64& random) {
   return (random() & 1 ? -1.0 : 1.0) * std::ldexp(digits, exponent);
 }
 
-// The short routes of real powers (the runtime's pow of moderate sizes, squares and cubes as
-// products, the real power of any size, whole powers of negative bases, the polar form of a
-// negative base's fraction) give, bit for bit and with the same error, what the general route
-// gives, over a fixed random grid: bases and exponents of both signs, zeros of both signs,
+// The real power of real operands, worked out apart from the engine's routes: the runtime's pow
+// of a positive base, and of a negative base's magnitude with the sign of (-1)^b for a whole b;
+// refused with -7 where it is infinite; 1 for the exponent 0. Nothing for a negative base to a
+// fraction (a complex power) or an operand that is 0, infinite or not a number.
+std::optional<Outcome> RuntimeRealPower(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
+  if (b.re == 0.0) return Outcome{{1.0, 0.0}, 0};
+  if (!std::isfinite(a.re) || !std::isfinite(b.re) || a.re == 0.0) return std::nullopt;
+  const bool whole = std::trunc(b.re) == b.re;
+  if (a.re < 0.0 && !whole) return std::nullopt;
+  volatile double exponent = b.re;  // the runtime's pow, whatever the compiler knows of b
+  const double magnitude = std::pow(std::fabs(a.re), exponent);
+  const bool odd = whole && std::fmod(b.re, 2.0) != 0.0;
+  if (std::isinf(magnitude)) return Outcome{{0.0, 0.0}, -7};
+  return Outcome{{a.re < 0.0 && odd ? -magnitude : magnitude, 0.0}, 0};
+}
+
+// Powers of real operands through the handler (its short routes: the runtime's pow of moderate
+// sizes, squares and cubes as products, the real power of any size, whole powers of negative bases)
+// and through the general route alone are the runtime's real power above, bit for bit and with the
+// same error, over a fixed random grid: bases and exponents of both signs, zeros of both signs,
 // subnormal, tiny, huge and infinite values, whole and non-whole exponents, the edges of each
-// route, and imaginary parts that are signed zeros.
-TEST(RealFastPathsTest, PowersOfRealOperandsAreTheGeneralRoutesBitForBit) {
+// route, and imaginary parts that are signed zeros. Where that has no simple value (a negative
+// base to a fraction, operands that are 0, infinite or not a number) the two routes only have to
+// agree with each other: that part guards the routing alone.
+TEST(RealFastPathsTest, PowersOfRealOperandsAreTheRuntimesRealPowerBitForBit) {
   std::vector<double> bases = {0.0, 1.0, 2.0, 0.5, 10.0, 3.0, 1e-300, 1e300, DBL_MAX, DBL_MIN, 0x1p-1074, 0x1p-1060,
                                DBL_MIN / 3.0, 1e154, 1e-154, 1.0000000000000002, 0.9999999999999999, 8.0,
                                0x1p-500, 0x1p500, 0x1p-501, 0x1p501, INFINITY, NAN};
@@ -185,12 +204,15 @@ TEST(RealFastPathsTest, PowersOfRealOperandsAreTheGeneralRoutesBitForBit) {
           ++turn;
           const Outcome shortRoute = PowerByHandler(a, b);
           const Outcome general = PowerByGeneralRoute(a, b);
-          if (SameBits(shortRoute, general)) continue;
+          const std::optional<Outcome> expected = RuntimeRealPower(a, b);
+          const Outcome& reference = expected ? *expected : general;
+          if (SameBits(shortRoute, reference) && SameBits(general, reference)) continue;
           if (++misses <= 20) {
             ADD_FAILURE() << std::hexfloat << "(" << a.re << ", " << a.im << ") ^ (" << b.re << ", " << b.im
                           << "): handler (" << shortRoute.value.re << ", " << shortRoute.value.im << ") error "
                           << shortRoute.error << ", general route (" << general.value.re << ", " << general.value.im
-                          << ") error " << general.error;
+                          << ") error " << general.error << ", expected (" << reference.value.re << ", "
+                          << reference.value.im << ") error " << reference.error;
           }
         }
       }

@@ -46,6 +46,9 @@ TEST(ScalarArithmetic, PowersAndRoots) {
       Value("degree on the left", L"3 root 8", 2),
       Value("square root by root", L"2 root 4", 2),
       Near("odd root of a negative is the principal complex root", L"3 root (-8)", 1, 1.7320508075688772),
+      // The degree 2^-40: (-1)^(2^40) is 1 exactly, as "^" gives it.
+      Value("a root of a tiny degree turns by its exact exponent", L"0.0000000000009094947017729282 root (-1)", 1, 0),
+      Value("the same power by ^", L"(-1)^1099511627776", 1, 0),
       Value("sqrt of a negative", L"sqrt(-4)", 0, 2),
       Value("sqrt", L"sqrt(16)", 4),
       Error("a number glued to a name is no number", L"3+4i", -1),
@@ -261,8 +264,36 @@ TEST(ScalarArithmetic, KeyOnlyOperators) {
   EXPECT_EQ(g_LastOperand, 3.0);
   r = ApplyOperator(L"iexp", {{2.5, 0}, {3, 0}});
   EXPECT_EQ(r.error, 0);
-  EXPECT_NEAR(r.top.re, 2500.0, 1e-9);
+  EXPECT_EQ(r.top.re, 2500.0);
   EXPECT_EQ(r.count, 1);
+  r = ApplyOperator(L"iroot", {{-1, 0}, {0x1p-40, 0}});
+  EXPECT_EQ(r.top.re, 1.0);
+  EXPECT_EQ(r.top.im, 0.0);
+}
+
+// a x 10^b where 10^b alone lies beyond the doubles and the product does not; refused only where
+// the product overflows. References: mpmath, 50 digits.
+TEST(ScalarArithmetic, IexpScalesBeforeItMultiplies) {
+  const struct {
+    const char* name;
+    COMPLEX_STRUCT a, b;
+    double re, im;
+    int error;
+  } cases[] = {
+      {"10^-600 underflows alone", {1e300, 0}, {-600, 0}, 1.0000000000000000525e-300, 0, 0},
+      {"10^400 overflows alone", {1e-300, 0}, {400, 0}, 1.0000000000000000251e+100, 0, 0},
+      {"a complex factor, a subnormal product", {3e300, -4e300}, {-615, 0}, 3.0000000000000001575e-315,
+       -4.0000000000000002100e-315, 0},
+      {"the product overflows", {10, 0}, {308.5, 0}, 0, 0, -7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Applied r = ApplyOperator(L"iexp", {c.a, c.b});
+    EXPECT_EQ(r.error, c.error);
+    if (c.error != 0) continue;
+    EXPECT_NEAR(r.top.re, c.re, 2.3e-16 * std::fabs(c.re) + 0x1p-1074);
+    EXPECT_NEAR(r.top.im, c.im, 2.3e-16 * std::fabs(c.im) + 0x1p-1074);
+  }
 }
 
 TEST(ScalarArithmetic, LastOperandIsTheRightOperand) {

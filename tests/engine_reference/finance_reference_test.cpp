@@ -41,12 +41,10 @@ int Sign(const Real& a) { return mpfr_sgn(a.get()); }
 
 // ---- The functions, exactly ----------------------------------------------------------------
 
-// The exact value of a function at its inputs; refused where the function has none. `slack` is
-// an allowance beyond the condition, for a value the engine finds only to a stated tolerance.
+// The exact value of a function at its inputs; refused where the function has none.
 struct Exact {
   bool refused = false;
   Real value;
-  double slack = 0;
 };
 
 constexpr int kInputs = 6;
@@ -156,12 +154,7 @@ Exact Rate(const RealInputs& x) {
     slope = (DiscountedBalance(x, i + h) - b) / h;
     i = i - b / slope;
   }
-  Exact e = Value(i * x[4] * Real(100));
-  // The root finder stops when the bracket is 1e-14 wide, or when the undiscounted balance
-  // (the discounted one times (1 + i)^n) is below 1e-12.
-  const double growth = Exp(x[0] * Log1p(i)).Double();
-  e.slack = (2e-14 + 1e-12 / (std::fabs(slope.Double()) * growth)) * x[4].Double() * 100.0;
-  return e;
+  return Value(i * x[4] * Real(100));
 }
 
 // Inputs: cost, salvage, life.
@@ -337,6 +330,26 @@ std::vector<Inputs> RateCases(std::uint64_t seed) {
   return cases;
 }
 
+// RATE of a periodic rate near 0 over very many periods: i from just above the lowest rate searched
+// (1e-12) to 1e-6, over 1e6 to 1e14 periods, so that n i runs from 1e-6 to 700.
+std::vector<Inputs> SmallRateCases(std::uint64_t seed) {
+  Draw d(seed);
+  std::vector<Inputs> cases = {{1000000, 0.0010050083383194028, 1000, 0, 1, 0}};
+  for (int k = 0; k < 300; ++k) {
+    const double ppy = d.Pick(kPeriodsPerYear);
+    const double type = d.Chance(0.5) ? 1 : 0;
+    const double i = d.LogUniform(2e-12, 1e-6);
+    const double n = d.Chance(0.5) ? std::round(d.LogUniform(1e6, 1e14)) : d.LogUniform(1e6, 1e14);
+    if (n * i > 700) continue;
+    const double pmt = d.LogUniform(1e-3, 1e6);
+    const double v = std::exp(-n * std::log1p(i));
+    const double fv = d.Chance(0.3) ? 0.0 : pmt * d.LogUniform(1e-3, 1e3);
+    const double pv = pmt * (type != 0 ? 1 + i : 1) * (-std::expm1(-n * std::log1p(i))) / i + fv * v;
+    cases.push_back({n, pmt, pv, fv, ppy, type});
+  }
+  return cases;
+}
+
 // SLN, SYD and DB: cost, salvage, life, period, month, and 1 (the factor on DB's rounded rate).
 // The salvage runs from far below the doubles' range of ratios to the cost (1e-310) up to the cost;
 // `negativeSalvage` makes it negative at times (SLN and SYD take any; DB's rate of a negative ratio
@@ -497,12 +510,12 @@ Tally Sweep(const Function& f, const std::vector<Inputs>& cases) {
     }
     ++tally.cases;
     const double scale = kUnit * (condition + Abs(exact.value)).Double();
-    const double allowed = kUnits * scale + exact.slack + 0x1p-1070;
+    const double allowed = kUnits * scale + 0x1p-1070;
     const Answer calc = ByCalc(f, x);
     // Typed, every eighth case (an expression costs a hundred times the call).
     const bool typing = tally.cases % 8 == 1;
     const Answer typed = typing ? ByExpression(f, x) : calc;
-    const bool calcFits = Fits(exact, calc, allowed, exact.slack > 0 ? 0 : scale, tally);
+    const bool calcFits = Fits(exact, calc, allowed, scale, tally);
     const bool typedFits = !typing || Fits(exact, typed, allowed + kSpliced, 0, tally);
     if (calcFits && typedFits) continue;
     ++tally.misses;
@@ -514,10 +527,10 @@ Tally Sweep(const Function& f, const std::vector<Inputs>& cases) {
   return tally;
 }
 
-void ExpectSweep(const Function& f, const std::vector<Inputs>& cases) {
+void ExpectSweep(const Function& f, const std::vector<Inputs>& cases, const char* family = nullptr) {
   const Tally tally = Sweep(f, cases);
-  std::printf("%s: %d cases (%d next to a step left out), worst error %.2f units of the condition\n", f.name,
-              tally.cases, tally.nearSteps, tally.worst);
+  std::printf("%s: %d cases (%d next to a step left out), worst error %.2f units of the condition\n",
+              family != nullptr ? family : f.name, tally.cases, tally.nearSteps, tally.worst);
   EXPECT_EQ(tally.misses, 0) << f.name;
   // The cases that lie too near a step of the function are few.
   EXPECT_LT(tally.nearSteps, tally.cases / 10) << f.name;
@@ -543,6 +556,10 @@ TEST(FinanceReference, Payment) { ExpectSweep(kPmt, GrowthCases(5, false)); }
 TEST(FinanceReference, NumberOfPeriods) { ExpectSweep(kNper, PeriodCases(6)); }
 
 TEST(FinanceReference, Rate) { ExpectSweep(kRate, RateCases(7)); }
+
+TEST(FinanceReference, RateOfSmallPeriodicRates) {
+  ExpectSweep(kRate, SmallRateCases(10), "rate, small periodic rates");
+}
 
 TEST(FinanceReference, Depreciation) {
   const std::vector<Inputs> cases = DepreciationCases(8, true);

@@ -78,11 +78,13 @@ inline MpReal operator/(const MpReal& a, const MpReal& b) { return Apply(mpfr_di
 inline bool operator<(const MpReal& a, const MpReal& b) { return mpfr_less_p(a.get(), b.get()) != 0; }
 inline bool operator>(const MpReal& a, const MpReal& b) { return mpfr_greater_p(a.get(), b.get()) != 0; }
 
-// An MPC number of kBits in each part that frees itself.
+// An MPC number of kBits in each part (or as many as asked) that frees itself.
 class MpComplex {
  public:
-  MpComplex() { mpc_init2(value_, kBits); }
-  MpComplex(double re, double im) : MpComplex() { mpc_set_d_d(value_, re, im, MPC_RNDNN); }
+  explicit MpComplex(mpfr_prec_t bits = kBits) { mpc_init2(value_, bits); }
+  MpComplex(double re, double im, mpfr_prec_t bits = kBits) : MpComplex(bits) {
+    mpc_set_d_d(value_, re, im, MPC_RNDNN);
+  }
   ~MpComplex() { mpc_clear(value_); }
   MpComplex(const MpComplex&) = delete;
   MpComplex& operator=(const MpComplex&) = delete;
@@ -250,15 +252,19 @@ class Sweep {
 
   // The engine's value for `line` must lie within `boundUlps` of the truth; a line is refused only
   // where the truth, so moved, could overflow. A truth that does overflow must be refused.
-  void Check(const std::wstring& line, Truth truth, double boundUlps) {
+  void Check(const std::wstring& line, Truth truth, double boundUlps) { Check(line, Evaluate(line), truth, boundUlps); }
+
+  // The same for an outcome the caller got by another route (a handler applied to two values);
+  // `line` names it.
+  void Check(const std::wstring& line, const Outcome& got, Truth truth, double boundUlps) {
     ++cases_;
-    const Outcome got = Evaluate(line);
     const bool mayOverflow = MayOverflow(truth, boundUlps);
     if (got.error != 0) {
       if (!mayOverflow) Miss(line, got, truth, boundUlps, "refused");
       return;
     }
     const double off = UlpsOff(got.re, got.im, AsShown(truth, got));
+    largestUlps_ = std::max(largestUlps_, off);
     if (off / boundUlps > worstRatio_) {
       worstRatio_ = off / boundUlps;
       worstUlps_ = off;
@@ -269,8 +275,8 @@ class Sweep {
 
   ~Sweep() {
     if (std::getenv("TALLIX_REFERENCE_SUMMARY") != nullptr) {
-      std::printf("%s: %d cases, %d misses, worst %.3g ulps (%.3g of its bound) at %ls\n", family_, cases_, misses_,
-                  worstUlps_, worstRatio_, worstLine_.c_str());
+      std::printf("%s: %d cases, %d misses, worst %.3g ulps (%.3g of its bound) at %ls; largest error %.3g ulps\n",
+                  family_, cases_, misses_, worstUlps_, worstRatio_, worstLine_.c_str(), largestUlps_);
     }
     EXPECT_EQ(misses_, 0) << family_ << ": " << misses_ << " of " << cases_ << " lines missed their bounds";
   }
@@ -292,6 +298,7 @@ class Sweep {
   int misses_ = 0;
   double worstRatio_ = 0.0;
   double worstUlps_ = 0.0;
+  double largestUlps_ = 0.0;  // whatever its bound
   std::wstring worstLine_;
 };
 

@@ -1,6 +1,6 @@
 // Powers a ^ b against MPC's, swept from a fixed seed: bases on the axes and off them, near the
 // axes and near |a| = 1, whole exponents from 1 to 1e18, exponents next to whole ones, complex
-// exponents, and powers at the ends of the doubles' range.
+// exponents, powers at the ends of the doubles' range, and powers whose angle b log a is huge.
 //
 // The bound: b log a = (c + di)(L + iA), with L = ln|a| and A = arg a, sets the modulus e^(cL - dA)
 // and the angle cA + dL of the power. A rounding of ln|a| or arg a, or of b, moves them by
@@ -9,6 +9,12 @@
 // turns by exactly, so |cA| drops out: i^(1e15 + 0.5) is as exact as i^0.5. Repeated squaring
 // doubles every rounding at each step and misses the bound by far where A and L are small beside
 // the exponent.
+//
+// The doubles typed are exact binary numbers, though, and their power has one true value however
+// large that condition is: the families of huge angles and of the ends of the range hold the power
+// to a few units of it outright. There the plain polar form in doubles, whose angle and modulus
+// carry the rounding of b log a, misses by hundreds of units or by everything: 2^(1e300 i) has
+// modulus 1, and its angle 1e300 ln 2 is known only when ln 2 is carried to more than 1000 bits.
 #include <cmath>
 #include <string>
 
@@ -26,21 +32,37 @@ struct Operands {
   double bRe, bIm;  // the exponent
 };
 
-// The truth of a ^ b and its bound, in units in the last place.
-void CheckPower(Sweep& sweep, const Operands& o) {
-  MpComplex a(o.aRe, o.aIm);
-  MpComplex b(o.bRe, o.bIm);
-  MpComplex power;
-  mpc_pow(power, a, b, MPC_RNDNN);
-  MpComplex logA;
-  mpc_log(logA, a, MPC_RNDNN);
-  const long double l = TruthOf(logA).re;
-  const long double arg = TruthOf(logA).im;
-  const bool onAxis = o.aRe == 0.0 || o.aIm == 0.0;
-  const long double condition = std::fabs(o.bRe * l) + std::fabs(o.bIm * arg) +
-                                (onAxis ? 0.0L : std::fabs(o.bRe * arg)) + std::fabs(o.bIm * l);
+// The truth of a ^ b: e^(b log a) with log a carried to far more bits than the 1024 that an
+// exponent up to 2^1024 moves in front of the point of its angle.
+constexpr mpfr_prec_t kWideBits = 1600;
+
+Truth TruePower(const Operands& o) {
+  MpComplex a(o.aRe, o.aIm, kWideBits);
+  MpComplex b(o.bRe, o.bIm, kWideBits);
+  MpComplex power(kWideBits);
+  mpc_log(power, a, MPC_RNDNN);
+  mpc_mul(power, power, b, MPC_RNDNN);
+  mpc_exp(power, power, MPC_RNDNN);
+  return TruthOf(power);
+}
+
+// How near the truth a power must lie: within a few units of its condition, or of the truth itself.
+enum class Bound { kCondition, kExact };
+
+void CheckPower(Sweep& sweep, const Operands& o, Bound bound = Bound::kCondition) {
+  double condition = 0.0;
+  if (bound == Bound::kCondition) {
+    MpComplex a(o.aRe, o.aIm);
+    MpComplex logA;
+    mpc_log(logA, a, MPC_RNDNN);
+    const long double l = TruthOf(logA).re;
+    const long double arg = TruthOf(logA).im;
+    const bool onAxis = o.aRe == 0.0 || o.aIm == 0.0;
+    condition = static_cast<double>(std::fabs(o.bRe * l) + std::fabs(o.bIm * arg) +
+                                    (onAxis ? 0.0L : std::fabs(o.bRe * arg)) + std::fabs(o.bIm * l));
+  }
   const std::wstring exponent = o.bIm == 0.0 ? Typed(o.bRe) : Typed(o.bRe, o.bIm);
-  sweep.Check(Typed(o.aRe, o.aIm) + L"^" + exponent, TruthOf(power), kPowerUnits * (condition + 1.0));
+  sweep.Check(Typed(o.aRe, o.aIm) + L"^" + exponent, TruePower(o), kPowerUnits * (condition + 1.0));
 }
 
 // A base of modulus m at angle t, rounded to doubles.
@@ -84,13 +106,14 @@ double NearWholeExponent(Draw& draw) {
 // `count` bases drawn from `seed` (0 passed over), each given its exponent by `setExponent`,
 // which may pass a base over by returning false.
 template <typename SetExponent>
-void SweepPowers(const char* family, std::uint64_t seed, int count, SetExponent setExponent) {
+void SweepPowers(const char* family, std::uint64_t seed, int count, SetExponent setExponent,
+                 Bound bound = Bound::kCondition) {
   Sweep sweep(family);
   Draw draw(seed);
   for (int k = 0; k < count; ++k) {
     Operands o = Base(draw);
     if ((o.aRe == 0.0 && o.aIm == 0.0) || !setExponent(draw, o)) continue;
-    CheckPower(sweep, o);
+    CheckPower(sweep, o, bound);
   }
 }
 
@@ -117,7 +140,9 @@ TEST(PowerReference, ComplexExponents) {
 }
 
 // Exponents that put the power next to the largest double or among the subnormal ones: a power
-// is refused only where its value overflows, and keeps its digits down to the smallest double.
+// is refused only where its value overflows, and keeps its digits down to the smallest double,
+// within a few units of its true value (the polar form in doubles misses by up to 700 units off
+// the axes, the rounding of c ln|a| near 709).
 TEST(PowerReference, EndsOfTheRange) {
   SweepPowers("powers at the ends of the range", 3805, 1000, [](Draw& draw, Operands& o) {
     const double magnitude = std::hypot(o.aRe, o.aIm);
@@ -126,7 +151,63 @@ TEST(PowerReference, EndsOfTheRange) {
     o.bRe = binades * std::log(2.0) / std::log(magnitude);
     if (draw.Coin()) o.bRe = std::round(o.bRe);
     return true;
-  });
+  }, Bound::kExact);
+}
+
+// Exponents whose angle b log a runs up to 1e308 radians while the modulus stays within the
+// doubles: imaginary parts up to 1e308 of a positive real base, or of a base off the axes but so
+// near the positive real axis that d arg a stays below 700, with a real part that keeps c ln|a|
+// below 700 too.
+TEST(PowerReference, ImaginaryExponentsUpTo1e308) {
+  Sweep sweep("imaginary exponents up to 1e308");
+  CheckPower(sweep, {2.0, 0.0, 0.0, 1e300}, Bound::kExact);  // 0.85941436363622085 - 0.51127971950366813i
+  CheckPower(sweep, {2.0, 0.0, 0.0, 1e33}, Bound::kExact);   // 0.96436674046643935 - 0.26456906448437091i
+  Draw draw(3806);
+  for (int k = 0; k < 600; ++k) {
+    Operands o{draw.Decades(-300, 300), 0.0, 0.0, draw.Sign() * draw.Decades(0, 308)};
+    if (k % 3 == 1) o.aRe = Modulus(draw);
+    if (k % 3 == 2) o.aIm = o.aRe * draw.Sign() * draw.Uniform(0, 700) / std::fabs(o.bIm);
+    const double l = std::log(std::hypot(o.aRe, o.aIm));
+    if (draw.Coin() && std::fabs(l) > 1e-300) o.bRe = draw.Uniform(-700, 700) / l;
+    CheckPower(sweep, o, Bound::kExact);
+  }
+}
+
+// A real part of an exponent from 100 to 1e300, of either sign: up to 1e17 or so the rounded d
+// leaves c ln|a| - d arg a within the doubles' range of moduli, beyond it mostly far outside.
+double Huge(Draw& draw) { return draw.Sign() * (draw.Coin() ? draw.Decades(2, 18) : draw.Decades(18, 300)); }
+
+// Other powers with a huge angle and a modulus within the doubles: a base off the axes with |a|
+// near 1 to a real exponent up to 1e19 (the angle c arg a), and real and complex bases whose
+// complex exponent has a huge c ln|a| that a huge d arg a all but cancels (the modulus's logarithm
+// a difference of two products near 1e300, and the angle as large).
+TEST(PowerReference, HugeAnglesOfOtherBases) {
+  Sweep sweep("huge angles of other bases");
+  Draw draw(3807);
+  for (int k = 0; k < 900; ++k) {
+    Operands o = Polar(1.0 + draw.Sign() * draw.Decades(-16, -5), draw.Uniform(-kPi, kPi));
+    const double l = std::log(std::hypot(o.aRe, o.aIm));
+    switch (k % 3) {
+      case 0:
+        o.bRe = draw.Uniform(-700, 700) / l;
+        break;
+      case 1: {  // a base off the axes: d = c L / A, rounded
+        o = Polar(draw.Decades(-3, 3), draw.Uniform(-kPi, kPi));
+        MpComplex a(o.aRe, o.aIm);
+        MpComplex logA;
+        mpc_log(logA, a, MPC_RNDNN);
+        o.bRe = Huge(draw);
+        o.bIm = static_cast<double>(o.bRe * TruthOf(logA).re / TruthOf(logA).im);
+        break;
+      }
+      default:  // a negative real base, arg a = pi
+        o = {-draw.Decades(-3, 3), 0.0, Huge(draw), 0.0};
+        o.bIm = static_cast<double>(o.bRe * std::log(static_cast<long double>(-o.aRe)) / 3.14159265358979323846L);
+        break;
+    }
+    if (!std::isfinite(o.bRe) || !std::isfinite(o.bIm)) continue;
+    CheckPower(sweep, o, Bound::kExact);
+  }
 }
 
 }  // namespace
