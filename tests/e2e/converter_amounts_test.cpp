@@ -149,6 +149,42 @@ TEST(ConverterAmounts, ALongAmountShowsAsTyped) {
   PlaySteps(steps, std::size(steps));
 }
 
+// Only the amount being typed has a length limit (18 characters as typed): a long amount or result
+// takes operators, Return, Backspace and a new amount, and only a nineteenth character is refused.
+TEST(ConverterAmounts, ALongAmountOrResultTakesEveryKeyButAFurtherDigit) {
+  const wchar_t comma = 0x00B8;
+  auto marks = [comma](std::wstring text) {
+    for (wchar_t& ch : text)
+      if (ch == L',') ch = comma;
+    return text;
+  };
+  const Step steps[] = {
+      {"fourteen digits times 2", e2e::Typed("12345678901234*2") + "; key RETURN",
+       marks(L"24,691,357,802,468 | 24,691,357,802.468"), marks(L"24,691,357,802,468 | ") + L"2.35155789e+013"},
+      {"a fourteen-digit result plus 1", "key ESC; " + e2e::Typed("9999999*9999999") + "; key RETURN; key +; key 1; key RETURN",
+       marks(L"99,999,980,000,002 | 99,999,980,000.002"), marks(L"99,999,980,000,002 | ") + L"9.52380762e+013"},
+      {"= again", "key =", marks(L"99,999,980,000,003 | 99,999,980,000.003"),
+       marks(L"99,999,980,000,003 | ") + L"9.52380762e+013"},
+      {"a new amount after it", "key 4", L"4 | 0.004", L"4 | 3.80952381"},
+      {"nineteen digits typed, Backspace, a digit", "key ESC; " + e2e::Typed("1234567890123456789") + "; key BACKSPACE; key 0",
+       marks(L"123,456,789,012,345,670 | ") + L"1.23456789e+014", marks(L"123,456,789,012,345,670 | ") + L"1.17577894e+017"},
+  };
+  PlaySteps(steps, std::size(steps));
+}
+
+// The pad's R recalls what its M stored, into the active amount, in place of the amount being
+// typed; a desktop keyboard's letters do nothing, the pad's signs and Return work the amount out.
+TEST(ConverterAmounts, ThePadsRecallKeyAndLettersTyped) {
+  const Step steps[] = {
+      {"an amount stored with M", "key 1; key 2; key 5", L"125 | 0.125", L"125 | 119.04761905", PadTaps(L"M")},
+      {"a sum whose operand is recalled", "key ESC; key 2; key +; key 7", L"125 | 0.125", L"125 | 119.04761905",
+       PadTaps(L"R")},
+      {"worked out", "key RETURN", L"127 | 0.127", L"127 | 120.95238095"},
+      {"letters typed change nothing", e2e::Typed("a3iuvk") + "; key RETURN", L"3 | 0.003", L"3 | 2.85714286"},
+  };
+  PlaySteps(steps, std::size(steps));
+}
+
 // An amount whose expression failed shows the failure, but the next start does not bring it back
 // as the amount; the unit and the amounts that are amounts stay.
 TEST(ConverterAmounts, AnErrorIsNotKeptAsTheAmountAfterARestart) {
