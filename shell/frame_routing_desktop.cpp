@@ -80,7 +80,7 @@ BOOL CMainFrame::RouteDesktopKey(MSG* msg) {
 
   const UINT key = static_cast<UINT>(msg->wParam);
   // A PC keyboard's letters arrive as the phone's letter keys, which in the unit and currency
-  // converters stand for the pad's signs and digits; a PC keyboard types those signs and digits
+  // converters stand for the pad's signs (KEYPAD_MAP_CONVERTER); a PC keyboard types the signs
   // themselves, and its letters do nothing there (in an open list they still choose a row).
   const bool amountsShown = (m_nMode == MODE_UNIT_CONVERTER || m_nMode == MODE_CURRENCY_CONVERTER) &&
                             HasVisibleWindow(ConverterPage());

@@ -17,8 +17,6 @@
 
 namespace {
 
-// The sign the calculator's display writes for a minus.
-constexpr wchar_t kSignChange = L'\x2212';
 // Zeros padded after typed fraction digits; the field's own length limit keeps this far lower.
 constexpr int kMaxPaddedZeros = 32;
 // Below this every whole number is a double, so the active field shows a worked-out amount of the
@@ -134,7 +132,6 @@ CString MemoryAmountText(const CString& memory) {
   text.Replace(L"exp", L"e");
   text.Remove(L')');
   text.Replace(GLYPH_COMMA, L'.');
-  text.Replace(kSignChange, L'-');
   const std::string bytes = WideToUtf8(text.str());
   if (bytes.empty() || bytes.size() > CONVERTER_NUMBER_BYTES) return CString();
   char* end = nullptr;

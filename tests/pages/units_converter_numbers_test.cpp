@@ -38,6 +38,18 @@ class ConverterNumbersTest : public DataFolderTest {
     g_OutputMode = CString(mode);
     return g_OutputMode;
   }
+  // Plays keys written as text: "." the point, "b" Backspace, "R" the memory recall of `memory`,
+  // any other character its own token.
+  void Play(CONVERTER_PAIR& pair, const wchar_t* keys, CUnitConvert& engine, const std::wstring& mode,
+            const wchar_t* memory = L"") {
+    for (const wchar_t* k = keys; *k; ++k) {
+      const wchar_t key[2] = {*k, 0};
+      if (*k == L'R')
+        RecallConverterAmount(pair, Marks(memory), engine, Use(mode));
+      else
+        ProcessConverterKey(pair, *k == L'.' ? L".." : *k == L'b' ? L"\b" : key, engine, Use(mode));
+    }
+  }
   CString saved_;
 };
 
@@ -211,10 +223,7 @@ TEST_F(ConverterNumbersTest, TheLengthLimitStopsOnlyTheAmountBeingTyped) {
   for (const Case& c : cases) {
     ResetKeyEvaluator();
     CONVERTER_PAIR pair{L"0", L"0", L"kilometer", L"m"};
-    for (const wchar_t* k = c.keys; *k; ++k) {
-      const wchar_t key[2] = {*k, 0};
-      ProcessConverterKey(pair, *k == L'.' ? L".." : *k == L'b' ? L"\b" : key, engine, Use(c.mode));
-    }
+    Play(pair, c.keys, engine, c.mode);
     EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
     EXPECT_EQ(pair.otherNumber, Marks(c.other)) << c.what;
   }
@@ -245,10 +254,7 @@ TEST_F(ConverterNumbersTest, LongAmountsShowAsTyped) {
   for (const Case& c : cases) {
     ResetKeyEvaluator();
     CONVERTER_PAIR pair{L"0", L"0", L"m", L"kilometer"};
-    for (const wchar_t* k = c.typed; *k; ++k) {
-      const wchar_t key[2] = {*k, 0};
-      ProcessConverterKey(pair, *k == L'.' ? L".." : key, engine, Use(c.mode));
-    }
+    Play(pair, c.typed, engine, c.mode);
     EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
     EXPECT_EQ(pair.otherNumber, Marks(c.other)) << c.what;
     // "=" keeps the amount whole, and it goes on as the first operand.
@@ -382,13 +388,7 @@ TEST_F(ConverterNumbersTest, RecallPutsTheMemorysAmountInPlaceOfTheAmountBeingTy
     ResetKeyEvaluator();
     RestartConverterEvaluator(CString(), Use(c.mode));
     CONVERTER_PAIR pair{L"0", L"0", L"kilometer", L"m"};
-    for (const wchar_t* k = c.keys; *k; ++k) {
-      const wchar_t key[2] = {*k, 0};
-      if (*k == L'R')
-        RecallConverterAmount(pair, Marks(c.memory), engine, Use(c.mode));
-      else
-        ProcessConverterKey(pair, *k == L'.' ? L".." : key, engine, Use(c.mode));
-    }
+    Play(pair, c.keys, engine, c.mode, c.memory);
     EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
     EXPECT_EQ(pair.otherNumber, Marks(c.other)) << c.what;
   }
