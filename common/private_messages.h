@@ -12,7 +12,11 @@ constexpr UINT WM_LIST_KILLFOCUS = 0x50B;         // a popup list lost the focus
 constexpr UINT WM_LIST_BUTTON = 0x520;            // wParam row, lParam list id
 constexpr UINT WM_TOGGLE_TOOLS_PANEL = 0x7E8;
 constexpr UINT WM_EDITBOX_CLICKED = 0x9DD;        // wParam the box's HWND, lParam x + (y << 16)
-constexpr UINT WM_TOOL_KEY = 0xBD0;
+constexpr UINT WM_TOOL_KEY = 0xBD0;               // wParam a character code or TOOL_KEY_MEMORY_RECALL
+// The number pad's memory recall key "R" to the tip and converter pages, which read the character
+// "R" as the phone's letter key of the digit 3 (as they read its clear key "C" as 9: that key
+// arrives as "G"). Above every character code, so that no key a keyboard types can stand for it.
+constexpr UINT TOOL_KEY_MEMORY_RECALL = 0x10000 + 'R';
 constexpr UINT WM_COPY_MATRIX_CLOSED = 0xBD1;
 constexpr UINT WM_NEW_MATRIX_CLOSED = 0xFB9;
 constexpr UINT WM_DISPLAY_TOGGLE_FORMULA = 0xC3F;

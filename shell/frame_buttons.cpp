@@ -190,9 +190,12 @@ void CMainFrame::PressPadKey(wchar_t key, const CRect& keyRect, KeypadEntry entr
   if (m_bFormulaShown) ToggleFormulaView();
 
   // The tip and converter pages take the pad's characters themselves. The clear key sends "G",
-  // their clear, however it is pressed: the pages read a "C" as the phone's letter key of 9.
+  // their clear, and the memory recall key its own code, however they are pressed: the pages read
+  // a "C" and an "R" as the phone's letter keys of 9 and 3.
   if ((HasWindow(TipPage()) || HasWindow(ConverterPage())) && m_hToolKeyTarget) {
-    const wchar_t sent = key == L'C' ? L'G' : key;
+    UINT sent = key;
+    if (key == L'C') sent = L'G';
+    else if (key == L'R') sent = TOOL_KEY_MEMORY_RECALL;
     ::SendMessage(m_hToolKeyTarget, WM_TOOL_KEY, sent, 0);
     return;
   }

@@ -79,6 +79,15 @@ BOOL CMainFrame::RouteDesktopKey(MSG* msg) {
   }
 
   const UINT key = static_cast<UINT>(msg->wParam);
+  // A PC keyboard's letters arrive as the phone's letter keys, which in the unit and currency
+  // converters stand for the pad's signs (KEYPAD_MAP_CONVERTER); a PC keyboard types the signs
+  // themselves, and its letters do nothing there (in an open list they still choose a row).
+  const bool amountsShown = (m_nMode == MODE_UNIT_CONVERTER || m_nMode == MODE_CURRENCY_CONVERTER) &&
+                            HasVisibleWindow(ConverterPage());
+  if (key >= L'A' && key <= L'Z' && amountsShown && !ListOrPanelOpen()) {
+    if (IsKeyUp(message)) EndKeyUp(key);
+    return TRUE;
+  }
   bool typed = row->action == CALC_KEY_PAD || row->action == CALC_KEY_GRID || row->action == CALC_KEY_POWER ||
                row->action == CALC_KEY_EVALUATE;
   // The tip page's and the converters' digits keep the phone's way to them; their other signs are

@@ -10,7 +10,8 @@
 // are looked up; the "C" position stands for Back.
 constexpr const wchar_t* KEYPAD_MAP_HARDWARE = L"789/C456*M123-R0._+=";
 // Keys forwarded to the unit and currency converter: a key found among the last six (or their
-// lower-case forms) stands for the operator six places before it.
+// lower-case forms), a QWERTY phone's letter keys, stands for the operator six places before it.
+// A PC keyboard's letters, which arrive as the same keys, are stopped before (RouteDesktopKey).
 constexpr const wchar_t* KEYPAD_MAP_CONVERTER = L"+-*/.=IUAV'K";
 
 // Number pad layouts: the character of every cell, row by row. The button code of a cell is the

@@ -112,6 +112,50 @@ CString TypedEntryText(const CString& before, bool continuing, const std::wstrin
   return before + token.c_str();
 }
 
+// What the active field shows after a key: the entry being typed as it was typed (the evaluator's
+// own value of a long entry is rounded), else the evaluator's value.
+CString ActiveAmountText(const CString& typed, double value) {
+  if (!typed.IsEmpty() && IsEntryBeingTyped()) return typed;
+  CString shown;
+  FormatActiveNumber(shown, value, g_KeyEntryState, g_FractionDigitCount);
+  return shown;
+}
+
+// The amount a memory register holds, as plain text the evaluator takes: the converter stores a
+// plain number; the calculator writes powers of ten as "exp" ("1.5exp(-9)", "2.5exp020") and,
+// under "European", the comma glyph as its point. Empty when the register holds no decimal
+// amount (nothing stored, a hexadecimal or complex value).
+CString MemoryAmountText(const CString& memory) {
+  CString text(memory);
+  TrimSpace(text);
+  text.Replace(L"exp(", L"e");
+  text.Replace(L"exp", L"e");
+  text.Remove(L')');
+  text.Replace(GLYPH_COMMA, L'.');
+  const std::string bytes = WideToUtf8(text.str());
+  if (bytes.empty() || bytes.size() > CONVERTER_NUMBER_BYTES) return CString();
+  char* end = nullptr;
+  const double value = std::strtod(bytes.c_str(), &end);
+  if (*end != 0 || !std::isfinite(value) || !IsShownAmount(text)) return CString();
+  return text;
+}
+
+// The active field shows `shown` (plain text) with the convention's marks, and the other field
+// that amount converted: the conversion works on the value as shown, not on the evaluator's
+// internal value; a failed conversion shows the engine's error text there.
+void ShowAndConvert(CONVERTER_PAIR& pair, CString shown, CUnitConvert& engine, const CString& outputMode) {
+  PutConventionMarks(shown, outputMode);
+  pair.activeNumber = shown;
+  const double x = ReadShownNumber(shown, outputMode);
+  double result = 0;
+  CString error;
+  if (ConvertUnit(engine, pair.activeName, x, pair.otherName, &result, &error)) {
+    FormatConversionResult(pair.otherNumber, result, outputMode);
+  } else {
+    pair.otherNumber = error;
+  }
+}
+
 // After "=" the amount shown is the first operand of what follows: the evaluator holds it alone,
 // as a finished entry, so that an operator goes on from it and a digit starts a new amount.
 void ContinueFromResult(const CString& shownNumber, const CString& outputMode) {
@@ -260,23 +304,27 @@ void ProcessConverterKey(CONVERTER_PAIR& pair, const wchar_t* token, CUnitConver
       return;
     }
   }
-  if (pair.activeNumber.GetLength() >= CONVERTER_MAX_NUMBER_LENGTH && !backspace) return;
   const bool typing = IsTypingToken(key);
   // With nothing being typed and no operator waiting - a result shown, or nothing begun - a digit
   // or the point starts a new amount, and the operation a repeated "=" would do goes with the old.
   if (typing && g_KeyEntryState == KEY_ENTRY_IDLE) RestartConverterEvaluator(CString(), outputMode);
   const bool continuing = IsEntryBeingTyped();
+  CString typed;  // the plain text of the entry being typed, as typed
+  if (typing) {
+    typed = TypedEntryText(PlainShownNumber(pair.activeNumber, outputMode), continuing, key);
+    // Only the amount being typed has a length limit, counted as typed (the group marks the field
+    // adds do not count): a result however long, an operator or "=" always goes on.
+    if (typed.GetLength() > CONVERTER_MAX_NUMBER_LENGTH) return;
+  }
   ClearCalcError();
   // "=" with nothing pending repeats the last operation on the value shown, or keeps that value:
   // here it is the active field's amount.
   g_KeyDisplayValue = pair.activeNumber.IsEmpty() ? 0 : ReadShownNumber(pair.activeNumber, outputMode);
   COMPLEX_STRUCT value{};
-  CString typed;  // the plain text of the entry being typed, as typed
   if (backspace) {
     if (!TakeBackLastCharacter(pair.activeNumber, outputMode, &value, &typed)) return;
   } else {
     KeyEvaluateStandard(&value, token, KEY_RADIX_DEC);
-    if (typing) typed = TypedEntryText(PlainShownNumber(pair.activeNumber, outputMode), continuing, key);
   }
   if (const CString error = KeyEvaluatorErrorText(value); !error.IsEmpty()) {
     // An amount whose expression failed shows the failure, never a number, and converts to
@@ -286,24 +334,24 @@ void ProcessConverterKey(CONVERTER_PAIR& pair, const wchar_t* token, CUnitConver
     RestartConverterEvaluator(CString(), outputMode);
     return;
   }
-  CString shown;
-  if (!typed.IsEmpty() && IsEntryBeingTyped()) {
-    shown = typed;
-  } else {
-    FormatActiveNumber(shown, value.re, g_KeyEntryState, g_FractionDigitCount);
+  ShowAndConvert(pair, ActiveAmountText(typed, value.re), engine, outputMode);
+  if (equals) ContinueFromResult(pair.activeNumber, outputMode);
+}
+
+void RecallConverterAmount(CONVERTER_PAIR& pair, const CString& memoryText, CUnitConvert& engine,
+                           const CString& outputMode) {
+  const CString amount = MemoryAmountText(memoryText);
+  if (amount.IsEmpty()) return;
+  if (IsEntryBeingTyped()) {
+    // The clear key drops the entry being typed; an operation waiting for it stays.
+    KeyEvaluateStandard(nullptr, L".", KEY_RADIX_DEC);
+  } else if (g_KeyEntryState != KEY_ENTRY_OPERATOR) {
+    // A result shown, an error, or nothing begun: the amount is a new one.
+    RestartConverterEvaluator(CString(), outputMode);
   }
-  PutConventionMarks(shown, outputMode);
-  pair.activeNumber = shown;
-  if (equals) ContinueFromResult(shown, outputMode);
-  // The conversion works on the value as shown, not on the evaluator's internal value.
-  const double x = ReadShownNumber(shown, outputMode);
-  double result = 0;
-  CString error;
-  if (ConvertUnit(engine, pair.activeName, x, pair.otherName, &result, &error)) {
-    FormatConversionResult(pair.otherNumber, result, outputMode);
-  } else {
-    pair.otherNumber = error;
-  }
+  ClearCalcError();
+  const COMPLEX_STRUCT value = TypeShownNumber(amount);
+  ShowAndConvert(pair, ActiveAmountText(amount, value.re), engine, outputMode);
 }
 
 void RestartConverterEvaluator(const CString& shownNumber, const CString& outputMode) {

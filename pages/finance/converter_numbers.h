@@ -10,7 +10,8 @@
 #include "platform/core/comma_glyph.h"
 #include "platform/core/cstring.h"
 
-// A number text of this many characters (marks included) takes only the backspace token.
+// The longest amount the user types into a value field, in characters as typed (the group marks
+// the field adds do not count). It limits typing only: results may be longer.
 constexpr int CONVERTER_MAX_NUMBER_LENGTH = 18;
 // Bytes of a shown number that are parsed when it is read back.
 constexpr size_t CONVERTER_NUMBER_BYTES = 64;
@@ -65,10 +66,11 @@ struct CONVERTER_PAIR {
 // One calculator key for the active field: the token goes to the immediate-execution key
 // evaluator, the field shows the amount being typed as it was typed, or else the value the
 // evaluator returns, and that amount as shown is converted into the other field (a failure shows
-// the engine's error text there). A number of 18 characters or more takes only the backspace
-// token "\b", which takes back the last character the field shows (a number in powers of ten
-// goes whole; nothing left shows 0) and leaves a pending operation as it was; right after an
-// operator it changes nothing.
+// the engine's error text there). A digit or point that would make the amount being typed longer
+// than CONVERTER_MAX_NUMBER_LENGTH characters (as typed) is refused; every other key goes through
+// whatever the field shows. The backspace token "\b" takes back the last character the field shows
+// (a number in powers of ten goes whole; nothing left shows 0) and leaves a pending operation as it
+// was; right after an operator it changes nothing.
 // After "=" the amount shown is the first operand of what follows: an operator goes on from it,
 // while a digit or the point starts a new amount.
 // When the evaluator fails (1/0=) or its value is out of range, the active field shows the
@@ -76,6 +78,14 @@ struct CONVERTER_PAIR {
 // the next key starts a new amount, and Backspace takes the error text away.
 void ProcessConverterKey(CONVERTER_PAIR& pair, const wchar_t* token, CUnitConvert& engine,
                          const CString& outputMode);
+
+// The memory recall key: the amount a memory register holds (the converter's "M" stores a plain
+// number; the calculator's own memory texts are read too) takes the place of the amount being typed,
+// as the operand an operation waits for, or as a new amount after a result; digits typed next go
+// on from it, as after a tap. The other field shows it converted. A register that holds no decimal
+// amount (empty, hexadecimal, complex) changes nothing.
+void RecallConverterAmount(CONVERTER_PAIR& pair, const CString& memoryText, CUnitConvert& engine,
+                           const CString& outputMode);
 
 // A tap on a value field: the key evaluator is cleared (the clear token twice) and, when the
 // tap made the field active, continues from the number the field shows (marks taken out): digits

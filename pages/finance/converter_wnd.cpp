@@ -207,7 +207,8 @@ CQuorvenCalEdit& CQuorvenCalConverterWnd::ActiveField() { return Side(!ToActive(
 
 CQuorvenCalEdit& CQuorvenCalConverterWnd::OtherField() { return Side(ToActive()).field; }
 
-void CQuorvenCalConverterWnd::ProcessKey(const CString& token) {
+template <typename Change>
+void CQuorvenCalConverterWnd::ChangePair(Change change) {
   if (m_nMode != CONVERTER_MODE_UNITS && m_nMode != CONVERTER_MODE_CURRENCY) return;
   PairSide active = Side(!ToActive());
   PairSide other = Side(ToActive());
@@ -217,9 +218,13 @@ void CQuorvenCalConverterWnd::ProcessKey(const CString& token) {
   other.field.GetText(pair.otherNumber, otherLabel);
   pair.activeName = active.name;
   pair.otherName = other.name;
-  ProcessConverterKey(pair, token, m_UnitConvert, g_OutputMode);
+  change(pair);
   active.field.SetText(pair.activeNumber, activeLabel);
   other.field.SetText(pair.otherNumber, otherLabel);
+}
+
+void CQuorvenCalConverterWnd::ProcessKey(const CString& token) {
+  ChangePair([&](CONVERTER_PAIR& pair) { ProcessConverterKey(pair, token, m_UnitConvert, g_OutputMode); });
 }
 
 void CQuorvenCalConverterWnd::FormatNumber(CString& text, const double& x) {
@@ -227,15 +232,11 @@ void CQuorvenCalConverterWnd::FormatNumber(CString& text, const double& x) {
 }
 
 void CQuorvenCalConverterWnd::RecallMemory() {
-  if (m_nMode != CONVERTER_MODE_UNITS && m_nMode != CONVERTER_MODE_CURRENCY) return;
-  CString text;
-  GetHost()->GetMemoryText(text);
-  ResetKeyEvaluator();
-  CQuorvenCalEdit& active = ActiveField();
-  CString number, label;
-  active.GetText(number, label);
-  active.SetText(text, label);
-  ProcessKey(text);
+  ChangePair([&](CONVERTER_PAIR& pair) {
+    CString memory;
+    GetHost()->GetMemoryText(memory);
+    RecallConverterAmount(pair, memory, m_UnitConvert, g_OutputMode);
+  });
 }
 
 void CQuorvenCalConverterWnd::SendConstantToDisplay() {

@@ -87,7 +87,7 @@ class CQuorvenCalConverterWnd : public CWnd {
   void ProcessKey(const CString& token);
   // The active field's text of x (no marks).
   void FormatNumber(CString& text, const double& x);
-  // Takes the display's current memory text as the active field's number (offered as a recall).
+  // The pad's memory recall: the display's current memory register into the active amount.
   void RecallMemory();
   // Sends the chosen constant's value to the main display (the "to" hot spot of the constants modes).
   void SendConstantToDisplay();
@@ -218,6 +218,10 @@ class CQuorvenCalConverterWnd : public CWnd {
   };
   PairSide Side(bool from);
   bool ToActive() const;
+  // Lets `change` work on the texts and names of the pair (unit and currency modes only) and
+  // shows the texts it leaves; the labels stay.
+  template <typename Change>
+  void ChangePair(Change change);
   // The other field shows the active field's number converted (empty for an empty number).
   void ConvertActiveIntoOther();
   // A side whose remembered unit the loaded table lacks takes a listed one, and the other field

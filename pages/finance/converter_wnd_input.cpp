@@ -171,6 +171,8 @@ LRESULT CQuorvenCalConverterWnd::OnToolKey(WPARAM wParam, LPARAM) {
     ProcessKey(L"..");
   } else if (code == L'=') {
     ProcessKey(L"=");
+  } else if (code == TOOL_KEY_MEMORY_RECALL) {
+    RecallMemory();
   } else if (code == L'M') {
     CString shown, label;
     ActiveField().GetText(shown, label);

@@ -235,7 +235,8 @@ LRESULT CQuorvenCalTipWnd::OnToolKey(WPARAM wParam, LPARAM) {
     SetActiveField((m_nActiveField + 1) % TIP_FIELD_COUNT);
     return TRUE;
   }
-  if (key == VK_ESCAPE) return FALSE;
+  // Back leaves the boxes as they are; the pad's memory recall has no memory to recall here.
+  if (key == VK_ESCAPE || key == TOOL_KEY_MEMORY_RECALL) return FALSE;
   CQuorvenCalEdit& box = ValueBox(m_nActiveField);
   if (key == 'G' || key == VK_F2) {
     box.SetText(L"", TipSuffix(m_nActiveField));

@@ -61,6 +61,13 @@ void PlaySteps(const Step* steps, size_t count) {
     }
 }
 
+// Writes ',' for the comma glyph, the group mark of "United States", so that amounts stay readable.
+std::wstring Marks(std::wstring text) {
+  for (wchar_t& ch : text)
+    if (ch == L',') ch = 0x00B8;
+  return text;
+}
+
 // Taps on the page's pad keys by their signs in "789/C456*M123-R0.~+=".
 std::vector<headless::ScriptStep> PadTaps(const std::wstring& signs) {
   std::vector<headless::ScriptStep> steps;
@@ -132,19 +139,43 @@ TEST(ConverterAmounts, AfterReturnADigitStartsANewAmountAndAnOperatorGoesOnFromT
 // An amount longer than the evaluator shows whole shows as typed, and Return keeps it; the other
 // amount shows no more digits than a double holds, without the conversion's rounding.
 TEST(ConverterAmounts, ALongAmountShowsAsTyped) {
-  const wchar_t comma = 0x00B8;
-  auto marks = [comma](std::wstring text) {
-    for (wchar_t& ch : text)
-      if (ch == L',') ch = comma;
-    return text;
-  };
   const Step steps[] = {
       {"twelve digits typed", "key 1; key 2; key 3; key 4; key 5; key 6; key 7; key 8; key 9; key 0; key 1; key 2",
-       marks(L"123,456,789,012 | 123,456,789.012"), marks(L"123,456,789,012 | 117,577,894,297.143")},
-      {"Return keeps them", "key RETURN", marks(L"123,456,789,012 | 123,456,789.012"),
-       marks(L"123,456,789,012 | 117,577,894,297.143")},
+       Marks(L"123,456,789,012 | 123,456,789.012"), Marks(L"123,456,789,012 | 117,577,894,297.143")},
+      {"Return keeps them", "key RETURN", Marks(L"123,456,789,012 | 123,456,789.012"),
+       Marks(L"123,456,789,012 | 117,577,894,297.143")},
       {"a fraction typed", "key ESC; key 0; key .; key 0; key 0; key 1; key 2; key 3; key 4; key 5",
        L"0.0012345 | 0.00000123", L"0.0012345 | 0.00117571"},
+  };
+  PlaySteps(steps, std::size(steps));
+}
+
+// Only the amount being typed has a length limit (18 characters as typed): a long amount or result
+// takes operators, Return, Backspace and a new amount, and only a nineteenth character is refused.
+TEST(ConverterAmounts, ALongAmountOrResultTakesEveryKeyButAFurtherDigit) {
+  const Step steps[] = {
+      {"fourteen digits times 2", e2e::Typed("12345678901234*2") + "; key RETURN",
+       Marks(L"24,691,357,802,468 | 24,691,357,802.468"), Marks(L"24,691,357,802,468 | ") + L"2.35155789e+013"},
+      {"a fourteen-digit result plus 1", "key ESC; " + e2e::Typed("9999999*9999999") + "; key RETURN; key +; key 1; key RETURN",
+       Marks(L"99,999,980,000,002 | 99,999,980,000.002"), Marks(L"99,999,980,000,002 | ") + L"9.52380762e+013"},
+      {"= again", "key =", Marks(L"99,999,980,000,003 | 99,999,980,000.003"),
+       Marks(L"99,999,980,000,003 | ") + L"9.52380762e+013"},
+      {"a new amount after it", "key 4", L"4 | 0.004", L"4 | 3.80952381"},
+      {"nineteen digits typed, Backspace, a digit", "key ESC; " + e2e::Typed("1234567890123456789") + "; key BACKSPACE; key 0",
+       Marks(L"123,456,789,012,345,670 | ") + L"1.23456789e+014", Marks(L"123,456,789,012,345,670 | ") + L"1.17577894e+017"},
+  };
+  PlaySteps(steps, std::size(steps));
+}
+
+// The pad's R recalls what its M stored, into the active amount, in place of the amount being
+// typed; a desktop keyboard's letters do nothing, the pad's signs and Return work the amount out.
+TEST(ConverterAmounts, ThePadsRecallKeyAndLettersTyped) {
+  const Step steps[] = {
+      {"an amount stored with M", "key 1; key 2; key 5", L"125 | 0.125", L"125 | 119.04761905", PadTaps(L"M")},
+      {"a sum whose operand is recalled", "key ESC; key 2; key +; key 7", L"125 | 0.125", L"125 | 119.04761905",
+       PadTaps(L"R")},
+      {"worked out", "key RETURN", L"127 | 0.127", L"127 | 120.95238095"},
+      {"letters typed change nothing", e2e::Typed("a3iuvk") + "; key RETURN", L"3 | 0.003", L"3 | 2.85714286"},
   };
   PlaySteps(steps, std::size(steps));
 }

@@ -95,14 +95,24 @@ TEST(PageTypedSums, TypedSumsShowWhatThePadsKeysShow) {
 }
 
 // The pad's C clears the tip calculator's box in use, tapped as under the keypad focus, in the
-// portrait pad and in the landscape one, whose C is one key over two cells.
-TEST(PageTypedSums, TheTipPagesClearKeyClearsItsBox) {
-  for (const test_shapes::ScreenShape& shape : {test_shapes::kScreenShapes[0], test_shapes::kScreenShapes[1]}) {
-    SCOPED_TRACE(shape.name);
-    Program tallix({.width = shape.width, .height = shape.height, .mode = MODE_TIP});
-    tallix.Play(e2e::Steps("key 2; key 5; wait 50") + Tapped(L"C") + e2e::Steps("key 3; wait 100"));
-    EXPECT_EQ(Top(tallix.Frame()->m_wndTip.ValueBox(0)), L"3P");
-  }
+// portrait pad and in the landscape one, whose C is one key over two cells; its memory recall R
+// does nothing there (the page keeps no memory), nor do the letters of a desktop keyboard.
+TEST(PageTypedSums, TheTipPagesClearAndRecallKeys) {
+  struct Case {
+    const wchar_t* tapped;
+    std::string typed;
+    const wchar_t* box;
+  };
+  const Case cases[] = {{L"C", "", L"3P"}, {L"R", "", L"253P"}, {L"", "key r; key a; key k", L"253P"}};
+  for (const test_shapes::ScreenShape& shape : {test_shapes::kScreenShapes[0], test_shapes::kScreenShapes[1]})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << shape.name << ": " << testing::PrintToString(std::wstring(c.tapped)) << " "
+                                      << c.typed);
+      Program tallix({.width = shape.width, .height = shape.height, .mode = MODE_TIP});
+      tallix.Play(e2e::Steps("key 2; key 5; wait 50") + Tapped(c.tapped) +
+                  e2e::Steps((c.typed.empty() ? "" : c.typed + "; ") + "key 3; wait 100"));
+      EXPECT_EQ(Top(tallix.Frame()->m_wndTip.ValueBox(0)), c.box);
+    }
 }
 
 // On the constants page Backspace takes back one token (Esc is the page's C), Space is the phone's

@@ -77,6 +77,23 @@ TEST_F(ConverterKeysTest, MemoryKeyHandsTheDisplayThePlainNumber) {
   EXPECT_EQ(host.memory, CString(L"1234"));
 }
 
+// The pad's recall key (its own code: an "R" is the phone's letter key of 3) puts what "M" stored
+// into the active amount, in place of the amount being typed.
+TEST_F(ConverterKeysTest, RecallKeyPutsTheStoredAmountIntoTheActiveField) {
+  Keys(L"1234M");
+  Keys(L"G5+7");
+  page->SendMessage(WM_TOOL_KEY, TOOL_KEY_MEMORY_RECALL, 0);
+  EXPECT_EQ(Number(page->m_editUnitFrom), Marks(L"1,234"));
+  Keys(L"=");
+  EXPECT_EQ(Number(page->m_editUnitFrom), Marks(L"1,239"));
+  EXPECT_EQ(Number(page->m_editUnitTo), Marks(L"1,239,000"));
+  // In the other field, after Tab.
+  Keys(L"\t");
+  page->SendMessage(WM_TOOL_KEY, TOOL_KEY_MEMORY_RECALL, 0);
+  EXPECT_EQ(Number(page->m_editUnitTo), Marks(L"1,234"));
+  EXPECT_EQ(Number(page->m_editUnitFrom), CString(L"1.234"));
+}
+
 TEST_F(ConverterKeysTest, EuropeanMarks) {
   g_OutputMode = L"European";
   Keys(L"1234.5");

@@ -1,5 +1,6 @@
 // The converter page's state file "Converter.dat": what it holds and in which encoding, a round
 // trip, a short or damaged file refused whole, and when the page reads and writes it.
+#include "platform/core/utf.h"
 #include "tests/pages/converter_wnd_test_support.h"
 
 namespace converter_test {
@@ -137,13 +138,10 @@ Texts Amounts(const CQuorvenCalConverterWnd& p) {
   return out;
 }
 
-std::string Utf16(const std::wstring& text) {
-  std::string bytes;
-  for (wchar_t ch : text) {
-    bytes += static_cast<char>(ch & 0xFF);
-    bytes += static_cast<char>((ch >> 8) & 0xFF);
-  }
-  return bytes;
+// A text as the file holds it (UTF-16LE).
+std::string FileBytes(const std::wstring& text) {
+  const std::vector<std::uint8_t> bytes = WideToUtf16Le(text);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 // An amount field that shows an error text holds no amount: it is remembered empty, its label
@@ -182,9 +180,10 @@ TEST_F(ConverterPageTest, AnErrorTextIsNotRememberedAsAnAmount) {
   written->m_editUnitFrom.SetText(L"12345678901234", L"m");
   written->SaveState(Path("Converter.dat"));
   std::string bytes = Read("Converter.dat");
-  const size_t at = bytes.find(Utf16(L"12345678901234"));
+  const std::string amount = FileBytes(L"12345678901234");
+  const size_t at = bytes.find(amount);
   ASSERT_NE(at, std::string::npos);
-  bytes.replace(at, 28, Utf16(L"Division error"));
+  bytes.replace(at, amount.size(), FileBytes(L"Division error"));
   auto read = MakePage();
   read->LoadState(Write("Converter.dat", bytes));
   EXPECT_EQ(Amounts(*read), (Texts{L"|m", L"0.001|km", L"10|USD", L"20|EUR"}));

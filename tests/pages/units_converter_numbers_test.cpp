@@ -38,6 +38,18 @@ class ConverterNumbersTest : public DataFolderTest {
     g_OutputMode = CString(mode);
     return g_OutputMode;
   }
+  // Plays keys written as text: "." the point, "b" Backspace, "R" the memory recall of `memory`,
+  // any other character its own token.
+  void Play(CONVERTER_PAIR& pair, const wchar_t* keys, CUnitConvert& engine, const std::wstring& mode,
+            const wchar_t* memory = L"") {
+    for (const wchar_t* k = keys; *k; ++k) {
+      const wchar_t key[2] = {*k, 0};
+      if (*k == L'R')
+        RecallConverterAmount(pair, Marks(memory), engine, Use(mode));
+      else
+        ProcessConverterKey(pair, *k == L'.' ? L".." : *k == L'b' ? L"\b" : key, engine, Use(mode));
+    }
+  }
   CString saved_;
 };
 
@@ -141,10 +153,12 @@ TEST_F(ConverterNumbersTest, KeysTypeIntoTheActiveFieldAndConvert) {
       {"a new amount forgets the operation = would repeat", kUs, {L"2", L"+", L"3", L"=", L"4", L"="}, L"4",
        L"4,000"},
       {"= again repeats the last operation on the result", kUs, {L"2", L"+", L"3", L"=", L"="}, L"8", L"8,000"},
+      // 999999999 * 999999999 shows in powers of ten; divided by 1000 it shows whole, with more
+      // characters than an amount may be typed with, and goes on again.
       {"a result in powers of ten goes on as the first operand", kUs,
        {L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"*", L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"9",
-        L"=", L"/", L"1", L"0", L"0", L"0", L"="},
-       L"999,999,998,000,000", L"9.99999998e+017"},
+        L"=", L"/", L"1", L"0", L"0", L"0", L"=", L"+", L"1", L"="},
+       L"999,999,998,000,001", L"9.99999998e+017"},
   };
   for (const Case& c : cases) {
     ResetKeyEvaluator();
@@ -169,11 +183,50 @@ TEST_F(ConverterNumbersTest, KeysTypeIntoTheActiveFieldAndConvert) {
   for (int i = 0; i < 64 && IsShownAmount(huge.activeNumber); ++i) ProcessConverterKey(huge, L"=", engine, Use(kUs));
   EXPECT_EQ(huge.activeNumber, CString(L"Out of range error"));
   EXPECT_EQ(huge.otherNumber, CString(L""));
+}
 
-  CONVERTER_PAIR full{L"123456789012345678", L"x", L"km", L"m"};
-  ProcessConverterKey(full, L"9", engine, Use(kUs));
-  EXPECT_EQ(full.activeNumber, CString(L"123456789012345678"));
-  EXPECT_EQ(full.otherNumber, CString(L"x"));
+// Only the amount being typed has a length limit, of 18 characters as typed (the marks the field
+// adds do not count): a digit or point past it is refused, every other key goes on whatever the
+// field shows - a long amount, or a long result.
+TEST_F(ConverterNumbersTest, TheLengthLimitStopsOnlyTheAmountBeingTyped) {
+  CUnitConvert engine;
+  engine.Load(Write("units.dat", "\tmeter\tm\t!\n\tkilometer\tkm\t1000\t0\tm\n"));
+  struct Case {
+    const char* what;
+    std::wstring mode;
+    const wchar_t* keys;  // "." the point, "b" Backspace
+    const wchar_t* active;
+    const wchar_t* other;
+  };
+  const Case cases[] = {
+      {"fourteen digits, then an operation", kUs, L"12345678901234*2=", L"24,691,357,802,468",
+       L"2.46913578e+016"},
+      {"a fourteen-digit result goes on", kUs, L"9999999*9999999=+1=", L"99,999,980,000,002",
+       L"9.99999800e+016"},
+      {"= again repeats the operation on it", kUs, L"9999999*9999999=+1==", L"99,999,980,000,003",
+       L"9.99999800e+016"},
+      {"a digit after it starts a new amount", kUs, L"9999999*9999999=5", L"5", L"5,000"},
+      {"eighteen digits are taken, the nineteenth is not", kUs, L"1234567890123456789",
+       L"123,456,789,012,345,678", L"1.23456789e+020"},
+      {"under European marks alike", kEu, L"1234567890123456789", L"123.456.789.012.345.678",
+       L"1.23456789e+020"},
+      {"nor without marks", L"Other", L"1234567890123456789", L"123456789012345678", L"1.23456789e+020"},
+      {"a point counts, a digit after it is refused", kUs, L"12345678901234567.8", L"12,345,678,901,234,567.",
+       L"1.23456789e+019"},
+      {"Backspace makes room for a digit", kUs, L"1234567890123456789b0", L"123,456,789,012,345,670",
+       L"1.23456789e+020"},
+      {"a full amount still works out", kUs, L"1234567890123456789=", L"1.2345678901E+017", L"1.23456789e+020"},
+      // It goes on as shown, in powers of ten.
+      {"and goes on as the first operand", kUs, L"1234567890123456789=/1000000000=", L"123,456,789.01",
+       L"123,456,789,010"},
+  };
+  for (const Case& c : cases) {
+    ResetKeyEvaluator();
+    CONVERTER_PAIR pair{L"0", L"0", L"kilometer", L"m"};
+    Play(pair, c.keys, engine, c.mode);
+    EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
+    EXPECT_EQ(pair.otherNumber, Marks(c.other)) << c.what;
+  }
 }
 
 // A long amount shows as it is typed, not rounded by the evaluator, and so it is converted; the
@@ -190,7 +243,7 @@ TEST_F(ConverterNumbersTest, LongAmountsShowAsTyped) {
   };
   const Case cases[] = {
       {"twelve digits", kUs, L"123456789012", L"123,456,789,012", L"123,456,789.012"},
-      {"fourteen digits fill the field", kUs, L"12345678901234", L"12,345,678,901,234", L"12,345,678,901.234"},
+      {"fourteen digits", kUs, L"12345678901234", L"12,345,678,901,234", L"12,345,678,901.234"},
       {"fifteen digits without grouping", L"Other", L"123456789012345", L"123456789012345", L"123456789012.345"},
       {"a long fraction", kUs, L"0.1234567890123", L"0.1234567890123", L"0.00012346"},
       {"fraction digits after a long whole part", kEu, L"1234567890.123", L"1.234.567.890,123",
@@ -201,15 +254,16 @@ TEST_F(ConverterNumbersTest, LongAmountsShowAsTyped) {
   for (const Case& c : cases) {
     ResetKeyEvaluator();
     CONVERTER_PAIR pair{L"0", L"0", L"m", L"kilometer"};
-    for (const wchar_t* k = c.typed; *k; ++k) {
-      const wchar_t key[2] = {*k, 0};
-      ProcessConverterKey(pair, *k == L'.' ? L".." : key, engine, Use(c.mode));
-    }
+    Play(pair, c.typed, engine, c.mode);
     EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
     EXPECT_EQ(pair.otherNumber, Marks(c.other)) << c.what;
-    // "=" keeps the amount whole.
+    // "=" keeps the amount whole, and it goes on as the first operand.
+    const double typed = ReadShownNumber(Marks(c.active), Use(c.mode));
     ProcessConverterKey(pair, L"=", engine, Use(c.mode));
-    EXPECT_EQ(ReadShownNumber(pair.activeNumber, Use(c.mode)), ReadShownNumber(Marks(c.active), Use(c.mode)))
+    EXPECT_EQ(ReadShownNumber(pair.activeNumber, Use(c.mode)), typed)
+        << c.what << ": " << WideToUtf8(pair.activeNumber.str());
+    for (const wchar_t* key : {L"*", L"2", L"="}) ProcessConverterKey(pair, key, engine, Use(c.mode));
+    EXPECT_EQ(ReadShownNumber(pair.activeNumber, Use(c.mode)), 2 * typed)
         << c.what << ": " << WideToUtf8(pair.activeNumber.str());
   }
 }
@@ -278,9 +332,10 @@ TEST_F(ConverterNumbersTest, BackspaceAndTheKeysAfterItGoOnFromTheNumberShown) {
        L"5,000"},
       {"right after an operator nothing changes", kUs, L"0", {L"2", L"+", L"\b", L"3", L"="}, L"5", L"5,000"},
       {"European marks", kEu, L"0", {L"1", L"2", L"3", L"4", L"..", L"5", L"\b"}, L"1.234,", L"1.234.000"},
-      {"a full field takes it", kUs, L"0",
-       {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"..", L"5", L"0", L"0", L"0", L"0", L"0", L"0", L"0", L"9", L"\b"},
-       L"1,234,567.5000000", L"1,234,567,500"},
+      {"a full amount takes it", kUs, L"0",
+       {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"..", L"5", L"0", L"0", L"0", L"0", L"0", L"0", L"0", L"0", L"0",
+        L"9", L"\b"},
+       L"1,234,567.500000000", L"1,234,567,500"},
       {"a result in powers of ten goes whole", kUs, L"0",
        {L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"*", L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"=",
         L"\b"},
@@ -296,6 +351,44 @@ TEST_F(ConverterNumbersTest, BackspaceAndTheKeysAfterItGoOnFromTheNumberShown) {
     CONVERTER_PAIR pair{Marks(c.shown), L"", L"kilometer", L"m"};
     RestartConverterEvaluator(Marks(c.shown), Use(c.mode));
     for (const wchar_t* key : c.keys) ProcessConverterKey(pair, key, engine, Use(c.mode));
+    EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
+    EXPECT_EQ(pair.otherNumber, Marks(c.other)) << c.what;
+  }
+}
+
+// The memory recall key puts the amount of the memory register in place of the amount being
+// typed: as the operand an operation waits for, or as a new amount; digits go on from it.
+TEST_F(ConverterNumbersTest, RecallPutsTheMemorysAmountInPlaceOfTheAmountBeingTyped) {
+  CUnitConvert engine;
+  engine.Load(Write("units.dat", "\tmeter\tm\t!\n\tkilometer\tkm\t1000\t0\tm\n"));
+  struct Case {
+    const char* what;
+    std::wstring mode;
+    const wchar_t* memory;  // ',' stands for the comma glyph
+    const wchar_t* keys;    // "R" the recall, "." the point
+    const wchar_t* active;
+    const wchar_t* other;
+  };
+  const Case cases[] = {
+      {"into a new amount", kUs, L"1234.5", L"R", L"1,234.5", L"1,234,500"},
+      {"in place of the amount being typed", kUs, L"12", L"77R", L"12", L"12,000"},
+      {"as the operand an operation waits for", kUs, L"12", L"5+R=", L"17", L"17,000"},
+      {"in place of the operand being typed", kUs, L"12", L"5+3R=", L"17", L"17,000"},
+      {"after a result, a new amount that goes on", kUs, L"12", L"2*3=R*2=", L"24", L"24,000"},
+      {"digits typed next go on from it", kUs, L"12", L"R3.5", L"123.5", L"123,500"},
+      {"after an error", kUs, L"12", L"1/0=R+1=", L"13", L"13,000"},
+      {"the calculator's powers of ten", kUs, L"1.5exp(-9)", L"R", L"1.5000000000E-009", L"0.0000015"},
+      {"and large ones", kUs, L"2.5exp020", L"R/1000=", L"2.5000000000E+017", L"2.50000000e+020"},
+      {"the calculator's European point", kEu, L"1234,5", L"R", L"1.234,5", L"1.234.500"},
+      {"an empty register changes nothing", kUs, L"", L"12R", L"12", L"12,000"},
+      {"nor a hexadecimal value", kUs, L"FF", L"12R", L"12", L"12,000"},
+      {"nor a complex one", kUs, L"1+2i", L"12R", L"12", L"12,000"},
+  };
+  for (const Case& c : cases) {
+    ResetKeyEvaluator();
+    RestartConverterEvaluator(CString(), Use(c.mode));
+    CONVERTER_PAIR pair{L"0", L"0", L"kilometer", L"m"};
+    Play(pair, c.keys, engine, c.mode, c.memory);
     EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
     EXPECT_EQ(pair.otherNumber, Marks(c.other)) << c.what;
   }

@@ -354,13 +354,12 @@ TEST_F(FrameCommandsTest, ConverterKeysReachTheUnitConverter) {
     headless::Key(vk);
     headless::Pump();
   };
-  key(L'5');
-  key(0x49);  // "I" stands for "+"
-  key(L'3');
-  key(0x6B);  // "k" stands for "="
+  // The digits and the pad's signs reach the amount; the letters that stand for signs on a phone's
+  // letter keys ("I" for "+", "K" for "=") arrive as a PC keyboard's letters, which do nothing here.
+  for (UINT vk : {UINT(L'5'), UINT(0x49), UINT(L'3'), VK_SIGN_PLUS, UINT(L'2'), UINT(0x4B), VK_SIGN_EQUALS}) key(vk);
   CString number, label;
   active.GetText(number, label);
-  EXPECT_EQ(number, CString(L"8"));
+  EXPECT_EQ(number, CString(L"55"));
   EXPECT_EQ(f->m_wndLED.GetLineText(), CString(L""));
 
   const DWORD focus = f->m_dwFocus;
