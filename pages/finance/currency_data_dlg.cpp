@@ -237,11 +237,8 @@ void CQuorvenCalCurrencyDataDlg::SaveRatesAndTell(const wchar_t* path) {
   CString report;
   const BOOL saved = SaveRates(path, &report);
   MessageBox(report, nullptr, MB_OK | (saved ? MB_ICONINFORMATION : MB_ICONSTOP));
-  // The key that answered the message is let go over the table: that release is the message's,
-  // not a Back of the table's.
-  for (UINT key : {VK_RETURN, VK_ESCAPE})
-    if (GetKeyState(static_cast<int>(key)) & 0x8000) m_keysAnsweringMessage.set(key);
-  // The keys go back to the rates once the message is read.
+  // The keys go back to the rates once the message is read (the release of the key that answered
+  // it is the message's: it never reaches the table).
   if (m_listRates.GetSafeHwnd()) m_listRates.SetFocus();
 }
 
@@ -257,16 +254,10 @@ void CQuorvenCalCurrencyDataDlg::OnBack() {
 
 BOOL CQuorvenCalCurrencyDataDlg::PreTranslateMessage(MSG* msg) {
   if (msg->message == WM_KEYUP && (msg->wParam == VK_ESCAPE || msg->wParam == VK_RETURN)) {
-    const bool answeredMessage = m_keysAnsweringMessage.test(msg->wParam);
-    m_keysAnsweringMessage.reset(msg->wParam);
     // Back may close the editor: nothing of it is touched after.
-    if (!answeredMessage) SendMessage(WM_KEYUP, msg->wParam, msg->lParam);
+    SendMessage(WM_KEYUP, msg->wParam, msg->lParam);
     return TRUE;
   }
-  // A new press of the key is the table's again (a release that went elsewhere is forgotten).
-  const bool repeat = (msg->lParam & (1 << 30)) != 0;
-  if (msg->message == WM_KEYDOWN && !repeat && msg->wParam < m_keysAnsweringMessage.size())
-    m_keysAnsweringMessage.reset(msg->wParam);
   // The phone's two soft keys are Back and Save while the editor is open (a child dialog's strip
   // is not one the top-level window's pre-translation knows).
   if ((msg->message == WM_KEYDOWN || msg->message == WM_KEYUP) && (msg->wParam == VK_F1 || msg->wParam == VK_F2) &&

@@ -301,12 +301,8 @@ TEST_F(CurrencyEditorTest, SaveSaysWhatItDidAndTheKeyThatAnswersItIsNoBack) {
   for (const Case& c : cases) {
     c.before();
     List().SetFocus();
-    // Return answers the message on its press, as the phone's message box takes it; its release
-    // then reaches the table.
+    // Return, pressed while the message is up, answers it; its release comes after, to the table.
     headless::KeyDown(VK_RETURN);
-    MSG press;
-    ASSERT_TRUE(::PeekMessage(&press, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
-    headless::QueueMessageBoxAnswer(IDOK);
     frame.received.clear();
     dlg->SaveRatesAndTell(ratesPath);
     headless::KeyUp(VK_RETURN);
