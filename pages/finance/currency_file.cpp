@@ -78,7 +78,7 @@ std::string LineEndOf(const std::string& line) {
   return line.size() >= 2 && line[line.size() - 2] == '\r' ? "\r\n" : "\n";
 }
 
-bool IsLineSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f'; }
+bool IsLineSpace(char ch) { return IsDataFileSpace(static_cast<wchar_t>(static_cast<unsigned char>(ch))); }
 
 // Where the third word of a unit line (its factor, or "!") stands in the line's bytes; false when
 // the line has no third word.
