@@ -3,7 +3,6 @@
 #include "pages/finance/currency_data_dlg.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -62,8 +61,15 @@ double ParseRate(const CString& text) {
   return std::atof(bytes.c_str());
 }
 
-// A rate above 0 whose factor (1 / rate) is a number: one Save takes.
-bool IsUsableRate(double rate) { return rate > 0 && std::isfinite(rate) && std::isfinite(1 / rate); }
+// The rates the table takes lie from 1 / kRateBound to kRateBound. Below, the rate column, whose
+// 14 characters hold twelve decimals, could not show the rate (it would read 0 and Save would drop
+// it); and within the bounds every factor (1 / rate) and every conversion factor between two such
+// currencies (a quotient of two rates, at most 1e24) stays far from overflowing.
+constexpr double kRateBound = 1e12;
+constexpr const wchar_t* kRateBoundsText = L"Please enter a rate from 1e-12 to 1e12.";
+
+// A rate Save takes: one within the bounds.
+bool IsUsableRate(double rate) { return rate >= 1 / kRateBound && rate <= kRateBound; }
 
 }  // namespace
 
@@ -91,7 +97,7 @@ CString CQuorvenCalCurrencyDataDlg::CommittedRateText(double rate, const CString
 CString CQuorvenCalCurrencyDataDlg::RateRefusal(double rate) {
   if (IsUsableRate(rate)) return CString();
   if (!(rate > 0)) return L"Please enter a rate above 0.";
-  return L"Please enter a rate of at least 1e-308.";
+  return kRateBoundsText;
 }
 
 void CQuorvenCalCurrencyDataDlg::DoDataExchange(CDataExchange* dx) {
@@ -222,8 +228,8 @@ BOOL CQuorvenCalCurrencyDataDlg::SaveRates(const wchar_t* path, CString* report)
     // it would drift a little at every Save.
     if (shown == RateText(record.factor)) continue;
     const double rate = ParseRate(shown);
-    // Zero, negative, unreadable and infinite rates (and rates so small that their factor would
-    // be infinite) leave the currency's factor as it was.
+    // Zero, negative and unreadable rates, and rates outside the bounds, leave the currency's
+    // factor as it was.
     if (IsUsableRate(rate)) record.factor = 1 / rate;
   }
   CurrencySaveOutcome outcome;
@@ -237,11 +243,8 @@ void CQuorvenCalCurrencyDataDlg::SaveRatesAndTell(const wchar_t* path) {
   CString report;
   const BOOL saved = SaveRates(path, &report);
   MessageBox(report, nullptr, MB_OK | (saved ? MB_ICONINFORMATION : MB_ICONSTOP));
-  // The key that answered the message is let go over the table: that release is the message's,
-  // not a Back of the table's.
-  for (UINT key : {VK_RETURN, VK_ESCAPE})
-    if (GetKeyState(static_cast<int>(key)) & 0x8000) m_keysAnsweringMessage.set(key);
-  // The keys go back to the rates once the message is read.
+  // The keys go back to the rates once the message is read (the release of the key that answered
+  // it is the message's: it never reaches the table).
   if (m_listRates.GetSafeHwnd()) m_listRates.SetFocus();
 }
 
@@ -257,16 +260,10 @@ void CQuorvenCalCurrencyDataDlg::OnBack() {
 
 BOOL CQuorvenCalCurrencyDataDlg::PreTranslateMessage(MSG* msg) {
   if (msg->message == WM_KEYUP && (msg->wParam == VK_ESCAPE || msg->wParam == VK_RETURN)) {
-    const bool answeredMessage = m_keysAnsweringMessage.test(msg->wParam);
-    m_keysAnsweringMessage.reset(msg->wParam);
     // Back may close the editor: nothing of it is touched after.
-    if (!answeredMessage) SendMessage(WM_KEYUP, msg->wParam, msg->lParam);
+    SendMessage(WM_KEYUP, msg->wParam, msg->lParam);
     return TRUE;
   }
-  // A new press of the key is the table's again (a release that went elsewhere is forgotten).
-  const bool repeat = (msg->lParam & (1 << 30)) != 0;
-  if (msg->message == WM_KEYDOWN && !repeat && msg->wParam < m_keysAnsweringMessage.size())
-    m_keysAnsweringMessage.reset(msg->wParam);
   // The phone's two soft keys are Back and Save while the editor is open (a child dialog's strip
   // is not one the top-level window's pre-translation knows).
   if ((msg->message == WM_KEYDOWN || msg->message == WM_KEYUP) && (msg->wParam == VK_F1 || msg->wParam == VK_F2) &&

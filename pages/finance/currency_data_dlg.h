@@ -6,8 +6,6 @@
 // Save with SaveRates.
 #pragma once
 
-#include <bitset>
-
 #include "common/gx_list_ctrl.h"
 #include "pages/finance/unit_convert.h"
 #include "platform/mfc/afxwin.h"
@@ -50,8 +48,8 @@ class CQuorvenCalCurrencyDataDlg : public CDialog {
   // What a rate cell shows once an edit of it is committed: the rate as the other rows show theirs,
   // or, for a rate Save would refuse (not above 0), the cell's text before the edit.
   static CString CommittedRateText(double rate, const CString& before);
-  // Why a typed rate cannot be taken (not above 0, or so small that its factor has no value); empty
-  // for a rate Save takes. The cell editor says it and keeps the edit open.
+  // Why a typed rate cannot be taken (not above 0, or outside 1e-12 to 1e12); empty for a rate
+  // Save takes. The cell editor says it and keeps the edit open.
   static CString RateRefusal(double rate);
 
   BOOL OnInitDialog() override;
@@ -86,6 +84,4 @@ class CQuorvenCalCurrencyDataDlg : public CDialog {
   void PlaceColumns();
 
   CCommandBar m_wndMenuBar;
-  // Keys still held when Save's message was answered: their releases end nothing.
-  std::bitset<256> m_keysAnsweringMessage;
 };

@@ -1,9 +1,8 @@
-// Writing "currency.dat" from the unit table, and reading a data file's first line.
+// Writing "currency.dat" back from the unit table, and reading a data file's first line.
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "pages/finance/data_file_text.h"
 #include "pages/finance/unit_convert.h"
@@ -12,12 +11,10 @@
 
 namespace {
 
-// The longest record line the readers take, its line feed included.
-constexpr size_t kMaxRecordLineBytes = DATA_FILE_MAX_LINE_BYTES + 1;
 // Rate files write their factors with eleven decimals.
 constexpr int kPlainDecimals = 11;
 // Plain factors longer than this (a factor so large or so small that its digits run far from the
-// point) put every factor of the file in the exponent form.
+// point) are written in the exponent form.
 constexpr size_t kMaxPlainFactorChars = 32;
 
 std::string BlanksAsUnderscores(const CString& text) {
@@ -40,98 +37,81 @@ size_t DecimalsOf(const std::string& plain) {
   return point == std::string::npos ? 0 : plain.size() - point - 1;
 }
 
-// How every factor of one file is written. The factors are written alike: in plain decimals, all
-// with the same number of decimals - eleven, as rate files have them, or as many as the factor
-// that needs the most takes to read back exactly (the shorter ones padded with zeros, which keeps
-// their value). When a factor would be too long in plain decimals, every factor is written in the
-// exponent form with as many digits as the factor that needs the most. Either way each factor
-// reads back as exactly the number the table held.
-class FactorFormat {
- public:
-  FactorFormat(const UNIT_STRUCT* units, int count) {
-    size_t decimals = kPlainDecimals;
-    int digits = 0;
-    for (int i = 0; units && i < count; ++i) {
-      if (IsBaseRecord(units[i])) continue;
-      const std::string plain = ShortestPlain(units[i].factor);
-      decimals = std::max(decimals, DecimalsOf(plain));
-      digits = std::max(digits, ShortestExponentDigits(units[i].factor));
-      if (plain.empty() || plain.size() > kMaxPlainFactorChars) exponent_ = true;
-    }
-    for (int i = 0; !exponent_ && units && i < count; ++i)
-      if (!IsBaseRecord(units[i]) && Plain(units[i].factor, decimals).size() > kMaxPlainFactorChars) exponent_ = true;
-    decimals_ = decimals;
-    digits_ = digits;
+// How a factor is written: in plain decimals, eleven of them as rate files have them, or as many
+// as the factor takes to read back exactly; in the shortest exponent form that reads back exactly
+// when the plain decimals would be too long (a factor so large or so small that its digits run
+// far from the point). Either way the text reads back as exactly the number the table held.
+std::string FactorText(double factor) {
+  std::string text = ShortestPlain(factor);
+  if (text.empty() || text.size() > kMaxPlainFactorChars) {
+    char exponent[64];
+    const std::to_chars_result end = std::to_chars(exponent, exponent + sizeof exponent, factor, std::chars_format::scientific);
+    return end.ec == std::errc() ? std::string(exponent, end.ptr) : std::string();
   }
-
-  std::string Text(double factor) const { return exponent_ ? Exponent(factor, digits_) : Plain(factor, decimals_); }
-
- private:
-  static std::string Plain(double factor, size_t decimals) {
-    std::string text = ShortestPlain(factor);
-    const size_t has = DecimalsOf(text);
-    if (has == 0 && decimals > 0) text += '.';
-    text.append(decimals - std::min(decimals, has), '0');
-    return text;
-  }
-  // The shortest exponent form, its digits padded with zeros to `digits`: "6.5e-03" -> "6.500e-03".
-  static std::string Exponent(double factor, int digits) {
-    std::string text = ShortestExponent(factor);
-    const size_t e = text.find('e');
-    if (e == std::string::npos) return text;
-    std::string mantissa = text.substr(0, e);
-    const int has = DigitsOf(mantissa);
-    if (has < digits && mantissa.find('.') == std::string::npos) mantissa += '.';
-    mantissa.append(static_cast<size_t>(std::max(0, digits - has)), '0');
-    return mantissa + text.substr(e);
-  }
-  static std::string ShortestExponent(double factor) {
-    char text[64];
-    const std::to_chars_result end = std::to_chars(text, text + sizeof text, factor, std::chars_format::scientific);
-    return end.ec == std::errc() ? std::string(text, end.ptr) : std::string();
-  }
-  static int DigitsOf(const std::string& mantissa) {
-    int digits = 0;
-    for (char c : mantissa)
-      if (c >= '0' && c <= '9') ++digits;
-    return digits;
-  }
-  // The significant digits of the shortest exponent form that reads back as the factor.
-  static int ShortestExponentDigits(double factor) {
-    const std::string text = ShortestExponent(factor);
-    return DigitsOf(text.substr(0, text.find('e')));
-  }
-
-  bool exponent_ = false;
-  size_t decimals_ = kPlainDecimals;
-  int digits_ = 0;
-};
-
-// One record line; false when it would not fit the readers' line length. A record reads back as
-// it was: the base currency (USD, or any record defined on nothing) keeps its own name, and a
-// currency defined on one other currency keeps that one.
-bool ComposeRecordLine(const UNIT_STRUCT& unit, const FactorFormat& format, std::string& line) {
-  const std::string names = "\t" + BlanksAsUnderscores(unit.name) + "\t" + BlanksAsUnderscores(unit.symbol);
-  if (IsBaseRecord(unit)) {
-    line = names + "\t!\n";
-  } else {
-    const bool onOne = unit.numerators.size() == 1 && unit.denominators.empty();
-    const std::string definition = onOne ? BlanksAsUnderscores(unit.numerators[0]) : std::string("USD");
-    line = names + "\t" + format.Text(unit.factor) + "\t0\t" + definition + "\n";
-  }
-  return line.size() <= kMaxRecordLineBytes;
+  const size_t has = DecimalsOf(text);
+  if (has == 0) text += '.';
+  text.append(static_cast<size_t>(kPlainDecimals) - std::min(static_cast<size_t>(kPlainDecimals), has), '0');
+  return text.size() > kMaxPlainFactorChars ? ShortestPlain(factor) : text;
 }
 
-// The file's first line whole, its line feed included; empty when the file cannot be opened or is
-// empty. False when the line is too long to read.
-bool ReadWholeFirstLine(const wchar_t* path, std::string& line) {
-  line.clear();
-  DataFileReadHandle file(path);
-  if (!file.get()) return true;
-  DataFileLineReader reader(file.get());
-  CString text;
-  if (reader.Next(text)) line = reader.LineBytes();
-  return reader.OverlongLine() == 0;
+// A record line, without its line end. A record reads back as it was: the base currency (USD, or
+// any record defined on nothing) keeps its own name, and a currency defined on one other currency
+// keeps that one.
+std::string ComposeRecordLine(const UNIT_STRUCT& unit) {
+  const std::string names = "\t" + BlanksAsUnderscores(unit.name) + "\t" + BlanksAsUnderscores(unit.symbol);
+  if (IsBaseRecord(unit)) return names + "\t!";
+  const bool onOne = unit.numerators.size() == 1 && unit.denominators.empty();
+  const std::string definition = onOne ? BlanksAsUnderscores(unit.numerators[0]) : std::string("USD");
+  return names + "\t" + FactorText(unit.factor) + "\t0\t" + definition;
+}
+
+// A line as the readers take it: its line feed does not count against their bound (a carriage
+// return before it does).
+bool FitsReaders(const std::string& line) {
+  const size_t feed = !line.empty() && line.back() == '\n' ? 1 : 0;
+  return line.size() - feed <= DATA_FILE_MAX_LINE_BYTES;
+}
+
+// The line end of a kept line: "\n", "\r\n", or none for a last line without one.
+std::string LineEndOf(const std::string& line) {
+  if (line.empty() || line.back() != '\n') return std::string();
+  return line.size() >= 2 && line[line.size() - 2] == '\r' ? "\r\n" : "\n";
+}
+
+bool IsLineSpace(char ch) { return IsDataFileSpace(static_cast<wchar_t>(static_cast<unsigned char>(ch))); }
+
+// Where the third word of a unit line (its factor, or "!") stands in the line's bytes; false when
+// the line has no third word.
+bool FindFactorWord(const std::string& line, size_t* begin, size_t* end) {
+  size_t at = 0;
+  for (int word = 0; word < 3; ++word) {
+    while (at < line.size() && IsLineSpace(line[at])) ++at;
+    if (at >= line.size()) return false;
+    *begin = at;
+    while (at < line.size() && !IsLineSpace(line[at])) ++at;
+    *end = at;
+  }
+  return true;
+}
+
+bool SameNamesAndOffset(const UNIT_STRUCT& a, const UNIT_STRUCT& b) {
+  return a.name == b.name && a.symbol == b.symbol && a.offset == b.offset && a.numerators == b.numerators &&
+         a.denominators == b.denominators;
+}
+
+// The line a record's kept line becomes: the line itself while the record is as the line gave it;
+// with its factor word changed when only the factor did (the rest of the line, tabs and comments
+// included, stays); else the record's own line in the place of it.
+std::string RecordLine(const KEPT_LINE_STRUCT& kept, const UNIT_STRUCT& read, const UNIT_STRUCT& unit) {
+  if (!SameNamesAndOffset(unit, read)) return ComposeRecordLine(unit) + LineEndOf(kept.bytes);
+  if (unit.factor == read.factor) return kept.bytes;
+  size_t begin = 0, end = 0;
+  // A base currency's "!" holds no factor to change.
+  if (IsBaseRecord(read) || !FindFactorWord(kept.bytes, &begin, &end))
+    return ComposeRecordLine(unit) + LineEndOf(kept.bytes);
+  std::string line = kept.bytes;
+  line.replace(begin, end - begin, FactorText(unit.factor));
+  return line;
 }
 
 }  // namespace
@@ -157,25 +137,36 @@ BOOL CUnitConvert::SaveCurrencies(const wchar_t* path, const UNIT_STRUCT* units,
 CurrencySaveOutcome CUnitConvert::WriteCurrencyFile(const wchar_t* path, const UNIT_STRUCT* units, int count) const {
   // A table that could not keep every line of its file would write fewer lines than the file has.
   if (m_nFirstLostLine > 0) return {m_LostBecause, m_nFirstLostLine};
-  // The first line is the date line, kept whole as it stands now; in a file that starts with a
-  // currency it is that currency's line, which is written among the others.
-  std::string content;
-  if (!m_bFirstLineIsUnit && !ReadWholeFirstLine(path, content)) return {CurrencySaveResult::kOverlongLine, 1};
-  content += "\n#Begin:Currency:0\n";
-  const FactorFormat format(units, count);
-  size_t unread = 0;
-  auto writeUnreadBefore = [&](int record) {
-    for (; unread < m_UnreadLines.size() && m_UnreadLines[unread].recordsBefore <= record; ++unread)
-      content += m_UnreadLines[unread].bytes + "\n";
-  };
-  for (int i = 0; units && i < count; ++i) {
-    writeUnreadBefore(i);
-    std::string line;
-    if (!ComposeRecordLine(units[i], format, line)) return {CurrencySaveResult::kLineTooLong, i};
-    content += line;
+  if (!units) count = 0;
+  // Records that no line of the file gave go after the line of the last record that one did, or
+  // at the end of a file that gave none.
+  size_t newRecordsAt = m_KeptLines.size();
+  int fromFile = 0;
+  for (size_t i = 0; i < m_KeptLines.size(); ++i) {
+    if (m_KeptLines[i].record < 0) continue;
+    newRecordsAt = i + 1;
+    fromFile = m_KeptLines[i].record + 1;
   }
-  writeUnreadBefore(UNIT_TABLE_CAPACITY);
-  content += "#End";
+  std::string content;
+  for (size_t i = 0; i <= m_KeptLines.size(); ++i) {
+    if (i == newRecordsAt) {
+      for (int record = fromFile; record < count; ++record) {
+        if (!content.empty() && content.back() != '\n') content += '\n';
+        const std::string line = ComposeRecordLine(units[record]) + "\n";
+        if (!FitsReaders(line)) return {CurrencySaveResult::kLineTooLong, record};
+        content += line;
+      }
+    }
+    if (i == m_KeptLines.size()) break;
+    const KEPT_LINE_STRUCT& kept = m_KeptLines[i];
+    if (kept.record < 0) {
+      content += kept.bytes;
+    } else if (kept.record < count) {
+      const std::string line = RecordLine(kept, m_ReadRecords[static_cast<size_t>(kept.record)], units[kept.record]);
+      if (!FitsReaders(line)) return {CurrencySaveResult::kLineTooLong, kept.record};
+      content += line;
+    }
+  }
   // Written to a temporary file and renamed over the old one only when complete.
   if (!WriteFileReplacing(path, content.data(), content.size())) return {CurrencySaveResult::kNotWritten, 0};
   return {};

@@ -51,9 +51,11 @@ void CUnitConvert::ClearTable() {
   m_nCount = 0;
   m_strLoadedPath.Empty();
   m_UnreadLines.clear();
+  m_KeptLines.clear();
+  m_ReadRecords.clear();
+  m_nKeptBytes = 0;
   m_nFirstLostLine = 0;
   m_LostBecause = CurrencySaveResult::kLinesLost;
-  m_bFirstLineIsUnit = false;
 }
 
 void CUnitConvert::Load(const wchar_t* path) {
@@ -69,9 +71,22 @@ void CUnitConvert::Load(const wchar_t* path) {
   try {
     CString line;
     while (reader.Next(line)) {
+      // Every line is kept as it stands, so that the table can be written back without changing
+      // any line it did not change.
+      const size_t cost = reader.LineBytes().size() + sizeof(KEPT_LINE_STRUCT);
+      const bool kept = m_nFirstLostLine == 0 && m_nKeptBytes + cost <= UNIT_MAX_KEPT_BYTES;
+      if (kept) {
+        m_KeptLines.push_back({reader.LineBytes(), -1});
+        m_nKeptBytes += cost;
+      } else if (m_nFirstLostLine == 0) {
+        m_nFirstLostLine = reader.LineNumber();
+      }
       if (!TakeUnitLine(line)) continue;
-      if (reader.LineNumber() == 1) m_bFirstLineIsUnit = true;
       if (m_nCount < UNIT_TABLE_CAPACITY && ParseUnitLine(line, m_Units[static_cast<size_t>(m_nCount)])) {
+        if (kept) {
+          m_KeptLines.back().record = m_nCount;
+          m_ReadRecords.push_back(m_Units[static_cast<size_t>(m_nCount)]);
+        }
         ++m_nCount;
         continue;
       }

@@ -39,11 +39,25 @@ struct UNREAD_LINE_STRUCT {
   std::string bytes;      // the line as it stood, without its line feed
 };
 
+// A line of the loaded file exactly as it stood, its line end ("\n", "\r\n" or none at the end
+// of the file) included, and the record it gave the table: what a table written back writes again.
+struct KEPT_LINE_STRUCT {
+  std::string bytes;
+  int record = -1;  // the record's index, -1 for a line that gave none (date, section and empty
+                    // lines, lines the table could not take)
+};
+
+// The memory a table spends on keeping the loaded file's lines (their bytes, and a line's own
+// share for each): far beyond any rate file, and a bound on what a hostile file (millions of
+// empty lines) can make a table hold.
+constexpr size_t UNIT_MAX_KEPT_BYTES = size_t{4} << 20;
+
 // What writing "currency.dat" came to; `where` says which line or record.
 enum class CurrencySaveResult {
   kSaved,
-  kLinesLost,     // the load could not keep every line (memory ran out, too many unread lines):
-                  // nothing written; `where` is the number of the first line lost
+  kLinesLost,     // the load could not keep every line (memory ran out, too many unread lines,
+                  // more bytes than a table keeps): nothing written; `where` is the number of
+                  // the first line lost
   kOverlongLine,  // a line of the file is too long to read, so the load ended there: nothing
                   // written; `where` is that line's number
   kLineTooLong,   // a record's line would be longer than a reader takes: nothing written; `where`
@@ -74,11 +88,12 @@ class CUnitConvert {
   BOOL GetConversion(const wchar_t* source, const wchar_t* target, double* k, double* c);
   void GetErrorText(CString& text) const;
 
-  // Rewrites "currency.dat" from the records, keeping the file's first (date) line whole, with the
-  // unread lines of the last load written back as they stood, each at its place among the
-  // records. Every factor is written the same way (see currency_file.cpp). The file is replaced
-  // only when everything was written; FALSE (old file kept) otherwise. `outcome`, when given,
-  // says which.
+  // Rewrites "currency.dat" from the records: every line of the last load is written back exactly
+  // as it was read (line ends included), but the line of a record that changed since, which says
+  // its new factor (only that word changes when only the factor did). Records after the last one
+  // the file gave follow its line; the lines of records beyond `count` are left out. So a table
+  // saved unchanged writes its file byte for byte. The file is replaced only when everything was
+  // written; FALSE (old file kept) otherwise. `outcome`, when given, says which.
   BOOL SaveCurrencies(const wchar_t* path, const UNIT_STRUCT* units, int count,
                       CurrencySaveOutcome* outcome = nullptr);
 
@@ -134,11 +149,13 @@ class CUnitConvert {
   int m_nError = UNIT_ERROR_NONE;
   CString m_strLoadedPath;
   std::vector<UNREAD_LINE_STRUCT> m_UnreadLines;
-  // The first line of the last load that neither the table nor the unread lines hold, and why it
-  // was lost (kLinesLost or kOverlongLine); 0 when every line is held.
+  // Every line of the last load, in file order, as long as they fit UNIT_MAX_KEPT_BYTES, and each
+  // record as its line gave it (by the record's index).
+  std::vector<KEPT_LINE_STRUCT> m_KeptLines;
+  std::vector<UNIT_STRUCT> m_ReadRecords;
+  size_t m_nKeptBytes = 0;
+  // The first line of the last load that the kept lines do not hold, and why it was lost
+  // (kLinesLost or kOverlongLine); 0 when every line is held.
   int m_nFirstLostLine = 0;
   CurrencySaveResult m_LostBecause = CurrencySaveResult::kLinesLost;
-  // The file's first line was a unit line (a file without a date line): it is written among the
-  // records, not again as the date line.
-  bool m_bFirstLineIsUnit = false;
 };

@@ -78,6 +78,22 @@ LRESULT BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
+int BoxAnswerOfKey(UINT type, UINT key, LPARAM keyData) {
+  // A key held since before the box came (the one that brought it) repeats: that is no answer.
+  if (keyData & (1L << 30)) return 0;
+  const Buttons& b = ButtonsOf(type);
+  if (key == VK_F1 || key == VK_RETURN) return b.left;
+  if (key == VK_F2 && b.right) return b.right;
+  if (key == VK_ESCAPE) return MessageBoxBackAnswer(type);
+  return 0;
+}
+
+int AnswerBoxWithKey(UINT type, UINT key, LPARAM keyData) {
+  const int answer = BoxAnswerOfKey(type, key, keyData);
+  if (answer) ClaimKeyPress(key);
+  return answer;
+}
+
 int ShowPhoneMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   WNDCLASS existing{};
   if (!GetClassInfo(nullptr, kBoxClass, &existing)) {
@@ -101,10 +117,7 @@ int ShowPhoneMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
     MSG msg{};
     if (!controls::GetModalMessage(msg)) break;
     if (msg.message == WM_KEYDOWN) {
-      const UINT key = static_cast<UINT>(msg.wParam);
-      if (key == VK_F1 || key == VK_RETURN) box.answer = b.left;
-      else if (key == VK_F2 && b.right) box.answer = b.right;
-      else if (key == VK_ESCAPE) box.answer = MessageBoxBackAnswer(type);
+      box.answer = AnswerBoxWithKey(type, static_cast<UINT>(msg.wParam), msg.lParam);
       continue;
     }
     if (msg.message == WM_KEYUP || msg.message == WM_CHAR) continue;

@@ -16,3 +16,11 @@
 
 // The box also ends with its Back answer (MessageBoxBackAnswer) when the program is to end.
 int ShowPhoneMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
+
+// The answer a fresh press of `key` gives a box of that type (the keys above), 0 for a key that
+// answers nothing or a repeat of a key held since before. Every box reads its keys through it.
+int BoxAnswerOfKey(UINT type, UINT key, LPARAM keyData);
+// As BoxAnswerOfKey; a press that answers is the box's whole (ClaimKeyPress): its release and
+// repeats reach no window once the box is gone, so the window below never takes the key that
+// answered the box for one of its own (Enter or Back closing a page).
+int AnswerBoxWithKey(UINT type, UINT key, LPARAM keyData);

@@ -23,6 +23,7 @@ std::vector<HotKey>& HotKeys() {
 }
 
 std::array<bool, 256> g_keyDown{};
+std::array<bool, 256> g_keyClaimed{};
 bool g_capsToggled = false;
 bool g_stylusDown = false;
 POINT g_stylusPoint{0, 0};
@@ -168,6 +169,8 @@ SHORT GetKeyState(int vk) {
 
 SHORT GetAsyncKeyState(int vk) { return GetKeyState(vk); }
 
+void ClaimKeyPress(UINT vk) { g_keyClaimed[vk & 0xFF] = true; }
+
 namespace user {
 
 void ForgetHotKeysOf(HWND hwnd) {
@@ -175,9 +178,22 @@ void ForgetHotKeysOf(HWND hwnd) {
   keys.erase(std::remove_if(keys.begin(), keys.end(), [&](const HotKey& k) { return k.hwnd == hwnd; }), keys.end());
 }
 
+bool IsClaimedKeyMessage(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN && msg.message != WM_KEYUP) return false;
+  bool& claimed = g_keyClaimed[msg.wParam & 0xFF];
+  if (!claimed) return false;
+  const bool repeat = msg.message == WM_KEYDOWN && (msg.lParam & (1L << 30)) != 0;
+  if (repeat) return true;
+  // The release ends the press that was taken; a fresh press (its release went missing) is the
+  // window's again.
+  claimed = false;
+  return msg.message == WM_KEYUP;
+}
+
 void ResetInput() {
   HotKeys().clear();
   g_keyDown.fill(false);
+  g_keyClaimed.fill(false);
   g_capsToggled = false;
   g_stylusDown = false;
   g_stylusPoint = POINT{0, 0};

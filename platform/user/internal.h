@@ -8,6 +8,7 @@
 // stale handle with IsWindow.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,10 @@ void ForgetPaintState(HWND hwnd);
 // ---- Queue (message_loop.cpp) ----
 void QueueInput(const MSG& msg);
 void DropMessagesFor(HWND hwnd);
+// Takes from the queue the first input message (key or stylus) that `stops` picks, together with
+// every input message queued before it, which a loop reading input in order would have had to
+// read first; the other messages stay. False, the queue untouched, when none is picked.
+bool TakeInputThrough(const std::function<bool(const MSG&)>& stops, MSG* taken);
 void ResetQueue();
 
 // ---- Timers (timers.cpp) ----
@@ -117,6 +122,9 @@ void ActivateOnShow(HWND hwnd);
 
 // ---- Input (input.cpp) ----
 void ForgetHotKeysOf(HWND hwnd);
+// A key message of a press that ClaimKeyPress took, which no window may see (its repeats and its
+// release); the release ends the claim, and so does a fresh press of the key, which is seen.
+bool IsClaimedKeyMessage(const MSG& msg);
 void ResetInput();
 
 // ---- Screen (screen.cpp) ----

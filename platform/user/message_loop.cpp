@@ -64,7 +64,8 @@ BOOL TakeMessage(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, UINT rem
   const bool remove = (removeFlags & PM_REMOVE) != 0;
   auto& queue = Queue();
   for (auto it = queue.begin(); it != queue.end();) {
-    if (it->hwnd && !IsWindow(it->hwnd)) {
+    // A key press that a message box answered is the box's to its end, wherever the focus is now.
+    if ((it->hwnd && !IsWindow(it->hwnd)) || user::IsClaimedKeyMessage(*it)) {
       it = queue.erase(it);
       continue;
     }
@@ -108,6 +109,20 @@ wchar_t CharOfKey(UINT vk) {
 namespace user {
 
 void QueueInput(const MSG& msg) { Queue().push_back(msg); }
+
+bool TakeInputThrough(const std::function<bool(const MSG&)>& stops, MSG* taken) {
+  const auto isInput = [](const MSG& m) {
+    return (m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST) ||
+           (m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST);
+  };
+  auto& queue = Queue();
+  const auto picked = std::find_if(queue.begin(), queue.end(), [&](const MSG& m) { return isInput(m) && stops(m); });
+  if (picked == queue.end()) return false;
+  if (taken) *taken = *picked;
+  const auto end = queue.erase(picked);
+  queue.erase(std::remove_if(queue.begin(), end, isInput), end);
+  return true;
+}
 
 void DropMessagesFor(HWND hwnd) {
   auto& queue = Queue();

@@ -298,6 +298,10 @@ BOOL UnregisterHotKey(HWND hwnd, int id);
 // High bit set while the key is down.
 SHORT GetKeyState(int vk);
 SHORT GetAsyncKeyState(int vk);
+// The press of `vk` going on now is taken whole by the caller (a message box the press answered):
+// its repeats and its release are dropped before any window sees them, so that the window below
+// never takes them for a press of its own. The key's next fresh press is delivered as ever.
+void ClaimKeyPress(UINT vk);
 
 // ---- Cursors ----
 

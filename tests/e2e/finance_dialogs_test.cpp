@@ -89,6 +89,51 @@ std::wstring ControlText(HWND dialog, int control) {
   return text;
 }
 
+// A message over an input dialog - its input refused by Solve, or a field that is no number when
+// Return asks for the dialog's end - answered with Return or Back, the keys that would end the
+// dialog: the press is the message's, so the dialog stays with every field as it was.
+TEST(FinanceDialogs, AMessageAnsweredFromTheKeyboardKeepsTheDialogAndItsFields) {
+  constexpr int kMortgageRate = 1053;
+  struct Case {
+    const char* shows;
+    const char* open;
+    const wchar_t* title;
+    int field;
+    std::string typed;
+    std::string ask;  // what brings the message
+    const wchar_t* said;
+  };
+  const Case cases[] = {
+      {"a mortgage over 0.05 years, Solve", kOpenMortgage, L"Mortgage Calc", 1054, "0.05", kSolve, L"Input Error!"},
+      {"a loan of half a payment, Solve", kOpenLoan, L"Loan calculator", 1027, "0.5", kSolve, L"Input Error!"},
+      {"a rate of 1.2.3, Return", kOpenMortgage, L"Mortgage Calc", kMortgageRate, "1.2.3", "key RETURN",
+       L"Please enter a number."},
+  };
+  for (const Case& c : cases) {
+    for (const char* answer : {"RETURN", "ESC"}) {
+      const std::string where = std::string(c.shows) + ", answered by " + answer;
+      Program tallix({.mode = kFinanceMode});
+      std::wstring whileAsked, afterwards;
+      const auto field = [&c](std::wstring* text) {
+        return e2e::Check([&c, text] {
+          HWND dialog = ShownWindow(c.title);
+          *text = dialog ? ControlText(dialog, c.field) : L"(no dialog)";
+        });
+      };
+      tallix.Play(e2e::Steps(std::string(c.open) + "; ") + e2e::TapAt([&c](CMainFrame&) { return InputControl(c.title, c.field); }) +
+                  e2e::Steps("key BACKSPACE; key BACKSPACE; key BACKSPACE; key BACKSPACE; " + e2e::Typed(c.typed) + "; " +
+                             c.ask) +
+                  field(&whileAsked) + e2e::Steps(std::string("key ") + answer + "; wait 300") + field(&afterwards) +
+                  e2e::Steps("key ESC; wait 100"));
+      ASSERT_EQ(headless::MessageBoxes().size(), 1u) << where;
+      EXPECT_EQ(headless::MessageBoxes()[0].text, c.said) << where;
+      EXPECT_EQ(afterwards, whileAsked) << where << ": the dialog closed or its field changed";
+      EXPECT_NE(afterwards, L"(no dialog)") << where;
+      EXPECT_EQ(tallix.Windows().size(), 2u) << where << ": Back still ends the dialog";
+    }
+  }
+}
+
 // A mortgage of 25 nines: payments, interest and balances far wider than their places. Each is
 // shown whole where it stands (in scientific form where the usual one does not fit), in every
 // shape and after a turn; the total lines keep their labels.

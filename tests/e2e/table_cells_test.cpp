@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/gx_list_ctrl.h"
 #include "pages/finance/converter_wnd.h"
 #include "pages/finance/currency_data_dlg.h"
 #include "pages/math/list_matrix_dlg.h"
@@ -172,6 +173,86 @@ TEST(TableCells, ReturnTabAndArrowsFillTheMatrixAndStatisticsTablesAsTheyMove) {
       tallix.Restart(c.table.mode);
       tallix.Play(c.table.open);
       EXPECT_EQ(Shown(c.table, tallix.Frame()), c.shown) << where << ", started again";
+    }
+  }
+}
+
+// The message a cell's leaving brings (a text that is no number, a rate not above 0) is answered
+// with Return or Back, the keys that end a table's edit or the table itself: the press is the
+// message's, wherever the focus goes after it. The table stays up with every edit made, and the
+// editor with what was typed, for leaving by Tab, by an arrow and by a tap on another cell; the
+// same for Save's message. Afterwards the program starts again on the files the tables wrote.
+TEST(TableCells, AMessageAnsweredFromTheKeyboardKeepsTheTableAndItsEdits) {
+  struct Refusal {
+    const char* shows;
+    Table table;
+    std::vector<ScriptStep> edit;  // a kept edit, then the refused text typed into the next cell
+    std::pair<int, int> refused;   // the cell holding the refused text
+    std::pair<int, int> tapped;    // where a tap leaves it for
+    std::wstring typed, said;
+    std::vector<std::wstring> shown;  // the cells, at the end and after the new start
+  };
+  const Table m = Matrix(), s = Statistics(), r = Rates();
+  const Refusal refusals[] = {
+      {"matrix", m, Steps("") + TapCell(m, 1, 2) + Steps("key 7; key RETURN") + TapCell(m, 1, 3) + Steps("key 1; key .; key 5; key ."),
+       {1, 3}, {2, 3}, L"1.5.", kNoNumber, {L"7", L"0", L"0", L"0"}},
+      {"statistics", s, Steps("") + TapCell(s, 0, 2) + Steps("key 7; key RETURN; key -; key 2; key -"), {1, 2}, {2, 2}, L"-2-",
+       kNoNumber, {L"7", L"0", L"0"}},
+      // The pound edited to 0.5, then -5 typed for the euro.
+      {"rates", r, Steps("") + TapCell(r, 2, 2) + Steps("key 0; key .; key 5; key RETURN") + TapCell(r, 1, 2) + Steps("key -; key 5"),
+       {1, 2}, {3, 2}, L"-5", kRateNotAboveZero, {L"0.952380952381", L"0.500000000000"}},
+  };
+  struct Leave {
+    const char* shows;
+    std::function<std::vector<ScriptStep>(const Refusal&)> steps;
+  };
+  const Leave leaves[] = {
+      {"Tab", [](const Refusal&) { return Steps("key TAB"); }},
+      {"Down", [](const Refusal&) { return Steps("key DOWN"); }},
+      {"a tap on another cell",
+       [](const Refusal& c) { return std::vector<ScriptStep>{TapCell(c.table, c.tapped.first, c.tapped.second)}; }},
+  };
+  for (const Refusal& c : refusals) {
+    for (const Leave& leave : leaves) {
+      for (const char* answer : {"RETURN", "ESC"}) {
+        const std::string where = std::string(c.shows) + ", left by " + leave.shows + ", answered by " + answer;
+        Program tallix({.mode = c.table.mode, .prepare = WriteZeroTables});
+        std::vector<std::wstring> display;
+        const auto before = e2e::Check([&] { display = tallix.DisplayLines(); });
+        // The table, its edits and the editor as the message left them.
+        const auto kept = [&](const char* when) {
+          return e2e::Check([&, when] {
+            gxListCtrl* grid = tallix.Frame() ? c.table.grid(*tallix.Frame()) : nullptr;
+            ASSERT_TRUE(grid && grid->m_hWnd && grid->IsWindowVisible()) << where << ", " << when << ": the table closed";
+            EXPECT_EQ(tallix.Mode(), c.table.mode) << where << ", " << when;
+            EXPECT_EQ(tallix.DisplayLines(), display) << where << ", " << when << ": a key reached the calculator";
+            if (std::string(when) != "after the message") return;
+            ASSERT_TRUE(g_ActiveEditCell && g_ActiveEditCell->m_hWnd) << where << ": the edit was ended";
+            EXPECT_EQ(g_ActiveEditCell->GetRow(), c.refused.first) << where;
+            EXPECT_EQ(g_ActiveEditCell->GetColumn(), c.refused.second) << where;
+            CString typed;
+            g_ActiveEditCell->GetWindowText(typed);
+            EXPECT_EQ(std::wstring(typed.GetString()), c.typed) << where;
+          });
+        };
+        const size_t boxes = headless::MessageBoxes().size();
+        std::vector<std::wstring> said = {c.said};
+        auto steps = c.table.open + before + c.edit + leave.steps(c) + Steps(std::string("key ") + answer) +
+                     kept("after the message") + Steps("key ESC");
+        // The rates reach their file by Save, whose message is answered the same way.
+        if (c.table.mode == MODE_CURRENCY_CONVERTER) {
+          steps = steps + Steps(std::string("key F2; key ") + answer) + kept("after Save's message");
+          said.push_back(kRatesSaved);
+        }
+        tallix.Play(steps + kept("at the end"));
+        std::vector<std::wstring> shownSaid;
+        for (size_t i = boxes; i < headless::MessageBoxes().size(); ++i) shownSaid.push_back(headless::MessageBoxes()[i].text);
+        EXPECT_EQ(shownSaid, said) << where;
+        EXPECT_EQ(Shown(c.table, tallix.Frame()), c.shown) << where;
+        tallix.Restart(c.table.mode);
+        tallix.Play(c.table.open);
+        EXPECT_EQ(Shown(c.table, tallix.Frame()), c.shown) << where << ", started again";
+      }
     }
   }
 }

@@ -3,6 +3,7 @@
 // refusal) and its Back and Save commands to the frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -65,7 +66,9 @@ TEST(CurrencyEditor, ACommittedRateLinesUpWithTheOthers) {
       {"a long one cut as the others", 1234.5, L"1234.500000000"},
       {"zero, which Save refuses, keeps the old rate", 0, L"1.250000000000"},
       {"a negative rate too", -3, L"1.250000000000"},
-      {"a rate whose factor is infinite too", 1e-320, L"1.250000000000"},
+      {"a rate below the bounds too", 9.9e-13, L"1.250000000000"},
+      {"a rate above them too", 1.01e12, L"1.250000000000"},
+      {"the smallest rate taken", 1e-12, L"0.000000000001"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(CQuorvenCalCurrencyDataDlg::CommittedRateText(c.rate, L"1.250000000000"), CString(c.expected))
@@ -78,14 +81,26 @@ TEST(CurrencyEditor, RatesSaveCouldNotTakeAreRefusedSayingWhy) {
     double rate;
     const wchar_t* said;  // empty: taken
   };
+  // The bounds the message names are the ones the check keeps: a rate the column can show (its 14
+  // characters hold twelve decimals) and whose factor and conversions stay far from overflowing.
+  const wchar_t* const bounds = L"Please enter a rate from 1e-12 to 1e12.";
   const Case cases[] = {
       {"zero", 0, L"Please enter a rate above 0."},
       {"a negative rate", -5, L"Please enter a rate above 0."},
-      {"a rate whose factor would be infinite", 1e-320, L"Please enter a rate of at least 1e-308."},
-      {"the smallest rate the message names is taken", 1e-308, L""},
+      {"a rate whose factor would be infinite", 1e-320, bounds},
+      {"a rate whose conversions would overflow", 1e-308, bounds},
+      {"a rate the column would show as 0", 4e-13, bounds},
+      {"just below the lower bound", 9.99e-13, bounds},
+      {"the lower bound is taken", 1e-12, L""},
       {"an ordinary rate is taken", 0.5, L""},
+      {"the upper bound is taken", 1e12, L""},
+      {"just above it", 1.001e12, bounds},
+      {"an infinite rate", HUGE_VAL, bounds},
   };
   for (const Case& c : cases) EXPECT_EQ(CQuorvenCalCurrencyDataDlg::RateRefusal(c.rate), CString(c.said)) << c.what;
+  // What the check takes at its bounds, the column shows and Save takes back.
+  EXPECT_EQ(CQuorvenCalCurrencyDataDlg::RateTextOfRate(1e-12), CString(L"0.000000000001"));
+  EXPECT_EQ(CQuorvenCalCurrencyDataDlg::RateTextOfRate(1e12), CString(L"1000000000000."));
 }
 
 // The columns end inside the list, so no name runs out of it, and each head text stands over its
@@ -235,9 +250,11 @@ TEST_F(CurrencyEditorTest, RatesThatAreNoPositiveNumberKeepTheirFactors) {
   EXPECT_DOUBLE_EQ(table.GetUnit(1).factor, 0.5);
   EXPECT_DOUBLE_EQ(table.GetUnit(2).factor, 0);
   EXPECT_DOUBLE_EQ(table.GetUnit(3).factor, 0.008);
-  List().SetItemText(3, 2, L"1e400");
-  ASSERT_TRUE(dlg->SaveRates(ratesPath));
-  EXPECT_DOUBLE_EQ(table.GetUnit(3).factor, 0.008) << "an infinite rate is no rate";
+  for (const wchar_t* outside : {L"1e400", L"1e-308", L"2e12"}) {
+    List().SetItemText(3, 2, outside);
+    ASSERT_TRUE(dlg->SaveRates(ratesPath));
+    EXPECT_DOUBLE_EQ(table.GetUnit(3).factor, 0.008) << "a rate outside the bounds is not taken";
+  }
 }
 
 TEST_F(CurrencyEditorTest, OnlyTheTableOfThatFileIsSavedIntoIt) {
@@ -301,12 +318,8 @@ TEST_F(CurrencyEditorTest, SaveSaysWhatItDidAndTheKeyThatAnswersItIsNoBack) {
   for (const Case& c : cases) {
     c.before();
     List().SetFocus();
-    // Return answers the message on its press, as the phone's message box takes it; its release
-    // then reaches the table.
+    // Return, pressed while the message is up, answers it; its release comes after, to the table.
     headless::KeyDown(VK_RETURN);
-    MSG press;
-    ASSERT_TRUE(::PeekMessage(&press, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
-    headless::QueueMessageBoxAnswer(IDOK);
     frame.received.clear();
     dlg->SaveRatesAndTell(ratesPath);
     headless::KeyUp(VK_RETURN);

@@ -1,5 +1,7 @@
 // Writing "currency.dat" from the table and reading a data file's first line.
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,7 @@ class CurrencyFileTest : public DataFolderTest {
   CUnitConvert engine_;
 };
 
-TEST_F(CurrencyFileTest, SaveKeepsTheDateLineAndWritesEveryRecord) {
+TEST_F(CurrencyFileTest, SaveRewritesOnlyTheLineOfAChangedRate) {
   const CString path = Write("currency.dat", kRates);
   engine_.Load(path);
   ASSERT_EQ(engine_.GetCount(), 3);
@@ -31,12 +33,11 @@ TEST_F(CurrencyFileTest, SaveKeepsTheDateLineAndWritesEveryRecord) {
   ASSERT_TRUE(engine_.SaveCurrencies(path, &engine_.GetUnit(0), engine_.GetCount()));
   EXPECT_EQ(Read("currency.dat"),
             "#Date: 2026-01-02\n"
-            "\n"
             "#Begin:Currency:0\n"
             "\tUS_Dollar\tUSD\t!\n"
             "\tEuro\tEUR\t0.3333333333333333\t0\tUSD\n"
-            "\tPound_Sterling\tGB_P\t1.5000000000000000\t0\tUSD\n"
-            "#End");
+            "\tPound_Sterling\tGB_P\t1.5\t0\tUSD\n"
+            "#End\n");
   CUnitConvert reloaded;
   reloaded.Load(path);
   EXPECT_EQ(reloaded.GetError(), 0);
@@ -44,6 +45,63 @@ TEST_F(CurrencyFileTest, SaveKeepsTheDateLineAndWritesEveryRecord) {
   ASSERT_TRUE(reloaded.GetConversion(L"GB P", L"USD", &k, &c));
   EXPECT_EQ(k, 1.5);
   EXPECT_EQ(Names().size(), 1u);  // no temporary file left behind
+}
+
+// The shipped rate file with other line ends: CRLF, or no line feed after its last line.
+std::string WithLineEnds(const std::string& file, const std::string& end, bool lastLineEnds) {
+  std::string text;
+  for (char ch : file) text += ch == '\n' ? end : std::string(1, ch);
+  if (!lastLineEnds && text.size() >= end.size()) text.resize(text.size() - end.size());
+  return text;
+}
+
+TEST_F(CurrencyFileTest, TheShippedFileSavedUnchangedIsWrittenByteForByteAndAnEditChangesItsLineOnly) {
+  const CString shippedPath = ShippedDataPath("currency.dat");
+  CUnitConvert shippedTable;
+  shippedTable.Load(shippedPath);
+  ASSERT_EQ(shippedTable.GetError(), 0);
+  std::ifstream in(ToHostPath(shippedPath), std::ios::binary);
+  const std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string poundLine = "\tBritish_Pound\tGBP\t1.27000000000\t0\tUSD";
+  ASSERT_NE(shipped.find(poundLine + "\n"), std::string::npos);
+  struct Case {
+    const char* shows;
+    std::string file;
+    std::string end;  // the line end of the pound's line
+  };
+  const Case cases[] = {
+      {"as shipped", shipped, "\n"},
+      {"with CRLF line ends", WithLineEnds(shipped, "\r\n", true), "\r\n"},
+      {"without a line feed after the last line", WithLineEnds(shipped, "\n", false), "\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    const CString path = Write("currency.dat", c.file);
+    for (int save = 1; save <= 2; ++save) {
+      CUnitConvert table;
+      table.Load(path);
+      ASSERT_EQ(table.GetError(), 0);
+      ASSERT_EQ(table.GetCount(), shippedTable.GetCount());
+      ASSERT_TRUE(table.SaveCurrencies(path, &table.GetUnit(0), table.GetCount()));
+      EXPECT_EQ(Read("currency.dat"), c.file) << "save " << save;
+    }
+    // A rate edited in the table changes its own line, and only the factor in it.
+    CUnitConvert table;
+    table.Load(path);
+    const int pound = table.FindUnit(L"GBP") - 1;
+    ASSERT_GE(pound, 0);
+    table.GetUnit(pound).factor = 2;
+    ASSERT_TRUE(table.SaveCurrencies(path, &table.GetUnit(0), table.GetCount()));
+    std::string expected = c.file;
+    const size_t at = expected.find(poundLine + c.end);
+    ASSERT_NE(at, std::string::npos);
+    expected.replace(at, poundLine.size(), "\tBritish_Pound\tGBP\t2.00000000000\t0\tUSD");
+    EXPECT_EQ(Read("currency.dat"), expected);
+    CUnitConvert reloaded;
+    reloaded.Load(path);
+    EXPECT_EQ(reloaded.GetError(), 0);
+    EXPECT_EQ(reloaded.GetUnit(pound).factor, 2);
+  }
 }
 
 TEST_F(CurrencyFileTest, ASavedTableReadsBackAsItWas) {
@@ -99,19 +157,16 @@ std::vector<std::string> FactorTexts(const std::string& file) {
   return factors;
 }
 
-TEST_F(CurrencyFileTest, EveryFactorIsWrittenTheSameWayAndReadsBackExactly) {
+TEST_F(CurrencyFileTest, AChangedFactorIsWrittenAsRateFilesWriteThemAndReadsBackExactly) {
   struct Case {
     const char* shows;
     double edited;  // the Euro's factor as the table editor leaves it
     std::vector<std::string> factors;
   };
   const Case cases[] = {
-      {"factors that eleven decimals hold keep the rate files' eleven", 0.8,
-       {"0.80000000000", "1.50000000000", "0.00650000000"}},
-      {"a factor that needs more decimals gives them to every factor", 1 / 0.95,
-       {"1.0526315789473684", "1.5000000000000000", "0.0065000000000000"}},
-      {"a factor too small for plain decimals puts every factor in the exponent form", 1.25e-31,
-       {"1.25e-31", "1.50e+00", "6.50e-03"}},
+      {"a factor that eleven decimals hold gets the rate files' eleven", 0.8, {"0.80000000000", "1.5", "0.0065"}},
+      {"a factor that needs more decimals has them", 1 / 0.95, {"1.0526315789473684", "1.5", "0.0065"}},
+      {"a factor too small for plain decimals is written in the exponent form", 1.25e-31, {"1.25e-31", "1.5", "0.0065"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shows);
@@ -160,7 +215,7 @@ TEST_F(CurrencyFileTest, RowsTheReaderRefusesAreWrittenBackAsTheyStood) {
   }
 }
 
-TEST_F(CurrencyFileTest, AFileWithoutADateLineKeepsEachLineOnceThroughSaves) {
+TEST_F(CurrencyFileTest, AFileWithoutADateLineComesBackAsItWasThroughSaves) {
   struct Case {
     const char* shows;
     std::string first;
@@ -177,8 +232,7 @@ TEST_F(CurrencyFileTest, AFileWithoutADateLineKeepsEachLineOnceThroughSaves) {
       table.Load(path);
       ASSERT_TRUE(table.SaveCurrencies(path, &table.GetUnit(0), table.GetCount()));
     }
-    // The empty date line the first Save wrote is kept, as a date line is.
-    EXPECT_EQ(Read("currency.dat"), "\n\n#Begin:Currency:0\n" + c.first + "\n\tUS_Dollar\tUSD\t!\n#End");
+    EXPECT_EQ(Read("currency.dat"), c.first + "\n\tUS_Dollar\tUSD\t!\n");
   }
 }
 
@@ -194,8 +248,8 @@ TEST_F(CurrencyFileTest, ATableThatCouldNotKeepEveryLineIsNotWritten) {
   EXPECT_EQ(Read("currency.dat"), text);
 }
 
-// A rate file as a Save writes it: the date line, an empty line, the section with `row` between two
-// currencies.
+// A rate file: the date line, an empty line, the section with `row` between two currencies, no line
+// feed after its last line.
 std::string SavedRates(const std::string& dateLine, const std::string& row) {
   return dateLine + "\n\n#Begin:Currency:0\n\tUS_Dollar\tUSD\t!\n\tPound\tGBP\t1.27000000000\t0\tUSD\n" + row +
          "\n\tYen\tJPY\t0.00650000000\t0\tUSD\n#End";
@@ -300,10 +354,38 @@ TEST(RateReplies, ARateThatIsNoFiniteNumberAboveZeroMakesTheReplyUnusable) {
   }
 }
 
-TEST_F(CurrencyFileTest, SaveWithoutAnEarlierFileStartsWithAnEmptyLine) {
+TEST_F(CurrencyFileTest, RecordsAreWrittenInTheLinesOfTheFileTheyCameFrom) {
   engine_.Load(Write("rates.dat", kRates));
+  ASSERT_EQ(engine_.GetCount(), 3);
+  // Into another file, with only the first record: the lines of the others are left out.
   ASSERT_TRUE(engine_.SaveCurrencies(Path("currency.dat"), &engine_.GetUnit(0), 1));
-  EXPECT_EQ(Read("currency.dat"), "\n#Begin:Currency:0\n\tUS_Dollar\tUSD\t!\n#End");
+  EXPECT_EQ(Read("currency.dat"), "#Date: 2026-01-02\n#Begin:Currency:0\n\tUS_Dollar\tUSD\t!\n#End\n");
+  // A record the file did not give follows the line of the last one it did.
+  std::vector<UNIT_STRUCT> records;
+  for (int i = 0; i < engine_.GetCount(); ++i) records.push_back(engine_.GetUnit(i));
+  records.push_back(engine_.GetUnit(1));
+  records.back().name = L"Franc";
+  records.back().symbol = L"CHF";
+  records.back().factor = 1.125;
+  ASSERT_TRUE(engine_.SaveCurrencies(Path("currency.dat"), records.data(), static_cast<int>(records.size())));
+  EXPECT_EQ(Read("currency.dat"), std::string(kRates).insert(std::string(kRates).find("#End"),
+                                                                 "\tFranc\tCHF\t1.12500000000\t0\tUSD\n"));
+}
+
+TEST_F(CurrencyFileTest, AFileTooBigToKeepIsNotWritten) {
+  // More empty lines than a table keeps (each costs it more than a byte), then a currency.
+  const int emptyLines = static_cast<int>(UNIT_MAX_KEPT_BYTES / 8);
+  const std::string text = "#Date: 2026-01-02\n" + std::string(static_cast<size_t>(emptyLines), '\n') +
+                           "\tUS_Dollar\tUSD\t!\n";
+  const CString path = Write("currency.dat", text);
+  engine_.Load(path);
+  EXPECT_EQ(engine_.GetCount(), 1) << "the lines after the bound are still read";
+  CurrencySaveOutcome outcome;
+  EXPECT_FALSE(engine_.SaveCurrencies(path, &engine_.GetUnit(0), engine_.GetCount(), &outcome));
+  EXPECT_EQ(outcome.result, CurrencySaveResult::kLinesLost);
+  EXPECT_GT(outcome.where, 2) << "a line among the empty ones";
+  EXPECT_LE(outcome.where, 1 + emptyLines);
+  EXPECT_EQ(Read("currency.dat"), text);
 }
 
 TEST_F(CurrencyFileTest, AFailedSaveLeavesTheOldFileWhole) {

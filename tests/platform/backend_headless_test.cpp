@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/backend/headless/script.h"
+#include "platform/controls/message_box.h"
 #include "platform/user/screen_surface.h"
 #include "tests/platform/support/test_windows.h"
 
@@ -66,6 +67,60 @@ TEST_F(BackendHeadless, MessageBoxesAreRecordedAndAnsweredFromTheScript) {
   EXPECT_EQ(headless::MessageBoxes()[0].text, L"Do you want to delete this matrix?");
   EXPECT_EQ(headless::MessageBoxes()[0].type, MB_OKCANCEL);
   EXPECT_EQ(headless::MessageBoxes()[2].answer, IDCANCEL);
+}
+
+// The window under a message box keeps the focus while the box is up, as a page does whose key
+// brought it. The key that answers the box is the box's whole press: the window hears nothing of
+// it, on the phone's drawn box as on the recorded one; the keys before it went to the box too, and
+// the keys after it, and the next press of the same key, are the window's.
+TEST_F(BackendHeadless, TheKeyThatAnswersAMessageBoxIsTheBoxsAndReachesNoWindowBelowIt) {
+  HWND below = Make(L"Table", RECT{0, 0, 240, 320});
+  SetActiveWindow(below);
+  SetFocus(below);
+  std::vector<std::pair<UINT, WPARAM>> heard;
+  Behaviours()[below].handler = [&](HWND, UINT m, WPARAM w, LPARAM, LRESULT*) {
+    if (m == WM_KEYDOWN || m == WM_KEYUP || m == WM_CHAR) heard.emplace_back(m, w);
+    return false;
+  };
+  using Box = int (*)(HWND, LPCWSTR, LPCWSTR, UINT);
+  struct Kind {
+    const char* shows;
+    Box show;
+  };
+  const Kind kinds[] = {{"the recorded box", &MessageBox}, {"the phone's box", &ShowPhoneMessageBox}};
+  struct Case {
+    UINT key;
+    UINT type;
+    int answer;
+  };
+  const Case cases[] = {{VK_RETURN, MB_OK, IDOK}, {VK_ESCAPE, MB_OKCANCEL, IDCANCEL}, {VK_F2, MB_YESNO, IDNO}};
+  for (const Kind& kind : kinds) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(kind.shows) + ", key " + std::to_string(c.key));
+      heard.clear();
+      // A key the box does not take, the answer, then a key and a press of the answering key anew.
+      headless::Key('5');
+      headless::Key(c.key);
+      headless::Key('7');
+      headless::Key(c.key);
+      EXPECT_EQ(kind.show(below, L"Please enter a number.", L"Tallix", c.type), c.answer);
+      headless::Pump();
+      const std::vector<std::pair<UINT, WPARAM>> expected = {{WM_KEYDOWN, '7'}, {WM_CHAR, '7'}, {WM_KEYUP, '7'},
+                                                             {WM_KEYDOWN, c.key}, {WM_KEYUP, c.key}};
+      std::vector<std::pair<UINT, WPARAM>> keys;
+      for (const auto& h : heard)
+        if (h.first != WM_CHAR || h.second == '7') keys.push_back(h);
+      EXPECT_EQ(keys, expected);
+    }
+  }
+  // A key held since before the box came only repeats while it is up: it answers nothing.
+  heard.clear();
+  headless::KeyDown(VK_RETURN);
+  headless::Pump();
+  headless::KeyDown(VK_RETURN);
+  headless::KeyUp(VK_RETURN);
+  headless::Key(VK_ESCAPE);
+  EXPECT_EQ(MessageBox(below, L"Delete?", L"Tallix", MB_YESNO), IDNO);
 }
 
 TEST_F(BackendHeadless, APumpThatNeverGoesIdleIsReportedInsteadOfHanging) {

@@ -6,6 +6,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/png_writer.h"
+#include "platform/controls/message_box.h"
 #include "platform/core/clock.h"
 #include "platform/core/utf.h"
 #include "platform/user/internal.h"
@@ -55,6 +56,17 @@ int AnswerWithoutScript(UINT type) {
   return (type & 0xF) == MB_OK ? IDOK : IDCANCEL;
 }
 
+// A box that is up reads the keys pressed meanwhile as the phone's box does, in order: the input
+// before a key that answers it is the box's too. 0, the input left as it is, without such a key.
+int AnswerFromKeys(UINT type) {
+  MSG key{};
+  const auto answers = [type](const MSG& m) {
+    return m.message == WM_KEYDOWN && BoxAnswerOfKey(type, static_cast<UINT>(m.wParam), m.lParam) != 0;
+  };
+  if (!user::TakeInputThrough(answers, &key)) return 0;
+  return AnswerBoxWithKey(type, static_cast<UINT>(key.wParam), key.lParam);
+}
+
 class HeadlessBackend : public platform::Backend {
  public:
   bool Wait(std::optional<ULONGLONG>, HWND waiter) override {
@@ -65,11 +77,15 @@ class HeadlessBackend : public platform::Backend {
 
   int ShowMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) override {
     RecordedMessageBox box{owner, text, caption, type, 0};
-    // The hook may queue an answer; it runs while the box "is up". An end of the program asked
-    // meanwhile takes the box down with its Back answer.
-    while (g_answers.empty() && !IsEndRequested() && g_idleHook && g_idleHook(owner)) {
+    // The hook may queue an answer, or press a key that answers; it runs while the box "is up".
+    // An end of the program asked meanwhile takes the box down with its Back answer.
+    int keyAnswer = 0;
+    while (g_answers.empty() && !IsEndRequested() && !(keyAnswer = AnswerFromKeys(type)) && g_idleHook &&
+           g_idleHook(owner)) {
     }
-    if (g_answers.empty() && IsEndRequested()) {
+    if (g_answers.empty() && keyAnswer) {
+      box.answer = keyAnswer;
+    } else if (g_answers.empty() && IsEndRequested()) {
       box.answer = MessageBoxBackAnswer(type);
     } else if (g_answers.empty()) {
       RecordStall(("message box \"" + WideToUtf8(text) + "\"").c_str(), owner);

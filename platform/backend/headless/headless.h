@@ -86,8 +86,11 @@ struct RecordedMessageBox {
   UINT type;
   int answer;
 };
-// Answers given, in order, to the next message boxes. A box without an answer asks the idle
-// hook (which may queue one); failing that it is a stall and gets IDCANCEL (IDOK for MB_OK).
+// Answers given, in order, to the next message boxes. A box without an answer takes one from a
+// key pressed while it is up, as the phone's box does (the action key or F1 its first button, F2
+// its second, Back its Back answer; the input queued before that key is the box's too, and the
+// key's release reaches no window), else asks the idle hook (which may queue an answer or press a
+// key); failing that it is a stall and gets IDCANCEL (IDOK for MB_OK).
 void QueueMessageBoxAnswer(int answer);
 const std::vector<RecordedMessageBox>& MessageBoxes();
 

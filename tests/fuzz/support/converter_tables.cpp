@@ -64,9 +64,7 @@ void ExpectKeptInOrder(const CUnitConvert& was, const CUnitConvert& is) {
   std::abort();
 }
 
-// Saves the table over its file and reads the file's bytes back.
-bool SaveAndRead(CUnitConvert& table, const CString& path, std::string& bytes) {
-  if (!table.SaveCurrencies(path, &table.GetUnit(0), table.GetCount())) return false;
+bool ReadBytes(const CString& path, std::string& bytes) {
   std::FILE* file = std::fopen(ToHostPath(path).c_str(), "rb");
   if (!file) return false;
   bytes.clear();
@@ -74,6 +72,11 @@ bool SaveAndRead(CUnitConvert& table, const CString& path, std::string& bytes) {
   for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
   std::fclose(file);
   return true;
+}
+
+// Saves the table over its file and reads the file's bytes back.
+bool SaveAndRead(CUnitConvert& table, const CString& path, std::string& bytes) {
+  return table.SaveCurrencies(path, &table.GetUnit(0), table.GetCount()) && ReadBytes(path, bytes);
 }
 
 }  // namespace
@@ -106,23 +109,30 @@ void UseCurrencyTable(const CString& path) {
   std::vector<CString> symbols;
   for (int i = 0; i < table.GetCount(); ++i) symbols.push_back(table.GetUnit(i).symbol);
   ConvertAmong(table, symbols);
-  // The currency editor writes the table it shows back over the file; read again, the file holds
-  // every currency and every line it could not read, in the same order.
+  // The currency editor writes the table it shows back over the file: unchanged, the table writes
+  // exactly the file it read, and read again the file holds every currency and every line it could
+  // not read, in the same order.
+  std::string read;
+  if (!ReadBytes(path, read)) return;
   std::vector<UNIT_STRUCT> records;
   for (int i = 0; i < table.GetCount(); ++i) records.push_back(table.GetUnit(i));
   if (!table.SaveCurrencies(path, records.data(), static_cast<int>(records.size()))) return;
+  std::string saved;
+  if (!ReadBytes(path, saved) || saved != read) Fail("an unchanged currency table does not write back what it read");
   CUnitConvert reread;
   reread.Load(path);
   ExpectKeptInOrder(table, reread);
-  // From the second Save on (the first may drop lines no table holds and mend a missing date
-  // line) a Save writes back exactly what it read: no line split, none added.
-  std::string second;
-  if (!SaveAndRead(reread, path, second)) Fail("a saved currency table could not be saved again");
+  // With a rate changed, every other line stays, and a Save of that writes it back again.
+  if (reread.GetCount() < 1) return;
+  reread.GetUnit(reread.GetCount() - 1).factor = 0.5;
+  std::string edited;
+  if (!SaveAndRead(reread, path, edited)) return;
   CUnitConvert again;
   again.Load(path);
+  ExpectKeptInOrder(reread, again);
   std::string third;
   if (!SaveAndRead(again, path, third)) Fail("a saved currency table could not be saved again");
-  if (third != second) Fail("a currency table saved again does not write back what it read");
+  if (third != edited) Fail("a currency table saved again does not write back what it read");
 }
 
 void UseConstantTable(const CString& path) {
