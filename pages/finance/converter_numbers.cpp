@@ -156,8 +156,9 @@ void ShowAndConvert(CONVERTER_PAIR& pair, CString shown, CUnitConvert& engine, c
   }
 }
 
-// After "=" the amount shown is the first operand of what follows: the evaluator holds it alone,
-// as a finished entry, so that an operator goes on from it and a digit starts a new amount.
+// The amount shown as the first operand of what follows (after "=", or before an operator with
+// nothing begun): the evaluator holds it alone, as a finished entry, so that an operator goes on
+// from it and a digit starts a new amount.
 void ContinueFromResult(const CString& shownNumber, const CString& outputMode) {
   ResetKeyEvaluator();
   if (!IsShownAmount(shownNumber)) return;
@@ -308,6 +309,10 @@ void ProcessConverterKey(CONVERTER_PAIR& pair, const wchar_t* token, CUnitConver
   // With nothing being typed and no operator waiting - a result shown, or nothing begun - a digit
   // or the point starts a new amount, and the operation a repeated "=" would do goes with the old.
   if (typing && g_KeyEntryState == KEY_ENTRY_IDLE) RestartConverterEvaluator(CString(), outputMode);
+  // An operator with nothing begun goes on from the amount the field shows, wherever that came
+  // from: a result, the other field left by Tab, an amount kept from the last run.
+  if (!typing && !backspace && !equals && g_KeyEntryState == KEY_ENTRY_IDLE)
+    ContinueFromResult(pair.activeNumber, outputMode);
   const bool continuing = IsEntryBeingTyped();
   CString typed;  // the plain text of the entry being typed, as typed
   if (typing) {

@@ -71,7 +71,8 @@ struct CONVERTER_PAIR {
 // whatever the field shows. The backspace token "\b" takes back the last character the field shows
 // (a number in powers of ten goes whole; nothing left shows 0) and leaves a pending operation as it
 // was; right after an operator it changes nothing.
-// After "=" the amount shown is the first operand of what follows: an operator goes on from it,
+// After "=" (and whenever nothing is begun: after Tab, at the start) the amount shown is the first
+// operand of what follows: an operator goes on from it,
 // while a digit or the point starts a new amount.
 // When the evaluator fails (1/0=) or its value is out of range, the active field shows the
 // engine's text for it ("Division error"), the other field is emptied and the evaluator cleared:

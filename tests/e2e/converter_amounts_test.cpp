@@ -136,6 +136,27 @@ TEST(ConverterAmounts, AfterReturnADigitStartsANewAmountAndAnOperatorGoesOnFromT
   PlaySteps(steps, std::size(steps));
 }
 
+// A field that becomes active by Tab, or shows an amount kept from the last run, holds that amount
+// as after Return: an operator goes on from it, a digit starts a new amount.
+TEST(ConverterAmounts, AnOperatorGoesOnFromTheAmountAFieldShowsAfterTabOrARestart) {
+  const Step steps[] = {
+      {"an amount typed", "key 2; key 0", L"20 | 0.02", L"20 | 19.04761905"},
+      {"Tab there and back, then +1 Return", "key TAB; key TAB; key +; key 1; key RETURN", L"21 | 0.021",
+       L"21 | 20"},
+      {"Tab, then x2 Return on the other amount", "key TAB; key *; key 2; key RETURN", L"42 | 0.042", L"42 | 40"},
+      {"Tab back, then a digit starts a new amount", "key TAB; key 7; key RETURN", L"7 | 0.007", L"7 | 6.66666667"},
+  };
+  PlaySteps(steps, std::size(steps));
+  for (const Converter& converter : kConverters) {
+    Program tallix({.mode = converter.mode});
+    tallix.Play("key 4; key RETURN; wait 100");
+    tallix.Restart(converter.mode);
+    tallix.Play("key +; key 1; key RETURN; wait 100");
+    EXPECT_EQ(Amounts(tallix), converter.mode == MODE_UNIT_CONVERTER ? L"5 | 0.005" : L"5 | 4.76190476")
+        << converter.name << ": +1 after a restart adds to the amount kept";
+  }
+}
+
 // An amount longer than the evaluator shows whole shows as typed, and Return keeps it; the other
 // amount shows no more digits than a double holds, without the conversion's rounding.
 TEST(ConverterAmounts, ALongAmountShowsAsTyped) {

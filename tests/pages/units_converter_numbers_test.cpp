@@ -295,7 +295,7 @@ TEST_F(ConverterNumbersTest, ATapContinuesFromTheTappedFieldsNumber) {
   const Case cases[] = {
       {"US marks taken out", kUs, L"1,234.5", L"1,235.5"},
       {"European marks taken out", kEu, L"1.234,5", L"1.235,5"},
-      {"a tap on the active field only clears", kUs, L"", L"1"},
+      {"a tap on the active field clears, and + goes on from the amount shown", kUs, L"", L"8"},
   };
   for (const Case& c : cases) {
     ResetKeyEvaluator();
