@@ -83,7 +83,7 @@ bool IsCategoryPermutation(const BYTE* order) {
   return std::equal(sorted, sorted + CATEGORY_COUNT, kInitialCategoryOrder);
 }
 
-bool IsKeyAction(int action) { return action >= 0 && action < KEY_ACTION_COUNT; }
+bool IsKeyAction(int action) { return action >= 0 && action < KEY_ACTION_KIND_COUNT; }
 
 // The range of each setting that has one, with what is said when a stored value lies outside it
 // and the default that then replaces that value alone. Switches hold any number (nonzero is on);

@@ -8,6 +8,7 @@
 
 constexpr int CATEGORY_COUNT = 9;
 constexpr int KEY_ACTION_COUNT = 12;  // phone keys 0..9, star, pound
+constexpr int KEY_ACTION_KIND_COUNT = 12;  // what a held key may do: 0 "None" .. 11 "Main menu"
 // The skin the program starts with, and falls back to when another cannot be used.
 constexpr const wchar_t* DEFAULT_SKIN_FILE = L"default.inf";
 
@@ -28,7 +29,7 @@ extern CMyDate g_BirthDate;            // the biorhythm page's date of birth (da
 extern CString g_InputMode;            // "String-Standard", "Basic-Standard" or "Basic-RPN"
 extern CString g_OutputMode;           // "United States" or "European"
 extern BYTE g_HoldActionsEnabled;      // holding a phone key runs its g_KeyActions entry
-extern int g_KeyActions[KEY_ACTION_COUNT];  // 0..11, see the Buttons page
+extern int g_KeyActions[KEY_ACTION_COUNT];  // 0..KEY_ACTION_KIND_COUNT - 1, see the Buttons page
 
 class CPreferencesEngine {
  public:

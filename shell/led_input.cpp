@@ -193,6 +193,7 @@ void CLEDModel::StoreResultToMemory() {
 // ---- "Basic-Standard" and "Basic-RPN" --------------------------------------------------------
 
 COMPLEX_STRUCT CLEDModel::SendKey(const wchar_t* token, int radixCode, bool rpn) {
+  m_bAnswerEntry = FALSE;
   COMPLEX_STRUCT value{};
   if (rpn) {
     KeyEvaluateRPN(&value, token, radixCode);
@@ -219,7 +220,18 @@ void CLEDModel::SendPowerSequence(const BUTTON_STRUCT& button, bool rpn) {
   }
 }
 
+// The answer is typed back as a finished entry, so the evaluator's own delete (the key token ".")
+// would take it for no entry at all and clear the last operation with it. The evaluator holds
+// nothing else after "=", so emptying it drops just the answer, as deleting an entry being typed
+// does; the last operation survives the reset.
+void CLEDModel::DropAnswerEntry() {
+  m_bAnswerEntry = FALSE;
+  ResetKeyEvaluator();
+  g_DisplayKeyValue = COMPLEX_STRUCT{};
+}
+
 void CLEDModel::RecallMemoryBasic() {
+  m_bAnswerEntry = FALSE;
   ClearLine();
   CString text;
   if (CString* memory = CurrentMemory(m_nPage)) text = *memory;
@@ -235,7 +247,7 @@ void CLEDModel::ButtonBasic(const BUTTON_STRUCT& button, bool rpn) {
   if (MemoryCommand(button)) {
     if (button.kind == BUTTON_MEMORY_STORE) {
       if (CString* memory = CurrentMemory(m_nPage)) ToEvalText(Line().text, *memory);
-      if (rpn) KeyEvaluateRPN(nullptr, L"(", KEY_RADIX_DEC);
+      if (rpn) SendKey(L"(", KEY_RADIX_DEC, true);
     } else if (button.kind == BUTTON_MEMORY_RECALL) {
       RecallMemoryBasic();
     }
@@ -259,8 +271,13 @@ void CLEDModel::ButtonBasic(const BUTTON_STRUCT& button, bool rpn) {
         DoubleToString(text, result.re);
       }
       g_DisplayKeyValue = SendKey(text, KEY_RADIX_DEC, false);
-      KeyEvaluateStandard(nullptr, L"Pop", KEY_RADIX_DEC);
+      SendKey(L"Pop", KEY_RADIX_DEC, false);
+      m_bAnswerEntry = TRUE;
     }
+    show = true;
+  } else if (button.kind == BUTTON_DELETE && !rpn && m_bAnswerEntry) {
+    ClearLine();
+    DropAnswerEntry();
     show = true;
   } else if (button.kind == BUTTON_RECIPROCAL || button.kind == BUTTON_POWER_OF_TEN) {
     ClearLine();

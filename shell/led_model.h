@@ -191,6 +191,9 @@ class CLEDModel {
   void ReshowKeyValueInBase();
   void InsertCharacters(const CString& text);
   COMPLEX_STRUCT SendKey(const wchar_t* token, int radixCode, bool rpn);
+  // Delete while the answer of "=" is the key evaluator's only entry: the answer goes, and the
+  // last operation stays for a repeated "=".
+  void DropAnswerEntry();
   void SendPowerSequence(const BUTTON_STRUCT& button, bool rpn);
   void MoveCursor(int code);
   void CopyLineIntoHistory();
@@ -232,4 +235,7 @@ class CLEDModel {
   double m_dLastValue = 0;
   int m_nFocusedIndicator = -1;
   BYTE m_bIndicatorFocus = FALSE;
+  // "Basic-Standard": the answer of "=" stands in the key evaluator as a finished entry and no
+  // key has been sent to the evaluator since.
+  BOOL m_bAnswerEntry = FALSE;
 };

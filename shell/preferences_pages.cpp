@@ -22,7 +22,7 @@ constexpr CategoryName kCategoryNames[CATEGORY_COUNT] = {
 
 constexpr int kDefaultKeyActions[KEY_ACTION_COUNT] = {3, 11, 2, 10, 7, 1, 0, 8, 4, 5, 6, 9};
 
-constexpr const wchar_t* kActionNames[KEY_ACTION_COUNT] = {
+constexpr const wchar_t* kActionNames[KEY_ACTION_KIND_COUNT] = {
     L"None",  L"Multiply *",     L"Divide /",        L"Add +",         L"Subtract -", L"Comma .",
     L"Shift", L"Open bracket (", L"Close bracket )", L"Calculate =",   L"Clear C",    L"Main menu"};
 
@@ -422,8 +422,8 @@ CPreferencesButtonsMap::CPreferencesButtonsMap() : CPreferencesPage(209) {
       m_strKeyNames[i].Format(L"Button %d", i);
     else
       m_strKeyNames[i] = i == 10 ? L"Button *" : L"Button #";
-    m_strActionNames[i] = kActionNames[i];
   }
+  for (int i = 0; i < KEY_ACTION_KIND_COUNT; ++i) m_strActionNames[i] = kActionNames[i];
 }
 
 void CPreferencesButtonsMap::DoDataExchange(CDataExchange* dx) {
@@ -462,7 +462,7 @@ void CPreferencesButtonsMap::OnKeyChosen() {
 void CPreferencesButtonsMap::OnActionChosen() {
   const int key = m_comboKeys.GetCurSel();
   const int action = m_comboActions.GetCurSel();
-  if (key >= 0 && key < KEY_ACTION_COUNT && action >= 0 && action < KEY_ACTION_COUNT) m_nActions[key] = action;
+  if (key >= 0 && key < KEY_ACTION_COUNT && action >= 0 && action < KEY_ACTION_KIND_COUNT) m_nActions[key] = action;
 }
 
 void CPreferencesButtonsMap::OnNone() {

@@ -123,7 +123,7 @@ class CPreferencesButtonsMap : public CPreferencesPage {
  public:
   CPreferencesButtonsMap();
   CString m_strKeyNames[KEY_ACTION_COUNT];
-  CString m_strActionNames[KEY_ACTION_COUNT];
+  CString m_strActionNames[KEY_ACTION_KIND_COUNT];
   BYTE m_bEnabled = 1;
   int m_nActions[KEY_ACTION_COUNT] = {};
   CComboBox m_comboKeys;     // 1089

@@ -32,6 +32,8 @@ constexpr COLORREF kColors[FORMULA_COLOR_COUNT] = {
 // Room kept for the cursor box after the last token.
 constexpr int kEndCursorWidth = 8;
 constexpr int kFontHeight = 16;
+// Ends the start of a line that a field not typed into cannot show whole.
+constexpr wchar_t kEllipsis = L'\u2026';
 
 int CharacterColor(wchar_t c) {
   if (c >= L'0' && c <= L'9') return FORMULA_COLOR_DIGIT;
@@ -209,16 +211,34 @@ void CLEDGraphCtrl::LayOut(CDC* dc) {
   MeasureTokens(dc);
   FORMULA_LINE_STRUCT& line = Line();
   if (ShowsWholeLine()) {
-    // No room is kept for the cursor after the last token: the line is not typed into.
-    if (TokensWidth(line) <= m_rcText.Width()) {
-      line.firstVisible = 0;
-      line.lastVisible = TokenCount() - 1;
-      m_nFitMode = FIT_NONE;
-      return;
-    }
+    LayOutWhole(dc);
+    return;
+  }
+  if (line.laidOutWhole) {
+    // The field is typed into again: the view ends at the cursor (or at the line's end, with room
+    // for the end cursor), as it did while it was typed into before.
+    line.laidOutWhole = false;
+    line.lastVisible = std::min(line.cursor, TokenCount() - 1);
+    m_nFitMode = FIT_FIRST_THEN_LAST;
   }
   if (m_nFitMode == FIT_FIRST_THEN_LAST) FitFirstVisibleToken();
   FitLastVisibleToken();
+}
+
+void CLEDGraphCtrl::LayOutWhole(CDC* dc) {
+  // No room is kept for the cursor after the last token: the line is not typed into.
+  FORMULA_LINE_STRUCT& line = Line();
+  const int count = TokenCount();
+  line.laidOutWhole = true;
+  line.firstVisible = 0;
+  line.lastVisible = count - 1;
+  m_nFitMode = FIT_NONE;
+  if (TokensWidth(line) <= m_rcText.Width()) return;
+  int x = dc->GetTextExtent(&kEllipsis, 1).cx;
+  int last = -1;
+  while (last + 1 < count && x + line.widths[static_cast<size_t>(last + 1)] <= m_rcText.Width())
+    x += line.widths[static_cast<size_t>(++last)];
+  line.lastVisible = last;
 }
 
 // ---- Painting ----
@@ -262,12 +282,15 @@ void CLEDGraphCtrl::DrawContent(CDC* dc) {
     if (placed[i].ch != GLYPH_ROOT) continue;
     for (size_t j = i; j > 0 && IsRootIndexCharacter(placed[j - 1].ch); --j) placed[j - 1].color = FORMULA_COLOR_SIGN;
   }
+  // A line cut in the whole-line view says so with the ellipsis; a line scrolled while it is typed
+  // into shows no sign of the part out of view.
+  if (CutsWholeLine()) placed.push_back({kEllipsis, x, dc->GetTextExtent(&kEllipsis, 1).cx, FORMULA_COLOR_TEXT});
   for (const PLACED_CHAR_STRUCT& c : placed) {
     CRect cell(c.x, m_rcText.top, c.x + c.width, m_rcText.bottom);
     dc->SetTextColor(m_arrColors[c.color]);
     dc->DrawText(&c.ch, 1, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
-  if (line.firstVisible > 0 || line.lastVisible < count - 1) {
+  if (!CutsWholeLine() && (line.firstVisible > 0 || line.lastVisible < count - 1)) {
     gdi::ReportTextOverflow({line.text.GetString(), m_rcText, SIZE{TokensWidth(line), m_rcText.Height()}, 0});
   }
 

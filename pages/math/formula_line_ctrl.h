@@ -43,6 +43,9 @@ struct FORMULA_LINE_STRUCT {
   int lastVisible = -1;      // last token drawn
   int cursor = 0;            // token index 0..count
   std::vector<int> widths;   // pixel width of every token, measured before drawing
+  // Laid out last as the whole-line view of a field not typed into, which gives up the typing
+  // view's visible tokens: typing into the field again first brings its cursor back into view.
+  bool laidOutWhole = false;
 };
 
 class CLEDGraphCtrl : public CWnd {
@@ -57,7 +60,9 @@ class CLEDGraphCtrl : public CWnd {
   void SetReadOnly(BOOL readOnly) { m_bReadOnly = readOnly; }
   // A field of numbers shows its whole line while it is not typed into (a result field always):
   // in a smaller font where the line is wider than the field (down to half the size), rather
-  // than scrolled so that a part of a number reads as another number. Typing scrolls as usual.
+  // than scrolled so that a part of a number reads as another number. A line too long even then
+  // shows its start at half the size and an ellipsis where it is cut. Typing scrolls as usual,
+  // the cursor in view.
   void SetShowWhole(BOOL whole) { m_bShowWhole = whole; }
   // Whether a field that shows its whole line shows `text` whole, at the smallest size if need be.
   BOOL FitsWhole(const CString& text) const;
@@ -110,6 +115,10 @@ class CLEDGraphCtrl : public CWnd {
   void FitLastVisibleToken();
   // Measures the current line and settles its visible tokens, as the next painting would.
   void LayOut(CDC* dc);
+  // The whole-line view: every token, or as many from the start as leave room for the ellipsis.
+  void LayOutWhole(CDC* dc);
+  // Whether the whole-line view cuts the line (it then ends in the ellipsis).
+  bool CutsWholeLine() const { return ShowsWholeLine() && Line().lastVisible < TokenCount() - 1; }
   void DrawBackground(CDC* dc);
   void DrawContent(CDC* dc);
   void InvalidateText();

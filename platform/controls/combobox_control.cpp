@@ -4,12 +4,15 @@
 // CBN_SELCHANGE then CBN_SELENDOK (a step is a confirmed choice). Enter or a tap drops the list;
 // there the arrows move (CBN_SELCHANGE), Enter or a tap on a row confirms (CBN_SELENDOK,
 // CBN_CLOSEUP) and Back or losing the focus cancels (the old row comes back, CBN_SELENDCANCEL).
+// A dropped list that cannot show every row has a thin scroll bar at its right edge; a tap on it
+// beside the thumb moves the rows by a page.
 // Typed characters choose the row they begin (type_ahead.h), open or closed.
 #include <algorithm>
 #include <string>
 
 #include "platform/controls/control_common.h"
 #include "platform/controls/list_items.h"
+#include "platform/controls/thin_scroll_bar.h"
 #include "platform/controls/type_ahead.h"
 
 namespace controls {
@@ -169,6 +172,20 @@ LRESULT CopyText(const ListItems& items, int row, LPARAM out) {
   return static_cast<LRESULT>(text.size());
 }
 
+bool DropOverflows(ComboState& s) { return s.items.Count() > s.shownRows; }
+
+RECT DropThumb(const RECT& bar, ComboState& s) {
+  return VerticalThumbRect(bar, s.items.Count(), s.shownRows, s.dropTop);
+}
+
+// A tap on the dropped list's bar: the rows move a page towards it; the choice stays.
+void PressDropBar(HWND drop, ComboState& s, const RECT& bar, int y) {
+  const int top = TopAfterBarTap(DropThumb(bar, s), y, s.dropTop, s.shownRows, s.items.Count());
+  if (top == s.dropTop) return;
+  s.dropTop = top;
+  InvalidateRect(drop, nullptr, FALSE);
+}
+
 // The dropped list: draws the combo's rows and reports a tap to its combo.
 LRESULT DropProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   HWND combo = GetParent(hwnd);
@@ -182,18 +199,28 @@ LRESULT DropProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       HDC dc = BeginFilledPaint(hwnd, ps, r, kFieldColor);
       HGDIOBJ old = SelectObject(dc, UsedFont(s->font));
       const int rh = RowHeight(*s);
+      const RECT bar = VerticalBarRect(r);
+      const int rowsRight = DropOverflows(*s) ? bar.left : r.right;
       for (int i = s->dropTop, y = r.top; i < s->items.Count() && y < r.bottom; ++i, y += rh) {
-        RECT row{r.left, y, r.right, y + rh};
+        RECT row{r.left, y, rowsRight, y + rh};
         const bool selected = i == s->selection;
         if (selected) Fill(dc, row, kSelectionColor);
         row.left += 3 * ControlScale();
         DrawLine(dc, s->items.At(i).text, row, DT_LEFT, selected ? kSelectionText : kTextColor);
       }
+      if (DropOverflows(*s)) DrawThinBar(dc, bar, DropThumb(bar, *s));
       SelectObject(dc, old);
       EndPaint(hwnd, &ps);
       return 0;
     }
     case WM_LBUTTONDOWN: {
+      RECT r{};
+      GetClientRect(hwnd, &r);
+      const RECT bar = VerticalBarRect(r);
+      if (DropOverflows(*s) && static_cast<SHORT>(LOWORD(lParam)) >= bar.left) {
+        PressDropBar(hwnd, *s, bar, static_cast<SHORT>(HIWORD(lParam)));
+        return 0;
+      }
       const int row = s->dropTop + static_cast<SHORT>(HIWORD(lParam)) / RowHeight(*s);
       if (!s->items.Valid(row)) return 0;
       if (row != s->selection) {

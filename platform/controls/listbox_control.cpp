@@ -1,11 +1,14 @@
 // LISTBOX: rows of text with a data value each, one selected row, sorted with LBS_SORT. Up and
 // Down move the selection, a tap selects the row under it; with LBS_NOTIFY both tell the parent
 // LBN_SELCHANGE. LB_SELECTSTRING selects the first row that begins with a text, case ignored.
+// While rows lie out of view a thin scroll bar at the right edge shows which part is in view; a
+// tap on it beside its thumb moves the rows by a page.
 #include <algorithm>
 #include <string>
 
 #include "platform/controls/control_common.h"
 #include "platform/controls/list_items.h"
+#include "platform/controls/thin_scroll_bar.h"
 
 namespace controls {
 namespace {
@@ -41,6 +44,31 @@ int RowsPerPage(HWND hwnd, ListBoxState& s) {
   return std::max(1, static_cast<int>((r.bottom - r.top) / RowHeight(s)));
 }
 
+bool Overflows(HWND hwnd, ListBoxState& s) { return s.items.Count() > RowsPerPage(hwnd, s); }
+
+// The rows' area: the client area less the scroll bar while it is shown.
+RECT RowArea(HWND hwnd, ListBoxState& s) {
+  RECT r = Inner(hwnd);
+  if (Overflows(hwnd, s)) r.right = VerticalBarRect(r).left;
+  return r;
+}
+
+// The bar's thumb; a top row left past the last page (rows removed at the end) counts as the last
+// page.
+RECT ThumbRect(HWND hwnd, ListBoxState& s) {
+  const int page = RowsPerPage(hwnd, s);
+  return VerticalThumbRect(VerticalBarRect(Inner(hwnd)), s.items.Count(), page,
+                           std::min(s.top, std::max(0, s.items.Count() - page)));
+}
+
+// A tap on the bar: the rows move a page towards it; the thumb itself stays.
+void PressBar(HWND hwnd, ListBoxState& s, int y) {
+  const int top = TopAfterBarTap(ThumbRect(hwnd, s), y, s.top, RowsPerPage(hwnd, s), s.items.Count());
+  if (top == s.top) return;
+  s.top = top;
+  InvalidateRect(hwnd, nullptr, FALSE);
+}
+
 void EnsureVisible(HWND hwnd, ListBoxState& s, int row) {
   if (row < 0) return;
   const int page = RowsPerPage(hwnd, s);
@@ -54,7 +82,7 @@ void Paint(HWND hwnd, ListBoxState& s) {
   RECT r{};
   HDC dc = BeginFilledPaint(hwnd, ps, r, kFieldColor);
   FocusFrame(dc, hwnd, s.focused);
-  RECT inner = Inner(hwnd);
+  RECT inner = RowArea(hwnd, s);
   HGDIOBJ old = SelectObject(dc, UsedFont(s.font));
   const int rh = RowHeight(s);
   const int pad = 2 * ControlScale();
@@ -72,6 +100,7 @@ void Paint(HWND hwnd, ListBoxState& s) {
   SelectClipRgn(dc, nullptr);
   DeleteObject(clip);
   SelectObject(dc, old);
+  if (Overflows(hwnd, s)) DrawThinBar(dc, VerticalBarRect(Inner(hwnd)), ThumbRect(hwnd, s));
   EndPaint(hwnd, &ps);
 }
 
@@ -161,7 +190,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_GETITEMHEIGHT: return RowHeight(*s);
     case LB_GETITEMRECT: {
       if (!s->items.Valid(index) || !lParam) return LB_ERR;
-      RECT inner = Inner(hwnd);
+      RECT inner = RowArea(hwnd, *s);
       const int rh = RowHeight(*s);
       *reinterpret_cast<RECT*>(lParam) = RECT{inner.left, inner.top + (index - s->top) * rh, inner.right,
                                               inner.top + (index - s->top + 1) * rh};
@@ -186,8 +215,12 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK: {
       SetFocus(hwnd);
       if (!IsWindow(hwnd)) return 0;
-      RECT inner = Inner(hwnd);
+      RECT inner = RowArea(hwnd, *s);
       const int y = static_cast<SHORT>(HIWORD(lParam));
+      if (static_cast<SHORT>(LOWORD(lParam)) >= inner.right) {
+        PressBar(hwnd, *s, y);
+        return 0;
+      }
       const int row = s->top + (y - inner.top) / RowHeight(*s);
       if (y >= inner.top && s->items.Valid(row)) {
         Select(hwnd, *s, row, true);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/controls/control_common.h"
+#include "platform/controls/thin_scroll_bar.h"
 
 namespace controls {
 namespace {
@@ -17,11 +18,6 @@ namespace {
 constexpr UINT HDM_GETITEMCOUNT = 0x1200;
 constexpr UINT kStateChecked = INDEXTOSTATEIMAGEMASK(2);
 constexpr UINT kStateUnchecked = INDEXTOSTATEIMAGEMASK(1);
-// The scroll bar, as thin as the HTML viewer's (x the control scale).
-constexpr int kBarWidth = 5;
-constexpr int kMinThumbLength = 12;
-constexpr COLORREF kTrackColor = RGB(228, 228, 228);
-constexpr COLORREF kThumbColor = RGB(128, 128, 128);
 
 struct Column {
   std::wstring text;
@@ -114,7 +110,7 @@ Bars BarsShown(HWND hwnd, ListViewState& s) {
   if (StyleOf(hwnd) & LVS_NOSCROLL) return {};
   const RECT client = ClientArea(hwnd);
   const int width = client.right - client.left, height = client.bottom - client.top;
-  const int bar = kBarWidth * ControlScale();
+  const int bar = ThinBarWidth();
   Bars shown;
   shown.vertical = RowCount(s) > RowsIn(hwnd, s, height);
   shown.horizontal = TotalWidth(s) > width - (shown.vertical ? bar : 0);
@@ -141,7 +137,7 @@ RECT Spanning(RECT r, Axis axis, int start, int end) {
 RECT BarRect(HWND hwnd, ListViewState& s, Axis axis) {
   const RECT client = ClientArea(hwnd);
   const Bars shown = BarsShown(hwnd, s);
-  const int bar = kBarWidth * ControlScale();
+  const int bar = ThinBarWidth();
   const int verticalLeft = shown.vertical ? std::max(client.left, client.right - bar) : client.right;
   const int horizontalTop = shown.horizontal ? std::max(client.top, client.bottom - bar) : client.bottom;
   return axis == Axis::kVertical ? RECT{verticalLeft, client.top, client.right, horizontalTop}
@@ -150,7 +146,7 @@ RECT BarRect(HWND hwnd, ListViewState& s, Axis axis) {
 
 int PerPage(HWND hwnd, ListViewState& s) {
   const RECT r = ClientArea(hwnd);
-  const int bar = BarsShown(hwnd, s).horizontal ? kBarWidth * ControlScale() : 0;
+  const int bar = BarsShown(hwnd, s).horizontal ? ThinBarWidth() : 0;
   return RowsIn(hwnd, s, static_cast<int>(r.bottom - r.top) - bar);
 }
 
@@ -176,11 +172,8 @@ RECT ThumbRect(HWND hwnd, ListViewState& s, Axis axis) {
   const int track = End(bar, axis) - Start(bar, axis);
   const int total = Total(s, axis);
   if (bar.left == bar.right || bar.top == bar.bottom || total <= 0) return bar;
-  const int length =
-      std::clamp(track * InView(hwnd, s, axis) / total, std::min(track, kMinThumbLength * ControlScale()), track);
-  const int max = MaxScroll(hwnd, s, axis);
-  const int offset = max > 0 ? (track - length) * std::clamp(Position(hwnd, s, axis), 0, max) / max : 0;
-  return Spanning(bar, axis, Start(bar, axis) + offset, Start(bar, axis) + offset + length);
+  const THUMB_SPAN span = ThumbAlong(track, total, InView(hwnd, s, axis), Position(hwnd, s, axis));
+  return Spanning(bar, axis, Start(bar, axis) + span.offset, Start(bar, axis) + span.offset + span.length);
 }
 
 // The scroll bar a client point lies on, if any.
@@ -459,8 +452,7 @@ void Paint(HWND hwnd, ListViewState& s) {
   const Bars bars = BarsShown(hwnd, s);
   for (const Axis axis : {Axis::kVertical, Axis::kHorizontal}) {
     if (!bars.Has(axis)) continue;
-    Fill(dc, BarRect(hwnd, s, axis), kTrackColor);
-    Fill(dc, ThumbRect(hwnd, s, axis), kThumbColor);
+    DrawThinBar(dc, BarRect(hwnd, s, axis), ThumbRect(hwnd, s, axis));
   }
   EndPaint(hwnd, &ps);
 }

@@ -26,6 +26,9 @@ enum class TextState { Markup, EscapableText, RawText, ScriptText, PlainText };
 // What a doctype makes of the document's mode, as far as the reader can tell.
 enum class DocumentMode { Standards, Quirks, Unsure };
 
+// An ASCII letter, the only character that makes "<" or "</" the start of a tag.
+inline bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 struct MarkupToken {
   enum class Kind { Text, StartTag, EndTag, Comment, Doctype, Nothing, End };
   Kind kind = Kind::End;

@@ -14,7 +14,6 @@ namespace {
 
 using Kind = MarkupToken::Kind;
 
-bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // Start tags whose rules the model does not follow.
 bool IsUnmodelled(Tag tag) { return In(tag, {Tag::Svg, Tag::Math, Tag::Template, Tag::Frameset}); }

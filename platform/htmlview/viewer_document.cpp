@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/controls/control_common.h"
+#include "platform/controls/thin_scroll_bar.h"
 #include "platform/core/utf.h"
 #include "platform/htmlview/default_style.h"
 #include "platform/htmlview/nesting_bound.h"
@@ -268,8 +269,7 @@ void PaintPage(Viewer& v, HDC dc, const RECT& client) {
     v.container.EndDraw();
   }
   if (v.bar) {
-    controls::Fill(dc, BarRect(v), RGB(228, 228, 228));
-    controls::Fill(dc, ThumbRect(v), RGB(128, 128, 128));
+    controls::DrawThinBar(dc, BarRect(v), ThumbRect(v));
   }
 }
 

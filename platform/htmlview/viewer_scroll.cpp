@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "platform/controls/menu.h"
+#include "platform/controls/thin_scroll_bar.h"
 #include "platform/htmlview/viewer.h"
 #include "platform/shell/shell.h"
 
 namespace htmlview {
 namespace {
-
-constexpr int kBarWidth = 5;         // x the screen scale
-constexpr int kMinThumbLength = 12;  // x the screen scale
 
 // Commands of the viewer's menu.
 enum MenuCommand : UINT {
@@ -100,7 +98,7 @@ bool ScrollByKey(Viewer& v, UINT vk) {
   }
 }
 
-int BarWidth() { return kBarWidth * ControlScale(); }
+int BarWidth() { return controls::ThinBarWidth(); }
 
 RECT BarRect(const Viewer& v) {
   const RECT client = PageClient(v);
@@ -110,14 +108,8 @@ RECT BarRect(const Viewer& v) {
 
 RECT ThumbRect(const Viewer& v) {
   const RECT bar = BarRect(v);
-  const int track = bar.bottom - bar.top;
-  const int page = PageHeightPixels(v), view = ViewHeightPixels(v);
-  if (!v.bar || page <= 0 || track <= 0) return bar;
-  const int length = std::clamp(static_cast<int>(static_cast<long long>(track) * view / page),
-                                std::min(track, kMinThumbLength * ControlScale()), track);
-  const int maxTop = MaxScrollTop(v);
-  const int offset = maxTop > 0 ? static_cast<int>(static_cast<long long>(track - length) * v.scrollTop / maxTop) : 0;
-  return RECT{bar.left, bar.top + offset, bar.right, bar.top + offset + length};
+  if (!v.bar) return bar;
+  return controls::VerticalThumbRect(bar, PageHeightPixels(v), ViewHeightPixels(v), v.scrollTop);
 }
 
 void StylusDown(Viewer& v, POINT p) {

@@ -42,6 +42,21 @@ TEST(CalculatorKeys, TypedCalculationsInEveryCalculatorModeAndInputMode) {
        Typed("1+2=45+1") + "; key RETURN", L"46", L""},
       {"Basic-Standard: an operator after Return goes on from the answer", 0, L"Basic-Standard",
        Typed("1+2") + "; key RETURN; " + Typed("*5=") + "; key RETURN", L"75", L""},
+      // Back (Esc, or Backspace) after the answer drops the answer alone: "=" then repeats the last
+      // operation on what is typed next. The pad's C (Space presses it: the keypad focus starts
+      // there) forgets the operation too.
+      {"Basic-Standard: Back after the answer keeps the operation for =", 0, L"Basic-Standard",
+       Typed("1+2") + "; key RETURN; key ESC; " + Typed("5") + "; key RETURN", L"7", L""},
+      {"Basic-Standard: = after Back repeats it on 0", 0, L"Basic-Standard",
+       Typed("1+2") + "; key RETURN; key BACKSPACE; key RETURN", L"2", L""},
+      {"Basic-Standard: = twice repeats the operation", 0, L"Basic-Standard",
+       Typed("1+2") + "; key RETURN; key RETURN", L"5", L""},
+      {"Basic-Standard: C after the answer forgets the operation", 0, L"Basic-Standard",
+       Typed("1+2") + "; key RETURN; key SPACE; " + Typed("5") + "; key RETURN", L"5", L""},
+      {"Basic-Standard: = after C shows 0", 0, L"Basic-Standard", Typed("1+2") + "; key RETURN; key SPACE; key RETURN",
+       L"0", L""},
+      {"Basic-RPN: Back after an operation changes nothing", 0, L"Basic-RPN",
+       "key 2; key RETURN; key 3; key +; key ESC; key 1; key +", L"6", L""},
       {"Basic-RPN: Return ends an entry", 0, L"Basic-RPN", "key 2; key RETURN; key 3; key RETURN; key 4; key *; key +",
        L"14", L""},
       {"a typed = evaluates as Return does", 0, L"String-Standard", Typed("7-9="), L"7\u22129", L"-2"},

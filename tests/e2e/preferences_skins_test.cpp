@@ -73,4 +73,41 @@ TEST(PreferencesSkins, ThreeInstalledSkinsAllShowInTheListInEveryShape) {
   }
 }
 
+// Thirteen skins are more than the list has room for on the landscape and square screens: there
+// it shows a scroll bar at its right edge, its thumb at the top; where every row shows, no bar.
+TEST(PreferencesSkins, AListTooShortForEverySkinShowsItsScrollBar) {
+  const auto installThirteen = [](const std::filesystem::path& folder) {
+    const std::filesystem::path skins = folder / "Interfaces";
+    for (const char* name : {"Amber", "Autumn", "Blossom", "Cobalt", "Dusk", "Forest", "Graphite", "Ivory", "Lagoon",
+                             "Meadow", "Ocean", "Slate"})
+      std::filesystem::copy_file(skins / "default.inf", skins / (std::string(name) + ".inf"));
+  };
+  constexpr COLORREF kThumb = RGB(128, 128, 128);
+  for (const test_shapes::ScreenShape& shape : test_shapes::kScreenShapes) {
+    Program tallix({.width = shape.width, .height = shape.height, .prepare = installThirteen});
+    bool looked = false, overflows = false, barShown = false;
+    tallix.Play(e2e::Steps("key TOOLS; key STAR; wait 100; key F1; wait 50; key F1; wait 50; key F1; wait 100") +
+                e2e::Check([&] {
+                  CPreferencesDlg* dialog = ShownPreferences();
+                  ASSERT_NE(dialog, nullptr);
+                  CListBox& list = dialog->m_pageSkins.m_listSkins;
+                  ASSERT_EQ(list.GetCount(), 13);
+                  CRect inside;
+                  list.GetClientRect(&inside);
+                  const int rowHeight = static_cast<int>(list.SendMessage(LB_GETITEMHEIGHT, 0, 0));
+                  overflows = inside.Height() / rowHeight < list.GetCount();
+                  CPoint corner(inside.right - 1, inside.top + 1);
+                  list.ClientToScreen(&corner);
+                  barShown = headless::ScreenPixel(corner.x, corner.y) == kThumb;
+                  looked = true;
+                }) +
+                e2e::Steps("key ESC; wait 100"));
+    ASSERT_TRUE(looked) << shape.name;
+    EXPECT_EQ(barShown, overflows) << shape.name;
+    if (shape.width >= shape.height) {
+      EXPECT_TRUE(overflows) << shape.name << ": the list shows every row";
+    }
+  }
+}
+
 }  // namespace

@@ -231,21 +231,24 @@ TEST_F(FormulaLineWindow, LongLineScrollsToKeepTheCursorInView) {
 }
 
 // A field of numbers shows its whole line while it is not typed into, in smaller letters where it
-// is too long for the field; a line too long even at half the size, or one being typed, scrolls,
-// and the overflow hook hears of the part left out.
+// is too long for the field; a line too long even at half the size shows its start and an
+// ellipsis, which says it is cut; a line being typed scrolls, and the overflow hook hears of the
+// part left out.
 TEST_F(FormulaLineWindow, AFieldOfNumbersShowsItsWholeLineWhileNotTypedInto) {
+  enum Shown { kWhole, kStart, kScrolled };
   struct Case {
     const char* shows;
     const wchar_t* text;
     bool active, readOnly;
-    bool whole;
+    Shown shown;
   };
   const Case cases[] = {
-      {"a result longer than the field", L"-1234.56789", false, true, true},
-      {"a result tapped on stays whole", L"-1234.56789", true, true, true},
-      {"a coefficient left for another field", L"-1234.56789", false, false, true},
-      {"a coefficient being typed scrolls", L"-1234.56789", true, false, false},
-      {"too long even in half-size letters", L"12345678901234567890", false, true, false},
+      {"a result longer than the field", L"-1234.56789", false, true, kWhole},
+      {"a result tapped on stays whole", L"-1234.56789", true, true, kWhole},
+      {"a coefficient left for another field", L"-1234.56789", false, false, kWhole},
+      {"a coefficient being typed scrolls", L"-1234.56789", true, false, kScrolled},
+      {"too long even in half-size letters", L"12345678901234567890", false, true, kStart},
+      {"a coefficient too long even then", L"-0.00123456789012345", false, false, kStart},
   };
   for (int scale : {1, 2}) {
     SCOPED_TRACE(scale);
@@ -260,20 +263,68 @@ TEST_F(FormulaLineWindow, AFieldOfNumbersShowsItsWholeLineWhileNotTypedInto) {
       cut.clear();
       headless::Pump();
       const int count = static_cast<int>(std::wcslen(c.text));
-      EXPECT_EQ(field_->FitsWhole(c.text) != 0, c.whole) << c.shows;
-      if (c.whole) {
-        EXPECT_EQ(field_->GetFirstVisible(), 0) << c.shows;
-        EXPECT_EQ(field_->GetLastVisible(), count - 1) << c.shows;
-        EXPECT_TRUE(cut.empty()) << c.shows;
-        // Its last digit is drawn inside the field's right part.
-        const CRect& text = field_->TextRect();
-        EXPECT_TRUE(AnyInk(text.right - text.Width() / 4, text.right, 0x000000)) << c.shows;
-      } else {
-        EXPECT_LT(field_->GetLastVisible() - field_->GetFirstVisible(), count - 1) << c.shows;
-        EXPECT_EQ(cut, std::vector<std::wstring>{c.text}) << c.shows;
+      const CRect& text = field_->TextRect();
+      EXPECT_EQ(field_->FitsWhole(c.text) != 0, c.shown == kWhole) << c.shows;
+      switch (c.shown) {
+        case kWhole:
+          EXPECT_EQ(field_->GetFirstVisible(), 0) << c.shows;
+          EXPECT_EQ(field_->GetLastVisible(), count - 1) << c.shows;
+          EXPECT_TRUE(cut.empty()) << c.shows;
+          // Its last digit is drawn inside the field's right part.
+          EXPECT_TRUE(AnyInk(text.right - text.Width() / 4, text.right, 0x000000)) << c.shows;
+          break;
+        case kStart:
+          EXPECT_EQ(field_->GetFirstVisible(), 0) << c.shows;
+          EXPECT_LT(field_->GetLastVisible(), count - 1) << c.shows;
+          EXPECT_GT(field_->GetLastVisible(), 0) << c.shows;
+          EXPECT_TRUE(cut.empty()) << c.shows;
+          // The ellipsis, as wide as a digit or two, fills the right end.
+          EXPECT_TRUE(AnyInk(text.right - text.Width() / 6, text.right, 0x000000)) << c.shows;
+          break;
+        case kScrolled:
+          EXPECT_LT(field_->GetLastVisible() - field_->GetFirstVisible(), count - 1) << c.shows;
+          EXPECT_EQ(cut, std::vector<std::wstring>{c.text}) << c.shows;
+          break;
       }
     }
     gdi::SetTextOverflowHook(nullptr);
+    TearDown();
+    started_ = false;
+  }
+}
+
+// A coefficient typed into a field of the solver's narrowest cell and left for another field shows
+// its first digits, never its last ones as if they were the number; typed into again, it shows its
+// end and the cursor there, as while it was typed.
+TEST_F(FormulaLineWindow, ALongCoefficientLeftShowsItsStartAndTypedIntoAgainItsEnd) {
+  const std::vector<int> digits = {K1, K2, K3, K4, 6, 7, 0, 1, 2, 15, K1, K2};  // "123456789012"
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    Open(scale, 36);
+    field_->SetShowWhole(TRUE);
+    field_->SetActive(TRUE);
+    Press(digits);
+    const int count = static_cast<int>(digits.size());
+    ASSERT_EQ(field_->GetLineText().str(), L"123456789012");
+    ASSERT_GT(field_->GetFirstVisible(), 0);
+
+    std::vector<std::wstring> cut;
+    gdi::SetTextOverflowHook([&cut](const gdi::TextOverflow& o) { cut.push_back(o.text); });
+    field_->SetActive(FALSE);
+    headless::Pump();
+    EXPECT_EQ(field_->GetFirstVisible(), 0);
+    EXPECT_LT(field_->GetLastVisible(), count - 1);
+    EXPECT_TRUE(cut.empty());
+    gdi::SetTextOverflowHook(nullptr);
+
+    field_->SetActive(TRUE);
+    headless::Pump();
+    EXPECT_EQ(field_->GetCursor(), count);
+    EXPECT_EQ(field_->GetLastVisible(), count - 1);
+    EXPECT_GT(field_->GetFirstVisible(), 0);
+    CRect client;
+    field_->GetClientRect(&client);
+    EXPECT_EQ(At(client.right - 1, field_->TextRect().top + 3), kCursor);
     TearDown();
     started_ = false;
   }

@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/cstring.h"
@@ -80,6 +81,14 @@ TEST(CString, BufferAccess) {
   s.ReleaseBuffer();
   EXPECT_EQ(s.GetLength(), 2);
   EXPECT_EQ(s, L"hi");
+}
+
+// A failing comparison of CStrings names both texts, as it would two wstrings (the printer every
+// test executable includes).
+TEST(CString, FailingChecksShowTheText) {
+  EXPECT_NONFATAL_FAILURE(EXPECT_EQ(CString(L"2+3"), CString(L"2\u00D73")), "Which is: L\"2\\xD7\" L\"3\"");
+  EXPECT_NONFATAL_FAILURE(EXPECT_EQ(CString(L"sin(30)"), L"cos(30)"), "L\"sin(30)\"");
+  EXPECT_EQ(::testing::PrintToString(CString(L"\u00B8")), ::testing::PrintToString(std::wstring(L"\u00B8")));
 }
 
 TEST(Utf, Utf16RoundTripIncludingSurrogates) {
