@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+#include "engine/double_double.h"
+
 namespace {
 
 constexpr double kEpsilon = 0x1p-52;
@@ -107,14 +109,12 @@ ReciprocalMagnitudes ReciprocalMagnitudesOf(double p, double q) {
     const COMPLEX_STRUCT inverse = ComplexReciprocal({p, q});
     return {inverse.re, -inverse.im, inverse.re - 1.0};
   }
-  // |z|^2 = n + rest exactly to far below a unit of n: the sum's rounding error and those of the
-  // squares, each exact (the squares are normal numbers, or below a rounding of the other).
-  const double pp = p * p;
-  const double qq = q * q;
-  const double n = pp + qq;
-  const double qPart = n - pp;
-  const double sumError = (pp - (n - qPart)) + (qq - qPart);
-  const double rest = sumError + std::fma(p, p, -pp) + std::fma(q, q, -qq);
+  // |z|^2 = n + rest exactly to far below a unit of n, from the squares' exact parts (the squares
+  // are normal numbers, or below a rounding of the other).
+  const double_double::DoubleDouble square =
+      double_double::Add(double_double::TwoProduct(p, p), double_double::TwoProduct(q, q));
+  const double n = square.hi;
+  const double rest = square.lo;
   const double magnitude = n + rest;
   // p - n is exact where re is near 1 (p and n within a factor 2 of each other).
   return {p / magnitude, q / magnitude, ((p - n) - rest) / magnitude};
