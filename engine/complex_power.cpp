@@ -10,7 +10,9 @@
 //   digit of i^0.5, and its modulus is the runtime's pow of |a| for a real exponent;
 // - L is a short series of the logarithm near 1 of |a|^2 scaled by a power of two, also where
 //   |a| is near 1 and ln p + ln sqrt(1 + (q/p)^2) would cancel; A is atan2 and the angle of a
-//   turned back by it, with that sine and cosine in double-double;
+//   turned back by it, with that sine and cosine in double-double. Each is carried to about
+//   2^-104 of itself, not of 1: a base next to 1 at a small angle has both tiny, and takes
+//   exponents of 1e21 and more before its products reach the switch below;
 // - their products with the exponent are carried in double-double (the rounding error of a
 //   product is exact by fma), the angle is reduced by a three-part pi/2 and the modulus by a
 //   two-part ln 2: within a few units while those products stay below 2^40;
@@ -121,7 +123,8 @@ void CosSinPrecise(double t, DoubleDouble* cosine, DoubleDouble* sine) {
 
 // arg a in double-double for a finite a off the axes: atan2 gives it within a unit; the rest is the
 // angle of a turned back by that, a e^(-i atan2) = |a| e^(i rest), whose imaginary part over its
-// real part is the rest to far below a rounding of it.
+// real part is the rest to far below a rounding of it. A small angle keeps 2^-104 of itself, not of
+// 1: both products in y cos - x sin are of its size, and carried to 2^-106 of it.
 DoubleDouble ArgPrecise(COMPLEX_STRUCT a) {
   const double first = std::atan2(a.im, a.re);
   DoubleDouble c, s;
@@ -145,22 +148,31 @@ DoubleDouble Log1pPrecise(DoubleDouble s) {
   return Times(Times(u, series), 2.0);
 }
 
-// ln|a| in double-double, to far below a rounding of it whatever |a|, so that b ln|a| loses nothing
-// but its own rounding: a = 2^e a', the larger part of a' in [1, 2); |a'|^2 = x'^2 + y'^2, summed
-// from the squares' exact parts (fma), lies in [1, 8), and 2^-j of it is near 1, where its
-// logarithm is a short series, also where |a| is near 1 and ln p + ln sqrt(1 + (q/p)^2) would
-// cancel. Then ln|a| = (2e + j) ln 2 / 2 + ln(2^-j |a'|^2) / 2.
+// ln|a| in double-double, to about 2^-104 of itself whatever |a|, so that b ln|a| loses nothing but
+// its own rounding, also where ln|a| is tiny beside 1 and the exponent huge (a = 1 + 1e-9 i, ln|a|
+// = 4.5e-19, to the power 1e21): a = 2^e a', the larger part x of a' in [1, 2); |a'|^2 = x^2 + y^2
+// lies in [1, 8), and 2^-j of it is near 1, where its logarithm is a short series of
+// s = 2^-j |a'|^2 - 1. Then ln|a| = (2e + j) ln 2 / 2 + ln(1 + s) / 2.
+//
+// s is summed from the squares' exact parts, x^2 = X + X' and y^2 = Y + Y' (fma), with 2^j taken
+// from X first: where |a| is near 1, X lies within a factor 2 of 2^j and X - 2^j is exact, so
+// (X - 2^j) + Y is exact in two parts, and its sum with X' + Y' (exact too) is rounded once, to
+// 2^-104 of s itself. The double-double sum of x^2 and y^2 taken first would round 1 + s to 2^-106
+// of 1, which is all of s's digits below its 53rd where s is 1e-18. Elsewhere (X below half of
+// 2^j) y is above 0.64 x, so arg a is above 0.57 and the switch to the exact exponent holds |b|
+// under 2^41, too small for a rounding of s to 2^-106 of 1 to show.
 DoubleDouble LogAbs(COMPLEX_STRUCT a) {
-  const int e = std::ilogb(std::fmax(std::fabs(a.re), std::fabs(a.im)));
-  const double x = std::ldexp(a.re, -e);
-  const double y = std::ldexp(a.im, -e);
-  DoubleDouble square = Add(TwoProduct(x, x), TwoProduct(y, y));
+  const double larger = std::fmax(std::fabs(a.re), std::fabs(a.im));
+  const int e = std::ilogb(larger);
+  const double x = std::ldexp(larger, -e);
+  const double y = std::ldexp(std::fmin(std::fabs(a.re), std::fabs(a.im)), -e);
+  const DoubleDouble xx = TwoProduct(x, x);
+  const DoubleDouble yy = TwoProduct(y, y);
   int j = 0;
-  while (square.hi >= 1.4142135623730951) {
-    square = {0.5 * square.hi, 0.5 * square.lo};
-    ++j;
-  }
-  const DoubleDouble log = Log1pPrecise(Add(square, {-1.0, 0.0}));
+  while (xx.hi + yy.hi >= std::ldexp(1.4142135623730951, j)) ++j;
+  const DoubleDouble highParts = Add(TwoSum(xx.hi, -std::ldexp(1.0, j)), {yy.hi, 0.0});
+  const DoubleDouble excess = Add(highParts, TwoSum(xx.lo, yy.lo));  // |a'|^2 - 2^j
+  const DoubleDouble log = Log1pPrecise({std::ldexp(excess.hi, -j), std::ldexp(excess.lo, -j)});
   return Add(Times(kHalfLn2, 2.0 * e + j), {0.5 * log.hi, 0.5 * log.lo});
 }
 

@@ -1,6 +1,7 @@
 // Powers a ^ b against MPC's, swept from a fixed seed: bases on the axes and off them, near the
 // axes and near |a| = 1, whole exponents from 1 to 1e18, exponents next to whole ones, complex
-// exponents, powers at the ends of the doubles' range, and powers whose angle b log a is huge.
+// exponents, powers at the ends of the doubles' range, powers whose angle b log a is huge, and
+// bases next to 1 at small angles to the huge exponents their tiny logarithms allow.
 //
 // The bound: b log a = (c + di)(L + iA), with L = ln|a| and A = arg a, sets the modulus e^(cL - dA)
 // and the angle cA + dL of the power. A rounding of ln|a| or arg a, or of b, moves them by
@@ -11,8 +12,8 @@
 // the exponent.
 //
 // The doubles typed are exact binary numbers, though, and their power has one true value however
-// large that condition is: the families of huge angles and of the ends of the range hold the power
-// to a few units of it outright. There the plain polar form in doubles, whose angle and modulus
+// large that condition is: the families of huge angles, of the ends of the range and of bases next
+// to 1 hold the power to a few units of it outright. There the plain polar form in doubles, whose angle and modulus
 // carry the rounding of b log a, misses by hundreds of units or by everything: 2^(1e300 i) has
 // modulus 1, and its angle 1e300 ln 2 is known only when ln 2 is carried to more than 1000 bits.
 #include <cmath>
@@ -206,6 +207,40 @@ TEST(PowerReference, HugeAnglesOfOtherBases) {
         break;
     }
     if (!std::isfinite(o.bRe) || !std::isfinite(o.bIm)) continue;
+    CheckPower(sweep, o, Bound::kExact);
+  }
+}
+
+// Bases next to 1 at a small angle (1e-12 to 1e-6): ln|a| is as small as the angle's square over 2
+// where the real part is exactly 1, a few units of 2^-53 a few units off 1, or 1e-16 to 1e-12, and
+// such a base takes an exponent up to about 1e34 before its modulus leaves the doubles, while its
+// products c ln|a|, d arg a and c arg a mostly stay within the double-double route's reach. A
+// rounding of ln|a| to a unit of 1 rather than of itself is multiplied by that exponent:
+// (1+0.00000000095266666666666669*i)^1.1529868259078628E21 lost 442 units so. The exponent's real
+// part c sets the modulus's logarithm t (-700 to 700); half of the exponents have an imaginary part
+// d, whose d arg a (1e-3 to 1e12) c offsets: c = (t + d arg a) / ln|a|, rounded. Each power is held
+// to a few units of its true value outright.
+TEST(PowerReference, BasesNextToOneAtSmallAngles) {
+  Sweep sweep("bases next to 1 at small angles");
+  CheckPower(sweep, {1.0, 0.00000000095266666666666669, 1.1529868259078628E21, 0.0}, Bound::kExact);
+  Draw draw(3808);
+  for (int k = 0; k < 1200; ++k) {
+    const double angle = draw.Sign() * draw.Decades(-12, -6);
+    Operands o{1.0, angle, 0.0, 0.0};
+    switch (k % 4) {
+      case 0: break;  // |a| - 1 is the angle's square over 2
+      case 1: o.aRe = 1.0 + draw.Sign() * std::ldexp(draw.Below(8) + 1.0, -53); break;  // a few units off 1
+      default: o = Polar(1.0 + draw.Sign() * draw.Decades(-16, -12), angle); break;
+    }
+    MpComplex a(o.aRe, o.aIm);
+    MpComplex logA;
+    mpc_log(logA, a, MPC_RNDNN);
+    const long double l = TruthOf(logA).re;
+    const long double arg = TruthOf(logA).im;
+    const long double t = draw.Sign() * draw.Decades(-3, std::log10(700.0));
+    if (draw.Coin()) o.bIm = static_cast<double>(draw.Sign() * draw.Decades(-3, 12) / arg);
+    o.bRe = static_cast<double>((t + o.bIm * arg) / l);
+    if (!std::isfinite(o.bRe)) continue;
     CheckPower(sweep, o, Bound::kExact);
   }
 }
