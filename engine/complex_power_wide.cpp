@@ -3,19 +3,29 @@
 //
 // The doubles typed are exact binary numbers, so the angle of 2^(1e300 i), 1e300 x ln 2 radians,
 // has one value, and so have its sine and cosine; but that product in doubles, or in double-double,
-// keeps none of the digits below a whole turn. Here ln|a| and arg a are carried to 1280 bits after
-// the point and taken in turns (over 2 pi), so that c arg a + d ln|a|, with c and d up to 2^1024,
-// keeps more than 200 bits of its fraction of a turn: the whole turns are the bits before the point
-// and drop out exactly, as in the reduction of large arguments that a runtime's sine makes with
-// 2/pi to many bits. The modulus's logarithm c ln|a| - d arg a is worked out in the same numbers,
-// so that two huge products that cancel to a modest modulus are exact too.
+// keeps none of the digits below a whole turn. Here ln|a| and arg a are carried in fixed point and
+// taken in turns (over 2 pi), so that the whole turns of c arg a + d ln|a| are the bits before the
+// point and drop out exactly, as in the reduction of large arguments that a runtime's sine makes
+// with 2/pi to many bits. The modulus's logarithm c ln|a| - d arg a is worked out in the same
+// numbers, so that two huge products that cancel to a modest modulus are exact too.
 //
-// The numbers are fixed-point, 1280 bits after the point and 1152 before it (room for c ln|a| up to
-// 2^1034), in two's complement, worked out only to the bits that the exponent's size needs.
+// The numbers have 1280 bits after the point and 1152 before it (room for c ln|a| up to 2^1034), in
+// two's complement, and are worked out only to the bits that the exponent's size needs: for parts
+// of b below 2^e, e + 128 bits after the point rounded up to whole limbs, so that the products with
+// b keep 128 bits of a turn. The truncations of the series' steps take a few of those: at every
+// size of b up to 2^1024 the angle is within about 2^-118 of a turn and the modulus's logarithm
+// within about 2^-118 (2^-125 the worst measured against MPFR), not the 1280 bits the numbers
+// could hold, but far below the 2^-53 of a unit of the power.
 // ln|a| is a short series of atanh near 1, arg a one of atan below 1/16 from the nearest eighth;
 // ln 2, pi and atan(k/8) are the series of atanh(1/3), atan(1/5), atan(1/239) and atan(k/8),
-// worked out once. This takes some microseconds (a fifth of a millisecond at most), and the power
-// takes this road only where the double-double steps would lose digits (complex_power.cpp).
+// worked out once, at the first power that takes this road (about 2 ms).
+//
+// What it costs grows with the limbs and the series' terms, so with the larger part of b: about
+// 10 to 40 microseconds for an exponent up to 1e17 off the axes or 1e300 on an axis, and about
+// 0.2 ms (0.3 ms on a loaded machine) for the dearest, both parts of b near 1.7e308 and a base off
+// the axes, where every number carries 18 limbs and the series of both ln|a| and arg a run (bench
+// powers_exact_dearest). The power takes this road only where the double-double steps would lose
+// digits (complex_power.cpp).
 #include "engine/complex_power_wide.h"
 
 #include <algorithm>

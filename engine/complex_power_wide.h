@@ -13,7 +13,8 @@ struct PowerExponent {
   double_double::DoubleDouble radians;     // the rest of the angle, at most pi/4 in magnitude
 };
 
-// b log a for a finite nonzero a and a finite b, each part within about 2^-200 of its true value.
-// On an axis (a part of a is 0) A is `axisQuarters` quarter turns exactly, so that a negative real
-// base keeps the side of the cut its caller gave it.
+// b log a for a finite nonzero a and a finite b: the angle within about 2^-118 of a turn and the
+// modulus's logarithm within about 2^-118, whatever the size of b (complex_power_wide.cpp says why),
+// far below a unit of any power. On an axis (a part of a is 0) A is `axisQuarters` quarter turns
+// exactly, so that a negative real base keeps the side of the cut its caller gave it.
 PowerExponent ExactPowerExponent(COMPLEX_STRUCT a, COMPLEX_STRUCT b, double axisQuarters);

@@ -39,11 +39,14 @@ const Expression kCurves[] = {
 constexpr int kCurvePoints = 640;
 
 // Powers by the general route (complex bases and exponents, a negative base to a fraction, roots),
-// and powers whose angle lies beyond what double-double keeps: the entry alone, without a
-// counterpart.
+// powers whose angle lies beyond what double-double keeps, and the dearest of those: both parts of
+// the exponent next to the largest double and a base off the axes, whose products with ln|a| and
+// arg a overflow, so that only the exact exponent tells the modulus (e^-1e308, the power 0) and
+// works out every number to its most limbs. The entry alone, without a counterpart.
 const Expression kPowers[] = {
     {"powers", L"(1.5+0.5*i)^(2.5+0.3*i)+(-8)^(1/3)+3 root 5+(2+i)^0.5", nullptr},
     {"powers_huge_angle", L"2^(1E300*i)+(0.6+0.8*i)^1E17", nullptr},
+    {"powers_exact_dearest", L"(-3+4*i)^(1.7E308+1.7E308*i)", nullptr},
 };
 
 double CurveX(int k) { return -5.0 + 10.0 * k / (kCurvePoints - 1); }
