@@ -3,6 +3,7 @@
 // complex value outside the domain; no digits lost to cancellation at large or small arguments.
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,13 +16,20 @@ using namespace scalar_test;
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kHalfPi = 1.5707963267948966;
-// Table rows are checked to a few units in the last place of the reference.
+// Table rows are checked to a few units in the last place of the reference, each part of its own:
+// a part 0 is exactly 0, and a small part beside a large one (asin 1e308's pi/2 beside 710) keeps
+// its digits.
 constexpr double kTight = 1e-15;
+void ExpectEachPart(std::initializer_list<Case> cases) {
+  std::vector<Case> rows(cases);
+  for (Case& row : rows) row.eachPart = true;
+  ExpectCases(rows);
+}
 
 // Reference values in the tables: mpmath, 50 digits, rounded to the nearest double.
 
 TEST(InverseAtRealArguments, RealValuesInTheAngleUnit) {
-  ExpectCases({
+  ExpectEachPart({
       Value("acos -1 is 180 degrees exactly", L"acos(-1)", 180, 0, DEG),
       Value("acos -1 is 200 grads exactly", L"acos(-1)", 200, 0, GRAD),
       Value("acos -1 is pi", L"acos(-1)", kPi, 0, RAD),
@@ -61,7 +69,7 @@ TEST(InverseAtRealArguments, RealValuesInTheAngleUnit) {
 }
 
 TEST(InverseAtRealArguments, NoCancellationAtLargeOrSmallArguments) {
-  ExpectCases({
+  ExpectEachPart({
       Near("acos far right of the domain", L"acos(26771793.96)", 0, 17.796006607632595, RAD, kTight),
       Near("asin far left of the domain", L"asin(-141590.09)", -kHalfPi, 12.5538386524644, RAD, kTight),
       Near("acsch of a small negative number", L"acsch(-0.00000064)", -14.954944841152741, 0, RAD, kTight),
@@ -79,7 +87,7 @@ TEST(InverseAtRealArguments, NoCancellationAtLargeOrSmallArguments) {
 }
 
 TEST(InverseAtRealArguments, PrincipalValuesOutsideTheDomain) {
-  ExpectCases({
+  ExpectEachPart({
       Near("asin 2 leaves pi/2 downwards", L"asin(2)", kHalfPi, -1.3169578969248168, RAD, kTight),
       Near("acos -2 leaves pi downwards", L"acos(-2)", kPi, -1.3169578969248168, RAD, kTight),
       Near("acos of a real argument converts its real part only", L"acos(-2)", 180, -1.3169578969248168, DEG, kTight),
@@ -106,7 +114,7 @@ TEST(InverseAtRealArguments, PrincipalValuesOutsideTheDomain) {
 // Beyond 8.9e307 twice the argument overflows; its logarithm is still the principal value's part.
 // References: mpmath, 50 digits, rounded to the nearest double.
 TEST(InverseAtRealArguments, HugeArgumentsDoNotOverflow) {
-  ExpectCases({
+  ExpectEachPart({
       Near("asin 1e308", L"asin(1e308)", kHalfPi, -709.88935582272597, RAD, kTight),
       Near("acos -1e308 in degrees", L"acos(-1e308)", 180, -709.88935582272597, DEG, kTight),
       Near("acos -1e308", L"acos(-1e308)", kPi, -709.88935582272597, RAD, kTight),
@@ -161,6 +169,13 @@ struct Expected {
   double re;
   double im;
 };
+
+// How far a part lies from its reference, relative to the reference; any part beside a 0 is
+// infinitely far.
+double PartError(double got, double expected) {
+  if (expected == 0.0) return got == 0.0 ? 0.0 : INFINITY;
+  return std::fabs(got - expected) / std::fabs(expected);
+}
 
 // The principal value in radians.
 Expected Reference(const std::wstring& name, double x) {
@@ -234,11 +249,13 @@ TEST(InverseAtRealArguments, GeneratedArgumentsAgreeWithTheLibraryIdentities) {
           const Applied r = ApplyOperator(name.c_str(), {{x, 0.0}});
           ASSERT_EQ(r.error, 0);
           EXPECT_EQ(g_AngleMode, switches ? RAD : angle);
-          const double size = std::hypot(e.re, e.im);
-          const double error = std::hypot(r.top.re - e.re, r.top.im - e.im) / size;
+          // Each part to its own size, so that the small imaginary part of asin just above 1 keeps
+          // its digits beside pi/2; a part 0 is exactly 0.
+          const double error = std::fmax(PartError(r.top.re, e.re), PartError(r.top.im, e.im));
           EXPECT_LE(error, 1e-14) << r.top.re << " " << r.top.im << " against " << e.re << " " << e.im;
-          if (real) EXPECT_EQ(r.top.im, 0.0);
-          else EXPECT_NE(r.top.im, 0.0);
+          if (!real) {
+            EXPECT_NE(r.top.im, 0.0);
+          }
           worst = std::fmax(worst, error);
         }
       }

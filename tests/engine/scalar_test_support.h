@@ -7,6 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <span>
 
 #include "engine/scalar.h"
 
@@ -28,6 +29,7 @@ struct Case {
   double im;
   int error;             // 0: the value is expected
   double tolerance = 0;  // 0: bit-exact (NaN expects NaN); else relative to the value's size
+  bool eachPart = false;  // the tolerance relative to each part's own size: a small part is held too
 };
 
 // Shorthands for rows: a value, a value within a relative tolerance, an error.
@@ -54,7 +56,7 @@ inline void ExpectPart(double actual, double expected, double tolerance, double 
 
 // Runs each row from a cleared error state: on an error the result must be 0 + 0i and the done
 // flag untouched.
-inline void ExpectCases(std::initializer_list<Case> cases) {
+inline void ExpectCases(std::span<const Case> cases) {
   for (const Case& c : cases) {
     ClearCalcError();
     g_AngleMode = c.angle;
@@ -72,11 +74,12 @@ inline void ExpectCases(std::initializer_list<Case> cases) {
     EXPECT_EQ(g_ErrorCode, 0) << c.what;
     EXPECT_EQ(done, 1) << c.what;
     const double size = std::hypot(c.re, c.im);
-    ExpectPart(result.re, c.re, c.tolerance, size, c);
-    ExpectPart(result.im, c.im, c.tolerance, size, c);
+    ExpectPart(result.re, c.re, c.tolerance, c.eachPart ? std::fabs(c.re) : size, c);
+    ExpectPart(result.im, c.im, c.tolerance, c.eachPart ? std::fabs(c.im) : size, c);
     ExpectPart(returned.re, result.re, 0, 0, c);
   }
 }
+inline void ExpectCases(std::initializer_list<Case> cases) { ExpectCases(std::span(cases.begin(), cases.size())); }
 
 // Applies one handler directly (for the operators typed expressions cannot reach: "not",
 // "iroot", "iexp") to the given operands with frame base 0.
