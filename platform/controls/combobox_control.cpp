@@ -4,7 +4,7 @@
 // CBN_SELCHANGE then CBN_SELENDOK (a step is a confirmed choice). Enter or a tap drops the list;
 // there the arrows move (CBN_SELCHANGE), Enter or a tap on a row confirms (CBN_SELENDOK,
 // CBN_CLOSEUP) and Back or losing the focus cancels (the old row comes back, CBN_SELENDCANCEL).
-// The release of a key the open list acted on reaches no window (ClaimKeyRelease).
+// A key the open list acts on is the list's to its release: no window hears the release.
 // A dropped list that cannot show every row has a thin scroll bar at its right edge; a tap on it
 // beside the thumb moves the rows by a page.
 // Typed characters choose the row they begin (type_ahead.h), open or closed.
