@@ -4,6 +4,7 @@
 // CBN_SELCHANGE then CBN_SELENDOK (a step is a confirmed choice). Enter or a tap drops the list;
 // there the arrows move (CBN_SELCHANGE), Enter or a tap on a row confirms (CBN_SELENDOK,
 // CBN_CLOSEUP) and Back or losing the focus cancels (the old row comes back, CBN_SELENDCANCEL).
+// A key the open list acts on is the list's to its release: no window hears the release.
 // A dropped list that cannot show every row has a thin scroll bar at its right edge; a tap on it
 // beside the thumb moves the rows by a page.
 // Typed characters choose the row they begin (type_ahead.h), open or closed.
@@ -154,6 +155,19 @@ void ChooseRow(HWND hwnd, ComboState& s, int to) {
   }
   Notify(hwnd, CBN_SELCHANGE);
   if (IsWindow(hwnd)) Notify(hwnd, CBN_SELENDOK);
+}
+
+// A key the open list acts on is the list's to its release: a dialog that acts on the keys
+// released in it (Back closing it, an arrow moving its focus) must not take that release for a
+// press of its own. Return and Back close the list, so their repeats go too (a held Back would
+// otherwise close the dialog behind the list); an arrow leaves the list open, and its repeats go
+// on moving in it. Taken before the list acts, whose notice may start a loop of its own.
+void TakePressForOpenList(UINT key) {
+  switch (key) {
+    case VK_RETURN: case VK_ESCAPE: ClaimKeyPress(key); return;
+    case VK_UP: case VK_DOWN: case VK_LEFT: case VK_RIGHT: ClaimKeyRelease(key); return;
+    default: return;
+  }
 }
 
 void Step(HWND hwnd, ComboState& s, int delta) {
@@ -313,6 +327,7 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_GETTEXTLENGTH: return s->items.Valid(s->selection) ? static_cast<LRESULT>(s->items.At(s->selection).text.size()) : 0;
     case WM_KEYDOWN:
+      if (s->drop) TakePressForOpenList(static_cast<UINT>(wParam));
       switch (wParam) {
         case VK_UP: case VK_LEFT: Step(hwnd, *s, -1); return 0;
         case VK_DOWN: case VK_RIGHT: Step(hwnd, *s, +1); return 0;

@@ -23,7 +23,9 @@ std::vector<HotKey>& HotKeys() {
 }
 
 std::array<bool, 256> g_keyDown{};
-std::array<bool, 256> g_keyClaimed{};
+// How much of the press going on now a caller took: its repeats and release, or its release only.
+enum class Claim : unsigned char { None, Whole, Release };
+std::array<Claim, 256> g_keyClaimed{};
 bool g_capsToggled = false;
 bool g_stylusDown = false;
 POINT g_stylusPoint{0, 0};
@@ -169,7 +171,12 @@ SHORT GetKeyState(int vk) {
 
 SHORT GetAsyncKeyState(int vk) { return GetKeyState(vk); }
 
-void ClaimKeyPress(UINT vk) { g_keyClaimed[vk & 0xFF] = true; }
+void ClaimKeyPress(UINT vk) { g_keyClaimed[vk & 0xFF] = Claim::Whole; }
+
+void ClaimKeyRelease(UINT vk) {
+  Claim& claim = g_keyClaimed[vk & 0xFF];
+  if (claim != Claim::Whole) claim = Claim::Release;
+}
 
 namespace user {
 
@@ -180,20 +187,20 @@ void ForgetHotKeysOf(HWND hwnd) {
 
 bool IsClaimedKeyMessage(const MSG& msg) {
   if (msg.message != WM_KEYDOWN && msg.message != WM_KEYUP) return false;
-  bool& claimed = g_keyClaimed[msg.wParam & 0xFF];
-  if (!claimed) return false;
+  Claim& claim = g_keyClaimed[msg.wParam & 0xFF];
+  if (claim == Claim::None) return false;
   const bool repeat = msg.message == WM_KEYDOWN && (msg.lParam & (1L << 30)) != 0;
-  if (repeat) return true;
+  if (repeat) return claim == Claim::Whole;
   // The release ends the press that was taken; a fresh press (its release went missing) is the
   // window's again.
-  claimed = false;
+  claim = Claim::None;
   return msg.message == WM_KEYUP;
 }
 
 void ResetInput() {
   HotKeys().clear();
   g_keyDown.fill(false);
-  g_keyClaimed.fill(false);
+  g_keyClaimed.fill(Claim::None);
   g_capsToggled = false;
   g_stylusDown = false;
   g_stylusPoint = POINT{0, 0};

@@ -123,7 +123,8 @@ void ActivateOnShow(HWND hwnd);
 // ---- Input (input.cpp) ----
 void ForgetHotKeysOf(HWND hwnd);
 // A key message of a press that ClaimKeyPress took, which no window may see (its repeats and its
-// release); the release ends the claim, and so does a fresh press of the key, which is seen.
+// release; only the release after ClaimKeyRelease); the release ends the claim, and so does a
+// fresh press of the key, which is seen.
 bool IsClaimedKeyMessage(const MSG& msg);
 void ResetInput();
 

@@ -302,6 +302,10 @@ SHORT GetAsyncKeyState(int vk);
 // its repeats and its release are dropped before any window sees them, so that the window below
 // never takes them for a press of its own. The key's next fresh press is delivered as ever.
 void ClaimKeyPress(UINT vk);
+// Only the release of the press of `vk` going on now is the caller's (an open drop list that the
+// press moved through): it is dropped before any window sees it, so that no dialog's own key
+// handling takes it for a key of its own; the repeats still come, to the window with the focus.
+void ClaimKeyRelease(UINT vk);
 
 // ---- Cursors ----
 
