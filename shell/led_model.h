@@ -194,6 +194,8 @@ class CLEDModel {
   // Delete while the answer of "=" is the key evaluator's only entry: the answer goes, and the
   // last operation stays for a repeated "=".
   void DropAnswerEntry();
+  bool AnswerIsTheOnlyEntry() const;
+  void EndFailedCalculation();
   void SendPowerSequence(const BUTTON_STRUCT& button, bool rpn);
   void MoveCursor(int code);
   void CopyLineIntoHistory();
@@ -235,7 +237,8 @@ class CLEDModel {
   double m_dLastValue = 0;
   int m_nFocusedIndicator = -1;
   BYTE m_bIndicatorFocus = FALSE;
-  // "Basic-Standard": the answer of "=" stands in the key evaluator as a finished entry and no
-  // key has been sent to the evaluator since.
+  // "Basic-Standard": the answer of "=" was typed back into the key evaluator as a finished entry
+  // (m_answerEntry) and this display has sent it no key since.
   BOOL m_bAnswerEntry = FALSE;
+  COMPLEX_STRUCT m_answerEntry{};
 };
