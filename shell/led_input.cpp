@@ -237,11 +237,7 @@ bool CLEDModel::AnswerIsTheOnlyEntry() const {
   return m_bAnswerEntry && KeyEvaluatorHoldsOnly(m_answerEntry);
 }
 
-// A key that fails ends its calculation, as C does: nothing of it may reach the next one, not
-// an operand left below the failed operation, nor the failed operation itself, whose operator
-// the lookup recorded without the operand it never got (a repeated "=" would have applied it to
-// an earlier operation's operand). The error stays shown over a value of 0.
-void CLEDModel::EndFailedCalculation() {
+void CLEDModel::EndKeyCalculation() {
   m_bAnswerEntry = FALSE;
   ResetKeyEvaluator();
   ForgetLastKeyOperation();
@@ -324,11 +320,13 @@ void CLEDModel::ButtonBasic(const BUTTON_STRUCT& button, bool rpn) {
     }
   }
   if (!rpn) {
-    // A value that is no number (ln 0 gives one without reporting it) fails as an overflow does.
+    // A key that fails ends its calculation: nothing of it may reach the next one, not an operand
+    // left below the failed operation, nor the failed operation itself, whose operator the lookup
+    // recorded without the operand it never got (a repeated "=" would apply it to an earlier
+    // operation's operand). The error stays shown. A value that is no number (ln 0 gives one
+    // without reporting it) fails as an overflow does.
     if (GetCalcError() == 0 && !std::isfinite(g_DisplayKeyValue.re)) g_ErrorCode = OUT_OF_RANGE_ERROR;
-    if (GetCalcError() != 0) EndFailedCalculation();
-  }
-  if (!rpn) {
+    if (GetCalcError() != 0) EndKeyCalculation();
     if (std::fabs(g_DisplayKeyValue.im) < kRealTolerance) {
       g_KeyDisplayValue = g_DisplayKeyValue.re;
     } else {
