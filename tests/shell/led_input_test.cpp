@@ -250,20 +250,22 @@ TEST_F(ButtonSequenceTest, AFailedKeyEndsItsCalculation) {
 }
 
 // "Basic-Standard": Back after "=" drops the answer alone while the key evaluator holds nothing
-// but the answer, whatever happened on the way: a change of mode that leaves the evaluator alone
-// keeps it so ("=" then repeats "+2" on 5), a converter empties the evaluator (Back then clears
-// it, forgetting the operation as with nothing to delete).
+// but the answer, whatever happened on the way: a change of mode or of base that leaves the
+// evaluator alone keeps it so ("=" then repeats "+2" on 5), a converter empties the evaluator
+// (Back then clears it, forgetting the operation as with nothing to delete).
 TEST_F(ButtonSequenceTest, BackAfterEqualsAsTheKeyEvaluatorStands) {
   const struct {
     const char* name;
     std::vector<int> modes;  // the display's mode changes on the way
-    bool converter;          // the converter page empties the evaluator on the way
+    std::vector<int> codes;  // then the buttons pressed on the way
+    bool converter;          // the converter page empties the evaluator on the way, as the frame does
     const wchar_t* shown;
   } cases[] = {
-      {"nothing on the way", {}, false, L"7"},
-      {"trigonometry and back", {1, 0}, false, L"7"},
-      {"the tip page and back", {6, 0}, false, L"7"},
-      {"the unit converter and back", {7, 0}, true, L"5"},
+      {"nothing on the way", {}, {}, false, L"7"},
+      {"trigonometry and back", {1, 0}, {}, false, L"7"},
+      {"the tip page and back", {6, 0}, {}, false, L"7"},
+      {"the base round from DEC to DEC", {}, std::vector<int>(4, BTN_BASE_CYCLE), false, L"7"},
+      {"the unit converter and back", {7, 0}, {}, true, L"5"},
   };
   const int kOnePlusTwo[] = {K1, BTN_PLUS, K2, BTN_EQUALS};
   const int kBackFiveEquals[] = {BTN_DELETE, K5, BTN_EQUALS};
@@ -274,8 +276,9 @@ TEST_F(ButtonSequenceTest, BackAfterEqualsAsTheKeyEvaluatorStands) {
     for (int code : kOnePlusTwo) d.OnButton(code);
     for (int mode : c.modes) {
       d.SetMode(mode);
-      if (c.converter && mode == 7) ResetKeyEvaluator();  // as the frame does
+      if (c.converter && mode == 7) ResetKeyEvaluator();
     }
+    for (int code : c.codes) d.OnButton(code);
     for (int code : kBackFiveEquals) d.OnButton(code);
     EXPECT_EQ(d.GetLineText().str(), c.shown) << c.name;
   }
