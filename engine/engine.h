@@ -346,3 +346,10 @@ COMPLEX_STRUCT KeyEvaluateStandard(COMPLEX_STRUCT* out, const wchar_t* token, in
 COMPLEX_STRUCT KeyEvaluateRPN(COMPLEX_STRUCT* out, const wchar_t* token, int radixCode);
 // Empties the operand stack and the pending operators; the entry state becomes idle.
 void ResetKeyEvaluator();
+// Forgets what a repeated "=" would do: the last operator, its right operand and the shown value
+// it starts from (g_LastOperatorName, g_LastOperand, g_KeyDisplayValue), as the clear key does
+// once nothing is left to clear.
+void ForgetLastKeyOperation();
+// True while the evaluator holds `value` alone as a finished entry: nothing pending, nothing being
+// typed, nothing else on the stack (so that dropping it leaves the evaluator empty).
+bool KeyEvaluatorHoldsOnly(COMPLEX_STRUCT value);

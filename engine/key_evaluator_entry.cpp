@@ -123,13 +123,19 @@ void ExtendFraction(COMPLEX_STRUCT& top, const wchar_t* token) {
   top.re += digit / std::pow(10.0, g_FractionDigitCount);
 }
 
-void ClearRemembered() {
+}  // namespace
+
+void ForgetLastKeyOperation() {
   g_LastOperatorName[0] = 0;
   g_LastOperand = 0;
   g_KeyDisplayValue = 0;
 }
 
-}  // namespace
+bool KeyEvaluatorHoldsOnly(COMPLEX_STRUCT value) {
+  if (g_KeyOperandCount != 1 || g_KeyOperatorList != nullptr || g_KeyEntryState != KEY_ENTRY_IDLE) return false;
+  const COMPLEX_STRUCT& entry = g_KeyOperandStack[0];
+  return entry.re == value.re && entry.im == value.im;
+}
 
 void ResetKeyEvaluator() {
   FreeTokenStack(g_KeyOperatorList);
@@ -187,12 +193,12 @@ bool HandleSharedKeyToken(const wchar_t* token, bool immediate, COMPLEX_STRUCT* 
   }
   if (token[0] == L'.') {  // the clear key
     if (g_KeyOperandCount == 0) {
-      if (immediate) ClearRemembered();
+      if (immediate) ForgetLastKeyOperation();
     } else if (g_KeyEntryState == KEY_ENTRY_INTEGER || g_KeyEntryState == KEY_ENTRY_FRACTION) {
       --g_KeyOperandCount;
     } else if (g_KeyEntryState == KEY_ENTRY_IDLE) {
       ResetKeyEvaluator();
-      if (immediate) ClearRemembered();
+      if (immediate) ForgetLastKeyOperation();
     }
     g_KeyEntryState = KEY_ENTRY_IDLE;
     *shown = COMPLEX_STRUCT{0, 0};

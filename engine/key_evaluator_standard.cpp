@@ -88,21 +88,21 @@ void ApplyUnary(const wchar_t* token) {
 }
 
 // "=" with nothing pending: the last operation again, on the shown value and the last right
-// operand. A one-operand function leaves both entries, so it is applied to the shown value alone.
+// operand. A one-operand function of the keys works on the shown value alone: the last right
+// operand is a binary operation's, and tan of a 90 left by "+ 90" would fail the repeat of tan.
+// Any other operator is tried on both entries; one that left both is applied to the shown value.
 COMPLEX_STRUCT RepeatLastOperation() {
   g_ErrorCode = 0;
   const OPERATOR_STRUCT* op = g_LastOperatorName[0] ? FindScalarOperator(g_LastOperatorName) : nullptr;
   if (!op) return COMPLEX_STRUCT{g_KeyDisplayValue, 0};
-  int count = 2;
+  int count = IsKeyUnaryOperator(op->name) ? 1 : 2;
   op->handler(g_RepeatStack, &count, 0);
   if (g_ErrorCode == 0 && count == 2) {
     count = 1;
     op->handler(g_RepeatStack, &count, 0);
   }
   if (g_ErrorCode != 0) {
-    g_KeyDisplayValue = 0;
-    g_LastOperand = 0;
-    g_LastOperatorName[0] = 0;
+    ForgetLastKeyOperation();
     std::memset(g_RepeatStack, 0, sizeof g_RepeatStack);
     return COMPLEX_STRUCT{0, 0};
   }

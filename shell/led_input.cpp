@@ -221,12 +221,26 @@ void CLEDModel::SendPowerSequence(const BUTTON_STRUCT& button, bool rpn) {
 }
 
 // The answer is typed back as a finished entry, so the evaluator's own delete (the key token ".")
-// would take it for no entry at all and clear the last operation with it. The evaluator holds
-// nothing else after "=", so emptying it drops just the answer, as deleting an entry being typed
-// does; the last operation survives the reset.
+// would take it for no entry at all and clear the last operation with it. While the evaluator
+// holds nothing but the answer, emptying it drops just the answer, as deleting an entry being
+// typed does; the last operation survives the reset.
 void CLEDModel::DropAnswerEntry() {
   m_bAnswerEntry = FALSE;
   ResetKeyEvaluator();
+  g_DisplayKeyValue = COMPLEX_STRUCT{};
+}
+
+// Whether the answer of "=" is still the key evaluator's only entry is the evaluator's to say:
+// no key of this display has gone to it since, but a mode change or another page may have emptied
+// or used it (the converters do), while others leave it as it was.
+bool CLEDModel::AnswerIsTheOnlyEntry() const {
+  return m_bAnswerEntry && KeyEvaluatorHoldsOnly(m_answerEntry);
+}
+
+void CLEDModel::EndKeyCalculation() {
+  m_bAnswerEntry = FALSE;
+  ResetKeyEvaluator();
+  ForgetLastKeyOperation();
   g_DisplayKeyValue = COMPLEX_STRUCT{};
 }
 
@@ -261,7 +275,8 @@ void CLEDModel::ButtonBasic(const BUTTON_STRUCT& button, bool rpn) {
     g_DisplayKeyValue = result;
     // The answer is typed back as the start of the next calculation, as a finished entry: an
     // operator goes on from it, a digit or the point begins a new number instead of extending it.
-    if (std::fabs(result.im) < kRealTolerance) {
+    // A failed "=" has no answer.
+    if (std::fabs(result.im) < kRealTolerance && GetCalcError() == 0) {
       CString text;
       if (IsScientificRange(result.re)) {
         wchar_t buffer[EXPRESSION_BUFFER_SIZE];
@@ -273,9 +288,10 @@ void CLEDModel::ButtonBasic(const BUTTON_STRUCT& button, bool rpn) {
       g_DisplayKeyValue = SendKey(text, KEY_RADIX_DEC, false);
       SendKey(L"Pop", KEY_RADIX_DEC, false);
       m_bAnswerEntry = TRUE;
+      m_answerEntry = g_DisplayKeyValue;
     }
     show = true;
-  } else if (button.kind == BUTTON_DELETE && !rpn && m_bAnswerEntry) {
+  } else if (button.kind == BUTTON_DELETE && !rpn && AnswerIsTheOnlyEntry()) {
     ClearLine();
     DropAnswerEntry();
     show = true;
@@ -304,6 +320,13 @@ void CLEDModel::ButtonBasic(const BUTTON_STRUCT& button, bool rpn) {
     }
   }
   if (!rpn) {
+    // A key that fails ends its calculation: nothing of it may reach the next one, not an operand
+    // left below the failed operation, nor the failed operation itself, whose operator the lookup
+    // recorded without the operand it never got (a repeated "=" would apply it to an earlier
+    // operation's operand). The error stays shown. A value that is no number (ln 0 gives one
+    // without reporting it) fails as an overflow does.
+    if (GetCalcError() == 0 && !std::isfinite(g_DisplayKeyValue.re)) g_ErrorCode = OUT_OF_RANGE_ERROR;
+    if (GetCalcError() != 0) EndKeyCalculation();
     if (std::fabs(g_DisplayKeyValue.im) < kRealTolerance) {
       g_KeyDisplayValue = g_DisplayKeyValue.re;
     } else {

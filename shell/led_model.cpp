@@ -81,8 +81,6 @@ CLEDModel::CLEDModel() {
 
 void CLEDModel::SetMode(int mode) {
   HideVisualHelp();
-  // The frame empties the key evaluator on every mode change: no answer stands in it any more.
-  m_bAnswerEntry = FALSE;
   if (mode < 0 || mode >= 15) return;
   const MODE_STRUCT& m = kModes[mode];
   if (m.page < 0) return;

@@ -96,6 +96,10 @@ class CLEDModel {
   // The caller keeps the two consistent; a map that does not cover the text empties the line.
   void SetLineAndTokens(const CString& text, const CString& tokens);
   void ClearLine();
+  // Ends the key-driven calculation as C does: the key evaluator is emptied and forgets the last
+  // operation, so nothing the line no longer shows goes on (after a failed key, or a line emptied
+  // from outside). The line itself is left as it is.
+  void EndKeyCalculation();
   // Inserts `text` at token `index` (callers pass the cursor) and moves the cursor after it. A
   // text longer than LED_MAX_TOKEN_LENGTH goes in as several tokens of at most that length, so the
   // map always covers the text; the map characters come from the text's length. Empty: nothing.
@@ -194,6 +198,7 @@ class CLEDModel {
   // Delete while the answer of "=" is the key evaluator's only entry: the answer goes, and the
   // last operation stays for a repeated "=".
   void DropAnswerEntry();
+  bool AnswerIsTheOnlyEntry() const;
   void SendPowerSequence(const BUTTON_STRUCT& button, bool rpn);
   void MoveCursor(int code);
   void CopyLineIntoHistory();
@@ -235,7 +240,8 @@ class CLEDModel {
   double m_dLastValue = 0;
   int m_nFocusedIndicator = -1;
   BYTE m_bIndicatorFocus = FALSE;
-  // "Basic-Standard": the answer of "=" stands in the key evaluator as a finished entry and no
-  // key has been sent to the evaluator since.
+  // "Basic-Standard": the answer of "=" was typed back into the key evaluator as a finished entry
+  // (m_answerEntry) and this display has sent it no key since.
   BOOL m_bAnswerEntry = FALSE;
+  COMPLEX_STRUCT m_answerEntry{};
 };

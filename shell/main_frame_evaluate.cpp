@@ -160,6 +160,9 @@ void CMainFrame::Evaluate() {
       FreeCalcValue(&value);
     }
     if (m_nMode == MODE_BASE_CONVERSION) result.MakeUpper();
+    // A failed line leaves its failed operator recorded without the operand it never got; the
+    // repeated "=" of "Basic-Standard" input, which reads that record, must not find it there.
+    if (g_ErrorCode != 0) ForgetLastKeyOperation();
     if (g_ErrorCode >= -55 && g_ErrorCode <= -1) {
       result = g_ErrorMessages[g_ErrorCode + 55];
     } else if (g_ErrorCode != 0) {

@@ -230,8 +230,13 @@ void CMainFrame::OnClose() {
 
 // ---- IPreferencesHost and IToolsPanelHost ----
 
+// The key-driven calculation goes with the line it showed: an answer or an operand kept in the key
+// evaluator would go on unseen (the input mode may have changed too, and RPN and immediate
+// execution read the evaluator's stack differently), and "=" would repeat an operation the line
+// no longer shows.
 void CMainFrame::ClearDisplayLine() {
   m_wndLED.ClearLine();
+  m_wndLED.EndKeyCalculation();
   m_wndLED.Invalidate(FALSE);
 }
 

@@ -34,6 +34,9 @@ bool RefusedWhileEditing(int mode) { return mode >= MODE_BASE_CONVERSION && mode
 
 bool IsCalculatorMode(int mode) { return mode >= MODE_ARITHMETIC && mode <= MODE_BASE_CONVERSION; }
 
+// The pages that work out their amounts with the key evaluator.
+bool UsesKeyEvaluator(int mode) { return mode == MODE_UNIT_CONVERTER || mode == MODE_CURRENCY_CONVERTER; }
+
 const wchar_t kStringStandard[] = L"String-Standard";
 
 }  // namespace
@@ -68,6 +71,10 @@ void CMainFrame::SetMode(int nMode) {
   }
   if (m_pPopupList && m_pPopupList->m_hWnd) ClosePopupList();
   CloseOtherPages(nMode);
+  // The converters' amounts are worked out with the key evaluator as well. It is emptied when they
+  // start (below) and when they are left, so that no amount or operator of theirs reaches the
+  // calculation of the display, which shows none of it.
+  if (UsesKeyEvaluator(oldMode)) ResetKeyEvaluator();
 
   if (ShowsDisplay(nMode)) {
     if (m_wndLED.m_hWnd && !m_wndLED.IsWindowVisible()) m_wndLED.ShowWindow(SW_SHOW);

@@ -55,6 +55,31 @@ TEST(CalculatorKeys, TypedCalculationsInEveryCalculatorModeAndInputMode) {
        Typed("1+2") + "; key RETURN; key SPACE; " + Typed("5") + "; key RETURN", L"5", L""},
       {"Basic-Standard: = after C shows 0", 0, L"Basic-Standard", Typed("1+2") + "; key RETURN; key SPACE; key RETURN",
        L"0", L""},
+      // A failed operation ends its calculation: nothing of it, nor of the one before, is left
+      // for an operator or a repeated "=" (the division is not repeated with the 2 of "+2").
+      {"Basic-Standard: = after a failed division repeats nothing", 0, L"Basic-Standard",
+       Typed("6+2") + "; key RETURN; " + Typed("1/0") + "; key RETURN; key 5; key RETURN", L"5", L""},
+      {"Basic-Standard: an operator after a failure starts from 0", 0, L"Basic-Standard",
+       Typed("6+2") + "; key RETURN; " + Typed("1/0+3") + "; key RETURN", L"3", L""},
+      {"Basic-Standard: a failed line on the constants page leaves nothing to repeat", 0, L"Basic-Standard",
+       Typed("6+2") + "; key RETURN; key TOOLS; key 3; key SPACE; " + Typed("1/0") +
+           "; key RETURN; key TOOLS; key 1; key 5; key RETURN",
+       L"5", L""},
+      // Back after the answer keeps the operation as long as the key evaluator holds the answer
+      // alone: across a change of mode that leaves it alone, not across the converters, whose
+      // amounts use it, nor across the preferences, which empty the line.
+      {"Basic-Standard: Back after trigonometry and back keeps the operation", 0, L"Basic-Standard",
+       Typed("1+2") + "; key RETURN; key TOOLS; key 2; key TOOLS; key 1; key ESC; key 5; key RETURN", L"7", L""},
+      {"Basic-Standard: and after the tip page", 0, L"Basic-Standard",
+       Typed("1+2") + "; key RETURN; key TOOLS; key 4; key TOOLS; key 1; key ESC; key 5; key RETURN", L"7", L""},
+      {"Basic-Standard: not after the unit converter", 0, L"Basic-Standard",
+       Typed("1+2") + "; key RETURN; key TOOLS; key 8; key TOOLS; key 1; key ESC; key 5; key RETURN", L"5", L""},
+      {"Basic-Standard: an operation begun on the converter stays there", 0, L"Basic-Standard",
+       Typed("1+2") + "; key RETURN; key TOOLS; key 8; " + Typed("12*") + "; key TOOLS; key 1; key 4; key RETURN",
+       L"4", L""},
+      {"Basic-Standard: the preferences empty the line and the calculation", 0, L"Basic-Standard",
+       Typed("1+2") + "; key RETURN; key TOOLS; key *; wait 50; key RETURN; wait 50; " + Typed("+5") + "; key RETURN",
+       L"5", L""},
       {"Basic-RPN: Back after an operation changes nothing", 0, L"Basic-RPN",
        "key 2; key RETURN; key 3; key +; key ESC; key 1; key +", L"6", L""},
       {"Basic-RPN: Return ends an entry", 0, L"Basic-RPN", "key 2; key RETURN; key 3; key RETURN; key 4; key *; key +",

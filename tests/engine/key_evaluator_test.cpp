@@ -201,6 +201,16 @@ TEST_F(KeyEvaluatorTest, FailedRepeatForgetsTheOperation) {
   EXPECT_EQ(g_LastOperatorName[0], 0);
 }
 
+// A repeated "=" of a one-operand function works on the shown value alone, never on the right
+// operand an earlier binary operation left: tan 90 or (-1)! would fail the repeat.
+TEST_F(KeyEvaluatorTest, RepeatedFunctionSeesOnlyTheShownValue) {
+  RunCases({
+      {"tan after + 90", STANDARD, DEC, L"6 + 90 = 45 tan =", {6, 6, 90, 96, 45, 1, std::tan(M_PI / 180)}, 0, 8},
+      {"factorial after + -1", STANDARD, DEC, L"2 + 1 neg = 3 ! =", {2, 2, 1, -1, 1, 3, 6, 720}, 0, 8},
+      {"percent after + 50", STANDARD, DEC, L"1 + 50 = 200 % =", {1, 1, 50, 51, 200, 2, 0.02}, 0, 8},
+  });
+}
+
 TEST_F(KeyEvaluatorTest, PercentOfAComplexOperandIsRefused) {
   Type(STANDARD, DEC, L"4 neg sqrt + 10 %");  // 2i + 10 %
   EXPECT_EQ(g_ErrorCode, -54);

@@ -61,6 +61,8 @@ class DisplayTest : public ::testing::Test {
     ClearCalcError();
     ResetKeyEvaluator();
     g_KeyDisplayValue = 0;
+    g_LastOperand = 0;
+    g_LastOperatorName[0] = 0;
   }
   void TearDown() override { ClearCalcError(); }
 

@@ -206,6 +206,84 @@ TEST_F(ButtonSequenceTest, BasicMemoryStoresTheLineAndRecallsIt) {
   EXPECT_EQ(Text(), L"1\u00B8235.5");
 }
 
+// "Basic-Standard": a key that fails ends its calculation, as C does. The error shows, and what
+// follows starts afresh: no operand of the failed calculation and no half-recorded operation (the
+// failed operator with the right operand of an earlier one) is left for an operator or a repeated
+// "=". So "6+2=" before a failure changes nothing after it.
+TEST_F(ButtonSequenceTest, AFailedKeyEndsItsCalculation) {
+  enum { TAN = 56, FACTORIAL = 33, LN = 29 };
+  const std::vector<int> sixPlusTwo = {K6, BTN_PLUS, K2, BTN_EQUALS};
+  const struct {
+    const char* name;
+    std::vector<int> before;  // sixPlusTwo, or nothing
+    std::vector<int> codes;
+    const wchar_t* shown;
+  } cases[] = {
+      {"the failure shows", sixPlusTwo, {K1, BTN_DIVIDE, K0, BTN_EQUALS}, L"Division error"},
+      {"= after a failed division repeats nothing", sixPlusTwo, {K1, BTN_DIVIDE, K0, BTN_EQUALS, K5, BTN_EQUALS}, L"5"},
+      {"the same without a calculation before", {}, {K1, BTN_DIVIDE, K0, BTN_EQUALS, K5, BTN_EQUALS}, L"5"},
+      {"= right after the failure", sixPlusTwo, {K1, BTN_DIVIDE, K0, BTN_EQUALS, BTN_EQUALS}, L"0"},
+      {"an operator after the failure starts from 0", sixPlusTwo, {K1, BTN_DIVIDE, K0, BTN_EQUALS, BTN_PLUS, K5, BTN_EQUALS},
+       L"5"},
+      {"an operator that applies a failing one", sixPlusTwo, {K1, BTN_DIVIDE, K0, BTN_PLUS, K3, BTN_EQUALS}, L"3"},
+      {"delete after the failure", sixPlusTwo, {K1, BTN_DIVIDE, K0, BTN_EQUALS, BTN_DELETE, K5, BTN_EQUALS}, L"5"},
+      {"an overflow", sixPlusTwo, {K1, K0, BTN_POWER, K4, K0, K0, BTN_EQUALS, K5, BTN_EQUALS}, L"5"},
+      {"1/x of 0", sixPlusTwo, {K0, BTN_RECIPROCAL, K5, BTN_EQUALS}, L"5"},
+      {"a function out of its domain", sixPlusTwo, {K9, K0, TAN, K5, BTN_EQUALS}, L"5"},
+      {"a factorial out of range", sixPlusTwo, {K2, K0, K0, FACTORIAL, K5, BTN_EQUALS}, L"5"},
+      {"a closing bracket without an opening one", {}, {K2, BTN_PLUS, K3, BTN_CLOSE_BRACKET, BTN_MULTIPLY, K2, BTN_EQUALS},
+       L"0"},
+      // ln 0 reports no error, its value is no number: it fails as an overflow does.
+      {"ln 0 shows its failure", {}, {K0, LN}, L"Out of range error"},
+      {"and what follows starts afresh", {}, {K0, LN, BTN_PLUS, K1, BTN_EQUALS}, L"1"},
+      // A repeated function works on the shown value, never on the operand "+ 90" left.
+      {"a function repeated after + 90", {K6, BTN_PLUS, K9, K0, BTN_EQUALS}, {K4, K5, TAN, BTN_EQUALS}, L"0.01745506492822"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    g_InputMode = kBasic;
+    RecordingDisplay d;
+    for (int code : c.before) d.OnButton(code);
+    for (int code : c.codes) d.OnButton(code);
+    EXPECT_EQ(d.GetLineText().str(), c.shown) << c.name;
+  }
+}
+
+// "Basic-Standard": Back after "=" drops the answer alone while the key evaluator holds nothing
+// but the answer, whatever happened on the way: a change of mode or of base that leaves the
+// evaluator alone keeps it so ("=" then repeats "+2" on 5), a converter empties the evaluator
+// (Back then clears it, forgetting the operation as with nothing to delete).
+TEST_F(ButtonSequenceTest, BackAfterEqualsAsTheKeyEvaluatorStands) {
+  const struct {
+    const char* name;
+    std::vector<int> modes;  // the display's mode changes on the way
+    std::vector<int> codes;  // then the buttons pressed on the way
+    bool converter;          // the converter page empties the evaluator on the way, as the frame does
+    const wchar_t* shown;
+  } cases[] = {
+      {"nothing on the way", {}, {}, false, L"7"},
+      {"trigonometry and back", {1, 0}, {}, false, L"7"},
+      {"the tip page and back", {6, 0}, {}, false, L"7"},
+      {"the base round from DEC to DEC", {}, std::vector<int>(4, BTN_BASE_CYCLE), false, L"7"},
+      {"the unit converter and back", {7, 0}, {}, true, L"5"},
+  };
+  const int kOnePlusTwo[] = {K1, BTN_PLUS, K2, BTN_EQUALS};
+  const int kBackFiveEquals[] = {BTN_DELETE, K5, BTN_EQUALS};
+  for (const auto& c : cases) {
+    SetUp();
+    g_InputMode = kBasic;
+    RecordingDisplay d;
+    for (int code : kOnePlusTwo) d.OnButton(code);
+    for (int mode : c.modes) {
+      d.SetMode(mode);
+      if (c.converter && mode == 7) ResetKeyEvaluator();
+    }
+    for (int code : c.codes) d.OnButton(code);
+    for (int code : kBackFiveEquals) d.OnButton(code);
+    EXPECT_EQ(d.GetLineText().str(), c.shown) << c.name;
+  }
+}
+
 TEST_F(ButtonSequenceTest, PendingOperatorShowsTheWaitingOperator) {
   g_InputMode = kBasic;
   const struct {
