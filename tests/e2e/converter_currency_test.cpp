@@ -2,6 +2,7 @@
 // headless, driven by keys and taps only, and started again in the same program folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -128,6 +129,44 @@ TEST(CurrencyTable, AnEditedRateIsSavedAndConverts) {
   amount.GetClientRect(&box);
   tallix.Play(TapAt(amount, box) + "; wait 100; key 3; wait 100");
   EXPECT_EQ(Number(tallix.Frame()->m_wndConverter.m_editCurrencyTo), L"1.5");
+}
+
+// The first line where two texts differ, as "line N: got | expected"; empty when they are the same.
+std::string FirstDifferentLine(const std::string& got, const std::string& expected) {
+  std::istringstream a(got), b(expected);
+  std::string x, y;
+  for (int line = 1;; ++line) {
+    const bool more = static_cast<bool>(std::getline(a, x)), moreExpected = static_cast<bool>(std::getline(b, y));
+    if (!more && !moreExpected) return got == expected ? "" : "the last line end";
+    if (more != moreExpected || x != y) return "line " + std::to_string(line) + ": " + x + " | " + y;
+  }
+}
+
+// A rate file with 900 lines the table cannot read: an edit is saved, and every one of those lines
+// stays where it stood.
+TEST(CurrencyTable, ASaveKeepsNineHundredUnreadableLines) {
+  std::string lonely;
+  for (int i = 1; i <= 900; ++i) lonely += "lonely_" + std::to_string(i) + "\n";
+  std::string file;
+  Program tallix({.mode = MODE_CURRENCY_CONVERTER, .prepare = [&](const std::filesystem::path& folder) {
+                    file = ReadFile(folder / "currency.dat");
+                    file.insert(file.find("#End"), lonely);
+                    WriteFile(folder / "currency.dat", file);
+                  }});
+  tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100");
+  ASSERT_NE(Table(tallix), nullptr);
+  tallix.Play(TapRate(tallix, 1) + "; wait 100; key 0; key .; key 5; down RETURN; up RETURN; wait 100");
+  headless::QueueMessageBoxAnswer(IDOK);
+  tallix.Play("key F2; wait 100");
+  ASSERT_FALSE(headless::MessageBoxes().empty());
+  EXPECT_EQ(headless::MessageBoxes().back().text,
+            L"The rates were saved. Lines 13, 14, 15, 16, 17 and 895 more of currency.dat could not be read; they "
+            L"were kept as they stood.");
+  const std::string euro = "\tEuro\tEUR\t1.05000000000\t0\tUSD\n";
+  ASSERT_NE(file.find(euro), std::string::npos);
+  file.replace(file.find(euro), euro.size(), "\tEuro\tEUR\t2.00000000000\t0\tUSD\n");
+  const std::string saved = ReadFile(tallix.Folder() / "currency.dat");
+  EXPECT_EQ(FirstDifferentLine(saved, file), "") << "of " << saved.size() << " bytes, expected " << file.size();
 }
 
 TEST(CurrencyTable, TheConverterShowsItsAmountsAtTheRatesInForceOnReturning) {
