@@ -131,6 +131,54 @@ TEST(CurrencyTable, AnEditedRateIsSavedAndConverts) {
   EXPECT_EQ(Number(tallix.Frame()->m_wndConverter.m_editCurrencyTo), L"1.5");
 }
 
+// The factor word of a currency's line in a rate file, read as a number; 0 without the line.
+double FactorInFile(const std::string& text, const std::string& symbol) {
+  const size_t at = text.find("\t" + symbol + "\t");
+  return at == std::string::npos ? 0 : std::strtod(text.c_str() + at + symbol.size() + 2, nullptr);
+}
+
+// A rate typed with more decimals than the column shows is saved, converted with and kept after a
+// restart as typed; the column shows it rounded. The upper bound shows whole.
+TEST(CurrencyTable, ATypedRateIsKeptAsTypedAfterARestart) {
+  Program tallix({.mode = MODE_CURRENCY_CONVERTER});
+  tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100");
+  ASSERT_NE(Table(tallix), nullptr);
+  ASSERT_EQ(RateShown(tallix, 3), L"153.8461538461") << "the yen";
+  tallix.Play(TapRate(tallix, 3) + "; wait 100; " + e2e::Typed("0.0000000000015") + "; down RETURN; up RETURN; wait 100");
+  tallix.Play(TapRate(tallix, 1) + "; wait 100; " + e2e::Typed("1000000000000") + "; down RETURN; up RETURN; wait 100");
+  EXPECT_EQ(RateShown(tallix, 3), L"0.000000000002");
+  EXPECT_EQ(RateShown(tallix, 1), L"1000000000000");
+  headless::QueueMessageBoxAnswer(IDOK);  // "saved"
+  tallix.Play("key F2; wait 100; key F1; wait 100");
+  const std::string saved = ReadFile(tallix.Folder() / "currency.dat");
+  EXPECT_EQ(FactorInFile(saved, "JPY"), 1 / 1.5e-12) << saved;
+  EXPECT_EQ(FactorInFile(saved, "EUR"), 1e-12) << saved;
+  EXPECT_NE(saved.find("\tSwiss_Franc\tCHF\t1.12000000000\t0\tUSD\n"), std::string::npos)
+      << "the row below the yen, which Return gave the editor, is left as it was";
+  // 1 yen is 666,666,666,666.67 dollars.
+  CUnitConvert& rates = tallix.Frame()->m_wndConverter.m_UnitConvert;
+  double k = 0, c = 0;
+  ASSERT_TRUE(rates.GetConversion(L"JPY", L"USD", &k, &c));
+  EXPECT_EQ(k, 1 / 1.5e-12);
+
+  tallix.Restart(MODE_CURRENCY_CONVERTER);
+  ASSERT_TRUE(tallix.Frame()->m_wndConverter.m_UnitConvert.GetConversion(L"JPY", L"USD", &k, &c));
+  EXPECT_EQ(k, 1 / 1.5e-12) << "after a restart";
+  tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100");
+  ASSERT_NE(Table(tallix), nullptr);
+  EXPECT_EQ(RateShown(tallix, 3), L"0.000000000002");
+  EXPECT_EQ(RateShown(tallix, 1), L"1000000000000");
+  // Another rate edited and saved: the yen's line stays as the first Save wrote it.
+  tallix.Play(TapRate(tallix, 2) + "; wait 100; key 0; key .; key 5; down RETURN; up RETURN; wait 100");
+  headless::QueueMessageBoxAnswer(IDOK);
+  tallix.Play("key F2; wait 100; key F1; wait 100");
+  const std::string again = ReadFile(tallix.Folder() / "currency.dat");
+  EXPECT_EQ(FactorInFile(again, "JPY"), 1 / 1.5e-12);
+  EXPECT_EQ(FactorInFile(again, "EUR"), 1e-12);
+  EXPECT_EQ(FactorInFile(again, "GBP"), 2);
+  EXPECT_NE(again.find("\tSwiss_Franc\tCHF\t1.12000000000\t0\tUSD\n"), std::string::npos);
+}
+
 // The first line where two texts differ, as "line N: got | expected"; empty when they are the same.
 std::string FirstDifferentLine(const std::string& got, const std::string& expected) {
   std::istringstream a(got), b(expected);
