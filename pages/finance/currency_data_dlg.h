@@ -36,9 +36,10 @@ class CQuorvenCalCurrencyDataDlg : public CDialog {
   // Places the dialog and its list for the screen shape.
   void RecalcLayout();
   // Takes every row's rate above 0 into the table (factor 1 / rate) and rewrites the currency file
-  // at path: a rate typed into a row as it was typed, not as the column shows it. FALSE, file and table untouched, when the table did not come from that file (or none
-  // is set); FALSE, file untouched, when the file could not be written whole. `report`, when
-  // given, receives what happened in the user's words.
+  // at path; a rate typed into a row is taken as it was typed, not as the column shows it. FALSE,
+  // file and table untouched, when the table did not come from that file (or none is set); FALSE,
+  // file untouched, when the file could not be written whole. `report`, when given, receives what
+  // happened in the user's words.
   BOOL SaveRates(const wchar_t* path, CString* report = nullptr);
   // Save as the user asks for it: SaveRates, then a message box that says it saved or why not.
   void SaveRatesAndTell(const wchar_t* path);

@@ -34,10 +34,10 @@ CString CurrencySaveReport(const CurrencySaveOutcome& outcome, const CUnitConver
     case CurrencySaveResult::kSaved: {
       text = L"The rates were saved.";
       const std::vector<UNREAD_LINE_STRUCT>& unread = table.GetUnreadLines();
-      const size_t total = static_cast<size_t>(std::max(table.GetUnreadLineCount(), 0));
-      if (total == 1 && !unread.empty())
+      const size_t total = static_cast<size_t>(table.GetUnreadLineCount());
+      if (total == 1)
         text += L" Line " + LineList(unread, total) + L" of currency.dat could not be read; it was kept as it stood.";
-      else if (total > 1 && !unread.empty())
+      else if (total > 1)
         text += L" Lines " + LineList(unread, total) +
                 L" of currency.dat could not be read; they were kept as they stood.";
       break;

@@ -144,8 +144,9 @@ TEST(CurrencyTable, ATypedRateIsKeptAsTypedAfterARestart) {
   tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100");
   ASSERT_NE(Table(tallix), nullptr);
   ASSERT_EQ(RateShown(tallix, 3), L"153.8461538461") << "the yen";
-  tallix.Play(TapRate(tallix, 3) + "; wait 100; " + e2e::Typed("0.0000000000015") + "; down RETURN; up RETURN; wait 100");
-  tallix.Play(TapRate(tallix, 1) + "; wait 100; " + e2e::Typed("1000000000000") + "; down RETURN; up RETURN; wait 100");
+  const std::string commit = "; down RETURN; up RETURN; wait 100";
+  tallix.Play(TapRate(tallix, 3) + "; wait 100; " + e2e::Typed("0.0000000000015") + commit);
+  tallix.Play(TapRate(tallix, 1) + "; wait 100; " + e2e::Typed("1000000000000") + commit);
   EXPECT_EQ(RateShown(tallix, 3), L"0.000000000002");
   EXPECT_EQ(RateShown(tallix, 1), L"1000000000000");
   headless::QueueMessageBoxAnswer(IDOK);  // "saved"

@@ -268,7 +268,8 @@ TEST_F(CurrencyFileTest, AnEditedRateInALineThatIsNotTabSeparatedChangesOnlyItsF
   };
   const Case cases[] = {
       {"blanks", "Euro EUR 1.25 0 USD\n", "Euro EUR 2.00000000000 0 USD\n"},
-      {"blanks before and many between", "   Euro    EUR   1.25   0   USD\n", "   Euro    EUR   2.00000000000   0   USD\n"},
+      {"blanks before and many between", "   Euro    EUR   1.25   0   USD\n",
+       "   Euro    EUR   2.00000000000   0   USD\n"},
       {"CRLF", "\tEuro\tEUR\t1.25\t0\tUSD\r\n", "\tEuro\tEUR\t2.00000000000\t0\tUSD\r\n"},
       {"blanks and CRLF", "Euro EUR 1.25 0 USD\r\n", "Euro EUR 2.00000000000 0 USD\r\n"},
       {"a comment after it", "\tEuro\tEUR\t1.25\t0\tUSD\t# the single currency\n",
