@@ -115,12 +115,25 @@ void ExtendInteger(COMPLEX_STRUCT& top, const wchar_t* token, int radixCode) {
   }
 }
 
-// Adds a typed digit as the next decimal, in every radix.
-void ExtendFraction(COMPLEX_STRUCT& top, const wchar_t* token) {
+// Adds a typed digit as the next decimal of the top entry, away from zero whatever the entry's
+// sign: -5 then the point and 3 is -5.3 (a negative entry is typed on from a number text, such as
+// a converter amount). A decimal digit is read with the digits before it as one decimal text, so
+// that the entry is the number its digits spell, as the same text entered whole would be (adding
+// digit / 10^n one by one drifts from it in the last bits); other radices add digit / 10^n.
+void ExtendFraction(COMPLEX_STRUCT& top, const wchar_t* token, int radixCode) {
   int digit = DigitValue(token[0]);
   if (digit < 0) return;
+  const int before = static_cast<int>(g_FractionDigitCount);
   g_FractionDigitCount += 1;
-  top.re += digit / std::pow(10.0, g_FractionDigitCount);
+  if (radixCode == KEY_RADIX_DEC && digit < 10) {
+    std::wstring text = FormatWide(L"%.*f", before, top.re);
+    if (before == 0) text += L'.';
+    text += token[0];
+    top.re = std::wcstod(text.c_str(), nullptr);
+    return;
+  }
+  const double step = digit / std::pow(10.0, g_FractionDigitCount);
+  top.re += std::signbit(top.re) ? -step : step;
 }
 
 }  // namespace
@@ -220,7 +233,7 @@ COMPLEX_STRUCT EnterKeyNumber(const wchar_t* token, int radixCode) {
     if (g_KeyEntryState == KEY_ENTRY_INTEGER)
       ExtendInteger(top, token, radixCode);
     else
-      ExtendFraction(top, token);
+      ExtendFraction(top, token, radixCode);
     return top;
   }
   if (std::wcscmp(token, L"i") == 0) {

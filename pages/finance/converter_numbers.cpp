@@ -52,19 +52,26 @@ bool LabelCarriesMarks(const CString& label) {
 }
 
 // Enters a plain number into the key evaluator so that the keys typed next go on from it as from
-// digits typed: a fraction digit by digit after its point, so that the point and its trailing
-// zeros count as typed. A negative fraction or a number in powers of ten is entered whole and
-// finished (digits typed next would add to it wrongly): the next digit starts a new number.
+// digits typed, whatever its sign: a fraction digit by digit after its point, so that the point
+// and its trailing zeros count as typed. A number in powers of ten is entered whole and finished
+// (digits typed next would go into its exponent's place): the next digit starts a new number.
 COMPLEX_STRUCT TypeShownNumber(const CString& plain) {
   COMPLEX_STRUCT shown{};
   const int point = plain.Find(L'.');
   const bool exponent = plain.FindOneOf(L"eE") >= 0;
-  if (point < 0 || exponent || plain.Find(L'-') == 0) {
+  if (exponent) {
     KeyEvaluateStandard(&shown, plain, KEY_RADIX_DEC);
-    if (point >= 0 || exponent) KeyEvaluateStandard(&shown, L"Pop", KEY_RADIX_DEC);
+    KeyEvaluateStandard(&shown, L"Pop", KEY_RADIX_DEC);
     return shown;
   }
-  KeyEvaluateStandard(&shown, point > 0 ? plain.Left(point) : CString(L"0"), KEY_RADIX_DEC);
+  if (point < 0) {
+    KeyEvaluateStandard(&shown, plain, KEY_RADIX_DEC);
+    return shown;
+  }
+  // The whole part, "-0" for "-.5": its sign goes with it.
+  CString whole = plain.Left(point);
+  if (whole.IsEmpty() || whole == L"-" || whole == L"+") whole += L"0";
+  KeyEvaluateStandard(&shown, whole, KEY_RADIX_DEC);
   KeyEvaluateStandard(&shown, L"..", KEY_RADIX_DEC);
   for (int i = point + 1; i < plain.GetLength(); ++i) {
     const wchar_t digit[2] = {plain[i], 0};
@@ -107,8 +114,8 @@ CString TypedEntryText(const CString& before, bool continuing, const std::wstrin
   const bool point = token == L"..";
   if (!continuing || before.IsEmpty()) return point ? CString(L"0.") : CString(token.c_str());
   if (point) return before.Find(L'.') >= 0 ? before : before + L".";
-  // A lone zero gives way to the next digit, as in the evaluator's value.
-  if (before == L"0") return CString(token.c_str());
+  // A lone zero gives way to the next digit, as in the evaluator's value; its sign stays.
+  if (before == L"0" || before == L"-0") return before.Left(before.GetLength() - 1) + token.c_str();
   return before + token.c_str();
 }
 

@@ -16,6 +16,7 @@
 
 BEGIN_MESSAGE_MAP(CQuorvenCalCurrencyDataDlg, CDialog)
   ON_MESSAGE(WM_LISTEDIT_DONE, OnListEditDone)
+  ON_NOTIFY(LVN_ENDLABELEDIT, GX_EDIT_CELL_ID, OnRateEditEnded)
   ON_COMMAND(ID_CURRENCY_BACK, OnBack)
   ON_COMMAND(ID_CURRENCY_SAVE, OnSave)
 END_MESSAGE_MAP()
@@ -81,10 +82,11 @@ CString CQuorvenCalCurrencyDataDlg::RateTextOfRate(double rate) {
   char buffer[400];
   std::snprintf(buffer, sizeof buffer, "%.12f", rate);
   std::string text(buffer);
-  // Only decimals are cut: a rate whose whole part is longer keeps it, and loses its point.
+  // Only decimals are cut: a rate whose whole part fills the column keeps it whole, without a point
+  // that no decimal follows.
   size_t keep = static_cast<size_t>(CURRENCY_RATE_TEXT_LENGTH);
   const size_t point = text.find('.');
-  if (point != std::string::npos && point >= keep) keep = point;
+  if (point != std::string::npos && point + 1 >= keep) keep = point;
   if (text.size() > keep) text.resize(keep);
   return CString(text.c_str());
 }
@@ -190,6 +192,7 @@ void CQuorvenCalCurrencyDataDlg::PlaceColumns() {
 }
 
 void CQuorvenCalCurrencyDataDlg::FillRows() {
+  m_typedRates.clear();
   if (!m_pUnitConvert || !m_listRates.GetSafeHwnd()) return;
   for (int i = 0; i < m_pUnitConvert->GetCount(); ++i) {
     const UNIT_STRUCT& record = m_pUnitConvert->GetUnit(i);
@@ -223,11 +226,17 @@ BOOL CQuorvenCalCurrencyDataDlg::SaveRates(const wchar_t* path, CString* report)
   const int rows = m_listRates.GetSafeHwnd() ? m_listRates.GetItemCount() : 0;
   for (int i = 0; i < rows && i < m_pUnitConvert->GetCount(); ++i) {
     UNIT_STRUCT& record = m_pUnitConvert->GetUnit(i);
-    const CString shown = m_listRates.GetItemText(i, 2);
-    // A rate left as the table showed it keeps its factor exactly: read back from its cut text
-    // it would drift a little at every Save.
-    if (shown == RateText(record.factor)) continue;
-    const double rate = ParseRate(shown);
+    double rate = 0;
+    if (const auto typed = m_typedRates.find(i); typed != m_typedRates.end()) {
+      // A typed rate counts as typed: the column may show it rounded.
+      rate = typed->second;
+    } else {
+      const CString shown = m_listRates.GetItemText(i, 2);
+      // A rate left as the table showed it keeps its factor exactly: read back from its cut text
+      // it would drift a little at every Save.
+      if (shown == RateText(record.factor)) continue;
+      rate = ParseRate(shown);
+    }
     // Zero, negative and unreadable rates, and rates outside the bounds, leave the currency's
     // factor as it was.
     if (IsUsableRate(rate)) record.factor = 1 / rate;
@@ -249,6 +258,21 @@ void CQuorvenCalCurrencyDataDlg::SaveRatesAndTell(const wchar_t* path) {
 }
 
 LRESULT CQuorvenCalCurrencyDataDlg::OnListEditDone(WPARAM, LPARAM) { return 1; }
+
+void CQuorvenCalCurrencyDataDlg::OnRateEditEnded(NMHDR* hdr, LRESULT* result) {
+  const auto* info = reinterpret_cast<const NMLVDISPINFO*>(hdr);
+  // No text: the edit was dropped (Escape), and the row keeps whatever rate it had. Nor does an
+  // edit left with the number the cell showed (an editor that Return moved onto the next row, then
+  // left) change the row: its factor stays exact, or its rate as typed before.
+  if (info->item.pszText && info->item.iSubItem == 2) {
+    int row = 0, column = 0;
+    double rate = 0;
+    m_listRates.GetEditResult(row, column, rate);
+    // The cell still shows its text from before the edit.
+    if (rate != ParseRate(m_listRates.GetItemText(info->item.iItem, 2))) m_typedRates[info->item.iItem] = rate;
+  }
+  if (result) *result = 0;
+}
 
 void CQuorvenCalCurrencyDataDlg::OnSave() {
   if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_SOFTKEY_COMMAND, 1, CURRENCY_EDITOR_SENDER);

@@ -6,6 +6,8 @@
 // Save with SaveRates.
 #pragma once
 
+#include <map>
+
 #include "common/gx_list_ctrl.h"
 #include "pages/finance/unit_convert.h"
 #include "platform/mfc/afxwin.h"
@@ -34,15 +36,17 @@ class CQuorvenCalCurrencyDataDlg : public CDialog {
   // Places the dialog and its list for the screen shape.
   void RecalcLayout();
   // Takes every row's rate above 0 into the table (factor 1 / rate) and rewrites the currency file
-  // at path. FALSE, file and table untouched, when the table did not come from that file (or none
-  // is set); FALSE, file untouched, when the file could not be written whole. `report`, when
-  // given, receives what happened in the user's words.
+  // at path; a rate typed into a row is taken as it was typed, not as the column shows it. FALSE,
+  // file and table untouched, when the table did not come from that file (or none is set); FALSE,
+  // file untouched, when the file could not be written whole. `report`, when given, receives what
+  // happened in the user's words.
   BOOL SaveRates(const wchar_t* path, CString* report = nullptr);
   // Save as the user asks for it: SaveRates, then a message box that says it saved or why not.
   void SaveRatesAndTell(const wchar_t* path);
 
   // The rate column's text of a factor: "%.12f" of 1 / factor (0 for a factor not above 0), cut
-  // to 14 characters, but never inside its whole part.
+  // to 14 characters, but never inside its whole part; a whole part that leaves no room for a
+  // decimal shows without the point.
   static CString RateText(double factor);
   static CString RateTextOfRate(double rate);
   // What a rate cell shows once an edit of it is committed: the rate as the other rows show theirs,
@@ -62,12 +66,18 @@ class CQuorvenCalCurrencyDataDlg : public CDialog {
   void OnSave();
   void OnBack();
   LRESULT OnListEditDone(WPARAM wParam, LPARAM lParam);
+  // A cell edit ended: a rate committed is kept as typed.
+  void OnRateEditEnded(NMHDR* hdr, LRESULT* result);
 
   gxListCtrl m_listRates;
   int m_rcDialog[4] = {0, 0, 0, 0};  // left, top, right, bottom in the frame
   CPoint m_ptListOrigin;              // the list's top-left in the dialog, under the head texts
   CFont m_font;
   CUnitConvert* m_pUnitConvert = nullptr;
+  // The rates typed into rows since the rows were filled, by row, as typed: the column shows them
+  // in its own form, which may round them (1.5e-12 shows as 0.000000000002), and Save takes them
+  // from here.
+  std::map<int, double> m_typedRates;
 
  protected:
   DECLARE_MESSAGE_MAP()

@@ -1,5 +1,6 @@
 #include "pages/finance/currency_save_report.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,15 +12,17 @@ constexpr size_t kNamedLines = 5;
 const wchar_t kNotSaved[] = L"The rates were not saved: ";
 const wchar_t kFileKept[] = L" currency.dat was left as it was.";
 
-// "11", "11 and 13", "11, 13 and 15", "11, 13, 15, 17, 19 and 4 more".
-std::wstring LineList(const std::vector<UNREAD_LINE_STRUCT>& lines) {
+// "11", "11 and 13", "11, 13 and 15", "11, 13, 15, 17, 19 and 4 more": the first of the `total`
+// lines are listed in `lines`.
+std::wstring LineList(const std::vector<UNREAD_LINE_STRUCT>& lines, size_t total) {
   std::wstring text;
-  const size_t named = lines.size() > kNamedLines + 1 ? kNamedLines : lines.size();
+  const size_t listed = std::min(lines.size(), total);
+  const size_t named = total > kNamedLines + 1 ? std::min(kNamedLines, listed) : listed;
   for (size_t i = 0; i < named; ++i) {
-    if (i > 0) text += i + 1 == named && named == lines.size() ? L" and " : L", ";
+    if (i > 0) text += i + 1 == named && named == total ? L" and " : L", ";
     text += std::to_wstring(lines[i].lineNumber);
   }
-  if (named < lines.size()) text += L" and " + std::to_wstring(lines.size() - named) + L" more";
+  if (named < total) text += L" and " + std::to_wstring(total - named) + L" more";
   return text;
 }
 
@@ -31,10 +34,12 @@ CString CurrencySaveReport(const CurrencySaveOutcome& outcome, const CUnitConver
     case CurrencySaveResult::kSaved: {
       text = L"The rates were saved.";
       const std::vector<UNREAD_LINE_STRUCT>& unread = table.GetUnreadLines();
-      if (unread.size() == 1)
-        text += L" Line " + LineList(unread) + L" of currency.dat could not be read; it was kept as it stood.";
-      else if (!unread.empty())
-        text += L" Lines " + LineList(unread) + L" of currency.dat could not be read; they were kept as they stood.";
+      const size_t total = static_cast<size_t>(table.GetUnreadLineCount());
+      if (total == 1)
+        text += L" Line " + LineList(unread, total) + L" of currency.dat could not be read; it was kept as it stood.";
+      else if (total > 1)
+        text += L" Lines " + LineList(unread, total) +
+                L" of currency.dat could not be read; they were kept as they stood.";
       break;
     }
     case CurrencySaveResult::kLinesLost:

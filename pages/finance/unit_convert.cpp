@@ -51,6 +51,7 @@ void CUnitConvert::ClearTable() {
   m_nCount = 0;
   m_strLoadedPath.Empty();
   m_UnreadLines.clear();
+  m_nUnreadLineCount = 0;
   m_KeptLines.clear();
   m_ReadRecords.clear();
   m_nKeptBytes = 0;
@@ -93,10 +94,10 @@ void CUnitConvert::Load(const wchar_t* path) {
       // A line the table cannot take costs that line only; the rest of the file is still read.
       if (!refused) m_nError = reader.LineNumber();
       refused = true;
-      if (m_UnreadLines.size() >= static_cast<size_t>(UNIT_MAX_UNREAD_LINES)) {
-        if (m_nFirstLostLine == 0) m_nFirstLostLine = reader.LineNumber();
-        continue;
-      }
+      ++m_nUnreadLineCount;
+      // The line itself is among the kept lines, which a Save writes back; only the list that
+      // names such lines is bounded.
+      if (m_UnreadLines.size() >= static_cast<size_t>(UNIT_MAX_UNREAD_LINES)) continue;
       std::string bytes = reader.LineBytes();
       if (!bytes.empty() && bytes.back() == '\n') bytes.pop_back();
       m_UnreadLines.push_back({reader.LineNumber(), m_nCount, std::move(bytes)});

@@ -26,8 +26,9 @@ constexpr int UNIT_ERROR_NOT_SAME = -2;
 constexpr int UNIT_ERROR_UNKNOWN = -3;
 constexpr int UNIT_ERROR_MEMORY = -5;
 
-// Lines of the loaded file kept beside the table when the table cannot take them; a load keeps
-// at most this many (a file with more is not written back: see CurrencySaveResult::kLinesLost).
+// Lines of the loaded file that the table cannot take, listed beside the table (GetUnreadLines)
+// up to this many; further ones are only counted. Every one of them is written back by a Save all
+// the same, as the kept lines hold it.
 constexpr int UNIT_MAX_UNREAD_LINES = 800;
 
 // A unit line of the loaded file that the table could not take (a word missing, a number that
@@ -55,9 +56,8 @@ constexpr size_t UNIT_MAX_KEPT_BYTES = size_t{4} << 20;
 // What writing "currency.dat" came to; `where` says which line or record.
 enum class CurrencySaveResult {
   kSaved,
-  kLinesLost,     // the load could not keep every line (memory ran out, too many unread lines,
-                  // more bytes than a table keeps): nothing written; `where` is the number of
-                  // the first line lost
+  kLinesLost,     // the load could not keep every line (memory ran out, more bytes than a
+                  // table keeps): nothing written; `where` is the number of the first line lost
   kOverlongLine,  // a line of the file is too long to read, so the load ended there: nothing
                   // written; `where` is that line's number
   kLineTooLong,   // a record's line would be longer than a reader takes: nothing written; `where`
@@ -136,8 +136,10 @@ class CUnitConvert {
   // The file whose lines the table holds: the path of the last Load that opened its file, empty
   // after ClearTable. The currency editor saves only a table that came from "currency.dat".
   const CString& GetLoadedPath() const { return m_strLoadedPath; }
-  // The lines of the last load the table could not take, in file order.
+  // The lines of the last load the table could not take, in file order: the first
+  // UNIT_MAX_UNREAD_LINES of them, and how many there were in all.
   const std::vector<UNREAD_LINE_STRUCT>& GetUnreadLines() const { return m_UnreadLines; }
+  int GetUnreadLineCount() const { return m_nUnreadLineCount; }
 
  private:
   CurrencySaveOutcome WriteCurrencyFile(const wchar_t* path, const UNIT_STRUCT* units, int count) const;
@@ -149,6 +151,7 @@ class CUnitConvert {
   int m_nError = UNIT_ERROR_NONE;
   CString m_strLoadedPath;
   std::vector<UNREAD_LINE_STRUCT> m_UnreadLines;
+  int m_nUnreadLineCount = 0;
   // Every line of the last load, in file order, as long as they fit UNIT_MAX_KEPT_BYTES, and each
   // record as its line gave it (by the record's index).
   std::vector<KEPT_LINE_STRUCT> m_KeptLines;

@@ -9,6 +9,7 @@
 #include "common/quorven_list_box.h"
 #include "shell/main_frame.h"
 #include "tests/e2e/page_fields.h"
+#include "tests/e2e/page_taps.h"
 #include "tests/platform/support/fail_on_stall.h"
 #include "tests/support/program.h"
 #include "tests/support/screen_shapes.h"
@@ -197,6 +198,31 @@ TEST(ConverterAmounts, ThePadsRecallKeyAndLettersTyped) {
        PadTaps(L"R")},
       {"worked out", "key RETURN", L"127 | 0.127", L"127 | 120.95238095"},
       {"letters typed change nothing", e2e::Typed("a3iuvk") + "; key RETURN", L"3 | 0.003", L"3 | 2.85714286"},
+  };
+  PlaySteps(steps, std::size(steps));
+}
+
+// A negative whole amount goes on with a point and digits, and Return works out the amount shown,
+// whether Backspace, the pad's R or a tap on the field left it there.
+TEST(ConverterAmounts, ANegativeWholeAmountGoesOnAfterItsPoint) {
+  // The "from" amount of the pair, tapped: it becomes the active field and is continued from.
+  const std::vector<headless::ScriptStep> tapFrom = e2e::taps::Taps({e2e::taps::Centre([](CMainFrame& f) -> CWnd* {
+    CQuorvenCalConverterWnd& page = f.m_wndConverter;
+    return page.GetMode() == CONVERTER_MODE_UNITS ? &page.m_editUnitFrom : &page.m_editCurrencyFrom;
+  })});
+  const Step steps[] = {
+      {"2-57 Return", "key 2; key -; key 5; key 7; key RETURN", L"-55 | -0.055", L"-55 | -52.38095238"},
+      {"Backspace leaves -5", "key BACKSPACE", L"-5 | -0.005", L"-5 | -4.76190476"},
+      {"then .3", "key .; key 3", L"-5.3 | -0.0053", L"-5.3 | -5.04761905"},
+      {"+1 Return adds to -5.3", "key +; key 1; key RETURN", L"-4.3 | -0.0043", L"-4.3 | -4.0952381"},
+      {"-5 stored with M", "key ESC; key 0; key -; key 5; key RETURN", L"-5 | -0.005", L"-5 | -4.76190476",
+       PadTaps(L"M")},
+      {"R recalls it", "key ESC", L"-5 | -0.005", L"-5 | -4.76190476", PadTaps(L"R")},
+      {"then .3 +1 Return", "key .; key 3; key +; key 1; key RETURN", L"-4.3 | -0.0043", L"-4.3 | -4.0952381"},
+      {"-5 again, Tab to the other amount", "key ESC; key 0; key -; key 5; key RETURN; key TAB", L"-5 | -0.005",
+       L"-5 | -4.76190476"},
+      {"a tap back on -5, then .3 +1 Return", "", L"-4.3 | -0.0043", L"-4.3 | -4.0952381",
+       tapFrom + e2e::Steps("key .; key 3; key +; key 1; key RETURN; wait 100")},
   };
   PlaySteps(steps, std::size(steps));
 }

@@ -2,6 +2,7 @@
 // headless, driven by keys and taps only, and started again in the same program folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -128,6 +129,93 @@ TEST(CurrencyTable, AnEditedRateIsSavedAndConverts) {
   amount.GetClientRect(&box);
   tallix.Play(TapAt(amount, box) + "; wait 100; key 3; wait 100");
   EXPECT_EQ(Number(tallix.Frame()->m_wndConverter.m_editCurrencyTo), L"1.5");
+}
+
+// The factor word of a currency's line in a rate file, read as a number; 0 without the line.
+double FactorInFile(const std::string& text, const std::string& symbol) {
+  const size_t at = text.find("\t" + symbol + "\t");
+  return at == std::string::npos ? 0 : std::strtod(text.c_str() + at + symbol.size() + 2, nullptr);
+}
+
+// A rate typed with more decimals than the column shows is saved, converted with and kept after a
+// restart as typed; the column shows it rounded. The upper bound shows whole.
+TEST(CurrencyTable, ATypedRateIsKeptAsTypedAfterARestart) {
+  Program tallix({.mode = MODE_CURRENCY_CONVERTER});
+  tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100");
+  ASSERT_NE(Table(tallix), nullptr);
+  ASSERT_EQ(RateShown(tallix, 3), L"153.8461538461") << "the yen";
+  const std::string commit = "; down RETURN; up RETURN; wait 100";
+  tallix.Play(TapRate(tallix, 3) + "; wait 100; " + e2e::Typed("0.0000000000015") + commit);
+  tallix.Play(TapRate(tallix, 1) + "; wait 100; " + e2e::Typed("1000000000000") + commit);
+  EXPECT_EQ(RateShown(tallix, 3), L"0.000000000002");
+  EXPECT_EQ(RateShown(tallix, 1), L"1000000000000");
+  headless::QueueMessageBoxAnswer(IDOK);  // "saved"
+  tallix.Play("key F2; wait 100; key F1; wait 100");
+  const std::string saved = ReadFile(tallix.Folder() / "currency.dat");
+  EXPECT_EQ(FactorInFile(saved, "JPY"), 1 / 1.5e-12) << saved;
+  EXPECT_EQ(FactorInFile(saved, "EUR"), 1e-12) << saved;
+  EXPECT_NE(saved.find("\tSwiss_Franc\tCHF\t1.12000000000\t0\tUSD\n"), std::string::npos)
+      << "the row below the yen, which Return gave the editor, is left as it was";
+  // 1 yen is 666,666,666,666.67 dollars.
+  CUnitConvert& rates = tallix.Frame()->m_wndConverter.m_UnitConvert;
+  double k = 0, c = 0;
+  ASSERT_TRUE(rates.GetConversion(L"JPY", L"USD", &k, &c));
+  EXPECT_EQ(k, 1 / 1.5e-12);
+
+  tallix.Restart(MODE_CURRENCY_CONVERTER);
+  ASSERT_TRUE(tallix.Frame()->m_wndConverter.m_UnitConvert.GetConversion(L"JPY", L"USD", &k, &c));
+  EXPECT_EQ(k, 1 / 1.5e-12) << "after a restart";
+  tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100");
+  ASSERT_NE(Table(tallix), nullptr);
+  EXPECT_EQ(RateShown(tallix, 3), L"0.000000000002");
+  EXPECT_EQ(RateShown(tallix, 1), L"1000000000000");
+  // Another rate edited and saved: the yen's line stays as the first Save wrote it.
+  tallix.Play(TapRate(tallix, 2) + "; wait 100; key 0; key .; key 5; down RETURN; up RETURN; wait 100");
+  headless::QueueMessageBoxAnswer(IDOK);
+  tallix.Play("key F2; wait 100; key F1; wait 100");
+  const std::string again = ReadFile(tallix.Folder() / "currency.dat");
+  EXPECT_EQ(FactorInFile(again, "JPY"), 1 / 1.5e-12);
+  EXPECT_EQ(FactorInFile(again, "EUR"), 1e-12);
+  EXPECT_EQ(FactorInFile(again, "GBP"), 2);
+  EXPECT_NE(again.find("\tSwiss_Franc\tCHF\t1.12000000000\t0\tUSD\n"), std::string::npos);
+}
+
+// The first line where two texts differ, as "line N: got | expected"; empty when they are the same.
+std::string FirstDifferentLine(const std::string& got, const std::string& expected) {
+  std::istringstream a(got), b(expected);
+  std::string x, y;
+  for (int line = 1;; ++line) {
+    const bool more = static_cast<bool>(std::getline(a, x)), moreExpected = static_cast<bool>(std::getline(b, y));
+    if (!more && !moreExpected) return got == expected ? "" : "the last line end";
+    if (more != moreExpected || x != y) return "line " + std::to_string(line) + ": " + x + " | " + y;
+  }
+}
+
+// A rate file with 900 lines the table cannot read: an edit is saved, and every one of those lines
+// stays where it stood.
+TEST(CurrencyTable, ASaveKeepsNineHundredUnreadableLines) {
+  std::string lonely;
+  for (int i = 1; i <= 900; ++i) lonely += "lonely_" + std::to_string(i) + "\n";
+  std::string file;
+  Program tallix({.mode = MODE_CURRENCY_CONVERTER, .prepare = [&](const std::filesystem::path& folder) {
+                    file = ReadFile(folder / "currency.dat");
+                    file.insert(file.find("#End"), lonely);
+                    WriteFile(folder / "currency.dat", file);
+                  }});
+  tallix.Play(TapHotSpot(tallix, HOTSPOT_RATES) + "; wait 100");
+  ASSERT_NE(Table(tallix), nullptr);
+  tallix.Play(TapRate(tallix, 1) + "; wait 100; key 0; key .; key 5; down RETURN; up RETURN; wait 100");
+  headless::QueueMessageBoxAnswer(IDOK);
+  tallix.Play("key F2; wait 100");
+  ASSERT_FALSE(headless::MessageBoxes().empty());
+  EXPECT_EQ(headless::MessageBoxes().back().text,
+            L"The rates were saved. Lines 13, 14, 15, 16, 17 and 895 more of currency.dat could not be read; they "
+            L"were kept as they stood.");
+  const std::string euro = "\tEuro\tEUR\t1.05000000000\t0\tUSD\n";
+  ASSERT_NE(file.find(euro), std::string::npos);
+  file.replace(file.find(euro), euro.size(), "\tEuro\tEUR\t2.00000000000\t0\tUSD\n");
+  const std::string saved = ReadFile(tallix.Folder() / "currency.dat");
+  EXPECT_EQ(FirstDifferentLine(saved, file), "") << "of " << saved.size() << " bytes, expected " << file.size();
 }
 
 TEST(CurrencyTable, TheConverterShowsItsAmountsAtTheRatesInForceOnReturning) {

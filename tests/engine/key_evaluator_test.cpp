@@ -181,6 +181,36 @@ TEST_F(KeyEvaluatorTest, EntryStateAndFractionCount) {
   }
 }
 
+// Digits typed after the point make the entry the number they spell, as its text entered whole
+// would be: away from zero for a negative entry (a converter types a negative amount back as a
+// number text and goes on from it), and to the last bit.
+TEST_F(KeyEvaluatorTest, FractionDigitsMakeTheNumberTheirDigitsSpell) {
+  struct Case {
+    const char* what;
+    Mode mode;
+    int radixCode;
+    const wchar_t* keys;  // the entry being typed, then "+ 1 =" in immediate execution
+    double entry;         // exactly
+    double plusOne;
+  };
+  const Case cases[] = {
+      {"a negative number text typed on after its point", STANDARD, DEC, L"-5 .. 3", -5.3, -4.3},
+      {"in reverse Polish entry too", RPN, DEC, L"-5 .. 3", -5.3, 0},
+      {"a negative zero", STANDARD, DEC, L"-0 .. 2 5", -0.25, 0.75},
+      {"more digits", STANDARD, DEC, L"-12 .. 0 5 7", -12.057, -11.057},
+      {"digit by digit is the text entered whole", STANDARD, DEC, L"0 .. 1 2", 0.12, 1.12},
+      {"and after a whole part", STANDARD, DEC, L"5 .. 6 6", 5.66, 6.66},
+      {"a long fraction", STANDARD, DEC, L"0 .. 1 2 3 4 5 6 7 8 9 0 1 2 3", 0.1234567890123, 1.1234567890123},
+      {"a negative hexadecimal entry", STANDARD, HEX, L"-1 .. 5", -1.5, -0.5},
+  };
+  for (const Case& c : cases) {
+    Restart();
+    EXPECT_EQ(Type(c.mode, c.radixCode, c.keys).back(), c.entry) << c.what;
+    if (c.mode != STANDARD) continue;
+    EXPECT_DOUBLE_EQ(Type(STANDARD, DEC, L"+ 1 =").back(), c.plusOne) << c.what;
+  }
+}
+
 TEST_F(KeyEvaluatorTest, RepeatRemembersTheLastOperation) {
   Type(STANDARD, DEC, L"2 + 3 * 4 =");
   EXPECT_EQ(g_LastOperand, 12);

@@ -100,7 +100,7 @@ TEST(CurrencyEditor, RatesSaveCouldNotTakeAreRefusedSayingWhy) {
   for (const Case& c : cases) EXPECT_EQ(CQuorvenCalCurrencyDataDlg::RateRefusal(c.rate), CString(c.said)) << c.what;
   // What the check takes at its bounds, the column shows and Save takes back.
   EXPECT_EQ(CQuorvenCalCurrencyDataDlg::RateTextOfRate(1e-12), CString(L"0.000000000001"));
-  EXPECT_EQ(CQuorvenCalCurrencyDataDlg::RateTextOfRate(1e12), CString(L"1000000000000."));
+  EXPECT_EQ(CQuorvenCalCurrencyDataDlg::RateTextOfRate(1e12), CString(L"1000000000000")) << "whole, no bare point";
 }
 
 // The columns end inside the list, so no name runs out of it, and each head text stands over its
@@ -240,6 +240,49 @@ TEST_F(CurrencyEditorTest, SavedRatesReachTheTableAndTheFile) {
   EXPECT_DOUBLE_EQ(reread.GetUnit(1).factor, 0.25);
   EXPECT_DOUBLE_EQ(reread.GetUnit(3).factor, 0.008);
   EXPECT_EQ(Read("currency.dat").substr(0, 18), std::string("#Date: 2026-01-05\n"));
+}
+
+// A typed rate is saved as typed, though the column shows it rounded to its twelve decimals; a rate
+// left as the column shows it keeps its factor exactly.
+TEST_F(CurrencyEditorTest, ATypedRateIsSavedAsTypedNotAsTheColumnShowsIt) {
+  struct Case {
+    const char* what;
+    int row;
+    const wchar_t* typed;
+    const wchar_t* shown;
+    double rate;
+  };
+  const Case cases[] = {
+      {"a rate with more decimals than the column shows", 3, L"0.0000000000015", L"0.000000000002", 1.5e-12},
+      {"a rate the column shows as the one before", 1, L"2.0000000000001", L"2.000000000000", 2.0000000000001},
+      {"the upper bound, shown whole", 2, L"1000000000000", L"1000000000000", 1e12},
+  };
+  for (const Case& c : cases) {
+    TapCell(c.row, 2);
+    g_ActiveEditCell->SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+    TypeRate(c.typed);
+    EXPECT_EQ(List().GetItemText(c.row, 2), CString(c.shown)) << c.what;
+  }
+  // Escape on an edit of a typed row keeps the rate typed before; so does an edit left with the
+  // number the cell shows (Return moves the editor onto the next row, which Save then leaves).
+  TapCell(3, 2);
+  ASSERT_TRUE(EditorOpen());
+  headless::Key(VK_ESCAPE);
+  headless::Pump();
+  TapCell(1, 2);
+  ASSERT_TRUE(EditorOpen());
+  headless::Key(VK_RETURN);
+  headless::Pump();
+  ASSERT_TRUE(EditorOpen()) << "on the row below";
+  for (int save = 1; save <= 2; ++save) {
+    ASSERT_TRUE(dlg->SaveRates(ratesPath)) << "save " << save;
+    CUnitConvert reread;
+    reread.Load(ratesPath);
+    for (const Case& c : cases) {
+      EXPECT_EQ(table.GetUnit(c.row).factor, 1 / c.rate) << c.what << ", save " << save;
+      EXPECT_EQ(reread.GetUnit(c.row).factor, 1 / c.rate) << c.what << ": the file holds every digit, save " << save;
+    }
+  }
 }
 
 TEST_F(CurrencyEditorTest, RatesThatAreNoPositiveNumberKeepTheirFactors) {

@@ -236,16 +236,68 @@ TEST_F(CurrencyFileTest, AFileWithoutADateLineComesBackAsItWasThroughSaves) {
   }
 }
 
-TEST_F(CurrencyFileTest, ATableThatCouldNotKeepEveryLineIsNotWritten) {
-  std::string text = "#Date: 2026-01-02\n\tUS_Dollar\tUSD\t!\n";
-  for (int i = 0; i < UNIT_MAX_UNREAD_LINES + 2; ++i) text += "lonely\n";
+// Lines the table cannot read are kept as they stood however many there are: the bound on the list
+// that names them does not stop a Save, and the report counts the ones it does not name.
+TEST_F(CurrencyFileTest, ManyUnreadableLinesAreAllKeptByASaveOfAnEdit) {
+  std::string lonely;
+  for (int i = 1; i <= 900; ++i) lonely += "lonely_" + std::to_string(i) + "\n";
+  const std::string head = "#Date: 2026-01-02\n#Begin:Currency:0\n\tUS_Dollar\tUSD\t!\n";
+  const std::string text = head + "\tEuro\tEUR\t1.25\t0\tUSD\n" + lonely + "#End\n";
   const CString path = Write("currency.dat", text);
   engine_.Load(path);
+  ASSERT_EQ(engine_.GetCount(), 2);
+  EXPECT_EQ(engine_.GetError(), 5);
+  EXPECT_EQ(engine_.GetUnreadLineCount(), 900);
+  EXPECT_EQ(engine_.GetUnreadLines().size(), static_cast<size_t>(UNIT_MAX_UNREAD_LINES));
+  engine_.GetUnit(1).factor = 2;  // as the currency editor changes a rate
   CurrencySaveOutcome outcome;
-  EXPECT_FALSE(engine_.SaveCurrencies(path, &engine_.GetUnit(0), engine_.GetCount(), &outcome));
-  EXPECT_EQ(outcome.result, CurrencySaveResult::kLinesLost);
-  EXPECT_EQ(outcome.where, UNIT_MAX_UNREAD_LINES + 3);
-  EXPECT_EQ(Read("currency.dat"), text);
+  ASSERT_TRUE(engine_.SaveCurrencies(path, &engine_.GetUnit(0), engine_.GetCount(), &outcome));
+  EXPECT_EQ(Read("currency.dat"), head + "\tEuro\tEUR\t2.00000000000\t0\tUSD\n" + lonely + "#End\n");
+  EXPECT_EQ(CurrencySaveReport(outcome, engine_),
+            CString(L"The rates were saved. Lines 5, 6, 7, 8, 9 and 895 more of currency.dat could not be read; "
+                    L"they were kept as they stood."));
+}
+
+// A rate edited in a line written by hand - blanks between its words, CRLF, words after the ones a
+// reader needs - changes only its factor word; the rest of the line stays as it stood.
+TEST_F(CurrencyFileTest, AnEditedRateInALineThatIsNotTabSeparatedChangesOnlyItsFactor) {
+  struct Case {
+    const char* shows;
+    std::string line;      // the euro's line, as written by hand
+    std::string expected;  // after its factor became 2
+  };
+  const Case cases[] = {
+      {"blanks", "Euro EUR 1.25 0 USD\n", "Euro EUR 2.00000000000 0 USD\n"},
+      {"blanks before and many between", "   Euro    EUR   1.25   0   USD\n",
+       "   Euro    EUR   2.00000000000   0   USD\n"},
+      {"CRLF", "\tEuro\tEUR\t1.25\t0\tUSD\r\n", "\tEuro\tEUR\t2.00000000000\t0\tUSD\r\n"},
+      {"blanks and CRLF", "Euro EUR 1.25 0 USD\r\n", "Euro EUR 2.00000000000 0 USD\r\n"},
+      {"a comment after it", "\tEuro\tEUR\t1.25\t0\tUSD\t# the single currency\n",
+       "\tEuro\tEUR\t2.00000000000\t0\tUSD\t# the single currency\n"},
+      {"a comment, blanks and CRLF", "Euro EUR 1.25 0 USD  ; was 1.20 last year \r\n",
+       "Euro EUR 2.00000000000 0 USD  ; was 1.20 last year \r\n"},
+      {"tabs and blanks mixed, a factor in powers of ten", " \tEuro \t EUR\t 125e-2 \t0 USD\n",
+       " \tEuro \t EUR\t 2.00000000000 \t0 USD\n"},
+      {"the last line, without a line end", "Euro EUR 1.25 0 USD # end", "Euro EUR 2.00000000000 0 USD # end"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    const std::string head = "#Date: 2026-01-02\r\n#Begin:Currency:0\r\n\tUS_Dollar\tUSD\t!\r\n";
+    const CString path = Write("currency.dat", head + c.line);
+    CUnitConvert table;
+    table.Load(path);
+    ASSERT_EQ(table.GetError(), 0);
+    ASSERT_EQ(table.GetCount(), 2);
+    ASSERT_EQ(table.GetUnit(1).factor, 1.25);
+    table.GetUnit(1).factor = 2;
+    ASSERT_TRUE(table.SaveCurrencies(path, &table.GetUnit(0), table.GetCount()));
+    EXPECT_EQ(Read("currency.dat"), head + c.expected);
+    CUnitConvert reloaded;
+    reloaded.Load(path);
+    ASSERT_EQ(reloaded.GetCount(), 2);
+    EXPECT_EQ(reloaded.GetUnit(1).factor, 2);
+    EXPECT_EQ(reloaded.GetUnit(1).symbol, CString(L"EUR"));
+  }
 }
 
 // A rate file: the date line, an empty line, the section with `row` between two currencies, no line

@@ -394,6 +394,44 @@ TEST_F(ConverterNumbersTest, RecallPutsTheMemorysAmountInPlaceOfTheAmountBeingTy
   }
 }
 
+// A negative amount goes on with a point and digits as a positive one does, whichever road left it
+// in the field - Backspace, the recall key, a tap - and the sums after it work on the amount
+// the field shows.
+TEST_F(ConverterNumbersTest, ANegativeAmountGoesOnAfterItsPointAsShown) {
+  CUnitConvert engine;
+  engine.Load(Write("units.dat", "\tmeter\tm\t!\n\tkilometer\tkm\t1000\t0\tm\n"));
+  struct Case {
+    const char* what;
+    std::wstring mode;
+    const wchar_t* tapped;  // the field's number when the keys begin, continued from as after a tap
+    const wchar_t* memory;  // ',' stands for the comma glyph
+    const wchar_t* keys;    // "." the point, "b" Backspace, "R" the recall
+    const wchar_t* active;
+    const wchar_t* other;
+  };
+  const Case cases[] = {
+      {"Backspace leaves -5, then .3", kUs, L"0", L"", L"2-57=b.3", L"-5.3", L"-5,300"},
+      {"and +1 adds to -5.3", kUs, L"0", L"", L"2-57=b.3+1=", L"-4.3", L"-4,300"},
+      {"the recall of a stored -5, then .3 +1", kUs, L"0", L"-5", L"R.3+1=", L"-4.3", L"-4,300"},
+      {"a tap on a field showing -5, then .3 +1", kUs, L"-5", L"", L".3+1=", L"-4.3", L"-4,300"},
+      {"a tap on -5.3 goes on after its point", kUs, L"-5.3", L"", L"7", L"-5.37", L"-5,370"},
+      {"and adds to what it shows", kUs, L"-5.3", L"", L"7+1=", L"-4.37", L"-4,370"},
+      {"European marks", kEu, L"-1.234", L"", L".5+1=", L"-1.233,5", L"-1.233.500"},
+      {"a negative fraction below one", kUs, L"-0.25", L"", L"5*2=", L"-0.51", L"-510"},
+      {"Backspace down to -0, then a digit", kUs, L"-0.3", L"", L"bb5", L"-5", L"-5,000"},
+      {"and a sum after it", kUs, L"-0.3", L"", L"bb5+1=", L"-4", L"-4,000"},
+      {"a recalled -.5 goes on after its point", kUs, L"0", L"-.5", L"R5+1=", L"0.45", L"450"},
+  };
+  for (const Case& c : cases) {
+    ResetKeyEvaluator();
+    CONVERTER_PAIR pair{Marks(c.tapped), L"", L"kilometer", L"m"};
+    RestartConverterEvaluator(Marks(c.tapped), Use(c.mode));
+    Play(pair, c.keys, engine, c.mode, c.memory);
+    EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
+    EXPECT_EQ(pair.otherNumber, Marks(c.other)) << c.what;
+  }
+}
+
 TEST_F(ConverterNumbersTest, CurrencyStatusAndDefaultNumber) {
   EXPECT_EQ(CurrencyStatusText("#Date: 2026-12-14 (rates)\n"), CString(L"2026-12-14 (rates)"));
   EXPECT_EQ(CurrencyStatusText("#Date:Dec 1\r\n"), CString(L"c 1"));  // a set of characters, not a prefix

@@ -336,14 +336,15 @@ TEST_F(UnitEngineTest, ATableFullAtEightHundredKeepsTheLinesAfterAsUnreadUpToIts
   EXPECT_EQ(engine_.GetUnreadLines()[0].recordsBefore, UNIT_TABLE_CAPACITY);
   EXPECT_TRUE(engine_.SaveCurrencies(Path("saved.dat"), &engine_.GetUnit(0), engine_.GetCount()));
 
-  // Past the unread lines' bound, lines are lost: a Save says from which one on.
+  // Past the unread lines' bound, lines are only counted, and a Save still writes every one back.
   for (int i = 0; i < UNIT_MAX_UNREAD_LINES; ++i) text += "lonely\n";
   LoadTable(text);
   EXPECT_EQ(engine_.GetUnreadLines().size(), static_cast<size_t>(UNIT_MAX_UNREAD_LINES));
+  EXPECT_EQ(engine_.GetUnreadLineCount(), UNIT_MAX_UNREAD_LINES + 5);
   CurrencySaveOutcome outcome;
-  EXPECT_FALSE(engine_.SaveCurrencies(Path("saved.dat"), &engine_.GetUnit(0), engine_.GetCount(), &outcome));
-  EXPECT_EQ(outcome.result, CurrencySaveResult::kLinesLost);
-  EXPECT_EQ(outcome.where, 2 * UNIT_TABLE_CAPACITY + 1);
+  EXPECT_TRUE(engine_.SaveCurrencies(Path("saved.dat"), &engine_.GetUnit(0), engine_.GetCount(), &outcome));
+  EXPECT_EQ(outcome.result, CurrencySaveResult::kSaved);
+  EXPECT_EQ(Read("saved.dat"), text);
 }
 
 TEST_F(UnitEngineTest, ReloadingReplacesTheTable) {
