@@ -45,6 +45,9 @@ BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
         PageTakesEveryKey(*msg) || FormulaViewTakesKey(*msg) || ConverterFocusTakesKey(*msg))
       return TRUE;
   } else if (msg->message == WM_LBUTTONDOWN || msg->message == WM_LBUTTONUP || msg->message == WM_LBUTTONDBLCLK) {
+    // A touch is the user's next press: a key still held waits no longer for its shortcut, as when
+    // another key goes down (its release types it as a short press would).
+    if (msg->message != WM_LBUTTONUP) StopKeyHoldTimers();
     if (const std::optional<BOOL> answer = TapTaken(msg)) return *answer;
   }
 
@@ -267,7 +270,9 @@ BOOL CMainFrame::RouteKey(MSG* msg) {
       // frame itself, which has just had it: a second key-down would press the focused key twice.
       return msg->hwnd == m_hWnd;
     case WM_SETTINGCHANGE:
-      if (msg->wParam == SETTINGCHANGE_SCREEN_ROTATED) OnScreenRotated();
+      // Every top-level window gets the notice, and the notices of the windows the frame owns (its
+      // dialogs, a message box) pass this pre-translation too: the frame turns with its own.
+      if (msg->wParam == SETTINGCHANGE_SCREEN_ROTATED && msg->hwnd == m_hWnd) OnScreenRotated();
       return FALSE;
     default:
       return FALSE;
@@ -467,6 +472,16 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
       break;
   }
   CFrameWnd::OnTimer(nIDEvent);
+}
+
+void CMainFrame::OnCancelMode() {
+  // A message box, menu or dialog takes the keys now: the keys held here are over for the frame.
+  // None runs its shortcut under it, and their releases, which are its, are waited for no more, so
+  // that every key pressed after it is taken as ever.
+  StopKeyHoldTimers();
+  if (m_keysDown.any()) EndKeyUp(0);
+  m_keysDown.reset();
+  CFrameWnd::OnCancelMode();
 }
 
 void CMainFrame::PressShortcutKey(UINT key) {

@@ -284,6 +284,7 @@ class CMainFrame : public CFrameWnd,
   void OnLButtonDblClk(UINT nFlags, CPoint point) override;
   void OnMouseMove(UINT nFlags, CPoint point) override;
   void OnTimer(UINT_PTR nIDEvent) override;
+  void OnCancelMode() override;
   LRESULT OnListSelect(WPARAM wParam, LPARAM lParam);
   LRESULT OnListButton(WPARAM wParam, LPARAM lParam);
   LRESULT OnSoftkeyCommand(WPARAM wParam, LPARAM lParam);

@@ -245,7 +245,26 @@ int RowHeight() { return 18 * ControlScale(); }
 
 bool Selectable(const MenuItem& it) { return !(it.flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED)); }
 
+// The top left corner that keeps a list of this size on the screen, nearest to (x, y).
+POINT CornerOnScreen(int x, int y, int width, int height) {
+  const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+  return POINT{std::clamp(x, 0, std::max(0, sw - width)), std::clamp(y, 0, std::max(0, sh - height))};
+}
+
+void KeepOnScreen(HWND hwnd) {
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  const POINT corner = CornerOnScreen(r.left, r.top, width, height);
+  if (corner.x != r.left || corner.y != r.top) MoveWindow(hwnd, corner.x, corner.y, width, height, TRUE);
+}
+
 LRESULT PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  // A list open while the screen turns stays whole on the turned screen (an outer list too).
+  if (message == WM_SETTINGCHANGE && wParam == SETTINGCHANGE_SCREEN_ROTATED) {
+    KeepOnScreen(hwnd);
+    return 0;
+  }
   Popup* p = g_popup && g_popup->window == hwnd ? g_popup : nullptr;
   if (!p) return DefWindowProc(hwnd, message, wParam, lParam);
   using namespace controls;
@@ -337,18 +356,16 @@ UINT Run(HMENU menu, UINT flags, int x, int y, HWND owner) {
   SelectObject(dc, old);
   ReleaseDC(nullptr, dc);
   const int height = static_cast<int>(menu->items.size()) * RowHeight() + 2;
-  const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
-  width = std::min(width, sw);
+  width = std::min(width, static_cast<int>(GetSystemMetrics(SM_CXSCREEN)));
   if (flags & TPM_RIGHTALIGN) x -= width;
   else if (flags & TPM_CENTERALIGN) x -= width / 2;
   if (flags & TPM_BOTTOMALIGN) y -= height;
   else if (flags & TPM_VCENTERALIGN) y -= height / 2;
-  x = std::clamp(x, 0, std::max(0, sw - width));
-  y = std::clamp(y, 0, std::max(0, sh - height));
+  const POINT corner = CornerOnScreen(x, y, width, height);
   Popup* outer = g_popup;
   g_popup = &p;
-  p.window = CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kPopupClass, L"", WS_POPUP | WS_BORDER, x, y, width, height,
-                            owner, nullptr, nullptr, nullptr);
+  p.window = CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kPopupClass, L"", WS_POPUP | WS_BORDER, corner.x, corner.y,
+                            width, height, owner, nullptr, nullptr, nullptr);
   if (p.window) ShowWindow(p.window, SW_SHOWNA);
   while (p.window && !p.done && IsWindow(p.window)) {
     MSG msg{};
@@ -369,8 +386,7 @@ UINT Run(HMENU menu, UINT flags, int x, int y, HWND owner) {
       continue;
     }
     if (msg.message == WM_LBUTTONUP || msg.message == WM_MOUSEMOVE) continue;
-    TranslateMessage(&msg);
-    DispatchMessage(&msg);
+    DeliverMessage(&msg);
   }
   if (p.window && IsWindow(p.window)) DestroyWindow(p.window);
   g_popup = outer;
@@ -381,6 +397,8 @@ UINT Run(HMENU menu, UINT flags, int x, int y, HWND owner) {
 
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*) {
   if (!IsMenu(menu)) return FALSE;
+  // The menu takes the keys: a key held in the window below has no more business there.
+  CancelActiveWindowModes();
   const UINT chosen = Run(menu, flags, x, y, owner);
   if (flags & TPM_RETURNCMD) return static_cast<BOOL>(chosen);
   if (chosen && IsWindow(owner)) SendMessage(owner, WM_COMMAND, chosen, 0);

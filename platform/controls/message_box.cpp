@@ -39,12 +39,26 @@ struct Box {
 };
 Box* g_box = nullptr;
 
+// The lower half of the screen, across it.
+RECT BoxPlace() {
+  const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+  const int height = sh / 2;
+  return RECT{0, sh - height, sw, sh};
+}
+
 LRESULT BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   using namespace controls;
   if (!g_box) return DefWindowProc(hwnd, message, wParam, lParam);
   const int scale = ControlScale();
   const int strip = 26 * scale, bar = 20 * scale;
   switch (message) {
+    case WM_SETTINGCHANGE:
+      // A box up while the screen turns stays the turned screen's lower half, its keys in sight.
+      if (wParam == SETTINGCHANGE_SCREEN_ROTATED) {
+        const RECT r = BoxPlace();
+        MoveWindow(hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+      }
+      return 0;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
       PAINTSTRUCT ps;
@@ -108,10 +122,9 @@ int ShowPhoneMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   while (owner && (GetWindowLong(owner, GWL_STYLE) & WS_CHILD)) owner = GetParent(owner);
   const bool disable = owner && IsWindowEnabled(owner);
   if (disable) EnableWindow(owner, FALSE);
-  const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
-  const int height = sh / 2;
-  HWND hwnd = CreateWindowEx(WS_EX_TOPMOST, kBoxClass, box.caption.c_str(), WS_POPUP | WS_VISIBLE, 0, sh - height, sw,
-                             height, owner, nullptr, nullptr, nullptr);
+  const RECT place = BoxPlace();
+  HWND hwnd = CreateWindowEx(WS_EX_TOPMOST, kBoxClass, box.caption.c_str(), WS_POPUP | WS_VISIBLE, place.left, place.top,
+                             place.right - place.left, place.bottom - place.top, owner, nullptr, nullptr, nullptr);
   const Buttons& b = ButtonsOf(type);
   while (hwnd && IsWindow(hwnd) && !box.answer) {
     MSG msg{};
@@ -122,16 +135,17 @@ int ShowPhoneMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
     }
     if (msg.message == WM_KEYUP || msg.message == WM_CHAR) continue;
     if (msg.message == WM_LBUTTONDOWN && msg.hwnd == hwnd) {
+      RECT client{};
+      GetClientRect(hwnd, &client);
       const int y = static_cast<SHORT>(HIWORD(msg.lParam)), x = static_cast<SHORT>(LOWORD(msg.lParam));
-      if (y >= height - 26 * ControlScale()) {
-        if (x < sw / 2) box.answer = b.left;
+      if (y >= client.bottom - 26 * ControlScale()) {
+        if (x < client.right / 2) box.answer = b.left;
         else if (b.right) box.answer = b.right;
       }
       continue;
     }
     if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) continue;
-    TranslateMessage(&msg);
-    DispatchMessage(&msg);
+    DeliverMessage(&msg);
   }
   if (disable) EnableWindow(owner, TRUE);
   if (hwnd && IsWindow(hwnd)) DestroyWindow(hwnd);

@@ -78,6 +78,8 @@ BOOL CDialog::CreateFromTemplate(HWND parentOrOwner, bool modal) {
 }
 
 INT_PTR CDialog::DoModal() {
+  // The dialog takes the keys: a key held in the window below has no more business there.
+  ::CancelActiveWindowModes();
   HWND owner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr;
   if (!owner)
     if (CWnd* main = AfxGetMainWnd()) owner = main->GetSafeHwnd();

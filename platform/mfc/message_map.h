@@ -111,6 +111,7 @@ class CCmdTarget {
 #define ON_WM_SETTINGCHANGE()
 #define ON_WM_SHOWWINDOW()
 #define ON_WM_HOTKEY()
+#define ON_WM_CANCELMODE()
 #define ON_WM_NCDESTROY()
 
 // Markers of the class library that mean nothing here.

@@ -296,6 +296,7 @@ void CWnd::OnActivate(UINT, CWnd*, BOOL) { Default(); }
 void CWnd::OnSettingChange(UINT, LPCTSTR) { Default(); }
 void CWnd::OnShowWindow(BOOL, UINT) { Default(); }
 void CWnd::OnHotKey(UINT, UINT, UINT) { Default(); }
+void CWnd::OnCancelMode() { Default(); }
 
 // ---- Window classes ----
 

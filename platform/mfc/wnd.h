@@ -112,6 +112,7 @@ class CWnd : public CCmdTarget {
   virtual void OnSettingChange(UINT flags, LPCTSTR section);
   virtual void OnShowWindow(BOOL show, UINT status);
   virtual void OnHotKey(UINT id, UINT modifiers, UINT key);
+  virtual void OnCancelMode();
 
   // ---- Tree ----
   CWnd* GetParent() const;

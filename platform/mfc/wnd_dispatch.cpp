@@ -60,6 +60,7 @@ const StandardHandler kStandardHandlers[] = {
        return 0;
      }},
     {WM_SHOWWINDOW, [](CWnd* w, WPARAM wp, LPARAM l) -> LRESULT { w->OnShowWindow(wp != 0, static_cast<UINT>(l)); return 0; }},
+    {WM_CANCELMODE, [](CWnd* w, WPARAM, LPARAM) -> LRESULT { w->OnCancelMode(); return 0; }},
     {WM_HOTKEY, [](CWnd* w, WPARAM wp, LPARAM l) -> LRESULT {
        auto v = static_cast<std::uintptr_t>(l);
        w->OnHotKey(static_cast<UINT>(wp), Low(v), High(v));

@@ -83,8 +83,7 @@ DWORD SHRecognizeGesture(SHRGINFO* info) {
       PostMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
       break;
     }
-    TranslateMessage(&msg);
-    DispatchMessage(&msg);
+    DeliverMessage(&msg);
     if (g_gestureFired) {
       result = GN_CONTEXTMENU;
       break;

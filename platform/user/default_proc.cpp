@@ -103,6 +103,8 @@ int MessageBoxBackAnswer(UINT type) {
 
 int MessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   if (IsEndRequested()) return MessageBoxBackAnswer(type);
+  // The box takes the keys: a key held in the window below has no more business there.
+  CancelActiveWindowModes();
   if (platform::Backend* backend = platform::GetBackend())
     return backend->ShowMessageBox(owner, text ? text : L"", caption ? caption : L"", type);
   std::fprintf(stderr, "message box \"%s\": %s\n", WideToUtf8(caption ? caption : L"").c_str(),

@@ -71,6 +71,10 @@ HWND SetActiveWindow(HWND hwnd) {
 HWND GetActiveWindow() { return IsWindow(g_active) ? g_active : nullptr; }
 HWND GetForegroundWindow() { return GetActiveWindow(); }
 
+void CancelActiveWindowModes() {
+  if (HWND active = GetActiveWindow()) SendMessage(active, WM_CANCELMODE, 0, 0);
+}
+
 BOOL SetForegroundWindow(HWND hwnd) {
   if (!IsWindow(hwnd)) return FALSE;
   HWND top = user::TopLevelOf(hwnd);

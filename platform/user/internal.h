@@ -101,6 +101,10 @@ void DropMessagesFor(HWND hwnd);
 // every input message queued before it, which a loop reading input in order would have had to
 // read first; the other messages stay. False, the queue untouched, when none is picked.
 bool TakeInputThrough(const std::function<bool(const MSG&)>& stops, MSG* taken);
+// Takes the next message that is no key or stylus input, in the loops' order (posted messages,
+// WM_PAINT, a due WM_TIMER), leaving the input queued and WM_QUIT pending: the work a loop that
+// reads its own answer from the input (the headless message box) lets go on meanwhile.
+bool TakeMessageOtherThanInput(MSG* msg);
 void ResetQueue();
 
 // ---- Timers (timers.cpp) ----

@@ -60,7 +60,14 @@ bool WaitWithoutBackend(std::optional<ULONGLONG> deadline, HWND waiter) {
   return true;
 }
 
-BOOL TakeMessage(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, UINT removeFlags) {
+bool IsInput(const MSG& m) {
+  return (m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST) ||
+         (m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST);
+}
+
+// What the loops read, in their order: posted and input messages, then WM_QUIT, then WM_PAINT,
+// then a due WM_TIMER. `skipInput` leaves the keys and the stylus queued, and WM_QUIT pending.
+BOOL TakeMessage(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, UINT removeFlags, bool skipInput = false) {
   const bool remove = (removeFlags & PM_REMOVE) != 0;
   auto& queue = Queue();
   for (auto it = queue.begin(); it != queue.end();) {
@@ -69,14 +76,15 @@ BOOL TakeMessage(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, UINT rem
       it = queue.erase(it);
       continue;
     }
-    if ((!filter || (it->hwnd && ForWindow(it->hwnd, filter))) && InRange(it->message, filterMin, filterMax)) {
+    if ((!filter || (it->hwnd && ForWindow(it->hwnd, filter))) && InRange(it->message, filterMin, filterMax) &&
+        !(skipInput && IsInput(*it))) {
       *msg = *it;
       if (remove) queue.erase(it);
       return TRUE;
     }
     ++it;
   }
-  if (g_quitPending) {
+  if (g_quitPending && !skipInput) {
     *msg = Stamp(nullptr, WM_QUIT, static_cast<WPARAM>(g_quitCode), 0);
     if (remove) g_quitPending = false;
     return TRUE;
@@ -111,16 +119,18 @@ namespace user {
 void QueueInput(const MSG& msg) { Queue().push_back(msg); }
 
 bool TakeInputThrough(const std::function<bool(const MSG&)>& stops, MSG* taken) {
-  const auto isInput = [](const MSG& m) {
-    return (m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST) ||
-           (m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST);
-  };
   auto& queue = Queue();
-  const auto picked = std::find_if(queue.begin(), queue.end(), [&](const MSG& m) { return isInput(m) && stops(m); });
+  const auto picked = std::find_if(queue.begin(), queue.end(), [&](const MSG& m) { return IsInput(m) && stops(m); });
   if (picked == queue.end()) return false;
   if (taken) *taken = *picked;
   const auto end = queue.erase(picked);
-  queue.erase(std::remove_if(queue.begin(), end, isInput), end);
+  queue.erase(std::remove_if(queue.begin(), end, IsInput), end);
+  return true;
+}
+
+bool TakeMessageOtherThanInput(MSG* msg) {
+  if (!TakeMessage(msg, nullptr, 0, 0, PM_REMOVE, true)) return false;
+  g_lastMessage = *msg;
   return true;
 }
 
@@ -246,9 +256,12 @@ BOOL PumpMessage(bool wait) {
       return FALSE;
     }
   }
-  if (!g_preTranslate || !g_preTranslate(&msg)) {
-    TranslateMessage(&msg);
-    DispatchMessage(&msg);
-  }
+  DeliverMessage(&msg);
   return TRUE;
+}
+
+void DeliverMessage(MSG* msg) {
+  if (g_preTranslate && g_preTranslate(msg)) return;
+  TranslateMessage(msg);
+  DispatchMessage(msg);
 }

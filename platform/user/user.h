@@ -159,6 +159,15 @@ BOOL PumpMessage(bool wait);
 // objects there); TRUE consumes the message.
 using PreTranslateHook = BOOL (*)(MSG* msg);
 void SetPreTranslateHook(PreTranslateHook hook);
+// What every loop does with a message it does not take itself: the pre-translation step, then,
+// unless that consumed it, TranslateMessage and DispatchMessage. The modal loops (a message box,
+// a menu, a stylus hold) hand their other messages on this way too, so that the program's windows
+// get a notice such as the screen's turn exactly as from the application's own loop.
+void DeliverMessage(MSG* msg);
+// A message box, a menu or a modal dialog is about to take the keys and the stylus: the active
+// window hears WM_CANCELMODE, so that it ends what a key or the stylus held there had begun (a
+// timer waiting for a held key, say). The rest of such a press (repeats, release) is the loop's.
+void CancelActiveWindowModes();
 
 // ---- Ending the program from outside ----
 //

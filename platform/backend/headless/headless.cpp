@@ -18,6 +18,10 @@ namespace {
 // The virtual clock starts at a round non-zero value so "tick 0" is never mistaken for unset.
 constexpr ULONGLONG kStartTick = 1000000;
 
+// A program that keeps making work (a paint handler invalidating itself, a message posting
+// itself) never goes idle: after this many messages in a row a pump reports it rather than hang.
+constexpr int kMostMessagesPerPump = 50000;
+
 ULONGLONG g_now = kStartTick;
 std::time_t g_startSeconds = 0;  // local time at kStartTick, kept as if it were UTC
 IdleHook g_idleHook;
@@ -78,10 +82,23 @@ class HeadlessBackend : public platform::Backend {
   int ShowMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) override {
     RecordedMessageBox box{owner, text, caption, type, 0};
     // The hook may queue an answer, or press a key that answers; it runs while the box "is up".
-    // An end of the program asked meanwhile takes the box down with its Back answer.
+    // Meanwhile the program's other work goes on as under the phone's box, through the same
+    // pre-translation: posted notices (a turn of the screen), painting, timers. An end of the
+    // program asked meanwhile takes the box down with its Back answer.
     int keyAnswer = 0;
-    while (g_answers.empty() && !IsEndRequested() && !(keyAnswer = AnswerFromKeys(type)) && g_idleHook &&
-           g_idleHook(owner)) {
+    int handled = 0;
+    while (g_answers.empty() && !IsEndRequested() && !(keyAnswer = AnswerFromKeys(type))) {
+      MSG work{};
+      if (user::TakeMessageOtherThanInput(&work)) {
+        if (++handled == kMostMessagesPerPump) {
+          RecordStall("message box never idle after 50000 messages;", owner);
+          break;
+        }
+        DeliverMessage(&work);
+        continue;
+      }
+      handled = 0;
+      if (!g_idleHook || !g_idleHook(owner)) break;
     }
     if (g_answers.empty() && keyAnswer) {
       box.answer = keyAnswer;
@@ -149,9 +166,6 @@ void Stop() {
 ULONGLONG Now() { return g_now; }
 
 void Pump() {
-  // A program that keeps making work (a paint handler invalidating itself, a message posting
-  // itself) never goes idle; report it rather than hang the test.
-  constexpr int kMostMessagesPerPump = 50000;
   for (int handled = 0; PumpMessage(false);) {
     if (++handled == kMostMessagesPerPump) {
       RecordStall("pump never idle after 50000 messages;", GetActiveWindow());

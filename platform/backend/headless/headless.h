@@ -90,7 +90,9 @@ struct RecordedMessageBox {
 // key pressed while it is up, as the phone's box does (the action key or F1 its first button, F2
 // its second, Back its Back answer; the input queued before that key is the box's too, and the
 // key's release reaches no window), else asks the idle hook (which may queue an answer or press a
-// key); failing that it is a stall and gets IDCANCEL (IDOK for MB_OK).
+// key); failing that it is a stall and gets IDCANCEL (IDOK for MB_OK). While it waits the other
+// windows go on as under the phone's box: posted messages (a turn of the screen), painting and due
+// timers are delivered through the loops' pre-translation step; the input stays for the box.
 void QueueMessageBoxAnswer(int answer);
 const std::vector<RecordedMessageBox>& MessageBoxes();
 

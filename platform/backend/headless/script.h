@@ -12,7 +12,8 @@
 //   tap X Y       the stylus touches and leaves (screen pixels)
 //   press X Y / move X Y / release X Y   the stylus in steps
 //   wait MS       let virtual time pass (timers fire on the way)
-//   rotate        turn the screen a quarter
+//   rotate        turn the screen a quarter, as the desktop window's F12 does: the windows hear of
+//                 it through whatever loop runs then (a message box's or a menu's too)
 //   close         the desktop window's close button (as SIGTERM does): the program ends from
 //                 whatever it shows
 //   shot FILE     write the screen as PNG now
