@@ -193,7 +193,7 @@ void CLEDModel::StoreResultToMemory() {
 // ---- "Basic-Standard" and "Basic-RPN" --------------------------------------------------------
 
 COMPLEX_STRUCT CLEDModel::SendKey(const wchar_t* token, int radixCode, bool rpn) {
-  m_bAnswerEntry = FALSE;
+  m_answerEntry.reset();
   COMPLEX_STRUCT value{};
   if (rpn) {
     KeyEvaluateRPN(&value, token, radixCode);
@@ -225,7 +225,7 @@ void CLEDModel::SendPowerSequence(const BUTTON_STRUCT& button, bool rpn) {
 // holds nothing but the answer, emptying it drops just the answer, as deleting an entry being
 // typed does; the last operation survives the reset.
 void CLEDModel::DropAnswerEntry() {
-  m_bAnswerEntry = FALSE;
+  m_answerEntry.reset();
   ResetKeyEvaluator();
   g_DisplayKeyValue = COMPLEX_STRUCT{};
 }
@@ -234,18 +234,16 @@ void CLEDModel::DropAnswerEntry() {
 // no key of this display has gone to it since, but a mode change or another page may have emptied
 // or used it (the converters do), while others leave it as it was.
 bool CLEDModel::AnswerIsTheOnlyEntry() const {
-  return m_bAnswerEntry && KeyEvaluatorHoldsOnly(m_answerEntry);
+  return m_answerEntry && KeyEvaluatorHoldsOnly(*m_answerEntry);
 }
 
 void CLEDModel::EndKeyCalculation() {
-  m_bAnswerEntry = FALSE;
-  ResetKeyEvaluator();
+  DropAnswerEntry();
   ForgetLastKeyOperation();
-  g_DisplayKeyValue = COMPLEX_STRUCT{};
 }
 
 void CLEDModel::RecallMemoryBasic() {
-  m_bAnswerEntry = FALSE;
+  m_answerEntry.reset();
   ClearLine();
   CString text;
   if (CString* memory = CurrentMemory(m_nPage)) text = *memory;
@@ -287,7 +285,6 @@ void CLEDModel::ButtonBasic(const BUTTON_STRUCT& button, bool rpn) {
       }
       g_DisplayKeyValue = SendKey(text, KEY_RADIX_DEC, false);
       SendKey(L"Pop", KEY_RADIX_DEC, false);
-      m_bAnswerEntry = TRUE;
       m_answerEntry = g_DisplayKeyValue;
     }
     show = true;
@@ -330,9 +327,7 @@ void CLEDModel::ButtonBasic(const BUTTON_STRUCT& button, bool rpn) {
     if (std::fabs(g_DisplayKeyValue.im) < kRealTolerance) {
       g_KeyDisplayValue = g_DisplayKeyValue.re;
     } else {
-      g_KeyDisplayValue = 0;
-      g_LastOperand = 0;
-      g_LastOperatorName[0] = 0;
+      ForgetLastKeyOperation();
     }
   }
   if (show) ShowKeyValue();

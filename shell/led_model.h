@@ -9,6 +9,7 @@
 // through a subclass that records the hooks.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "common/private_messages.h"
@@ -240,8 +241,7 @@ class CLEDModel {
   double m_dLastValue = 0;
   int m_nFocusedIndicator = -1;
   BYTE m_bIndicatorFocus = FALSE;
-  // "Basic-Standard": the answer of "=" was typed back into the key evaluator as a finished entry
-  // (m_answerEntry) and this display has sent it no key since.
-  BOOL m_bAnswerEntry = FALSE;
-  COMPLEX_STRUCT m_answerEntry{};
+  // "Basic-Standard": the answer of "=" typed back into the key evaluator as a finished entry, while
+  // this display has sent it no key since.
+  std::optional<COMPLEX_STRUCT> m_answerEntry;
 };
