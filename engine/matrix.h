@@ -11,11 +11,14 @@
 // ---- Thresholds ----------------------------------------------------------------------------
 constexpr double MATRIX_PRODUCT_ZERO = 1e-12;        // a product element below it is stored as 0
 constexpr double MATRIX_ELIMINATION_ZERO = 1e-8;     // an eliminated element below it becomes 0
-constexpr double MATRIX_DETERMINANT_UNDERFLOW = 1e-300;
-constexpr double MATRIX_DETERMINANT_ZERO = 1e-10;    // a determinant below it reads as singular
+// A matrix is singular to within rounding when moving each element by this many units in its
+// last place could make it singular: when its condition |A^-1| |A| (largest row sum) reaches the
+// reciprocal. Singularity so judged is the matrix's own, whatever its scale, and no row or
+// column scaling changes it.
+constexpr double MATRIX_SINGULAR_UNITS = 8;
 constexpr double MATRIX_INDEPENDENCE = 1e-12;        // squared column length of a dependent column
-constexpr double MATRIX_QR_FALLBACK = 1e-16;         // column length that QR replaces by a unit vector
-constexpr int MATRIX_EIGEN_ITERATIONS = 300;
+// QR steps on one eigenvalue before the iteration gives up (exceptional shifts at 10 and 20).
+constexpr int MATRIX_EIGEN_ITERATIONS_PER_VALUE = 30;
 constexpr double MATRIX_EQUAL_EIGENVALUES = 1e-15;
 
 // ---- Records (matrix_storage.cpp) -----------------------------------------------------------
@@ -58,31 +61,38 @@ int FindFirstZeroRow(const CALC_VALUE_STRUCT* a);
 bool SplitMatrixAtZeroRow(const CALC_VALUE_STRUCT* a, CALC_VALUE_STRUCT* l, CALC_VALUE_STRUCT* r);
 
 // ---- Determinant and inverse (matrix_inverse.cpp) -------------------------------------------
-// Determinant of a square matrix; -44 and 0 for anything else or when the running product
-// underflows; a magnitude below MATRIX_DETERMINANT_ZERO is returned as 0.
+// Determinant of a square matrix; -44 and 0 for anything else or when a pivot column vanishes
+// before the last step; 0 for a matrix singular to within rounding (IsSingularToRounding).
 double Determinant(const CALC_VALUE_STRUCT* a);
-// The same elimination without touching the error code: `underflow` tells that the running
-// product vanished (the value is then 0). Not for non-square records (returns 0, underflow set).
-double DeterminantByElimination(const CALC_VALUE_STRUCT* a, bool* underflow);
+// The elimination behind it, without touching the error code and without the rounding test:
+// `vanished` tells that a pivot column was zero before the last step (the value is then 0). The
+// running product is carried as mantissa and power of two, so only the result itself can
+// overflow or underflow. Not for non-square records (returns 0, vanished set).
+double DeterminantByElimination(const CALC_VALUE_STRUCT* a, bool* vanished);
 // Gauss-Jordan elimination with full pivoting on a square matrix; false (elements unchanged) on a
-// zero pivot. No determinant test: callers that need one make it first.
+// zero pivot. No singular test: callers that need one make it first.
 bool GaussJordanInvert(CALC_VALUE_STRUCT* a);
-// The singular test of MatrixInvertInPlace followed by the inversion, without touching the error
-// code: false (elements unchanged) for a non-square matrix, a determinant that underflows or lies
-// below MATRIX_DETERMINANT_ZERO, or a zero pivot.
+// Whether the square matrix `a` is singular to within the rounding of its elements
+// (MATRIX_SINGULAR_UNITS): it has a zero pivot, or its inverse is that large against it. A
+// matrix with elements that are not finite numbers is left to the arithmetic (singular only on a
+// zero pivot); anything but a square matrix counts as singular.
+bool IsSingularToRounding(const CALC_VALUE_STRUCT* a);
+// The inversion with the singular test, without touching the error code: false (elements
+// unchanged) for a non-square matrix, a zero pivot, or a matrix singular to within rounding.
 bool InvertIfRegular(CALC_VALUE_STRUCT* a);
 
 // ---- Orthogonal forms (matrix_orthogonal.cpp) -----------------------------------------------
 // Classical Gram-Schmidt on the columns, in place; -48 (elements unchanged) on a dependent column.
 void GramSchmidt(CALC_VALUE_STRUCT* a);
-// QR decomposition of the n x n row-order array a into q (orthonormal columns) and r (upper
-// triangular); each array holds n x n elements.
-void QRDecompose(const double* a, double* q, double* r, int n);
 
-// ---- Eigenvalues and eigenvectors (matrix_eigen.cpp) ----------------------------------------
-// The n eigenvalues of the n x n row-order array a by orthogonal iteration, in the order of the
-// diagonal of the computed Schur form.
-void EigenDecompose(const double* a, double* values, int n);
+// ---- Eigenvalues (matrix_eigenvalues.cpp) and eigenvectors (matrix_eigen.cpp) ---------------
+// The n eigenvalues of the n x n row-order array a by shifted QR on its Hessenberg form, largest
+// magnitude first (of +-lambda the positive first); an eigenvalue within the rounding of the
+// steps that found it is 0. Returns 0, or the error code that leaves `values` unspecified: -54
+// when some eigenvalues are complex (a discriminant of a 2 x 2 block below its own rounding counts
+// as a double root), -47 for elements that are not finite numbers or an iteration that does not
+// settle.
+int EigenDecompose(const double* a, double* values, int n);
 // Releases `vectors`, then makes it the n x n matrix of orthonormalised eigenvector columns of the
 // square matrix a; -47 when a null space cannot be read off, -48 when the columns are dependent or
 // would outnumber n.

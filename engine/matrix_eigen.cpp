@@ -1,39 +1,8 @@
-// Eigenvalues by orthogonal (simultaneous) iteration and eigenvectors read off the null space of
-// A - lambda I.
+// Eigenvectors read off the null space of A - lambda I for each eigenvalue.
 #include <cmath>
 #include <vector>
 
 #include "engine/matrix.h"
-
-namespace {
-
-// c := a^T b for n x n row-order arrays when `transposeA`, else c := a b.
-void MultiplySquare(const double* a, const double* b, double* c, int n, bool transposeA) {
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) {
-      double sum = 0;
-      for (int k = 0; k < n; ++k) sum += (transposeA ? a[k * n + i] : a[i * n + k]) * b[k * n + j];
-      c[i * n + j] = sum;
-    }
-}
-
-}  // namespace
-
-void EigenDecompose(const double* a, double* values, int n) {
-  if (n <= 0) return;
-  const size_t size = static_cast<size_t>(n) * n;
-  std::vector<double> q(size, 0.0), r(size), w(size), s(size);
-  for (int i = 0; i < n; ++i) q[i * n + i] = 1;
-  // No convergence test: the iteration count is fixed, and matrices with complex eigenvalues,
-  // which never settle, still get the diagonal that the last step leaves.
-  for (int step = 0; step < MATRIX_EIGEN_ITERATIONS; ++step) {
-    MultiplySquare(a, q.data(), w.data(), n, false);
-    QRDecompose(w.data(), q.data(), r.data(), n);
-  }
-  MultiplySquare(q.data(), a, w.data(), n, true);   // w := Q^T A
-  MultiplySquare(w.data(), q.data(), s.data(), n, false);  // s := Q^T A Q
-  for (int i = 0; i < n; ++i) values[i] = s[i * n + i];
-}
 
 void ComputeEigenvectors(const CALC_VALUE_STRUCT* a, CALC_VALUE_STRUCT* vectors) {
   if (g_ErrorCode != 0) return;
@@ -44,7 +13,10 @@ void ComputeEigenvectors(const CALC_VALUE_STRUCT* a, CALC_VALUE_STRUCT* vectors)
   }
   const int n = a->rows;
   std::vector<double> values(n);
-  EigenDecompose(a->data, values.data(), n);
+  if (const int error = EigenDecompose(a->data, values.data(), n)) {
+    g_ErrorCode = error;
+    return;
+  }
 
   CALC_VALUE_STRUCT out{}, m{}, l{}, r{}, column{}, x{};
   if (!AllocateMatrix(&out, n, n)) {

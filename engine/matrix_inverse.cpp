@@ -1,18 +1,29 @@
-// Determinant by elimination with row pivoting, and inversion by Gauss-Jordan elimination with full
-// pivoting.
+// Determinant by elimination with row pivoting, inversion by Gauss-Jordan elimination with full
+// pivoting, and the test that tells a singular matrix from a regular one relative to its own
+// elements.
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "engine/matrix.h"
 
-double DeterminantByElimination(const CALC_VALUE_STRUCT* a, bool* underflow) {
-  *underflow = true;
+double DeterminantByElimination(const CALC_VALUE_STRUCT* a, bool* vanished) {
+  *vanished = true;
   if (!IsSquareMatrix(a)) return 0;
   CALC_VALUE_STRUCT work{};
   if (!CopyCalcValue(&work, a)) return 0;
   const int n = a->rows;
-  double d = 1;
+  // d = mantissa x 2^exponent: a power of two scales exactly, so the mantissa follows the plain
+  // running product bit for bit while neither could leave the doubles on the way.
+  double mantissa = 1;
+  long exponent = 0;
+  auto Multiply = [&](double factor) {
+    int e = 0;
+    mantissa = std::frexp(mantissa * factor, &e);
+    exponent += e;
+  };
   for (int k = 0; k < n - 1; ++k) {
     // The row below with the largest pivot, taken only when it beats the one already in place.
     int pivotRow = -1;
@@ -24,11 +35,10 @@ double DeterminantByElimination(const CALC_VALUE_STRUCT* a, bool* underflow) {
       }
     if (pivotRow >= 0) {
       SwapMatrixRows(&work, k, pivotRow);
-      d = -(MatrixAt(&work, k, k) * d);
-    } else {
-      d = MatrixAt(&work, k, k) * d;
+      mantissa = -mantissa;
     }
-    if (std::fabs(d) < MATRIX_DETERMINANT_UNDERFLOW) {
+    Multiply(MatrixAt(&work, k, k));
+    if (mantissa == 0) {
       FreeCalcValue(&work);
       return 0;
     }
@@ -37,21 +47,55 @@ double DeterminantByElimination(const CALC_VALUE_STRUCT* a, bool* underflow) {
     for (int i = k + 1; i < n; ++i)
       for (int j = k + 1; j < n; ++j) MatrixAt(&work, i, j) -= MatrixAt(&work, k, j) * MatrixAt(&work, i, k);
   }
-  d *= MatrixAt(&work, n - 1, n - 1);
+  Multiply(MatrixAt(&work, n - 1, n - 1));
   FreeCalcValue(&work);
-  *underflow = false;
-  return d;
+  *vanished = false;
+  const long bounded = std::clamp<long>(exponent, -4 * DBL_MAX_EXP, 4 * DBL_MAX_EXP);
+  return std::ldexp(mantissa, static_cast<int>(bounded));
+}
+
+namespace {
+
+// The test of IsSingularToRounding on `a` and its computed inverse.
+bool InverseShowsSingular(const CALC_VALUE_STRUCT* a, const CALC_VALUE_STRUCT* inverse) {
+  const int n = a->rows;
+  const size_t count = static_cast<size_t>(n) * n;
+  for (size_t i = 0; i < count; ++i)
+    if (!std::isfinite(a->data[i])) return false;
+  // Row sums of |A|, then the largest row sum of |A^-1| |A|: how far a relative change of the
+  // elements moves the matrix towards a singular one, whatever the scale of rows and columns.
+  std::vector<double> rowSums(n, 0.0);
+  for (int k = 0; k < n; ++k)
+    for (int j = 0; j < n; ++j) rowSums[k] += std::fabs(MatrixAt(a, k, j));
+  double condition = 0;
+  for (int i = 0; i < n; ++i) {
+    double sum = 0;
+    for (int k = 0; k < n; ++k) sum += std::fabs(MatrixAt(inverse, i, k)) * rowSums[k];
+    if (!(sum <= condition)) condition = sum;  // not-a-number counts as singular too
+  }
+  return !(condition * MATRIX_SINGULAR_UNITS * DBL_EPSILON < 1);
+}
+
+}  // namespace
+
+bool IsSingularToRounding(const CALC_VALUE_STRUCT* a) {
+  if (!IsSquareMatrix(a)) return true;
+  CALC_VALUE_STRUCT inverse{};
+  if (!CopyCalcValue(&inverse, a)) return true;
+  const bool singular = !GaussJordanInvert(&inverse) || InverseShowsSingular(a, &inverse);
+  FreeCalcValue(&inverse);
+  return singular;
 }
 
 double Determinant(const CALC_VALUE_STRUCT* a) {
   if (g_ErrorCode != 0) return 0;
-  bool underflow = false;
-  double d = DeterminantByElimination(a, &underflow);
-  if (underflow) {
+  bool vanished = false;
+  const double d = DeterminantByElimination(a, &vanished);
+  if (vanished) {
     g_ErrorCode = -44;
     return 0;
   }
-  return std::fabs(d) < MATRIX_DETERMINANT_ZERO ? 0 : d;
+  return IsSingularToRounding(a) ? 0 : d;
 }
 
 bool GaussJordanInvert(CALC_VALUE_STRUCT* a) {
@@ -108,14 +152,23 @@ bool GaussJordanInvert(CALC_VALUE_STRUCT* a) {
 }
 
 bool InvertIfRegular(CALC_VALUE_STRUCT* a) {
-  bool underflow = false;
-  double d = DeterminantByElimination(a, &underflow);
-  if (underflow || std::fabs(d) < MATRIX_DETERMINANT_ZERO) return false;
-  return GaussJordanInvert(a);
+  if (!IsSquareMatrix(a)) return false;
+  CALC_VALUE_STRUCT inverse{};
+  if (!CopyCalcValue(&inverse, a)) return false;
+  const bool regular = GaussJordanInvert(&inverse) && !InverseShowsSingular(a, &inverse);
+  if (regular) std::memcpy(a->data, inverse.data, static_cast<size_t>(a->rows) * a->cols * sizeof(double));
+  FreeCalcValue(&inverse);
+  return regular;
 }
 
 BOOL MatrixInvertInPlace(CALC_VALUE_STRUCT* m) {
   if (g_ErrorCode != 0 || !IsSquareMatrix(m)) return FALSE;
-  if (Determinant(m) == 0) return FALSE;
-  return GaussJordanInvert(m) ? TRUE : FALSE;
+  // A pivot column that vanishes on the way is reported as the determinant reports it.
+  bool vanished = false;
+  DeterminantByElimination(m, &vanished);
+  if (vanished) {
+    g_ErrorCode = -44;
+    return FALSE;
+  }
+  return InvertIfRegular(m) ? TRUE : FALSE;
 }

@@ -135,7 +135,7 @@ void MatrixInverseHandler(CALC_VALUE_STRUCT* stack, int* count, int frameBase) {
     if (x.re == 0) return void(g_ErrorCode = -5);
     SetRealVariable(0, 1 / x.re);
   } else {
-    // The determinant test refuses nearly singular matrices before any elimination.
+    // A matrix singular to within the rounding of its own elements has no inverse to show.
     if (!InvertIfRegular(&x) || !CopyToSlot0(x)) return void(g_ErrorCode = -39);
   }
   ReplaceOperands(stack, count, 1);
@@ -154,10 +154,10 @@ void MatrixDetHandler(CALC_VALUE_STRUCT* stack, int* count, int frameBase) {
   if (!HasOperands(*count, frameBase, 1)) return;
   const CALC_VALUE_STRUCT& x = stack[*count - 1];
   if (!IsSquareMatrix(&x)) return void(g_ErrorCode = -44);
-  // Here a running product that vanishes simply means a zero determinant.
-  bool underflow = false;
-  double d = DeterminantByElimination(&x, &underflow);
-  if (underflow || std::fabs(d) < MATRIX_DETERMINANT_ZERO) d = 0;
+  // Here a pivot column that vanishes simply means a zero determinant.
+  bool vanished = false;
+  double d = DeterminantByElimination(&x, &vanished);
+  if (vanished || IsSingularToRounding(&x)) d = 0;
   SetRealVariable(0, d);
   ReplaceOperands(stack, count, 1);
 }
@@ -202,7 +202,10 @@ void MatrixEigenvaluesHandler(CALC_VALUE_STRUCT* stack, int* count, int frameBas
   const int n = x.rows;
   CALC_VALUE_STRUCT column{};
   if (!AllocateMatrix(&column, n, 1)) return void(g_ErrorCode = -47);
-  EigenDecompose(x.data, column.data, n);
+  if (const int error = EigenDecompose(x.data, column.data, n)) {
+    FreeCalcValue(&column);
+    return void(g_ErrorCode = error);
+  }
   StoreInSlot0(&column);
   ReplaceOperands(stack, count, 1);
 }

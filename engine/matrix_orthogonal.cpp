@@ -1,5 +1,4 @@
-// Orthonormal columns: classical Gram-Schmidt on a matrix record, and the QR decomposition that the
-// eigenvalue iteration repeats.
+// Orthonormal columns: classical Gram-Schmidt on a matrix record.
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -35,39 +34,4 @@ void GramSchmidt(CALC_VALUE_STRUCT* a) {
     for (int i = 0; i < rows; ++i) Q(i, j) = v[i] / length;
   }
   std::memcpy(a->data, q.data(), q.size() * sizeof(double));
-}
-
-void QRDecompose(const double* a, double* q, double* r, int n) {
-  auto A = [&](int i, int j) { return a[i * n + j]; };
-  auto Q = [&](int i, int j) -> double& { return q[i * n + j]; };
-  std::vector<double> v(n);
-  // Subtracts from v its projections on the columns of q found so far.
-  auto Orthogonalise = [&](int j) {
-    std::vector<double> original(v);
-    for (int k = 0; k < j; ++k) {
-      double dot = 0;
-      for (int i = 0; i < n; ++i) dot += Q(i, k) * original[i];
-      for (int i = 0; i < n; ++i) v[i] -= dot * Q(i, k);
-    }
-    double squares = 0;
-    for (int i = 0; i < n; ++i) squares += v[i] * v[i];
-    return std::sqrt(squares);
-  };
-  for (int j = 0; j < n; ++j) {
-    for (int i = 0; i < n; ++i) v[i] = A(i, j);
-    double length = Orthogonalise(j);
-    if (length == 0 || length <= MATRIX_QR_FALLBACK) {
-      // A column the earlier ones already span: continue the basis with a unit vector instead.
-      for (int i = 0; i < n; ++i) v[i] = i == j ? 1.0 : 0.0;
-      length = Orthogonalise(j);
-    }
-    for (int i = 0; i < n; ++i) Q(i, j) = v[i] / length;
-  }
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) {
-      double sum = 0;
-      if (i <= j)
-        for (int k = 0; k < n; ++k) sum += Q(k, i) * A(k, j);
-      r[i * n + j] = sum;
-    }
 }

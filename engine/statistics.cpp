@@ -1,5 +1,6 @@
 // Statistics of the data list (value slot 29, an N x 1 matrix).
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -39,20 +40,66 @@ double SumOfSquares(const ListView& l) {
 }
 
 double Count(const ListView& l) { return l.n; }
-double Mean(const ListView& l) { return Sum(l) / l.n; }
 
-double PopulationDeviation(const ListView& l) {
-  const double sx = Sum(l);
-  return std::sqrt((l.n * SumOfSquares(l) - sx * sx) / (static_cast<double>(l.n) * l.n));
+// The mean as the first value plus the mean offset from it, then corrected once by the mean of
+// what is left over. Offsets between values of one size are exact, so a list of equal values has
+// exactly that value as its mean, and values far from 0 keep the digits that Sx / N rounds away;
+// values so far apart that their offsets overflow fall back to the plain sum.
+double Mean(const ListView& l) {
+  const double origin = l.x[0];
+  double offsets = 0;
+  for (int k = 0; k < l.n; ++k) offsets += l.x[k] - origin;
+  double mean = origin + offsets / l.n;
+  if (!std::isfinite(mean)) mean = Sum(l) / l.n;
+  if (!std::isfinite(mean)) return mean;
+  double remainder = 0;
+  for (int k = 0; k < l.n; ++k) remainder += l.x[k] - mean;
+  return std::isfinite(remainder) ? mean + remainder / l.n : mean;
 }
+
+// The sum of squared deviations from the mean, as scale^2 x sum: the deviations are scaled by a
+// power of two (exactly) so that their squares neither overflow nor vanish below the doubles.
+struct SquaredDeviations {
+  double scale = 1;
+  double sum = 0;
+};
+
+SquaredDeviations DeviationsFromMean(const ListView& l) {
+  const double m = Mean(l);
+  double largest = 0;
+  for (int k = 0; k < l.n; ++k) {
+    const double deviation = std::fabs(l.x[k] - m);
+    if (!(deviation <= largest)) largest = deviation;  // a not-a-number value is kept
+  }
+  SquaredDeviations d;
+  if (largest == 0 || !std::isfinite(largest)) {
+    d.sum = largest;
+    return d;
+  }
+  int exponent = 0;
+  std::frexp(largest, &exponent);
+  d.scale = std::ldexp(1.0, exponent);
+  for (int k = 0; k < l.n; ++k) {
+    const double scaled = std::ldexp(l.x[k] - m, -exponent);
+    d.sum += scaled * scaled;
+  }
+  return d;
+}
+
+// Square root of the mean squared deviation over `divisor` values.
+double Deviation(const ListView& l, double divisor) {
+  const SquaredDeviations d = DeviationsFromMean(l);
+  return d.scale * std::sqrt(d.sum / divisor);
+}
+
+double PopulationDeviation(const ListView& l) { return Deviation(l, l.n); }
 
 double SampleDeviation(const ListView& l) {
   if (l.n <= 1) {
     g_ErrorCode = -5;
     return 0.0;
   }
-  const double sx = Sum(l);
-  return std::sqrt((l.n * SumOfSquares(l) - sx * sx) / ((l.n - 1.0) * l.n));
+  return Deviation(l, l.n - 1.0);
 }
 
 double Smallest(const ListView& l) {
@@ -99,20 +146,30 @@ double Mode(const ListView& l) {
 }
 
 double SumOfSquaredDeviations(const ListView& l) {
-  const double m = Mean(l);
-  double s = 0;
-  for (int k = 0; k < l.n; ++k) s += (l.x[k] - m) * (l.x[k] - m);
-  return s;
+  const SquaredDeviations d = DeviationsFromMean(l);
+  return d.sum * d.scale * d.scale;
 }
 
 double GeometricMean(const ListView& l) {
-  double p = 1;
-  for (int k = 0; k < l.n; ++k) p *= l.x[k];
-  if (l.n % 2 == 0 && p < 0) {
+  // The product is carried as mantissa x 2^exponent, so that a long list of large or small values
+  // neither overflows nor vanishes on the way; where the plain product stays within the doubles
+  // it is that product, bit for bit.
+  double mantissa = 1;
+  long exponent = 0;
+  for (int k = 0; k < l.n; ++k) {
+    int e = 0;
+    mantissa = std::frexp(mantissa * l.x[k], &e);
+    exponent += e;
+  }
+  if (l.n % 2 == 0 && mantissa < 0) {
     g_ErrorCode = -4;
     return 0.0;
   }
-  return std::pow(p, 1.0 / l.n);
+  if (mantissa == 0 || !std::isfinite(mantissa)) return std::pow(mantissa, 1.0 / l.n);
+  const bool withinDoubles = exponent >= DBL_MIN_EXP && exponent <= DBL_MAX_EXP;
+  if (withinDoubles) return std::pow(std::ldexp(mantissa, static_cast<int>(exponent)), 1.0 / l.n);
+  // A negative product with an odd count stays not-a-number here as in pow.
+  return std::pow(mantissa, 1.0 / l.n) * std::exp2(static_cast<double>(exponent) / l.n);
 }
 
 // In the order of g_SpecialFunctionNames from "sum" to "gm".

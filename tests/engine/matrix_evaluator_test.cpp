@@ -100,6 +100,8 @@ TEST_F(MatrixEvaluation, SingularAndDependentMatrices) {
   SetSlot(VC, 2, 2, {0, 1, 0, 1});
   SetSlot(VD, 2, 2, {1e-6, 0, 0, 1e-6});
   SetSlot(6, 2, 2, {1, 2, 2, 4});  // VE
+  SetSlot(7, 3, 3, {100, 200, 300, 400, 500, 600, 700, 800, 900});  // VF
+  SetSlot(8, 2, 2, {2e-6, 1e-6, 1e-6, 2e-6});                       // VG
   struct Case {
     const char* shows;
     const wchar_t* text;
@@ -109,7 +111,12 @@ TEST_F(MatrixEvaluation, SingularAndDependentMatrices) {
   const Case cases[] = {
       {"determinant that vanishes on the way is 0", L"det(VC)", 0, {0}},
       {"inverse of the same fails", L"inv(VC)", -39, {}},
-      {"determinant 1e-12 counts as singular", L"inv(VD)", -39, {}},
+      {"a small scale is no singularity (was refused)", L"inv(VD)", 0, {1e6, 0, 0, 1e6}},
+      {"its determinant is no 0 either", L"det(VD)", 0, {1e-12}},
+      {"singular to rounding: determinant 0 (was -5.97e-9)", L"det(VF)", 0, {0}},
+      {"singular to rounding: no inverse (was one near 1e13)", L"inv(VF)", -39, {}},
+      {"singular to rounding: no division by it", L"VF/VF", -39, {}},
+      {"division by a matrix of small scale", L"VG/VG", 0, {1, 0, 0, 1}},
       {"dependent rows", L"inv(VE)", -39, {}},
       {"division by a singular matrix", L"VA/VE", -39, {}},
       {"rank of dependent rows", L"rank(VE)", 0, {1}},
@@ -158,9 +165,42 @@ TEST_F(MatrixEvaluation, DiagonalFormAndEigenvalues) {
   EXPECT_NEAR(orth.elements[3], 1, 1e-15);
 }
 
+// Eigenvalues of equal magnitude and of a singular matrix, worked out by hand: [[0,1],[1,0]] has
+// 1 and -1, [[1,2,3],[4,5,6],[7,8,9]] has (15 +- sqrt 297) / 2 and 0.
+TEST_F(MatrixEvaluation, EigenvaluesOfEqualMagnitudeAndOfASingularMatrix) {
+  SetSlot(VC, 2, 2, {0, 1, 1, 0});
+  SetSlot(VD, 2, 2, {0, 2, 2, 0});
+  SetSlot(6, 3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9});  // VE
+  struct Case {
+    const char* shows;
+    const wchar_t* text;
+    std::vector<double> expected;
+  };
+  const double r297 = std::sqrt(297.0);
+  const Case cases[] = {
+      {"+-1 (were 0, 0)", L"eigl(VC)", {1, -1}},
+      {"+-2 (were 0, 0)", L"eigl(VD)", {2, -2}},
+      {"singular: 0 last (was -1.4061)", L"eigl(VE)", {(15 + r297) / 2, (15 - r297) / 2, 0}},
+  };
+  for (const Case& c : cases) {
+    Outcome o = Evaluate(c.text);
+    ASSERT_EQ(o.error, 0) << c.shows;
+    EXPECT_EQ(o.rows, static_cast<int>(c.expected.size())) << c.shows;
+    EXPECT_EQ(o.cols, 1) << c.shows;
+    ASSERT_EQ(o.elements.size(), c.expected.size()) << c.shows;
+    for (size_t i = 0; i < c.expected.size(); ++i) {
+      if (c.expected[i] == 0 || c.expected[i] == std::floor(c.expected[i]))
+        EXPECT_EQ(o.elements[i], c.expected[i]) << c.shows << " " << i;
+      else
+        EXPECT_NEAR(o.elements[i], c.expected[i], 1e-14 * std::fabs(c.expected[i])) << c.shows << " " << i;
+    }
+  }
+}
+
 TEST_F(MatrixEvaluation, ErrorCodes) {
   SetSlot(VC, 2, 2, {1, 2, 3, 4});
-  SetSlot(VD, 3, 3, {20, 10, 10, 10, 20, 10, 10, 10, 20});
+  SetSlot(VD, 3, 3, {21, 10, 10, 10, 21, 10, 10, 10, 21});
+  SetSlot(6, 2, 2, {1, -1, 1, 1});  // VE
   struct Case {
     const char* shows;
     const wchar_t* text;
@@ -187,7 +227,9 @@ TEST_F(MatrixEvaluation, ErrorCodes) {
       {"eigenvalues of a column", L"eigl(VB)", -47},
       {"eigenvectors of a scalar", L"eigv(2)", -47},
       {"eigenvectors of a column", L"eigv(VB)", -47},
-      // Rounding splits the double eigenvalue 10: five null-space vectors for three columns.
+      {"complex eigenvalues 1 +- i (were 1, 1)", L"eigl(VE)", -54},
+      {"eigenvectors of complex eigenvalues", L"eigv(VE)", -54},
+      // Rounding splits the double eigenvalue 11: five null-space vectors for three columns.
       {"more eigenvectors than columns", L"eigv(VD)", -48},
       {"constants mean nothing here", L"pi*VA", -1},
       {"neither are scalar functions", L"sin(VA)", -1},

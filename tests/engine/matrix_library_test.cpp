@@ -76,7 +76,11 @@ TEST_F(MatrixLibrary, DeterminantByEliminationWithRowPivoting) {
       {"rows exchanged once, exact", 2, {1, 2, 3, 4}, -2, 0},
       {"dependent rows give zero", 2, {1, 2, 2, 4}, 0, 0},
       {"zero pivot column underflows", 2, {0, 1, 0, 1}, 0, -44},
-      {"below 1e-10 reads as zero", 2, {1e-6, 0, 0, 1e-6}, 0, 0},
+      {"a small scale is no singularity: 1e-6 squared", 2, {1e-6, 0, 0, 1e-6}, 1e-12, 0},
+      {"scaled decimals: 4e-12 - 1e-12", 2, {2e-6, 1e-6, 1e-6, 2e-6}, 3e-12, 0},
+      {"a tiny pivot then a huge one: nothing underflows on the way", 2, {1e-301, 0, 0, 1e301}, 1, 0},
+      {"singular to rounding (was -5.97e-9)", 3, {100, 200, 300, 400, 500, 600, 700, 800, 900}, 0, 0},
+      {"rows that are decimal multiples", 2, {-9239.6, 2206.1, -27718.8, 6618.3}, 0, 0},
       {"one element", 1, {-7.5}, -7.5, 0},
       {"three by three", 3, {2, -3, 1, 2, 0, -1, 1, 4, 5}, 49, 0},
   };
@@ -116,6 +120,9 @@ TEST_F(MatrixLibrary, InverseTimesMatrixIsTheIdentity) {
        5,
        {10, 1, 2, -1, 3, 2, 12, -3, 1, 1, 1, -2, 9, 2, -1, 3, 1, 1, 11, 2, -1, 2, 3, 1, 14}},
       {"symmetric positive definite", 3, {4, 1, 2, 1, 5, 3, 2, 3, 6}},
+      {"small scale: 1e-6 on the diagonal (was refused)", 2, {1e-6, 0, 0, 1e-6}},
+      {"small scale: decimals of millionths", 2, {2e-6, 1e-6, 1e-6, 2e-6}},
+      {"one row a hundred trillion times smaller", 2, {1e-20, 2e-20, 3, 4}},
   };
   for (const Case& c : cases) {
     ClearCalcError();
@@ -143,7 +150,9 @@ TEST_F(MatrixLibrary, SingularOrUnsuitableMatricesAreNotInverted) {
   };
   const Case cases[] = {
       {"dependent rows", 2, 2, {1, 2, 2, 4}, 0},
-      {"nearly singular: determinant 1e-12", 2, 2, {1e-6, 0, 0, 1e-6}, 0},
+      {"singular to rounding (was inverted to 1e13)", 3, 3, {100, 200, 300, 400, 500, 600, 700, 800, 900}, 0},
+      {"rows that are decimal multiples", 2, 2, {-9239.6, 2206.1, -27718.8, 6618.3}, 0},
+      {"singular to rounding: 1 to 9", 3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 0},
       {"zero column underflows the determinant", 2, 2, {0, 1, 0, 1}, -44},
       {"not square", 2, 3, {1, 2, 3, 4, 5, 6}, 0},
       {"zero matrix", 3, 3, {0, 0, 0, 0, 0, 0, 0, 0, 0}, -44},
@@ -203,46 +212,74 @@ TEST_F(MatrixLibrary, GramSchmidtGivesOrthonormalColumnsOrRefusesDependentOnes) 
   EXPECT_EQ(dependent.elements(), (std::vector<double>{1, 2, 2, 4}));
 }
 
-TEST_F(MatrixLibrary, EigenvaluesByOrthogonalIteration) {
+TEST_F(MatrixLibrary, EigenvaluesByShiftedQR) {
   struct Case {
     const char* shows;
     int n;
     std::vector<double> elements;
-    std::vector<double> expected;  // in the order found: by decreasing magnitude
-    double tolerance;
+    std::vector<double> expected;  // by decreasing magnitude, of +-lambda the positive first
+    double tolerance;              // relative; 0: exact
   };
-  const double r2 = std::sqrt(2.0);
+  const double r2 = std::sqrt(2.0), r297 = std::sqrt(297.0), r33 = std::sqrt(33.0);
   const Case cases[] = {
       {"worked example, larger first", 2, {2, 1, 1, 2}, {3, 1}, 1e-15},
-      {"tridiagonal", 3, {2, -1, 0, -1, 2, -1, 0, -1, 2}, {2 + r2, 2, 2 - r2}, 1e-13},
-      {"upper triangular", 3, {5, 1, 2, 0, -3, 1, 0, 0, 1}, {5, -3, 1}, 1e-13},
+      {"tridiagonal", 3, {2, -1, 0, -1, 2, -1, 0, -1, 2}, {2 + r2, 2, 2 - r2}, 1e-14},
+      {"upper triangular", 3, {5, 1, 2, 0, -3, 1, 0, 0, 1}, {5, -3, 1}, 1e-14},
+      {"equal magnitudes (were 0, 0)", 2, {0, 1, 1, 0}, {1, -1}, 0},
+      {"equal magnitudes, twice (were 0, 0)", 2, {0, 2, 2, 0}, {2, -2}, 0},
+      {"two pairs of equal magnitudes", 4, {0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 3, 0, 0, 3, 0}, {3, -3, 1, -1}, 1e-14},
+      // (15 +- sqrt 297) / 2 and the 0 of a singular matrix (was -1.4061).
+      {"singular 1 to 9", 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {(15 + r297) / 2, (15 - r297) / 2, 0}, 1e-14},
+      {"companion of (x-1)(x-2)(x-3)", 3, {6, -11, 6, 1, 0, 0, 0, 1, 0}, {3, 2, 1}, 1e-12},
+      {"defective double root", 2, {3, 1, -1, 1}, {2, 2}, 0},
+      {"diagonal of very different sizes stays exact", 2, {1e20, 0, 0, 1}, {1e20, 1}, 0},
+      {"non-symmetric, distinct", 2, {1, 2, 3, 4}, {(5 + r33) / 2, (5 - r33) / 2}, 1e-14},
   };
   for (const Case& c : cases) {
     std::vector<double> values(c.n);
-    EigenDecompose(c.elements.data(), values.data(), c.n);
-    for (int i = 0; i < c.n; ++i) EXPECT_NEAR(values[i], c.expected[i], c.tolerance) << c.shows << " " << i;
+    ASSERT_EQ(EigenDecompose(c.elements.data(), values.data(), c.n), 0) << c.shows;
+    for (int i = 0; i < c.n; ++i) {
+      if (c.tolerance == 0 || c.expected[i] == 0)
+        EXPECT_EQ(values[i], c.expected[i]) << c.shows << " " << i;
+      else
+        EXPECT_NEAR(values[i], c.expected[i], c.tolerance * std::fabs(c.expected[i])) << c.shows << " " << i;
+    }
   }
 }
 
-// Known limit of the fixed 300-step orthogonal iteration on the 8 x 8 Rosser matrix: the pair
-// +-10 sqrt(10405) has equal magnitudes and 1020, 510 + 100 sqrt(26) differ by 1e-4 of their size,
-// so the iteration cannot separate them, and the zero eigenvalue leaves a column of rounding noise
-// that classical Gram-Schmidt cannot keep orthogonal. The eigenvalues come out at best to about
-// 0.16 and at worst (the zero eigenvalue) 819 away: 0.81 of the norm, far from 1e-9. This row pins
-// what the method reaches, so a change in the numerics shows up here.
-TEST_F(MatrixLibrary, RosserMatrixEigenvaluesKnownLimit) {
+TEST_F(MatrixLibrary, ComplexEigenvaluesAreAnError) {
+  struct Case {
+    const char* shows;
+    int n;
+    std::vector<double> elements;
+  };
+  const double c8 = std::cos(1e-8), s8 = std::sin(1e-8);
+  const Case cases[] = {
+      {"1 +- i (was 1, 1)", 2, {1, -1, 1, 1}},
+      {"a quarter turn: +-i", 2, {0, -1, 1, 0}},
+      {"a turn by 1e-8: 1 +- 1e-8 i is still complex", 2, {c8, -s8, s8, c8}},
+      {"cyclic permutation: 1 and a complex pair", 3, {0, 0, 1, 1, 0, 0, 0, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    std::vector<double> values(c.n);
+    EXPECT_EQ(EigenDecompose(c.elements.data(), values.data(), c.n), -54) << c.shows;
+  }
+  const double infinite[] = {1, HUGE_VAL, 0, 1};
+  double values[2];
+  EXPECT_EQ(EigenDecompose(infinite, values, 2), -47);
+}
+
+// The 8 x 8 Rosser matrix: a pair +-10 sqrt(10405) of equal magnitude, a double eigenvalue 1000,
+// 1020 and 510 + 100 sqrt(26) that differ by 1e-4 of their size, and 0. Its eigenvalues are found
+// to about 1e-13 of its norm (a fixed 300 steps of orthogonal iteration missed by 0.81 of it).
+TEST_F(MatrixLibrary, RosserMatrixEigenvalues) {
   const double big = 10 * std::sqrt(10405.0), mid = 100 * std::sqrt(26.0);
   std::vector<double> expected = {-big, 0, 510 - mid, 1000, 1000, 510 + mid, 1020, big};
   std::vector<double> values(8);
-  EigenDecompose(kRosser, values.data(), 8);
+  ASSERT_EQ(EigenDecompose(kRosser, values.data(), 8), 0);
   std::sort(values.begin(), values.end());
-  double worst = 0;
-  for (int i = 0; i < 8; ++i) worst = std::max(worst, std::fabs(values[i] - expected[i]));
   const double norm = big;  // the largest eigenvalue magnitude of a symmetric matrix
-  EXPECT_LT(worst / norm, 0.81) << "known limit; the goal would be 1e-9";
-  // The well-separated top of the spectrum is found to about 1e-3 of the norm all the same.
-  EXPECT_NEAR(values[7], big, 0.06);
-  EXPECT_NEAR(values[0], -big, 0.16);
+  for (int i = 0; i < 8; ++i) EXPECT_NEAR(values[i], expected[i], 1e-12 * norm) << i;
 }
 
 TEST_F(MatrixLibrary, EigenvectorsAreOrthonormalNullSpaceColumns) {
@@ -253,17 +290,31 @@ TEST_F(MatrixLibrary, EigenvectorsAreOrthonormalNullSpaceColumns) {
   const double expected[] = {h, -h, h, h};  // columns (1, 1)/sqrt 2 for 3 and (-1, 1)/sqrt 2 for 1
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(v->data[i], expected[i], 1e-15) << i;
 
-  // A v = lambda v for each column of a 3 x 3 with distinct eigenvalues.
-  Matrix t(3, 3, {2, -1, 0, -1, 2, -1, 0, -1, 2});
-  ComputeEigenvectors(t.get(), v.get());
-  ASSERT_EQ(g_ErrorCode, 0);
-  const double lambda[] = {2 + std::sqrt(2.0), 2, 2 - std::sqrt(2.0)};
-  for (int c = 0; c < 3; ++c)
-    for (int i = 0; i < 3; ++i) {
-      double av = 0;
-      for (int k = 0; k < 3; ++k) av += t.at(i, k) * v.at(k, c);
-      EXPECT_NEAR(av, lambda[c] * v.at(i, c), 1e-9) << "column " << c << " row " << i;
-    }
+  // A v = lambda v for each column: a 3 x 3 with distinct eigenvalues, and one whose double
+  // eigenvalue 10 now comes out as one value (orthogonal iteration split it: -48).
+  struct Case {
+    const char* shows;
+    std::vector<double> elements;
+    double lambda[3];
+  };
+  const Case cases[] = {
+      {"distinct", {2, -1, 0, -1, 2, -1, 0, -1, 2}, {2 + std::sqrt(2.0), 2, 2 - std::sqrt(2.0)}},
+      {"double eigenvalue 10", {20, 10, 10, 10, 20, 10, 10, 10, 20}, {40, 10, 10}},
+  };
+  for (const Case& c : cases) {
+    ClearCalcError();
+    Matrix t;
+    ASSERT_TRUE(AllocateMatrix(t.get(), 3, 3));
+    std::copy(c.elements.begin(), c.elements.end(), t->data);
+    ComputeEigenvectors(t.get(), v.get());
+    ASSERT_EQ(g_ErrorCode, 0) << c.shows;
+    for (int col = 0; col < 3; ++col)
+      for (int i = 0; i < 3; ++i) {
+        double av = 0;
+        for (int k = 0; k < 3; ++k) av += t.at(i, k) * v.at(k, col);
+        EXPECT_NEAR(av, c.lambda[col] * v.at(i, col), 1e-9) << c.shows << " column " << col << " row " << i;
+      }
+  }
 }
 
 TEST_F(MatrixLibrary, EigenvectorFailuresStayInsideTheMatrix) {
@@ -278,9 +329,9 @@ TEST_F(MatrixLibrary, EigenvectorFailuresStayInsideTheMatrix) {
       {"identity", 2, 2, {1, 0, 0, 1}, -47},
       // The leading block of the reduced A - 2I is singular.
       {"repeated eigenvalue on a diagonal", 3, 3, {2, 0, 0, 0, 2, 0, 0, 0, 3}, -47},
-      // Rounding splits the double eigenvalue 10 into two values 1.8e-15 apart; each gives two
+      // Rounding splits the double eigenvalue 11 into two values 1.8e-15 apart; each gives two
       // null-space vectors, five in all for three columns.
-      {"split repeated eigenvalue", 3, 3, {20, 10, 10, 10, 20, 10, 10, 10, 20}, -48},
+      {"split repeated eigenvalue", 3, 3, {21, 10, 10, 10, 21, 10, 10, 10, 21}, -48},
       {"not square", 2, 3, {1, 2, 3, 4, 5, 6}, -47},
   };
   for (const Case& c : cases) {

@@ -1,11 +1,12 @@
 // Statistics of the data list in slot 29. Expected values by hand for the list 1, 2, 2, 5:
 // Sx = 10, Sxx = 34, mean 2.5, deviations -1.5 -0.5 -0.5 2.5.
 #include <cmath>
+#include <cwchar>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "engine/engine.h"
+#include "engine/special.h"
 
 namespace {
 
@@ -30,6 +31,12 @@ const Case kStatistics[] = {
     {"sample deviation: sqrt(36 / 12)", L"ssd()", 1.7320508075688772},
     {"geometric mean: 20^(1/4)", L"gm()", 2.114742526881128},
 };
+
+int StatisticIndex(const wchar_t* name) {
+  for (int i = SPECIAL_FIRST_STATISTIC; i <= SPECIAL_LAST_STATISTIC; ++i)
+    if (std::wcscmp(g_SpecialFunctionNames[i], name) == 0) return i;
+  return -1;
+}
 
 double Evaluate(const wchar_t* text) {
   ClearCalcError();
@@ -58,6 +65,62 @@ TEST_F(Statistics, OfTheDataList) {
     EXPECT_NEAR(Evaluate(c.text), c.expected, 1e-12);
     EXPECT_EQ(GetCalcError(), 0);
   }
+}
+
+// Lists a user types every day whose spread the sums Sx and Sxx cancel away: equal values, and
+// values offset far from 0. Expected values are those of the stored doubles, worked out in exact
+// fractions (the values as binary fractions) and taken to 20 digits; Python's statistics module
+// gives the same. The statistic is read as computed, before the evaluation writes it into the
+// text with sixteen decimals.
+TEST_F(Statistics, SpreadOfRepeatedAndOffsetData) {
+  struct Case {
+    const char* shows;
+    std::vector<double> list;
+    const wchar_t* name;
+    double expected;
+    double tolerance;  // relative; 0: exact
+  };
+  const Case cases[] = {
+      {"equal values: no spread (was not-a-number)", {1.7, 1.7, 1.7}, L"sdv", 0, 0},
+      {"equal values: sample deviation", {1.7, 1.7, 1.7}, L"ssd", 0, 0},
+      {"equal values: mean absolute deviation", {1.7, 1.7, 1.7}, L"avd", 0, 0},
+      {"equal values: squared deviations", {1.7, 1.7, 1.7}, L"dsq", 0, 0},
+      {"equal values: the mean is the value", {1.7, 1.7, 1.7}, L"avg", 1.7, 0},
+      {"equal large values (was 0.0013)", {123456.7, 123456.7, 123456.7}, L"sdv", 0, 0},
+      {"equal large values: squared deviations", {123456.7, 123456.7, 123456.7}, L"dsq", 0, 0},
+      {"offset decimals (was 0.0816495380)", {10000.1, 10000.2, 10000.3}, L"sdv", 0.081649658092327043685, 1e-13},
+      {"offset decimals: sample deviation", {10000.1, 10000.2, 10000.3}, L"ssd", 0.099999999999454303179, 1e-13},
+      {"offset decimals: squared deviations", {10000.1, 10000.2, 10000.3}, L"dsq", 0.019999999999781721272, 1e-13},
+      // |x - m| follows the mean itself, a double 1.8e-12 apart from the next near 10000.
+      {"offset decimals: mean absolute deviation", {10000.1, 10000.2, 10000.3}, L"avd", 0.06666666666650497872, 1e-11},
+      {"offset integers (was 0)", {1000000001, 1000000002, 1000000003}, L"sdv", 0.81649658092772603273, 1e-13},
+      {"offset integers: sample deviation (was 0)", {1000000001, 1000000002, 1000000003}, L"ssd", 1, 0},
+      {"offset integers: squared deviations", {1000000001, 1000000002, 1000000003}, L"dsq", 2, 0},
+      {"offset integers: mean absolute deviation", {1000000001, 1000000002, 1000000003}, L"avd",
+       0.66666666666666666667, 1e-13},
+      {"offset integers: mean", {1000000001, 1000000002, 1000000003}, L"avg", 1000000002, 0},
+      {"huge values: their squares would overflow", {1e200, -1e200}, L"sdv", 9.9999999999999996973e199, 1e-13},
+      {"huge values: sample deviation", {1e200, -1e200}, L"ssd", 1.414213562373095006e200, 1e-13},
+      {"tiny values: their squares would vanish", {1e-200, 3e-200}, L"sdv", 9.999999999999999821e-201, 1e-13},
+      {"a long list of tens: its product overflows", std::vector<double>(400, 10), L"gm", 10, 1e-13},
+      {"a long list of tenths: its product vanishes", std::vector<double>(400, 0.1), L"gm", 0.1, 1e-13},
+      {"a short list keeps the plain product", {2, 8}, L"gm", 4, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    SetList(c.list);
+    ClearCalcError();
+    const double value = ListStatistic(StatisticIndex(c.name));
+    EXPECT_EQ(GetCalcError(), 0);
+    if (c.tolerance == 0)
+      EXPECT_EQ(value, c.expected);
+    else
+      EXPECT_NEAR(value, c.expected, c.tolerance * std::fabs(c.expected));
+  }
+  // The whole way from the text: no "Infinite result" for equal values.
+  SetList({1.7, 1.7, 1.7});
+  EXPECT_EQ(Evaluate(L"sdv()"), 0);
+  EXPECT_EQ(GetCalcError(), 0);
 }
 
 TEST_F(Statistics, ArgumentsAreIgnored) {
