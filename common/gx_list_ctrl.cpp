@@ -215,13 +215,20 @@ bool gxListCtrl::IsOnScrollBar(CPoint point) {
 void gxListCtrl::OnLButtonDown(UINT flags, CPoint point) {
   // A press on the scroll bar moves the rows; it is no tap on the cell beneath.
   const bool onScrollBar = IsOnScrollBar(point);
-  // A tap beside an editor holding no number leaves it open, with what was typed.
   gxEditCell* editor = g_ActiveEditCell;
-  if (editor && editor->GetList() == this && editor->m_hWnd && !editor->HoldsNumberElseSays()) return;
+  const bool editing = editor && editor->GetList() == this && editor->m_hWnd;
+  int column = -1;
+  const int row = onScrollBar ? -1 : HitTestEx(point, &column);
+  // A tap on the cell being edited (beside the editor's box, on the cell's margin) goes on
+  // editing it as it is: its edit is neither ended nor opened again.
+  if (editing && row >= 0 && row == editor->GetRow() && column == editor->GetColumn()) {
+    if (::GetFocus() != editor->m_hWnd) editor->SetFocus();
+    return;
+  }
+  // A tap beside an editor holding no number leaves it open, with what was typed.
+  if (editing && !editor->HoldsNumberElseSays()) return;
   CListCtrl::OnLButtonDown(flags, point);
   if (onScrollBar) return;
-  int column = -1;
-  const int row = HitTestEx(point, &column);
   if (row >= 0 && IsEditableCell(Shape(), row, column)) {
     EditCell(row, column);
     return;
@@ -352,6 +359,7 @@ void gxEditCell::OnKeyDown(UINT key, UINT repeat, UINT flags) {
     Move(key == VK_HOME ? GridMove::FirstRow : GridMove::LastRow);
     return;
   }
+  if (key == VK_DELETE) m_bTyped = true;
   CWnd::OnKeyDown(key, repeat, flags);
 }
 
@@ -389,6 +397,15 @@ void gxEditCell::OnChar(UINT ch, UINT repeat, UINT flags) {
   if (LeaveByKey(ch)) return;
   // A cell holds a number: letters and other signs are not typed into it.
   if (!CanFormCellNumber(static_cast<wchar_t>(ch))) return;
+  if (!m_bTyped && ch >= L' ') {
+    // The 0 a cell shows before anything is typed is no digit of the number: what is typed
+    // replaces it wherever the caret stands (a tap on the box puts it in front), and a point
+    // goes after it.
+    CString text;
+    GetWindowText(text);
+    if (text == L"0") SendMessage(EM_SETSEL, ch == L'.' ? 1 : 0, -1);
+  }
+  m_bTyped = true;
   CWnd::OnChar(ch, repeat, flags);
   WidenToText();
 }

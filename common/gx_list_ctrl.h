@@ -9,8 +9,10 @@
 // shows the number's text. Escape ends the edit keeping the cell's text and hands the owner the
 // cell's original number. A text that is no number ("1.2.3"), or a number the owner refuses (a
 // rate of 0), is refused: a key or tap that would leave the cell says so and keeps the editor with
-// what was typed; any other loss of the focus ends the edit as Escape does. Only one editor lives
-// in the whole program: g_ActiveEditCell.
+// what was typed; any other loss of the focus ends the edit as Escape does. A tap on the cell
+// being edited keeps its editor as it is; the 0 a cell shows before anything is typed gives way to
+// the first character typed, wherever the caret stands. Only one editor lives in the whole
+// program: g_ActiveEditCell.
 //
 // The keys an editor takes (Enter, Escape, Tab, the arrows that leave the cell) are the editor's
 // to the end: their releases stop at the list, so a page never reads them as its own Enter or Back.
@@ -159,6 +161,7 @@ class gxEditCell : public CEdit {
   BOOL m_bCancelled = FALSE;
   BOOL m_bEnded = FALSE;
   bool m_bAsking = false;
+  bool m_bTyped = false;  // a character or Delete reached the text since the editor opened
   CRect m_rcCreated;
 };
 

@@ -1,7 +1,9 @@
-// The equation solver's computations: coefficient texts, the quadratic root formula through the
-// expression engine, linear systems through the matrix inverse.
+// The equation solver's computations: coefficient texts, the quadratic's roots in the stable form,
+// linear systems through the matrix inverse.
 #include "pages/math/solver_equations.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cwchar>
@@ -14,6 +16,14 @@ namespace {
 constexpr wchar_t kNoRoot[] = L"NaN";
 // The engine's error code of a division by zero ("Division error").
 constexpr int kDivisionByZero = -5;
+// Units of rounding in a discriminant: each coefficient is within half a unit of what was typed,
+// each term of b^2 - 4ac holds two of them and is rounded once more.
+constexpr double kDiscriminantRounding = 2 * DBL_EPSILON;
+
+// Whether a product overflowed, or vanished below the normal doubles although no factor was 0.
+bool LeavesTheDoubles(double product, bool factorsNonZero) {
+  return !std::isfinite(product) || (factorsNonZero && std::fabs(product) < DBL_MIN);
+}
 
 CString Parenthesised(const CString& text) { return CString(L"(") + text + L")"; }
 
@@ -65,12 +75,6 @@ CString NormalizeCoefficientText(const CString& text) {
   return text;
 }
 
-CString BuildQuadraticRootText(const CString& a, const CString& b, const CString& c, bool plusRoot) {
-  const CString sa = Parenthesised(a), sb = Parenthesised(b), sc = Parenthesised(c);
-  const CString discriminant = sb + L"*" + sb + L"-4*" + sa + L"*" + sc;
-  return CString(L"(-") + sb + (plusRoot ? L"+" : L"-") + L"RT(2," + discriminant + L"))/(2*" + sa + L")";
-}
-
 CString FormatSolverResult(double value) {
   if (!std::isfinite(value)) return kNoRoot;
   CString text;
@@ -96,23 +100,23 @@ CString SolverResultForm(const CString& result, int form) {
 SOLVER_OUTCOME_STRUCT SolveQuadratic(const CString& a, const CString& b, const CString& c) {
   SOLVER_OUTCOME_STRUCT outcome;
   outcome.resultCount = 2;
-  int error = 0;
-  const CALC_VALUE_STRUCT first = EvaluateScalar(BuildQuadraticRootText(a, b, c, true), &error);
-  if (error == 0) {
-    if (first.type == VALUE_COMPLEX) {
-      outcome.results[0] = outcome.results[1] = kNoRoot;
+  // The coefficients are read by the engine, as everything the user types is; a text it refuses
+  // leaves the results as they were and says why.
+  double coefficient[3] = {};
+  const CString* texts[3] = {&a, &b, &c};
+  for (int k = 0; k < 3; ++k) {
+    int error = 0;
+    coefficient[k] = EvaluateScalar(Parenthesised(*texts[k]), &error).re;
+    if (error != 0) {
+      outcome.writeResults = FALSE;
+      outcome.message = ErrorMessage(error);
+      ClearCalcError();
       return outcome;
     }
-    outcome.results[0] = FormatSolverResult(first.re);
-    // With a real first root the discriminant is not negative, so the second root is real too; an
-    // engine error on it (an overflow) leaves no root to show.
-    const CALC_VALUE_STRUCT second = EvaluateScalar(BuildQuadraticRootText(a, b, c, false), &error);
-    outcome.results[1] = error == 0 ? FormatSolverResult(second.re) : CString(kNoRoot);
-    ClearCalcError();
-    return outcome;
   }
-  if (IsDivisionError(error)) {
+  if (coefficient[0] == 0) {
     // a = 0: the equation is linear, b x + c = 0.
+    int error = 0;
     const CString linear = CString(L"-") + Parenthesised(c) + L"/" + Parenthesised(b);
     const CALC_VALUE_STRUCT root = EvaluateScalar(linear, &error);
     if (error == 0) {
@@ -125,10 +129,48 @@ SOLVER_OUTCOME_STRUCT SolveQuadratic(const CString& a, const CString& b, const C
     ClearCalcError();
     return outcome;
   }
-  outcome.writeResults = FALSE;
-  outcome.message = ErrorMessage(error);
+  const QUADRATIC_ROOTS_STRUCT roots = QuadraticRoots(coefficient[0], coefficient[1], coefficient[2]);
+  outcome.results[0] = roots.real ? FormatSolverResult(roots.plus) : CString(kNoRoot);
+  outcome.results[1] = roots.real ? FormatSolverResult(roots.minus) : CString(kNoRoot);
   ClearCalcError();
   return outcome;
+}
+
+QUADRATIC_ROOTS_STRUCT QuadraticRoots(double a, double b, double c) {
+  QUADRATIC_ROOTS_STRUCT roots;
+  double square = b * b, product = 4 * a * c;
+  if (LeavesTheDoubles(square, b != 0) || LeavesTheDoubles(product, a != 0 && c != 0)) {
+    // The roots do not change when all three coefficients are scaled alike; by a power of two
+    // (exactly) so that the largest is about 1, neither square overflows.
+    int exponent = 0;
+    std::frexp(std::max({std::fabs(a), std::fabs(b), std::fabs(c)}), &exponent);
+    a = std::ldexp(a, -exponent);
+    b = std::ldexp(b, -exponent);
+    c = std::ldexp(c, -exponent);
+    square = b * b;
+    product = 4 * a * c;
+  }
+  double discriminant = square - product;
+  // The coefficients are the nearest doubles to what was typed, and the two terms are rounded
+  // again: a discriminant within that rounding of 0 is 0, a double root ((x - 0.7)^2 typed as
+  // 1, -1.4, 0.49 leaves -2.2e-16 here).
+  if (std::fabs(discriminant) <= kDiscriminantRounding * (square + std::fabs(product))) discriminant = 0;
+  if (discriminant < 0) {
+    roots.real = false;
+    return roots;
+  }
+  if (discriminant == 0) {
+    roots.plus = roots.minus = -b / (2 * a);
+    return roots;
+  }
+  // The root of the larger size by adding terms of one sign, the other from the product of the
+  // roots, c / a: the difference of -b and the square root would cancel the digits away.
+  const double q = -0.5 * (b + std::copysign(std::sqrt(discriminant), b));
+  const double large = q / a, small = c / q;
+  // (-b + sqrt) / 2a is "plus": it is q / a when b is negative.
+  roots.plus = std::signbit(b) ? large : small;
+  roots.minus = std::signbit(b) ? small : large;
+  return roots;
 }
 
 SOLVER_OUTCOME_STRUCT SolveLinearSystem(int n, const double* coefficients, const double* rightSides) {

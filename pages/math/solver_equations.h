@@ -1,5 +1,5 @@
 // The equation solver's computations, free of windows: reading a coefficient field's text, the
-// quadratic formula evaluated through the expression engine, and linear systems of two or three
+// quadratic's roots from the coefficients the engine reads, and linear systems of two or three
 // equations through the engine's matrix inverse and product. The page (equations_solver_wnd.h)
 // only moves texts between its fields and these functions.
 #pragma once
@@ -20,12 +20,19 @@ struct SOLVER_OUTCOME_STRUCT {
 // without digits or with a "-" after its start reads "0", a leading "." or "-." gets its "0".
 CString NormalizeCoefficientText(const CString& text);
 
-// The engine text of one root of a x^2 + b x + c = 0 by the root formula; a, b and c are
-// coefficient texts, each put in parentheses. `plusRoot` selects "+RT(2,...)" over "-RT(2,...)".
-CString BuildQuadraticRootText(const CString& a, const CString& b, const CString& c, bool plusRoot);
+// The real roots of a x^2 + b x + c = 0 (a not 0): `plus` is (-b + sqrt(b^2 - 4ac)) / 2a and
+// `minus` the other, both from the stable form; a discriminant within the rounding of the
+// coefficients gives a double root. `real` is false when the roots are complex.
+struct QUADRATIC_ROOTS_STRUCT {
+  bool real = true;
+  double plus = 0;
+  double minus = 0;
+};
+QUADRATIC_ROOTS_STRUCT QuadraticRoots(double a, double b, double c);
 
-// Solves a x^2 + b x + c = 0 from normalised coefficient texts; two result texts ("%.5lf" of the
-// roots, "NaN" where there is no real root, the second empty for a linear equation).
+// Solves a x^2 + b x + c = 0 from normalised coefficient texts, read by the engine; two result
+// texts ("%.5lf" of the + root and the - root, "NaN" twice where there is no real root, the
+// second empty for a linear equation). A text the engine refuses writes nothing and says why.
 SOLVER_OUTCOME_STRUCT SolveQuadratic(const CString& a, const CString& b, const CString& c);
 
 // Solves the n x n system (n = 2 or 3) A u = r, A given row by row; n result texts ("%.5lf", or

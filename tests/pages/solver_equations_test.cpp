@@ -1,6 +1,7 @@
 // The equation solver's computations, against roots worked out by hand and with exact fractions.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "engine/engine.h"
@@ -31,9 +32,62 @@ TEST(SolverCoefficientText, NormalisesWhatTheFieldHolds) {
   }
 }
 
-TEST(SolverQuadratic, RootFormulaTextPutsEveryCoefficientInParentheses) {
-  EXPECT_EQ(BuildQuadraticRootText(L"1", L"-3", L"2", true), CString(L"(-(-3)+RT(2,(-3)*(-3)-4*(1)*(2)))/(2*(1))"));
-  EXPECT_EQ(BuildQuadraticRootText(L"1", L"-3", L"2", false), CString(L"(-(-3)-RT(2,(-3)*(-3)-4*(1)*(2)))/(2*(1))"));
+// Perfect squares (x - r)^2 with decimal roots, typed as their decimal coefficients 1, -2r, r^2:
+// the double root shows twice, never "NaN" and never split in the fifth decimal. The texts are
+// made from integers, so the expected root is known without the code under test.
+TEST(SolverQuadratic, PerfectSquaresWithDecimalRootsHaveADoubleRoot) {
+  struct Case {
+    const char* shows;
+    const wchar_t *a, *b, *c;
+    const wchar_t* root;
+  };
+  const Case cases[] = {
+      {"(x - 0.7)^2 (was NaN twice)", L"1", L"-1.4", L"0.49", L"0.70000"},
+      {"(x - 1408.92)^2 (was split)", L"1", L"-2817.84", L"1985055.5664", L"1408.92000"},
+      {"(x - 291.47)^2 (was split)", L"1", L"-582.94", L"84954.7609", L"291.47000"},
+      {"scaled: 3 (x + 0.1)^2", L"3", L"0.6", L"0.03", L"-0.10000"},
+  };
+  for (const Case& c : cases) {
+    const SOLVER_OUTCOME_STRUCT out = SolveQuadratic(c.a, c.b, c.c);
+    EXPECT_EQ(out.results[0], CString(c.root)) << c.shows;
+    EXPECT_EQ(out.results[1], CString(c.root)) << c.shows;
+  }
+  // Every root k / 10, k / 100 and k / 1000 for k from 1 to 999.
+  for (const int places : {1, 2, 3}) {
+    const long scale = places == 1 ? 10 : places == 2 ? 100 : 1000;
+    for (long k = 1; k < 1000; ++k) {
+      CString b, c, root;
+      b.Format(L"-%ld.%0*ld", 2 * k / scale, places, 2 * k % scale);
+      c.Format(L"%ld.%0*ld", k * k / (scale * scale), 2 * places, k * k % (scale * scale));
+      root.Format(L"%ld.%0*ld", k / scale, 5, (k % scale) * (100000 / scale));
+      const SOLVER_OUTCOME_STRUCT out = SolveQuadratic(L"1", b, c);
+      ASSERT_EQ(out.results[0], root) << "b " << ::testing::PrintToString(b) << " c " << ::testing::PrintToString(c);
+      ASSERT_EQ(out.results[1], root) << "b " << ::testing::PrintToString(b) << " c " << ::testing::PrintToString(c);
+    }
+  }
+}
+
+TEST(SolverQuadratic, RootsOfCoefficientsOfAnySize) {
+  struct Case {
+    const char* shows;
+    double a, b, c;
+    bool real;
+    double plus, minus;  // worked out from the factored form
+  };
+  const Case cases[] = {
+      {"b^2 would overflow: roots -1e-200 and -1e200", 1, 1e200, 1, true, -1e-200, -1e200},
+      {"all tiny: x^2 + x + 1 is complex", 1e-200, 1e-200, 1e-200, false, 0, 0},
+      {"terms of very different sizes: 1 - 4 is negative", 1e200, 1, 1e-200, false, 0, 0},
+      {"the small root keeps its digits: 1e-8 and 1e8", 1, -(1e8 + 1e-8), 1, true, 1e8, 1e-8},
+      {"distinct roots 1e-5 apart stay distinct", 1, -2.00001, 1.00001, true, 1.00001, 1},
+  };
+  for (const Case& c : cases) {
+    const QUADRATIC_ROOTS_STRUCT roots = QuadraticRoots(c.a, c.b, c.c);
+    EXPECT_EQ(roots.real, c.real) << c.shows;
+    if (!c.real) continue;
+    EXPECT_NEAR(roots.plus, c.plus, 1e-11 * std::fabs(c.plus)) << c.shows;
+    EXPECT_NEAR(roots.minus, c.minus, 1e-11 * std::fabs(c.minus)) << c.shows;
+  }
 }
 
 TEST(SolverQuadratic, RootsAndTheCasesWithoutThem) {
@@ -93,6 +147,15 @@ TEST(SolverLinear, SolvesTwoAndThreeUnknowns) {
       {"three unknowns 2, 3, -1", 3, {2, 1, -1, -3, -1, 2, -2, 1, 2}, {8, -11, -3}, {L"2.00000", L"3.00000", L"-1.00000"}},
       {"Vandermonde rows 3, -3, 1", 3, {1, 1, 1, 1, 2, 3, 1, 4, 9}, {1, 0, 0}, {L"3.00000", L"-3.00000", L"1.00000"}},
       {"singular three by three", 3, {1, 2, 3, 2, 4, 6, 1, 1, 1}, {1, 2, 3}, {L"NaN", L"NaN", L"NaN"}},
+      {"singular to rounding (was 0, 0, 0.00391)",
+       3,
+       {100, 200, 300, 400, 500, 600, 700, 800, 900},
+       {1, 2, 3},
+       {L"NaN", L"NaN", L"NaN"}},
+      {"rows that are decimal multiples (was 0, -0.25)", 2, {-9239.6, 2206.1, -27718.8, 6618.3}, {-830, -2490},
+       {L"NaN", L"NaN"}},
+      {"millionths: 1 and 1 (was NaN)", 2, {0.000002, 0.000001, 0.000001, 0.000002}, {0.000003, 0.000003},
+       {L"1.00000", L"1.00000"}},
   };
   for (const Case& c : cases) {
     const SOLVER_OUTCOME_STRUCT out = SolveLinearSystem(c.n, c.a, c.r);

@@ -91,6 +91,55 @@ TEST_F(StatisticsPage, EveryValueCellTakesEditsRowZeroToo) {
   EXPECT_FALSE(TapCell(page->m_Grid, 1, 1)) << "the index column stays";
 }
 
+// After Enter moves the editor on to the next cell, a tap on that cell goes on editing it: the
+// digits typed replace its placeholder 0, wherever the tap put the caret, and a tap beside the
+// box on the cell's margin neither ends the edit nor opens it again.
+class StatisticsPageCellTaps : public StatisticsPage {
+ protected:
+  // Opens three zeros, types 7 and Enter into row 0: the editor waits on row 1 with its 0.
+  void SetUp() override {
+    StatisticsPage::SetUp();
+    Open("3\r\n0 0 0\r\n");
+    ASSERT_TRUE(TapCell(page->m_Grid, 0, 2));
+    TypeIntoEditor(L"7\r");
+    ASSERT_TRUE(g_ActiveEditCell && g_ActiveEditCell->GetRow() == 1);
+    RECT bounds{LVIR_BOUNDS, 0, 0, 0};
+    ::SendMessage(page->m_Grid.m_hWnd, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&bounds));
+    cellLeft = bounds.left + page->m_Grid.GetColumnWidth(0) + page->m_Grid.GetColumnWidth(1);
+    middleY = (bounds.top + bounds.bottom) / 2;
+  }
+  static void Type(const wchar_t* text) {
+    for (const wchar_t* p = text; *p; ++p) g_ActiveEditCell->SendMessage(WM_CHAR, *p, 0);
+    headless::Pump();
+  }
+  int cellLeft = 0, middleY = 0;
+};
+
+TEST_F(StatisticsPageCellTaps, DigitsTypedAfterATapOnTheBoxReplaceItsZero) {
+  // On the box, left of the right-aligned 0: the caret goes in front of it (was 10000000020).
+  TapAt(page->m_Grid, cellLeft + page->m_Grid.GetColumnWidth(2) / 2, middleY);
+  ASSERT_TRUE(g_ActiveEditCell && g_ActiveEditCell->GetRow() == 1);
+  Type(L"1000000002\r");
+  ExpectValues({7, 1000000002, 0}, {L"7", L"1000000002", L"0"}, "typed after the tap");
+
+  // A point typed into the placeholder follows its 0.
+  ASSERT_TRUE(g_ActiveEditCell && g_ActiveEditCell->GetRow() == 2);
+  Type(L".5\r");
+  ExpectValues({7, 1000000002, 0.5}, {L"7", L"1000000002", L"0.5"}, "a point after the placeholder");
+}
+
+TEST_F(StatisticsPageCellTaps, ATapOnTheCellsMarginKeepsItsEditorAsItIs) {
+  Type(L"12");
+  gxEditCell* editor = g_ActiveEditCell;
+  // Beside the box: the same editor with what was typed (was ended with 12 stored and opened
+  // again with 12 selected, so the next digit replaced it).
+  TapAt(page->m_Grid, cellLeft + 1, middleY);
+  ASSERT_EQ(g_ActiveEditCell, editor);
+  EXPECT_EQ(SlotValues(29), (std::vector<double>{7, 0, 0})) << "nothing stored yet";
+  Type(L"3\r");
+  ExpectValues({7, 123, 0}, {L"7", L"123", L"0"}, "typed on after the tap");
+}
+
 TEST_F(StatisticsPage, RowCommandsActOnTheEditCellAfterStoringIt) {
   Open("3\r\n4 5 6\r\n");
   // "Insert row" while 7 is typed into row 1: the 7 is kept and a 0 goes before it.
