@@ -2,11 +2,21 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
+#include "engine/double_double.h"
 #include "engine/special.h"
 
 namespace {
+
+using double_double::Add;
+using double_double::DividedBy;
+using double_double::DoubleDouble;
+using double_double::Times;
+using double_double::TwoSum;
 
 constexpr int kListSlot = 29;
 constexpr int kNoList = -49;
@@ -41,21 +51,63 @@ double SumOfSquares(const ListView& l) {
 
 double Count(const ListView& l) { return l.n; }
 
-// The mean as the first value plus the mean offset from it, then corrected once by the mean of
-// what is left over. Offsets between values of one size are exact, so a list of equal values has
-// exactly that value as its mean, and values far from 0 keep the digits that Sx / N rounds away;
-// values so far apart that their offsets overflow fall back to the plain sum.
-double Mean(const ListView& l) {
-  const double origin = l.x[0];
-  double offsets = 0;
-  for (int k = 0; k < l.n; ++k) offsets += l.x[k] - origin;
-  double mean = origin + offsets / l.n;
-  if (!std::isfinite(mean)) mean = Sum(l) / l.n;
-  if (!std::isfinite(mean)) return mean;
-  double remainder = 0;
-  for (int k = 0; k < l.n; ++k) remainder += l.x[k] - mean;
-  return std::isfinite(remainder) ? mean + remainder / l.n : mean;
+// The decimal number a value stands for: the shortest text of at most 17 significant digits that
+// reads back as it, carried to about 106 bits as value + correction. Data are typed and kept as
+// decimals; 10000.1 is stored as 10000.100000000000364 and 10000.2 as 10000.200000000000728, and
+// a spread of such values is small enough for those representation errors to show in its last
+// digits. Deviations from the decimal numbers give the spread of the numbers typed. A value
+// whose text needs a power of ten beyond 10^22 either way keeps its binary value.
+DoubleDouble DecimalValue(double x) {
+  if (x == 0 || !std::isfinite(x)) return {x, 0.0};
+  char text[40];
+  int digits = 1;
+  for (; digits < 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*e", digits - 1, x);
+    if (std::strtod(text, nullptr) == x) break;
+  }
+  std::snprintf(text, sizeof text, "%.*e", digits - 1, x);
+  std::uint64_t mantissa = 0;
+  const char* c = text;
+  for (; *c != 'e'; ++c)
+    if (*c >= '0' && *c <= '9') mantissa = mantissa * 10 + static_cast<unsigned>(*c - '0');
+  const int power = std::atoi(c + 1) - (digits - 1);
+  if (power < -22 || power > 22) return {x, 0.0};
+  // The mantissa (below 10^17 < 2^57) as two doubles that hold it exactly.
+  const std::uint64_t low = mantissa & 0xFFFFFFFFu;
+  DoubleDouble decimal = TwoSum(static_cast<double>(mantissa - low), static_cast<double>(low));
+  const double scale = std::pow(10.0, std::abs(power));  // exact up to 10^22
+  decimal = power >= 0 ? Times(decimal, scale) : DividedBy(decimal, DoubleDouble{scale, 0.0});
+  if (x < 0) decimal = {-decimal.hi, -decimal.lo};
+  // hi rounds to x itself; what is left is the correction.
+  const DoubleDouble correction = Add(decimal, DoubleDouble{-x, 0.0});
+  return {x, correction.hi};
 }
+
+DoubleDouble Minus(DoubleDouble a, DoubleDouble b) { return Add(a, DoubleDouble{-b.hi, -b.lo}); }
+
+// The mean and each value's deviation from it, from the decimal numbers the values stand for.
+// The mean is the first value plus the mean offset from it: a list of equal values has exactly
+// that value as its mean, and values far from 0 keep the digits that Sx / N rounds away. Values
+// so far apart that their offsets overflow fall back to the plain sum.
+struct Centred {
+  double mean;
+  std::vector<double> deviations;
+};
+
+Centred AboutTheMean(const ListView& l) {
+  std::vector<DoubleDouble> decimal(l.n);
+  for (int k = 0; k < l.n; ++k) decimal[k] = DecimalValue(l.x[k]);
+  DoubleDouble offsets{0.0, 0.0};
+  for (int k = 0; k < l.n; ++k) offsets = Add(offsets, Minus(decimal[k], decimal[0]));
+  DoubleDouble mean = Add(decimal[0], DividedBy(offsets, static_cast<double>(l.n)));
+  if (!std::isfinite(mean.hi)) mean = {Sum(l) / l.n, 0.0};
+  Centred c{mean.hi, std::vector<double>(l.n)};
+  for (int k = 0; k < l.n; ++k)
+    c.deviations[k] = std::isfinite(mean.hi) ? Minus(decimal[k], mean).hi : l.x[k] - mean.hi;
+  return c;
+}
+
+double Mean(const ListView& l) { return AboutTheMean(l).mean; }
 
 // The sum of squared deviations from the mean, as scale^2 x sum: the deviations are scaled by a
 // power of two (exactly) so that their squares neither overflow nor vanish below the doubles.
@@ -65,12 +117,10 @@ struct SquaredDeviations {
 };
 
 SquaredDeviations DeviationsFromMean(const ListView& l) {
-  const double m = Mean(l);
+  const std::vector<double> deviations = AboutTheMean(l).deviations;
   double largest = 0;
-  for (int k = 0; k < l.n; ++k) {
-    const double deviation = std::fabs(l.x[k] - m);
-    if (!(deviation <= largest)) largest = deviation;  // a not-a-number value is kept
-  }
+  for (double deviation : deviations)
+    if (!(std::fabs(deviation) <= largest)) largest = std::fabs(deviation);  // not-a-number is kept
   SquaredDeviations d;
   if (largest == 0 || !std::isfinite(largest)) {
     d.sum = largest;
@@ -79,8 +129,8 @@ SquaredDeviations DeviationsFromMean(const ListView& l) {
   int exponent = 0;
   std::frexp(largest, &exponent);
   d.scale = std::ldexp(1.0, exponent);
-  for (int k = 0; k < l.n; ++k) {
-    const double scaled = std::ldexp(l.x[k] - m, -exponent);
+  for (double deviation : deviations) {
+    const double scaled = std::ldexp(deviation, -exponent);
     d.sum += scaled * scaled;
   }
   return d;
@@ -117,9 +167,8 @@ double Largest(const ListView& l) {
 }
 
 double MeanAbsoluteDeviation(const ListView& l) {
-  const double m = Mean(l);
   double s = 0;
-  for (int k = 0; k < l.n; ++k) s += std::fabs(l.x[k] - m);
+  for (double deviation : AboutTheMean(l).deviations) s += std::fabs(deviation);
   return s / l.n;
 }
 

@@ -68,10 +68,10 @@ TEST_F(Statistics, OfTheDataList) {
 }
 
 // Lists a user types every day whose spread the sums Sx and Sxx cancel away: equal values, and
-// values offset far from 0. Expected values are those of the stored doubles, worked out in exact
-// fractions (the values as binary fractions) and taken to 20 digits; Python's statistics module
-// gives the same. The statistic is read as computed, before the evaluation writes it into the
-// text with sixteen decimals.
+// values offset far from 0. Expected values are those of the decimal numbers typed, worked out in
+// 25-digit decimal arithmetic (10000.1 is not quite 10000.1 as a double, and a spread of 0.1 shows
+// that in its last digits). The statistic is read as computed, before the evaluation writes it
+// into the text with sixteen decimals.
 TEST_F(Statistics, SpreadOfRepeatedAndOffsetData) {
   struct Case {
     const char* shows;
@@ -88,11 +88,13 @@ TEST_F(Statistics, SpreadOfRepeatedAndOffsetData) {
       {"equal values: the mean is the value", {1.7, 1.7, 1.7}, L"avg", 1.7, 0},
       {"equal large values (was 0.0013)", {123456.7, 123456.7, 123456.7}, L"sdv", 0, 0},
       {"equal large values: squared deviations", {123456.7, 123456.7, 123456.7}, L"dsq", 0, 0},
-      {"offset decimals (was 0.0816495380)", {10000.1, 10000.2, 10000.3}, L"sdv", 0.081649658092327043685, 1e-13},
-      {"offset decimals: sample deviation", {10000.1, 10000.2, 10000.3}, L"ssd", 0.099999999999454303179, 1e-13},
-      {"offset decimals: squared deviations", {10000.1, 10000.2, 10000.3}, L"dsq", 0.019999999999781721272, 1e-13},
-      // |x - m| follows the mean itself, a double 1.8e-12 apart from the next near 10000.
-      {"offset decimals: mean absolute deviation", {10000.1, 10000.2, 10000.3}, L"avd", 0.06666666666650497872, 1e-11},
+      {"offset decimals (was 0.0816495380)", {10000.1, 10000.2, 10000.3}, L"sdv", 0.081649658092772603273, 1e-15},
+      {"offset decimals: sample deviation", {10000.1, 10000.2, 10000.3}, L"ssd", 0.1, 1e-15},
+      {"offset decimals: squared deviations", {10000.1, 10000.2, 10000.3}, L"dsq", 0.02, 1e-15},
+      {"offset decimals: mean absolute deviation", {10000.1, 10000.2, 10000.3}, L"avd", 0.066666666666666666667, 1e-15},
+      {"offset decimals: the mean", {10000.1, 10000.2, 10000.3}, L"avg", 10000.2, 0},
+      {"small decimals: sample deviation", {0.1, 0.2, 0.4}, L"ssd", 0.15275252316519466689, 1e-15},
+      {"small decimals: squared deviations", {0.1, 0.2, 0.4}, L"dsq", 0.046666666666666666667, 1e-15},
       {"offset integers (was 0)", {1000000001, 1000000002, 1000000003}, L"sdv", 0.81649658092772603273, 1e-13},
       {"offset integers: sample deviation (was 0)", {1000000001, 1000000002, 1000000003}, L"ssd", 1, 0},
       {"offset integers: squared deviations", {1000000001, 1000000002, 1000000003}, L"dsq", 2, 0},
