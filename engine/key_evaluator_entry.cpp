@@ -1,43 +1,17 @@
-// The state of the key-driven evaluators and what both do alike: number entry digit by digit, the
-// decimal point, the sign change, pi, the clear key and "Pop".
-#include <cmath>
+// The entry of the key-driven evaluators: the number being typed, kept as the characters typed,
+// and the finished values put in its place. A decimal entry is always the double its text spells,
+// integer and fraction digits alike, however many are typed: the value is the whole text read
+// anew after every key, never built digit by digit (which drifts from it in the last bits).
 #include <cwchar>
 #include <string>
 
 #include "engine/engine.h"
 #include "engine/key_evaluator.h"
-#include "engine/scalar.h"
-#include "platform/core/format.h"
-
-COMPLEX_STRUCT g_KeyOperandStack[KEY_OPERAND_STACK_SIZE];
-int g_KeyOperandCount = 0;
-TOKEN_NODE_STRUCT* g_KeyOperatorList = nullptr;
-int g_KeyEntryState = KEY_ENTRY_IDLE;
-double g_FractionDigitCount = 0;
-double g_KeyDisplayValue = 0;
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr wchar_t kSignChange = L'\x2212';
-
-constexpr const wchar_t* kBinaryKeys[] = {L"+",   L"-",    L"*",   L"/",    L"^",   L"and",
-                                          L"or",  L"nand", L"nor", L"xor",  L"iroot", L"iexp",
-                                          L"mod", L"shl",  L"shr", L"rtl",  L"rtr"};
-
-constexpr const wchar_t* kUnaryKeys[] = {
-    L"sin",  L"cos",   L"tan",   L"ctan",  L"asin", L"acos", L"atan", L"actan", L"acot",
-    L"sinh", L"cosh",  L"tanh",  L"ctanh", L"asinh", L"acosh", L"atanh", L"acoth", L"sec",
-    L"csc",  L"sech",  L"csch",  L"asec",  L"acsc", L"asech", L"acsch", L"sqrt", L"lg",
-    L"ln",   L"log",   L"exp",   L"inv",   L"trans", L"det", L"rank", L"eigl", L"eigv",
-    L"diag", L"orth",  L"tri",   L"%",     L"!",    L"not",  L"cpl"};
-
-template <size_t N>
-bool IsListed(const wchar_t* token, const wchar_t* const (&list)[N]) {
-  for (const wchar_t* entry : list)
-    if (std::wcscmp(token, entry) == 0) return true;
-  return false;
-}
 
 // Value of a typed digit: "0".."9", then "A".."F" (either case) as 10..15; -1 for anything else.
 int DigitValue(wchar_t c) {
@@ -80,165 +54,197 @@ size_t DecimalPrefixLength(const wchar_t* text) {
   return i;
 }
 
-double ReadDecimal(const wchar_t* text, size_t length) {
-  return length ? std::wcstod(std::wstring(text, length).c_str(), nullptr) : 0.0;
+size_t SignLength(const std::wstring& text) {
+  return !text.empty() && (text[0] == L'-' || text[0] == L'+') ? 1 : 0;
 }
 
-// A new entry from a token typed while no number is being typed.
-COMPLEX_STRUCT StartEntry(const wchar_t* token, int radixCode) {
-  COMPLEX_STRUCT entry{0, 0};
+// The value a typed text spells: a decimal text read whole; in the other radices the integer
+// digits in the radix and the digits after the point as decimals. "" and "-" are 0 and -0.
+double TypedValue(const std::wstring& text, int radixCode) {
+  const size_t sign = SignLength(text);
+  const bool negative = sign == 1 && text[0] == L'-';
+  double value = 0;
   if (radixCode == KEY_RADIX_DEC) {
-    // The display pushes whole number texts (a memory, a result) as one token: all of it must read.
-    size_t length = DecimalPrefixLength(token);
-    entry.re = ReadDecimal(token, length);
-    if (length == 0 || token[length] != 0) {
-      g_ErrorCode = -8;
-      return entry;
+    value = std::wcstod(text.c_str() + sign, nullptr);
+  } else if (const int radix = RadixOfCode(radixCode); radix != 0) {
+    size_t i = sign;
+    for (; i < text.size() && text[i] != L'.'; ++i) {
+      const int digit = DigitValue(text[i]);
+      if (digit >= 0) value = value * radix + digit;
     }
-  } else if (RadixOfCode(radixCode) != 0) {
-    int digit = DigitValue(token[0]);
-    entry.re = digit < 0 ? 0 : digit;
+    double scale = 1;
+    for (i = i + 1; i < text.size(); ++i) {
+      const int digit = DigitValue(text[i]);
+      if (digit < 0) continue;
+      scale /= 10;
+      value += digit * scale;
+    }
   }
-  if (PushKeyOperand(entry)) g_KeyEntryState = KEY_ENTRY_INTEGER;
-  return KeyTopValue();
+  return negative ? -value : value;
 }
 
-// Appends a typed digit (or digit text) to the integer digits of the top entry.
-void ExtendInteger(COMPLEX_STRUCT& top, const wchar_t* token, int radixCode) {
-  int radix = RadixOfCode(radixCode);
-  if (radix == 10) {
-    std::wstring text = FormatWide(L"%.lf%s", top.re, token);
-    top.re = ReadDecimal(text.c_str(), DecimalPrefixLength(text.c_str()));
-  } else if (radix != 0) {
-    int digit = DigitValue(token[0]);
-    if (digit >= 0) top.re = top.re * radix + digit;
+// The typed entry becomes `text`; its value, entry state and fraction count follow from it.
+void SetTypedText(CKeyEvaluator& e, std::wstring text) {
+  e.entryText = std::move(text);
+  e.operands[e.operandCount - 1] = COMPLEX_STRUCT{TypedValue(e.entryText, e.entryRadix), 0};
+  const size_t point = e.entryText.find(L'.');
+  e.entryState = point == std::wstring::npos ? KEY_ENTRY_INTEGER : KEY_ENTRY_FRACTION;
+  e.fractionDigits = point == std::wstring::npos ? 0 : static_cast<double>(e.entryText.size() - point - 1);
+}
+
+// A new number is typed in the entry's place: a finished entry gives way to it, and after an
+// operator or a finished RPN top it goes above.
+void StartTyping(CKeyEvaluator& e, const std::wstring& text, int radixCode) {
+  if (e.entryKind == CKeyEvaluator::ENTRY_VALUE) {
+    --e.operandCount;
+    e.entryKind = CKeyEvaluator::ENTRY_NONE;
+  }
+  if (!PushKeyOperand(e, COMPLEX_STRUCT{0, 0})) return;
+  e.entryKind = CKeyEvaluator::ENTRY_TYPED;
+  e.entryRadix = radixCode;
+  SetTypedText(e, text);
+}
+
+bool HasEntry(const CKeyEvaluator& e) { return e.entryKind != CKeyEvaluator::ENTRY_NONE; }
+
+
+void DecimalPoint(CKeyEvaluator& e) {
+  if (!e.IsTyping()) {
+    StartTyping(e, L"0.", KEY_RADIX_DEC);
+  } else if (e.entryText.find(L'.') == std::wstring::npos) {
+    // A point with no digit before it reads as "0." ("-0." after a sign).
+    const bool noDigits = e.entryText.size() == SignLength(e.entryText);
+    SetTypedText(e, e.entryText + (noDigits ? L"0." : L"."));
   }
 }
 
-// Adds a typed digit as the next decimal of the top entry, away from zero whatever the entry's
-// sign: -5 then the point and 3 is -5.3 (a negative entry is typed on from a number text, such as
-// a converter amount). A decimal digit is read with the digits before it as one decimal text, so
-// that the entry is the number its digits spell, as the same text entered whole would be (adding
-// digit / 10^n one by one drifts from it in the last bits); other radices add digit / 10^n.
-void ExtendFraction(COMPLEX_STRUCT& top, const wchar_t* token, int radixCode) {
-  int digit = DigitValue(token[0]);
-  if (digit < 0) return;
-  const int before = static_cast<int>(g_FractionDigitCount);
-  g_FractionDigitCount += 1;
-  if (radixCode == KEY_RADIX_DEC && digit < 10) {
-    std::wstring text = FormatWide(L"%.*f", before, top.re);
-    if (before == 0) text += L'.';
-    text += token[0];
-    top.re = std::wcstod(text.c_str(), nullptr);
+// The sign change negates the number being typed, which goes on being typed, and a finished
+// value; with neither (after an operator) it starts a negative number.
+void ChangeSign(CKeyEvaluator& e, bool rpn) {
+  if (e.IsTyping()) {
+    std::wstring text = e.entryText;
+    if (SignLength(text) == 0) {
+      text.insert(0, 1, L'-');
+    } else if (text[0] == L'-') {
+      text.erase(0, 1);
+    } else {
+      text[0] = L'-';
+    }
+    SetTypedText(e, text);
+  } else if (rpn ? e.operandCount > 0 : e.entryKind == CKeyEvaluator::ENTRY_VALUE) {
+    e.operands[e.operandCount - 1].re *= -1;
+  } else {
+    StartTyping(e, L"-", KEY_RADIX_DEC);
+  }
+}
+
+// The clear key takes back the digits being typed (0 is typed then, and an operator waiting for
+// it keeps waiting); with none it clears the whole calculation, and immediate execution forgets
+// the operation a repeated "=" would do. So pressed twice it always clears everything.
+void Clear(CKeyEvaluator& e, bool rpn) {
+  if (e.IsTyping() && !e.entryText.empty()) {
+    SetTypedText(e, L"");
     return;
   }
-  const double step = digit / std::pow(10.0, g_FractionDigitCount);
-  top.re += std::signbit(top.re) ? -step : step;
+  e.Reset();
+  if (!rpn) e.ForgetLastOperation();
+}
+
+// Backspace: the last character of the number being typed goes (all of them leave 0 typed). A
+// finished value of immediate execution (an answer, a function's result) goes whole, so that the
+// next number is typed in its place; the operation a repeated "=" would do stays.
+void DeleteDigit(CKeyEvaluator& e, bool rpn) {
+  if (e.IsTyping()) {
+    std::wstring text = e.entryText;
+    if (!text.empty()) text.pop_back();
+    SetTypedText(e, text);
+  } else if (!rpn && e.entryKind == CKeyEvaluator::ENTRY_VALUE) {
+    // With the value gone an operator before it waits for its operand again.
+    --e.operandCount;
+    e.entryKind = CKeyEvaluator::ENTRY_NONE;
+    e.entryState = e.operators && IsKeyBinaryOperator(e.operators->text) ? KEY_ENTRY_OPERATOR : KEY_ENTRY_IDLE;
+  }
 }
 
 }  // namespace
 
-void ForgetLastKeyOperation() {
-  g_LastOperatorName[0] = 0;
-  g_LastOperand = 0;
-  g_KeyDisplayValue = 0;
-}
-
-bool KeyEvaluatorHoldsOnly(COMPLEX_STRUCT value) {
-  if (g_KeyOperandCount != 1 || g_KeyOperatorList != nullptr || g_KeyEntryState != KEY_ENTRY_IDLE) return false;
-  const COMPLEX_STRUCT& entry = g_KeyOperandStack[0];
-  return entry.re == value.re && entry.im == value.im;
-}
-
-void ResetKeyEvaluator() {
-  FreeTokenStack(g_KeyOperatorList);
-  g_KeyOperatorList = nullptr;
-  g_KeyOperandCount = 0;
-  g_KeyEntryState = KEY_ENTRY_IDLE;
-}
-
-COMPLEX_STRUCT KeyTopValue() {
-  return g_KeyOperandCount > 0 ? g_KeyOperandStack[g_KeyOperandCount - 1] : COMPLEX_STRUCT{0, 0};
-}
-
-bool PushKeyOperand(COMPLEX_STRUCT value) {
-  if (g_KeyOperandCount >= KEY_OPERAND_STACK_SIZE) {
+bool PushKeyOperand(CKeyEvaluator& e, COMPLEX_STRUCT value) {
+  if (e.operandCount >= KEY_OPERAND_STACK_SIZE) {
     g_ErrorCode = OUT_OF_RANGE_ERROR;
     return false;
   }
-  g_KeyOperandStack[g_KeyOperandCount++] = value;
+  e.operands[e.operandCount++] = value;
   return true;
 }
 
-bool IsKeyBinaryOperator(const wchar_t* token) { return IsListed(token, kBinaryKeys); }
-
-bool IsKeyUnaryOperator(const wchar_t* token) { return IsListed(token, kUnaryKeys); }
-
-void ApplyKeyOperator(const wchar_t* name) {
-  const OPERATOR_STRUCT* op = FindScalarOperator(name);
-  if (op) op->handler(g_KeyOperandStack, &g_KeyOperandCount, 0);
+void EndTyping(CKeyEvaluator& e, bool rpn) {
+  if (!e.IsTyping()) return;
+  e.entryKind = rpn ? CKeyEvaluator::ENTRY_NONE : CKeyEvaluator::ENTRY_VALUE;
+  e.entryState = KEY_ENTRY_IDLE;
 }
 
-bool HandleSharedKeyToken(const wchar_t* token, bool immediate, COMPLEX_STRUCT* shown) {
+COMPLEX_STRUCT CKeyEvaluator::PutValue(COMPLEX_STRUCT value, bool rpn) {
+  if (!rpn && HasEntry(*this)) {
+    operands[operandCount - 1] = value;
+  } else {
+    EndTyping(*this, rpn);
+    if (!PushKeyOperand(*this, value)) return Shown();
+  }
+  entryKind = rpn ? ENTRY_NONE : ENTRY_VALUE;
+  entryState = KEY_ENTRY_IDLE;
+  return value;
+}
+
+bool HandleEntryControl(CKeyEvaluator& e, const wchar_t* token, bool rpn, COMPLEX_STRUCT* shown) {
   if (std::wcscmp(token, L"..") == 0) {
-    if (g_KeyEntryState == KEY_ENTRY_INTEGER) {
-      g_FractionDigitCount = 0;
-      g_KeyEntryState = KEY_ENTRY_FRACTION;
-    } else if (g_KeyEntryState != KEY_ENTRY_FRACTION) {
-      if (PushKeyOperand(COMPLEX_STRUCT{0, 0})) {
-        g_FractionDigitCount = 0;
-        g_KeyEntryState = KEY_ENTRY_FRACTION;
-      }
-    }
-    *shown = KeyTopValue();
-    return true;
+    DecimalPoint(e);
+  } else if (token[0] == kSignChange) {
+    ChangeSign(e, rpn);
+  } else if (std::wcscmp(token, L"PI") == 0) {
+    e.PutValue(COMPLEX_STRUCT{kPi, 0}, rpn);
+  } else if (token[0] == L'.') {
+    Clear(e, rpn);
+  } else if (std::wcscmp(token, L"Pop") == 0) {
+    EndTyping(e, rpn);
+  } else if (std::wcscmp(token, L"DeleteDigit") == 0) {
+    DeleteDigit(e, rpn);
+  } else {
+    return false;
   }
-  if (token[0] == kSignChange) {
-    g_KeyEntryState = KEY_ENTRY_IDLE;
-    if (g_KeyOperandCount > 0) g_KeyOperandStack[g_KeyOperandCount - 1].re *= -1;
-    *shown = KeyTopValue();
-    return true;
-  }
-  if (std::wcscmp(token, L"PI") == 0) {
-    PushKeyOperand(COMPLEX_STRUCT{kPi, 0});
-    *shown = KeyTopValue();
-    return true;
-  }
-  if (token[0] == L'.') {  // the clear key
-    if (g_KeyOperandCount == 0) {
-      if (immediate) ForgetLastKeyOperation();
-    } else if (g_KeyEntryState == KEY_ENTRY_INTEGER || g_KeyEntryState == KEY_ENTRY_FRACTION) {
-      --g_KeyOperandCount;
-    } else if (g_KeyEntryState == KEY_ENTRY_IDLE) {
-      ResetKeyEvaluator();
-      if (immediate) ForgetLastKeyOperation();
-    }
-    g_KeyEntryState = KEY_ENTRY_IDLE;
-    *shown = COMPLEX_STRUCT{0, 0};
-    return true;
-  }
-  if (std::wcscmp(token, L"Pop") == 0) {
-    g_KeyEntryState = KEY_ENTRY_IDLE;
-    *shown = KeyTopValue();
-    return true;
-  }
-  return false;
+  *shown = e.Shown();
+  return true;
 }
 
-COMPLEX_STRUCT EnterKeyNumber(const wchar_t* token, int radixCode) {
-  // A digit while no entry exists (after "i" on an empty stack) starts one.
-  bool typing = g_KeyEntryState == KEY_ENTRY_INTEGER || g_KeyEntryState == KEY_ENTRY_FRACTION;
-  if (typing && g_KeyOperandCount > 0) {
-    COMPLEX_STRUCT& top = g_KeyOperandStack[g_KeyOperandCount - 1];
-    if (g_KeyEntryState == KEY_ENTRY_INTEGER)
-      ExtendInteger(top, token, radixCode);
-    else
-      ExtendFraction(top, token, radixCode);
-    return top;
+COMPLEX_STRUCT EnterKeyNumber(CKeyEvaluator& e, const wchar_t* token, int radixCode) {
+  if (e.IsTyping()) {
+    const std::wstring& text = e.entryText;
+    if (e.entryState == KEY_ENTRY_FRACTION) {
+      if (DigitValue(token[0]) >= 0) SetTypedText(e, text + token[0]);
+    } else {
+      // A lone zero gives way to the digits typed after it; its sign stays.
+      const size_t sign = SignLength(text);
+      const bool loneZero = text.size() == sign + 1 && text[sign] == L'0';
+      SetTypedText(e, (loneZero ? text.substr(0, sign) : text) + token);
+    }
+    return e.Shown();
   }
   if (std::wcscmp(token, L"i") == 0) {
-    g_KeyEntryState = KEY_ENTRY_INTEGER;
-    return KeyTopValue();
+    StartTyping(e, L"", radixCode);
+    return e.Shown();
   }
-  return StartEntry(token, radixCode);
+  if (radixCode == KEY_RADIX_DEC) {
+    // The whole text must read as a number: callers type numbers they hold as one token.
+    const size_t length = DecimalPrefixLength(token);
+    if (length == 0 || token[length] != 0) {
+      g_ErrorCode = -8;
+      return COMPLEX_STRUCT{length ? std::wcstod(std::wstring(token, length).c_str(), nullptr) : 0.0, 0};
+    }
+    StartTyping(e, token, radixCode);
+  } else if (RadixOfCode(radixCode) != 0) {
+    // In the other radices a token is one digit.
+    StartTyping(e, DigitValue(token[0]) >= 0 ? std::wstring(1, token[0]) : std::wstring(L"0"), radixCode);
+  } else {
+    StartTyping(e, L"", KEY_RADIX_DEC);
+  }
+  return e.Shown();
 }

@@ -1,5 +1,5 @@
 // Reverse Polish entry: numbers go onto the stack and every operator acts at once on the entries
-// on top of it.
+// on top of it; a one-operand key puts its result in the top entry's place.
 #include <cwchar>
 
 #include "engine/engine.h"
@@ -7,26 +7,39 @@
 
 namespace {
 
-COMPLEX_STRUCT Evaluate(const wchar_t* token, int radixCode) {
+// "x ENTER y %" makes y that percent of x, as "x + y %" does in immediate execution; a lone entry
+// becomes its hundredth.
+void ApplyOneOperandKey(CKeyEvaluator& e, const wchar_t* token) {
+  if (e.operandCount == 0 && !PushKeyOperand(e, COMPLEX_STRUCT{e.displayValue, 0})) return;
+  COMPLEX_STRUCT& x = e.operands[e.operandCount - 1];
+  const COMPLEX_STRUCT* left =
+      std::wcscmp(token, L"%") == 0 && e.operandCount >= 2 ? &e.operands[e.operandCount - 2] : nullptr;
+  COMPLEX_STRUCT result{};
+  if (ComputeOneOperandKey(token, x, left, &result)) x = result;
+}
+
+COMPLEX_STRUCT Evaluate(CKeyEvaluator& e, const wchar_t* token, int radixCode) {
   COMPLEX_STRUCT shown;
-  if (HandleSharedKeyToken(token, false, &shown)) return shown;
-  if (std::wcscmp(token, L"=") == 0) return KeyTopValue();
-  // "(" and ")" only end an entry: the display uses "(" to separate numbers it sends in a row.
-  if (std::wcscmp(token, L"DoNothing") == 0 || std::wcscmp(token, L"(") == 0 || std::wcscmp(token, L")") == 0) {
-    g_KeyEntryState = KEY_ENTRY_IDLE;
-  } else if (IsKeyBinaryOperator(token) || IsKeyUnaryOperator(token)) {
-    g_KeyEntryState = KEY_ENTRY_IDLE;
-    ApplyKeyOperator(token);
-  } else {
-    return EnterKeyNumber(token, radixCode);
+  if (HandleEntryControl(e, token, true, &shown)) return shown;
+  if (std::wcscmp(token, L"=") == 0) return e.Shown();
+  if (IsKeyBinaryOperator(token) || IsOneOperandKey(token) || std::wcscmp(token, L"DoNothing") == 0 ||
+      std::wcscmp(token, L"(") == 0 || std::wcscmp(token, L")") == 0) {
+    // Every key but a digit ends the number being typed; "(" and ")" do only that (the display
+    // sends "(" as its Enter).
+    EndTyping(e, true);
+    e.entryState = KEY_ENTRY_IDLE;
+    if (IsKeyBinaryOperator(token)) {
+      ApplyKeyOperator(e, token);
+    } else if (IsOneOperandKey(token)) {
+      ApplyOneOperandKey(e, token);
+    }
+    return e.Shown();
   }
-  return KeyTopValue();
+  return EnterKeyNumber(e, token, radixCode);
 }
 
 }  // namespace
 
-COMPLEX_STRUCT KeyEvaluateRPN(COMPLEX_STRUCT* out, const wchar_t* token, int radixCode) {
-  COMPLEX_STRUCT shown = Evaluate(token ? token : L"", radixCode);
-  if (out) *out = shown;
-  return shown;
+COMPLEX_STRUCT CKeyEvaluator::Rpn(const wchar_t* token, int radixCode) {
+  return Evaluate(*this, token ? token : L"", radixCode);
 }

@@ -1,7 +1,6 @@
 // Immediate execution: each key is applied as it is typed, binary operators wait on a pending
 // list until an operator of no higher priority, ")" or "=" comes, and "=" with nothing pending
-// repeats the last operation with the last right operand.
-#include <cstring>
+// applies the last binary operation again, to the entry with its right operand.
 #include <cwchar>
 #include <string>
 
@@ -11,145 +10,151 @@
 
 namespace {
 
-// The repeated "=" works on its own two entries (the shown value and the last right operand) so
-// the operand stack stays as it is.
-COMPLEX_STRUCT g_RepeatStack[2];
-
-bool IsPending(const wchar_t* name) {
-  return g_KeyOperatorList && g_KeyOperatorList->text && std::wcscmp(g_KeyOperatorList->text, name) == 0;
+bool IsPending(const CKeyEvaluator& e, const wchar_t* name) {
+  return e.operators && e.operators->text && std::wcscmp(e.operators->text, name) == 0;
 }
 
-// Removes the most recent pending operator and applies it; "(" has no handler and only goes.
-void ApplyPendingHead() {
-  std::wstring name = g_KeyOperatorList->text ? g_KeyOperatorList->text : L"";
-  g_KeyOperatorList = PopTokenNode(g_KeyOperatorList);
-  ApplyKeyOperator(name.c_str());
+// What was computed last is the finished entry: a digit starts a new number in its place, a
+// one-operand key works on it.
+void FinishEntry(CKeyEvaluator& e) {
+  e.entryState = KEY_ENTRY_IDLE;
+  e.entryKind = e.operandCount > 0 ? CKeyEvaluator::ENTRY_VALUE : CKeyEvaluator::ENTRY_NONE;
+}
+
+// Removes the most recent pending operator and applies it; "(" has no handler and only goes. A
+// binary operation applied is the one a repeated "=" does again.
+void ApplyPendingHead(CKeyEvaluator& e) {
+  const std::wstring name = e.operators->text ? e.operators->text : L"";
+  e.operators = PopTokenNode(e.operators);
+  const double right = e.operandCount > 0 ? e.operands[e.operandCount - 1].re : 0;
+  if (ApplyKeyOperator(e, name.c_str()) && g_ErrorCode == 0) {
+    e.lastOperator = name;
+    e.lastOperand = right;
+  }
 }
 
 // Applies pending operators, most recent first, while `more` allows. It stops at an error one of
 // them reports: the operators after it would only find missing operands and hide the first error.
-// An error left from an earlier key (the converter page does not clear it) does not stop it.
+// An error left from an earlier key (a caller that does not clear it) does not stop it.
 template <typename Predicate>
-void ApplyPendingWhile(Predicate more) {
+void ApplyPendingWhile(CKeyEvaluator& e, Predicate more) {
   const int before = g_ErrorCode;
-  while (g_KeyOperatorList && g_ErrorCode == before && more(g_KeyOperatorList->text)) ApplyPendingHead();
+  while (e.operators && g_ErrorCode == before && more(e.operators->text)) ApplyPendingHead(e);
 }
 
-int PriorityOf(const wchar_t* token) { return GetOperatorPriority(token); }
-
-void EnterBinaryOperator(const wchar_t* op) {
-  if (!g_KeyOperatorList) {
-    if (g_KeyOperandCount == 0) EnterKeyNumber(L"0", KEY_RADIX_DEC);
-    // An operator right after a result or a function takes the value shown as its left operand.
-    g_KeyEntryState = KEY_ENTRY_INTEGER;
-    g_KeyOperatorList = PushTokenNode(g_KeyOperatorList, op);
-    g_KeyEntryState = KEY_ENTRY_OPERATOR;
-    return;
-  }
-  if (g_KeyEntryState == KEY_ENTRY_OPERATOR) {
+void EnterBinaryOperator(CKeyEvaluator& e, const wchar_t* op) {
+  if (e.operators && e.entryState == KEY_ENTRY_OPERATOR) {
     // A second operator with no operand between replaces the first.
-    g_KeyOperatorList = PopTokenNode(g_KeyOperatorList);
-    g_KeyEntryState = KEY_ENTRY_INTEGER;
-    EnterBinaryOperator(op);
-    return;
+    e.operators = PopTokenNode(e.operators);
+  } else if (!e.operators) {
+    // The value shown is the left operand: the entry, a result, or 0 when nothing is held.
+    if (e.operandCount == 0) PushKeyOperand(e, COMPLEX_STRUCT{0, 0});
+  } else {
+    // Equal priorities go first, so every operator, "^" included, groups from the left.
+    const int priority = GetOperatorPriority(op);
+    ApplyPendingWhile(e, [priority](const wchar_t* pending) { return GetOperatorPriority(pending) >= priority; });
   }
-  int priority = PriorityOf(op);
-  // Equal priorities go first, so every operator, "^" included, groups from the left.
-  ApplyPendingWhile([priority](const wchar_t* pending) { return PriorityOf(pending) >= priority; });
-  g_KeyOperatorList = PushTokenNode(g_KeyOperatorList, op);
-  g_KeyEntryState = KEY_ENTRY_OPERATOR;
+  e.operators = PushTokenNode(e.operators, op);
+  e.entryKind = CKeyEvaluator::ENTRY_NONE;
+  e.entryState = KEY_ENTRY_OPERATOR;
 }
 
-void CloseBracket() {
-  g_KeyEntryState = KEY_ENTRY_IDLE;
+void OpenBracket(CKeyEvaluator& e) {
+  e.operators = PushTokenNode(e.operators, L"(");
+  e.entryKind = CKeyEvaluator::ENTRY_NONE;
+  e.entryState = KEY_ENTRY_IDLE;
+}
+
+void CloseBracket(CKeyEvaluator& e) {
   const int before = g_ErrorCode;
-  ApplyPendingWhile([](const wchar_t* pending) { return std::wcscmp(pending, L"(") != 0; });
-  if (IsPending(L"(")) {
-    g_KeyOperatorList = PopTokenNode(g_KeyOperatorList);
-  } else if (!g_KeyOperatorList && g_ErrorCode == before) {
+  ApplyPendingWhile(e, [](const wchar_t* pending) { return std::wcscmp(pending, L"(") != 0; });
+  if (IsPending(e, L"(")) {
+    e.operators = PopTokenNode(e.operators);
+  } else if (!e.operators && g_ErrorCode == before) {
     g_ErrorCode = -8;  // no "(" to close
   }
+  FinishEntry(e);
 }
 
-// "x + y %" adds y percent of x: the top becomes x * y / 100 while "+" or "-" waits.
-void ApplyUnary(const wchar_t* token) {
-  g_KeyEntryState = KEY_ENTRY_IDLE;
-  if (std::wcscmp(token, L"%") == 0 && g_KeyOperandCount >= 2 && (IsPending(L"+") || IsPending(L"-"))) {
-    COMPLEX_STRUCT x = g_KeyOperandStack[g_KeyOperandCount - 2];
-    COMPLEX_STRUCT& y = g_KeyOperandStack[g_KeyOperandCount - 1];
-    if (x.im != 0 || y.im != 0) {
-      g_ErrorCode = -54;
-      return;
-    }
-    y.re = x.re * y.re * 0.01;
+// A one-operand key works on the value shown: the entry, or after an operator the left operand,
+// whose copy becomes the right one ("6 + sqrt" adds the root of 6). "x + y %" makes y that percent
+// of x while "+" or "-" waits.
+void ApplyOneOperandKey(CKeyEvaluator& e, const wchar_t* token) {
+  const bool entry = e.entryKind != CKeyEvaluator::ENTRY_NONE;
+  const COMPLEX_STRUCT x = e.Shown();
+  const COMPLEX_STRUCT* left = nullptr;
+  if (std::wcscmp(token, L"%") == 0 && (IsPending(e, L"+") || IsPending(e, L"-"))) {
+    const int below = entry ? 2 : 1;
+    if (e.operandCount >= below) left = &e.operands[e.operandCount - below];
+  }
+  COMPLEX_STRUCT result{};
+  if (!ComputeOneOperandKey(token, x, left, &result)) {
+    EndTyping(e, false);
     return;
   }
-  ApplyKeyOperator(token);
+  if (entry) {
+    e.operands[e.operandCount - 1] = result;
+  } else if (!PushKeyOperand(e, result)) {
+    return;
+  }
+  FinishEntry(e);
 }
 
-// "=" with nothing pending: the last operation again, on the shown value and the last right
-// operand. A one-operand function of the keys works on the shown value alone: the last right
-// operand is a binary operation's, and tan of a 90 left by "+ 90" would fail the repeat of tan.
-// Any other operator is tried on both entries; one that left both is applied to the shown value.
-COMPLEX_STRUCT RepeatLastOperation() {
+// "=" with nothing pending: the last binary operation again, on the entry and its right operand.
+COMPLEX_STRUCT RepeatLastOperation(CKeyEvaluator& e) {
   g_ErrorCode = 0;
-  const OPERATOR_STRUCT* op = g_LastOperatorName[0] ? FindScalarOperator(g_LastOperatorName) : nullptr;
-  if (!op) return COMPLEX_STRUCT{g_KeyDisplayValue, 0};
-  int count = IsKeyUnaryOperator(op->name) ? 1 : 2;
-  op->handler(g_RepeatStack, &count, 0);
-  if (g_ErrorCode == 0 && count == 2) {
-    count = 1;
-    op->handler(g_RepeatStack, &count, 0);
+  const COMPLEX_STRUCT x = e.Shown();
+  if (e.lastOperator.empty()) {
+    FinishEntry(e);
+    return x;
   }
-  if (g_ErrorCode != 0) {
-    ForgetLastKeyOperation();
-    std::memset(g_RepeatStack, 0, sizeof g_RepeatStack);
+  const OPERATOR_STRUCT* op = FindScalarOperator(e.lastOperator.c_str());
+  COMPLEX_STRUCT pair[2] = {x, COMPLEX_STRUCT{e.lastOperand, 0}};
+  int count = 2;
+  if (op) op->handler(pair, &count, 0);
+  if (!op || g_ErrorCode != 0) {
+    e.ForgetLastOperation();
     return COMPLEX_STRUCT{0, 0};
   }
-  g_KeyDisplayValue = g_RepeatStack[0].re;
-  return g_RepeatStack[0];
+  return e.PutValue(pair[0], false);
 }
 
-COMPLEX_STRUCT Equals() {
-  if (!g_KeyOperatorList) {
-    g_KeyEntryState = KEY_ENTRY_IDLE;
-    return RepeatLastOperation();
-  }
-  ApplyPendingWhile([](const wchar_t*) { return true; });
-  g_KeyEntryState = KEY_ENTRY_IDLE;
-  COMPLEX_STRUCT top = KeyTopValue();
-  g_KeyDisplayValue = top.re;
-  return top;
+COMPLEX_STRUCT Equals(CKeyEvaluator& e) {
+  if (!e.operators) return RepeatLastOperation(e);
+  ApplyPendingWhile(e, [](const wchar_t*) { return true; });
+  // An error stops the operators early; the rest go with the calculation.
+  FreeTokenStack(e.operators);
+  e.operators = nullptr;
+  FinishEntry(e);
+  return e.Shown();
 }
 
-COMPLEX_STRUCT Evaluate(const wchar_t* token, int radixCode) {
+COMPLEX_STRUCT Evaluate(CKeyEvaluator& e, const wchar_t* token, int radixCode) {
   COMPLEX_STRUCT shown;
-  if (HandleSharedKeyToken(token, true, &shown)) return shown;
-  if (std::wcscmp(token, L"=") == 0) return Equals();
+  if (HandleEntryControl(e, token, false, &shown)) return shown;
+  if (std::wcscmp(token, L"=") == 0) return Equals(e);
   if (std::wcscmp(token, L"DoNothing") == 0) {
-    g_KeyEntryState = KEY_ENTRY_IDLE;
-    if (g_KeyOperatorList) ApplyPendingHead();
+    EndTyping(e, false);
+    if (e.operators) {
+      ApplyPendingHead(e);
+      FinishEntry(e);
+    }
   } else if (std::wcscmp(token, L"(") == 0) {
-    g_KeyOperatorList = PushTokenNode(g_KeyOperatorList, token);
-    g_KeyEntryState = KEY_ENTRY_IDLE;
+    OpenBracket(e);
   } else if (std::wcscmp(token, L")") == 0) {
-    CloseBracket();
+    CloseBracket(e);
   } else if (IsKeyBinaryOperator(token)) {
-    EnterBinaryOperator(token);
-  } else if (IsKeyUnaryOperator(token)) {
-    ApplyUnary(token);
+    EnterBinaryOperator(e, token);
+  } else if (IsOneOperandKey(token)) {
+    ApplyOneOperandKey(e, token);
   } else {
-    return EnterKeyNumber(token, radixCode);
+    return EnterKeyNumber(e, token, radixCode);
   }
-  return KeyTopValue();
+  return e.Shown();
 }
 
 }  // namespace
 
-COMPLEX_STRUCT KeyEvaluateStandard(COMPLEX_STRUCT* out, const wchar_t* token, int radixCode) {
-  g_RepeatStack[0] = COMPLEX_STRUCT{g_KeyDisplayValue, 0};
-  g_RepeatStack[1] = COMPLEX_STRUCT{g_LastOperand, 0};
-  COMPLEX_STRUCT shown = Evaluate(token ? token : L"", radixCode);
-  if (out) *out = shown;
-  return shown;
+COMPLEX_STRUCT CKeyEvaluator::Standard(const wchar_t* token, int radixCode) {
+  return Evaluate(*this, token ? token : L"", radixCode);
 }

@@ -86,8 +86,8 @@ enum ButtonKind {
   BUTTON_MEMORY_CYCLE,
   BUTTON_MEMORY_CLEAR,
   BUTTON_MEMORY_SELECT,
-  BUTTON_RECIPROCAL,      // 1/x: a key sequence built around the shown value
-  BUTTON_POWER_OF_TEN,    // 10 to the x: likewise
+  BUTTON_RECIPROCAL,      // 1/x: inserts "1" and the division sign; a one-operand key
+  BUTTON_POWER_OF_TEN,    // 10 to the x: inserts "10" and "^"; a one-operand key
   BUTTON_LINE_UP,
   BUTTON_LINE_DOWN,
   BUTTON_LINE_SELECT,

@@ -26,7 +26,7 @@ const DESKTOP_KEY_STRUCT DESKTOP_KEYS[] = {
     {"`0`-`9`", L"0123456789", {0}, CALC_KEY_PAD, "the digit keys (a digit the number base refuses does nothing)",
      "the page's digit keys: into its box, field or cell in use",
      "typed into the cell, box or field being edited (in the biorhythm name box the phone's letter keys)"},
-    {"`.` `+` `-` `/` `=`", L".+-/=", {0}, CALC_KEY_PAD, "the number pad's key that shows the sign (`=` evaluates)",
+    {"`.` `+` `-` `/` `=`", L".+-/=", {0}, CALC_KEY_PAD, "the number pad's key that shows the sign (`=` evaluates; in \"Basic-RPN\" it ends an entry, as Return does)",
      "the pad's keys that show them on the converters, the constants page's calculator and the tip calculator; the "
      "solver's and the grapher's keys that show them (`-` the solver's sign key)",
      "typed into a dialog's field being edited; a table's cell, which holds a number, takes `.` `+` `-` and refuses "
@@ -62,11 +62,14 @@ const DESKTOP_KEY_STRUCT DESKTOP_KEYS[] = {
      "it opens the list)",
      "chooses a list's row, presses a dialog's focused button or OK, ends a cell's edit (the cell below follows) or "
      "the macro's name"},
-    {"Backspace", nullptr, {VK_BACK, 0}, CALC_KEY_BACK, "deletes one token",
+    {"Backspace", nullptr, {VK_BACK, 0}, CALC_KEY_BACK,
+     "deletes one token; in \"Basic-Standard\" and \"Basic-RPN\" the last digit of the number being typed (in "
+     "\"Basic-Standard\" an answer or other value not typed goes whole, and `=` still repeats the last operation)",
      "deletes the last character of the tip calculator's box or the converter's amount being typed into, one token "
      "of the constants page's calculator; elsewhere Back, as Esc",
      "deletes a character in the cell or box being edited, else Back"},
-    {"Esc", nullptr, {VK_ESCAPE, 0}, CALC_KEY_PHONE, "Back: deletes one token",
+    {"Esc", nullptr, {VK_ESCAPE, 0}, CALC_KEY_PHONE,
+     "Back: deletes one token; in \"Basic-Standard\" and \"Basic-RPN\" as Backspace",
      "Back: empties the converters' amounts, clears the constants page's calculator as its `C` does, is the solver's "
      "and the grapher's delete key, clears a date's cell",
      "Back: closes a list, the tools panel or a dialog; cancels a cell's edit"},

@@ -6,13 +6,11 @@
 CLEDCtrl::CLEDCtrl() {
   CString path = StatePath();
   if (!path.IsEmpty()) LoadState(path);
-  ResetKeyEvaluator();
 }
 
 CLEDCtrl::~CLEDCtrl() {
   CString path = StatePath();
   if (!path.IsEmpty()) SaveState(path);
-  ResetKeyEvaluator();
 }
 
 CString CLEDCtrl::StatePath() {

@@ -2,7 +2,6 @@
 // "String-Standard" edits the line for a later evaluation by the frame; "Basic-Standard" and
 // "Basic-RPN" send key tokens to the engine's key-driven evaluators and show the value they
 // return. Base, angle unit, format, word size, memories and SHIFT work in every mode.
-#include <cmath>
 #include <cwchar>
 
 #include "common/app_environment.h"
@@ -20,17 +19,10 @@ InputMode CurrentInputMode() {
   return INPUT_STRING;
 }
 
-bool IsScientificRange(double x) {
-  double magnitude = std::fabs(x);
-  return (magnitude > 0 && magnitude < 0.0001) || magnitude > 1e11;
-}
-
 template <typename T>
 T Next(T value, T first, T last) {
   return value >= first && value < last ? value + 1 : first;
 }
-
-constexpr double kRealTolerance = 1e-8;
 
 }  // namespace
 
@@ -190,176 +182,7 @@ void CLEDModel::StoreResultToMemory() {
   *memory = m_dLastValue == 0 ? CString(L"0") : ResultToMemoryText(m_strResult, m_nBase == BTN_HEX);
 }
 
-// ---- "Basic-Standard" and "Basic-RPN" --------------------------------------------------------
-
-COMPLEX_STRUCT CLEDModel::SendKey(const wchar_t* token, int radixCode, bool rpn) {
-  m_answerEntry.reset();
-  COMPLEX_STRUCT value{};
-  if (rpn) {
-    KeyEvaluateRPN(&value, token, radixCode);
-  } else {
-    KeyEvaluateStandard(&value, token, radixCode);
-  }
-  return value;
-}
-
-// 1/x and 10 to the x: the shown value is taken off ("Pop") and typed back into a sequence.
-void CLEDModel::SendPowerSequence(const BUTTON_STRUCT& button, bool rpn) {
-  COMPLEX_STRUCT x = SendKey(L"Pop", KEY_RADIX_DEC, rpn);
-  CString xText;
-  DoubleToString(xText, x.re);
-  const bool reciprocal = button.kind == BUTTON_RECIPROCAL;
-  const wchar_t* first = reciprocal ? L"1" : L"10";
-  const wchar_t* op = reciprocal ? L"/" : L"^";
-  if (rpn) {
-    const wchar_t* sequence[] = {first, L"(", xText, op};
-    for (const wchar_t* key : sequence) g_DisplayKeyValue = SendKey(key, KEY_RADIX_DEC, rpn);
-  } else {
-    const wchar_t* sequence[] = {first, op, xText, L"DoNothing"};
-    for (const wchar_t* key : sequence) g_DisplayKeyValue = SendKey(key, KEY_RADIX_DEC, rpn);
-  }
-}
-
-// The answer is typed back as a finished entry, so the evaluator's own delete (the key token ".")
-// would take it for no entry at all and clear the last operation with it. While the evaluator
-// holds nothing but the answer, emptying it drops just the answer, as deleting an entry being
-// typed does; the last operation survives the reset.
-void CLEDModel::DropAnswerEntry() {
-  m_answerEntry.reset();
-  ResetKeyEvaluator();
-  g_DisplayKeyValue = COMPLEX_STRUCT{};
-}
-
-// Whether the answer of "=" is still the key evaluator's only entry is the evaluator's to say:
-// no key of this display has gone to it since, but a mode change or another page may have emptied
-// or used it (the converters do), while others leave it as it was.
-bool CLEDModel::AnswerIsTheOnlyEntry() const {
-  return m_answerEntry && KeyEvaluatorHoldsOnly(*m_answerEntry);
-}
-
-void CLEDModel::EndKeyCalculation() {
-  DropAnswerEntry();
-  ForgetLastKeyOperation();
-}
-
-void CLEDModel::RecallMemoryBasic() {
-  m_answerEntry.reset();
-  ClearLine();
-  CString text;
-  if (CString* memory = CurrentMemory(m_nPage)) text = *memory;
-  KeyEvaluateStandard(&g_DisplayKeyValue, text, m_nBase);
-  KeyEvaluateStandard(nullptr, L"Pop", KEY_RADIX_DEC);
-  GroupDigits(text);
-  InsertCharacters(text);
-}
-
-void CLEDModel::ButtonBasic(const BUTTON_STRUCT& button, bool rpn) {
-  if (!rpn) m_strPendingOperator.Empty();
-  bool show = false;
-  if (MemoryCommand(button)) {
-    if (button.kind == BUTTON_MEMORY_STORE) {
-      if (CString* memory = CurrentMemory(m_nPage)) ToEvalText(Line().text, *memory);
-      if (rpn) SendKey(L"(", KEY_RADIX_DEC, true);
-    } else if (button.kind == BUTTON_MEMORY_RECALL) {
-      RecallMemoryBasic();
-    }
-    if (rpn) m_bShift = FALSE;
-  } else if (button.kind == BUTTON_SHIFT) {
-    m_bShift = !m_bShift;
-  } else if (button.kind == BUTTON_EQUALS && !rpn) {
-    ClearLine();
-    COMPLEX_STRUCT result = SendKey(L"=", KEY_RADIX_DEC, false);
-    ResetKeyEvaluator();
-    g_DisplayKeyValue = result;
-    // The answer is typed back as the start of the next calculation, as a finished entry: an
-    // operator goes on from it, a digit or the point begins a new number instead of extending it.
-    // A failed "=" has no answer.
-    if (std::fabs(result.im) < kRealTolerance && GetCalcError() == 0) {
-      CString text;
-      if (IsScientificRange(result.re)) {
-        wchar_t buffer[EXPRESSION_BUFFER_SIZE];
-        FormatResult(result.re, 12, 1, buffer);
-        text = buffer;
-      } else {
-        DoubleToString(text, result.re);
-      }
-      g_DisplayKeyValue = SendKey(text, KEY_RADIX_DEC, false);
-      SendKey(L"Pop", KEY_RADIX_DEC, false);
-      m_answerEntry = g_DisplayKeyValue;
-    }
-    show = true;
-  } else if (button.kind == BUTTON_DELETE && !rpn && AnswerIsTheOnlyEntry()) {
-    ClearLine();
-    DropAnswerEntry();
-    show = true;
-  } else if (button.kind == BUTTON_RECIPROCAL || button.kind == BUTTON_POWER_OF_TEN) {
-    ClearLine();
-    SendPowerSequence(button, rpn);
-    show = true;
-  } else {
-    const wchar_t* const* keys = rpn && button.rpnOwnKeys ? button.rpnKeys : button.keys;
-    if (keys[0] == nullptr) {
-      m_bShift = FALSE;
-    } else {
-      ClearLine();
-      int radixCode = button.readInBase ? m_nBase : KEY_RADIX_DEC;
-      for (int i = 0; keys[i]; ++i) g_DisplayKeyValue = SendKey(keys[i], radixCode, rpn);
-      if (!rpn) {
-        switch (button.code) {
-          case BTN_PLUS: m_strPendingOperator = L"+"; break;
-          case BTN_DIVIDE: m_strPendingOperator = CString(GLYPH_DIVIDE); break;
-          case BTN_MULTIPLY: m_strPendingOperator = CString(GLYPH_MULTIPLY); break;
-          case BTN_MINUS: m_strPendingOperator = CString(GLYPH_MINUS); break;
-          default: break;
-        }
-      }
-      show = true;
-    }
-  }
-  if (!rpn) {
-    // A key that fails ends its calculation: nothing of it may reach the next one, not an operand
-    // left below the failed operation, nor the failed operation itself, whose operator the lookup
-    // recorded without the operand it never got (a repeated "=" would apply it to an earlier
-    // operation's operand). The error stays shown. A value that is no number (ln 0 gives one
-    // without reporting it) fails as an overflow does.
-    if (GetCalcError() == 0 && !std::isfinite(g_DisplayKeyValue.re)) g_ErrorCode = OUT_OF_RANGE_ERROR;
-    if (GetCalcError() != 0) EndKeyCalculation();
-    if (std::fabs(g_DisplayKeyValue.im) < kRealTolerance) {
-      g_KeyDisplayValue = g_DisplayKeyValue.re;
-    } else {
-      ForgetLastKeyOperation();
-    }
-  }
-  if (show) ShowKeyValue();
-}
-
-// The value (or the error) of the last key, grouped by the convention, one token per character.
-void CLEDModel::ShowKeyValue() {
-  m_bShift = FALSE;
-  CString text;
-  int error = GetCalcError();
-  if (std::fabs(g_DisplayKeyValue.im) > kRealTolerance) {
-    text = L"Invalid parameter(s)";
-  } else if (error >= -ERROR_MESSAGE_COUNT && error <= -1) {
-    text = g_ErrorMessages[error + ERROR_MESSAGE_COUNT];
-  } else if (error != 0) {
-    text = L"Unknown error";
-  } else {
-    FormatNumber(text, g_DisplayKeyValue.re);
-  }
-  GroupDigits(text);
-  InsertCharacters(text);
-  RedrawAndHelp();
-}
-
-// After a base or word-size change the value is shown again in the new form, without grouping.
-void CLEDModel::ReshowKeyValueInBase() {
-  ClearLine();
-  CString text;
-  FormatNumber(text, g_DisplayKeyValue.re);
-  text.MakeUpper();
-  InsertCharacters(text);
-}
+// "Basic-Standard" and "Basic-RPN": led_basic_input.cpp.
 
 // ---- Every mode ------------------------------------------------------------------------------
 

@@ -9,7 +9,6 @@
 // through a subclass that records the hooks.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "common/private_messages.h"
@@ -55,7 +54,8 @@ constexpr UINT KEY_HOLD_PERIOD_MS = 150;
 // The number format that new input starts with (BTN_FIX, BTN_NORM or BTN_SCI); the frame records
 // the user's choice here before it shows a result in SCI.
 extern int g_DisplayFormat;
-// The value the key-driven evaluator returned for the last key in the Basic input modes.
+// The value the key-driven input shows after its last key in the Basic input modes (as the
+// display's key evaluator works on it next).
 extern COMPLEX_STRUCT g_DisplayKeyValue;
 
 // One expression line.
@@ -97,9 +97,9 @@ class CLEDModel {
   // The caller keeps the two consistent; a map that does not cover the text empties the line.
   void SetLineAndTokens(const CString& text, const CString& tokens);
   void ClearLine();
-  // Ends the key-driven calculation as C does: the key evaluator is emptied and forgets the last
-  // operation, so nothing the line no longer shows goes on (after a failed key, or a line emptied
-  // from outside). The line itself is left as it is.
+  // Ends the key-driven calculation as C does: the display's key evaluator is emptied and forgets
+  // the last operation, so nothing the line no longer shows goes on (after a failed key, or a line
+  // emptied from outside). The line itself is left as it is.
   void EndKeyCalculation();
   // Inserts `text` at token `index` (callers pass the cursor) and moves the cursor after it. A
   // text longer than LED_MAX_TOKEN_LENGTH goes in as several tokens of at most that length, so the
@@ -191,16 +191,17 @@ class CLEDModel {
   void ButtonCommonTail(const BUTTON_STRUCT& button, bool basic);
   bool MemoryCommand(const BUTTON_STRUCT& button);
   void StoreResultToMemory();
-  void RecallMemoryBasic();
-  void ShowKeyValue();
-  void ReshowKeyValueInBase();
   void InsertCharacters(const CString& text);
+  // The key-driven input (led_basic_input.cpp).
   COMPLEX_STRUCT SendKey(const wchar_t* token, int radixCode, bool rpn);
-  // Delete while the answer of "=" is the key evaluator's only entry: the answer goes, and the
-  // last operation stays for a repeated "=".
-  void DropAnswerEntry();
-  bool AnswerIsTheOnlyEntry() const;
-  void SendPowerSequence(const BUTTON_STRUCT& button, bool rpn);
+  bool KeyLineUnchanged() const;
+  void TakeUpChangedLine(const BUTTON_STRUCT& button, bool rpn);
+  void StoreMemoryBasic(bool rpn);
+  void RecallMemoryBasic(bool rpn);
+  void ShowKeyResult();
+  void ShowKeyText(const CString& text, bool failure);
+  void ReshowKeyValueInBase();
+  void ShowPendingOperator();
   void MoveCursor(int code);
   void CopyLineIntoHistory();
   void PressFocusedIndicator();
@@ -241,7 +242,16 @@ class CLEDModel {
   double m_dLastValue = 0;
   int m_nFocusedIndicator = -1;
   BYTE m_bIndicatorFocus = FALSE;
-  // "Basic-Standard": the answer of "=" typed back into the key evaluator as a finished entry, while
-  // this display has sent it no key since.
-  std::optional<COMPLEX_STRUCT> m_answerEntry;
+  // "Basic-Standard" and "Basic-RPN": the key-driven calculation that the line shows.
+  CKeyEvaluator m_keyEvaluator;
+  // What the key-driven input last put on the line: which line, the text, and whether it was the
+  // message of a failure. When the line holds anything else, other input changed it (a typed line
+  // of a mode that shares the page, text put in by a list or another page), and the next key
+  // starts from the value the line shows.
+  struct KEY_LINE_STRUCT {
+    int page = -1;
+    int line = -1;
+    CString text;
+    bool failure = false;
+  } m_keyLine;
 };

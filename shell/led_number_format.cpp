@@ -1,5 +1,5 @@
-// The text of a value shown by the key-driven input: decimal with typed trailing zeros kept, or
-// the word-size digits of BIN, OCT and HEX.
+// The text of a value shown by the key-driven input: decimal, or the word-size digits of BIN, OCT
+// and HEX. (A number being typed in DEC shows as typed, not through here.)
 #include <cmath>
 #include <cstdint>
 
@@ -34,23 +34,6 @@ CString DigitsInRadix(std::uint32_t value, int radix, int width) {
   return text;
 }
 
-// Typed trailing zeros (and a typed trailing point) stay visible while fraction digits are typed.
-void PadTypedFraction(CString& text) {
-  if (g_KeyEntryState != KEY_ENTRY_FRACTION) return;
-  int point = text.Find(L'.');
-  int count = 0;
-  if (point < 0) {
-    text += L'.';
-  } else {
-    for (int i = point + 1; i < text.GetLength() && text[i] >= L'0' && text[i] <= L'9'; ++i) ++count;
-  }
-  // An entry holds at most a few dozen digits; the bound keeps a wild count harmless.
-  while (count < g_FractionDigitCount && count < 64) {
-    text += L'0';
-    ++count;
-  }
-}
-
 }  // namespace
 
 void CLEDModel::FormatNumber(CString& out, double& value) {
@@ -64,7 +47,6 @@ void CLEDModel::FormatNumber(CString& out, double& value) {
     } else {
       DoubleToString(out, value);
     }
-    PadTypedFraction(out);
   } else {
     std::uint32_t bits = WrapToWord32(value);
     int width = g_WordSize;

@@ -108,10 +108,11 @@ void CLEDModel::TapUp(CPoint point) {
   }
 }
 
-// The next word size, with the numbers of the line masked to it by a radix conversion in place.
+// The next word size, with the numbers of a typed line masked to it by a radix conversion in
+// place; the key-driven input shows its value again in the new size itself.
 void CLEDModel::TapWordSize() {
   CString text;
-  GetExpression(text);
+  if (g_InputMode == L"String-Standard") GetExpression(text);
   ClearCalcError();
   if (!text.IsEmpty()) {
     g_WordSize = g_WordSize == 8 ? 16 : g_WordSize == 16 ? 32 : 8;

@@ -88,7 +88,8 @@ CString FormatBaseResult(double value, int radix, int wordBits) {
 
 void CMainFrame::Evaluate() {
   if (!m_wndLED.m_hWnd) return;
-  if (g_InputMode == L"Basic-Standard") {
+  // The key-driven input answers "=" itself; in "Basic-RPN" it is the key that ends an entry.
+  if (g_InputMode == L"Basic-Standard" || g_InputMode == L"Basic-RPN") {
     m_wndLED.OnButton(BTN_EQUALS);
     return;
   }
@@ -250,8 +251,9 @@ LRESULT CMainFrame::ReformatResult() {
 }
 
 LRESULT CMainFrame::CycleBase() {
+  // The key-driven input shows its value again in the next base itself.
   CString expression;
-  m_wndLED.GetExpression(expression);
+  if (g_InputMode == L"String-Standard") m_wndLED.GetExpression(expression);
   if (!expression.IsEmpty()) {
     ClearCalcError();
     int from = 10, to = 16;

@@ -71,9 +71,9 @@ void CMainFrame::SetMode(int nMode) {
   }
   if (m_pPopupList && m_pPopupList->m_hWnd) ClosePopupList();
   CloseOtherPages(nMode);
-  // The converters' amounts are worked out with the key evaluator as well. It is emptied when they
-  // start (below) and when they are left, so that no amount or operator of theirs reaches the
-  // calculation of the display, which shows none of it.
+  // The converters work their amounts out with the shared key evaluator (the display has one of
+  // its own). It is emptied when they start (below) and when they are left, so that each visit
+  // starts afresh.
   if (UsesKeyEvaluator(oldMode)) ResetKeyEvaluator();
 
   if (ShowsDisplay(nMode)) {

@@ -65,18 +65,18 @@ TEST(CalculatorKeys, TypedCalculationsInEveryCalculatorModeAndInputMode) {
        Typed("6+2") + "; key RETURN; key TOOLS; key 3; key SPACE; " + Typed("1/0") +
            "; key RETURN; key TOOLS; key 1; key 5; key RETURN",
        L"5", L""},
-      // Back after the answer keeps the operation as long as the key evaluator holds the answer
-      // alone: across a change of mode that leaves it alone, not across the converters, whose
-      // amounts use it, nor across the preferences, which empty the line.
+      // Back after the answer keeps the operation across changes of mode: the display's calculation
+      // is its own, and the converters' amounts use an evaluator of their own. The preferences
+      // empty the line, and the calculation with it.
       {"Basic-Standard: Back after trigonometry and back keeps the operation", 0, L"Basic-Standard",
        Typed("1+2") + "; key RETURN; key TOOLS; key 2; key TOOLS; key 1; key ESC; key 5; key RETURN", L"7", L""},
       {"Basic-Standard: and after the tip page", 0, L"Basic-Standard",
        Typed("1+2") + "; key RETURN; key TOOLS; key 4; key TOOLS; key 1; key ESC; key 5; key RETURN", L"7", L""},
-      {"Basic-Standard: not after the unit converter", 0, L"Basic-Standard",
-       Typed("1+2") + "; key RETURN; key TOOLS; key 8; key TOOLS; key 1; key ESC; key 5; key RETURN", L"5", L""},
+      {"Basic-Standard: and after the unit converter", 0, L"Basic-Standard",
+       Typed("1+2") + "; key RETURN; key TOOLS; key 8; key TOOLS; key 1; key ESC; key 5; key RETURN", L"7", L""},
       {"Basic-Standard: an operation begun on the converter stays there", 0, L"Basic-Standard",
        Typed("1+2") + "; key RETURN; key TOOLS; key 8; " + Typed("12*") + "; key TOOLS; key 1; key 4; key RETURN",
-       L"4", L""},
+       L"6", L""},
       {"Basic-Standard: the preferences empty the line and the calculation", 0, L"Basic-Standard",
        Typed("1+2") + "; key RETURN; key TOOLS; key *; wait 50; key RETURN; wait 50; " + Typed("+5") + "; key RETURN",
        L"5", L""},

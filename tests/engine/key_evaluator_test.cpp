@@ -15,10 +15,7 @@ enum Mode { STANDARD, RPN };
 void Restart(int wordSize = 8) {
   ClearCalcError();
   ResetKeyEvaluator();
-  g_KeyDisplayValue = 0;
-  g_LastOperand = 0;
-  g_LastOperatorName[0] = 0;
-  g_FractionDigitCount = 0;
+  ForgetLastKeyOperation();
   g_WordSize = wordSize;
   SetAngleMode(ANGLE_DEG);
 }
@@ -50,8 +47,7 @@ bool IsDigitKey(const std::wstring& token) {
   return token.size() == 1 && ((token[0] >= L'0' && token[0] <= L'9') || (token[0] >= L'A' && token[0] <= L'F'));
 }
 
-// Feeds the keys one by one and returns the real part shown after each. In immediate execution
-// the shown value is written back to g_KeyDisplayValue, as the display does after every key.
+// Feeds the keys one by one to the shared evaluator and returns the real part shown after each.
 std::vector<double> Type(Mode mode, int radixCode, const wchar_t* keys) {
   std::vector<double> shown;
   for (const std::wstring& token : SplitKeys(keys)) {
@@ -60,7 +56,6 @@ std::vector<double> Type(Mode mode, int radixCode, const wchar_t* keys) {
     COMPLEX_STRUCT value = mode == STANDARD ? KeyEvaluateStandard(&out, token.c_str(), code)
                                             : KeyEvaluateRPN(&out, token.c_str(), code);
     EXPECT_EQ(out.re, value.re) << "the result is also written to out";
-    if (mode == STANDARD) g_KeyDisplayValue = value.re;
     shown.push_back(value.re);
   }
   return shown;
@@ -106,7 +101,7 @@ TEST_F(KeyEvaluatorTest, ImmediateExecution) {
       {"iexp", STANDARD, DEC, L"3 iexp 2 =", {3, 3, 2, 300}, 0, 8},
       {"a function acts at once", STANDARD, DEC, L"30 sin", {30, 0.5}, 0, 8},
       {"a result becomes the left operand", STANDARD, DEC, L"9 sqrt + 1 =", {9, 3, 3, 1, 4}, 0, 8},
-      {"= repeats a function on the shown value", STANDARD, DEC, L"16 sqrt = =", {16, 4, 2, std::sqrt(2.0)}, 0, 8},
+      {"= never repeats a one-operand key", STANDARD, DEC, L"16 sqrt = =", {16, 4, 4, 4}, 0, 8},
       {"not in an 8-bit word", STANDARD, DEC, L"5 not", {5, 250}, 0, 8},
       {"not in a 32-bit word", STANDARD, DEC, L"0 not", {0, 4294967295.0}, 0, 32},
       {"bit operators rank lowest", STANDARD, DEC, L"12 and 10 + 1 =", {12, 12, 10, 10, 1, 8}, 0, 8},
@@ -119,7 +114,7 @@ TEST_F(KeyEvaluatorTest, ImmediateExecution) {
       {"point first starts 0", STANDARD, DEC, L".. 5", {0, 0.5}, 0, 8},
       {"point after an operator starts 0", STANDARD, DEC, L"3 + .. 5 =", {3, 3, 0, 0.5, 3.5}, 0, 8},
       {"sign change", STANDARD, DEC, L"5 neg + 3 =", {5, -5, -5, 3, -2}, 0, 8},
-      {"sign change ends the entry", STANDARD, DEC, L"5 neg 3", {5, -5, 3}, 0, 8},
+      {"the number typed stays typed after a sign change", STANDARD, DEC, L"5 neg 3", {5, -5, -53}, 0, 8},
       {"pi", STANDARD, DEC, L"PI * 2 =", {3.141592653589793, 3.141592653589793, 2, 6.283185307179586}, 0, 8},
       {"clear drops the entry being typed", STANDARD, DEC, L"2 + 3 . 4 =", {2, 2, 3, 0, 4, 6}, 0, 8},
       {"clear after a result forgets it", STANDARD, DEC, L"2 + 3 = . =", {2, 2, 3, 5, 0, 0}, 0, 8},
@@ -131,6 +126,81 @@ TEST_F(KeyEvaluatorTest, ImmediateExecution) {
   });
 }
 
+// A one-operand key works on the value shown and puts its result in that value's place: the
+// number typed, a result, or right after an operator a copy of the left operand, which becomes the
+// right one. "=" with nothing pending repeats only the last binary operation.
+TEST_F(KeyEvaluatorTest, OneOperandKeysWorkOnTheValueShown) {
+  RunCases({
+      {"10^x of the right operand", STANDARD, DEC, L"6 + 2 10^x =", {6, 6, 2, 100, 106}, 0, 8},
+      {"1/x of the right operand", STANDARD, DEC, L"6 + 4 1/x =", {6, 6, 4, 0.25, 6.25}, 0, 8},
+      {"x^2 alone, then =", STANDARD, DEC, L"3 x^2 =", {3, 9, 9}, 0, 8},
+      {"= after asin repeats nothing", STANDARD, DEC, L".. 5 asin =", {0, 0.5, 30, 30}, 0, 8},
+      {"a root right after an operator", STANDARD, DEC, L"6 + sqrt =", {6, 6, std::sqrt(6.0), 6 + std::sqrt(6.0)}, 0, 8},
+      {"x^2 right after an operator", STANDARD, DEC, L"6 + x^2 =", {6, 6, 36, 42}, 0, 8},
+      {"x^2 of the exponent", STANDARD, DEC, L"2 ^ 3 x^2 =", {2, 2, 3, 9, 512}, 0, 8},
+      {"x^3", STANDARD, DEC, L"2 x^3 + 1 =", {2, 8, 8, 1, 9}, 0, 8},
+      {"the real cube root of a negative number", STANDARD, DEC, L"8 neg x^(1/3)", {8, -8, -2}, 0, 8},
+      {"a cube root", STANDARD, DEC, L"2 7 x^(1/3)", {2, 27, 3}, 0, 8},
+      {"1/x of 0", STANDARD, DEC, L"0 1/x", {0, 0}, -5, 8},
+      {"a function on nothing works on 0", STANDARD, DEC, L"cos", {1}, 0, 8},
+      {"1/x in reverse Polish entry keeps the level below", RPN, DEC, L"7 Pop 4 1/x +", {7, 7, 4, 0.25, 7.25}, 0, 8},
+      {"10^x in reverse Polish entry", RPN, DEC, L"5 Pop 2 10^x +", {5, 5, 2, 100, 105}, 0, 8},
+      {"x^2 in reverse Polish entry", RPN, DEC, L"1 Pop 3 x^2 +", {1, 1, 3, 9, 10}, 0, 8},
+      {"the cube root in reverse Polish entry", RPN, DEC, L"8 neg x^(1/3)", {8, -8, -2}, 0, 8},
+      {"percent of the level below", RPN, DEC, L"200 Pop 10 % +", {200, 200, 10, 20, 220}, 0, 8},
+  });
+}
+
+// The entry: a finished value (pi, a result) is replaced by the next number; the sign change
+// after an operator starts a negative operand; Backspace takes back the last character typed.
+TEST_F(KeyEvaluatorTest, TheEntryIsWhatTheNextKeyWorksOn) {
+  constexpr double kPi = 3.141592653589793;
+  RunCases({
+      {"pi is a finished operand", STANDARD, DEC, L"2 * PI + 1 =", {2, 2, kPi, 2 * kPi, 1, 2 * kPi + 1}, 0, 8},
+      {"a number after pi replaces it", STANDARD, DEC, L"1 PI 2", {1, kPi, 2}, 0, 8},
+      {"a number after a result replaces it", STANDARD, DEC, L"2 + 3 = 4 =", {2, 2, 3, 5, 4, 7}, 0, 8},
+      {"a sign change after an operator", STANDARD, DEC, L"6 + neg 3 =", {6, 6, 0, -3, 3}, 0, 8},
+      {"a negative exponent", STANDARD, DEC, L"2 iexp neg 3 =", {2, 2, 0, -3, 0.002}, 0, 8},
+      {"a sign change negates a result", STANDARD, DEC, L"2 + 3 = neg", {2, 2, 3, 5, -5}, 0, 8},
+      {"pi in reverse Polish entry goes above", RPN, DEC, L"1 PI +", {1, kPi, 1 + kPi}, 0, 8},
+      {"Backspace takes back digits", STANDARD, DEC, L"1 2 3 DeleteDigit DeleteDigit 5", {1, 12, 123, 12, 1, 15}, 0, 8},
+      {"and the point", STANDARD, DEC, L"1 .. 5 DeleteDigit DeleteDigit 2", {1, 1, 1.5, 1, 1, 12}, 0, 8},
+      {"all of them leave 0 typed", RPN, DEC, L"7 Pop 1 2 DeleteDigit DeleteDigit +", {7, 7, 1, 12, 1, 0, 7}, 0, 8},
+      {"in reverse Polish entry too", RPN, DEC, L"1 2 DeleteDigit 4", {1, 12, 1, 14}, 0, 8},
+      {"Backspace after an operator changes nothing", STANDARD, DEC, L"6 + DeleteDigit * 3 =", {6, 6, 6, 6, 3, 18}, 0, 8},
+      {"Backspace drops a result, keeping the operation", STANDARD, DEC, L"1 + 2 = DeleteDigit 5 =", {1, 1, 2, 3, 0, 5, 7},
+       0, 8},
+      {"Backspace after a reverse Polish operation changes nothing", RPN, DEC, L"2 Pop 3 + DeleteDigit", {2, 2, 3, 5, 5},
+       0, 8},
+      {"the answer keeps its full value", STANDARD, DEC, L"1 / 3 = * 3 =", {1, 1, 3, 1.0 / 3, 1.0 / 3, 3, 1}, 0, 8},
+  });
+}
+
+// Digit by digit the entry is the double its text spells, however many digits are typed.
+TEST_F(KeyEvaluatorTest, LongNumbersAreTheNumberTheirDigitsSpell) {
+  struct Case {
+    const char* what;
+    const wchar_t* keys;
+    double entry;  // exactly
+  };
+  const Case cases[] = {
+      {"seventeen significant digits", L"6 4 .. 1 8 6 8 8 2 6 1 6 1 3 0 7 1 7", 64.186882616130717},
+      {"a whole number past 2^53", L"9 0 0 7 1 9 9 2 5 4 7 4 0 9 9 3", 9007199254740993.0},
+      {"nineteen digits", L"1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9", 1234567890123456789.0},
+      {"twenty-five fraction digits", L"0 .. 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5",
+       0.1234567890123456789012345},
+  };
+  for (Mode mode : {STANDARD, RPN}) {
+    for (const Case& c : cases) {
+      Restart();
+      EXPECT_EQ(Type(mode, DEC, c.keys).back(), c.entry) << c.what;
+    }
+  }
+  Restart();
+  Type(STANDARD, DEC, L"0 0 .. 5 0");
+  EXPECT_EQ(g_KeyEvaluator.TypedText(), L"0.50");
+}
+
 TEST_F(KeyEvaluatorTest, ReversePolishEntry) {
   RunCases({
       {"Pop separates entries", RPN, DEC, L"2 Pop 3 Pop 4 * +", {2, 2, 3, 3, 4, 12, 14}, 0, 8},
@@ -140,7 +210,7 @@ TEST_F(KeyEvaluatorTest, ReversePolishEntry) {
       {"minus with one entry negates", RPN, DEC, L"5 -", {5, -5}, 0, 8},
       {"power groups as typed", RPN, DEC, L"2 Pop 10 ^", {2, 2, 10, 1024}, 0, 8},
       {"a function acts on the top", RPN, DEC, L"9 sqrt", {9, 3}, 0, 8},
-      {"percent is a hundredth", RPN, DEC, L"200 Pop 10 %", {200, 200, 10, 0.1}, 0, 8},
+      {"a lone entry's percent is its hundredth", RPN, DEC, L"10 %", {10, 0.1}, 0, 8},
       {"iroot", RPN, DEC, L"8 Pop 3 iroot", {8, 8, 3, 2}, 0, 8},
       {"cpl in an 8-bit word", RPN, DEC, L"5 cpl", {5, 251}, 0, 8},
       {"rotate in an 8-bit word", RPN, DEC, L"129 Pop 1 rtl", {129, 129, 1, 3}, 0, 8},
@@ -155,8 +225,9 @@ TEST_F(KeyEvaluatorTest, ReversePolishEntry) {
 }
 
 TEST_F(KeyEvaluatorTest, ClearingTwiceLeavesTheEvaluatorEmpty) {
-  Type(STANDARD, DEC, L"2 + .");
-  EXPECT_EQ(g_KeyOperandCount, 1);  // an operator was pending: the first clear only ends the entry
+  EXPECT_EQ(Type(STANDARD, DEC, L"2 + 3 .").back(), 0);
+  EXPECT_EQ(g_KeyOperandCount, 2);  // the first clear only takes back the digits typed
+  EXPECT_EQ(g_KeyEvaluator.TypedText(), L"");
   Type(STANDARD, DEC, L".");
   EXPECT_EQ(g_KeyOperandCount, 0);
   EXPECT_EQ(g_KeyEntryState, KEY_ENTRY_IDLE);
@@ -211,33 +282,43 @@ TEST_F(KeyEvaluatorTest, FractionDigitsMakeTheNumberTheirDigitsSpell) {
   }
 }
 
+// The repeated "=" uses the evaluator's own record of its last binary operation: a reset keeps
+// it, and evaluations of typed lines (which write the engine's last operator and operand) do not
+// change it.
 TEST_F(KeyEvaluatorTest, RepeatRemembersTheLastOperation) {
   Type(STANDARD, DEC, L"2 + 3 * 4 =");
-  EXPECT_EQ(g_LastOperand, 12);
-  EXPECT_STREQ(g_LastOperatorName, L"+");
-  ResetKeyEvaluator();  // the display resets after "=": the repeat survives it
+  EXPECT_EQ(g_KeyEvaluator.lastOperand, 12);
+  EXPECT_EQ(g_KeyEvaluator.lastOperator, L"+");
+  COMPLEX_STRUCT line{};
+  int done = 0;
+  EvaluateComplex(&line, L"5*3", &done, nullptr, 0, 10);
+  ASSERT_EQ(done, 1);
+  EXPECT_STREQ(g_LastOperatorName, L"*");
+  EXPECT_EQ(g_LastOperand, 3);
   EXPECT_DOUBLE_EQ(Type(STANDARD, DEC, L"=")[0], 26);
+  ResetKeyEvaluator();
+  g_KeyDisplayValue = 1;  // with nothing held, the value its holder shows
+  EXPECT_DOUBLE_EQ(Type(STANDARD, DEC, L"=")[0], 13);
 }
 
 TEST_F(KeyEvaluatorTest, FailedRepeatForgetsTheOperation) {
+  g_KeyEvaluator.lastOperator = L"/";
+  g_KeyEvaluator.lastOperand = 0;
   g_KeyDisplayValue = 5;
-  g_LastOperand = 0;
-  std::wcscpy(g_LastOperatorName, L"/");
   g_ErrorCode = -8;  // the repeat starts from a clear error
   COMPLEX_STRUCT shown = KeyEvaluateStandard(nullptr, L"=", DEC);
   EXPECT_EQ(g_ErrorCode, -5);
   EXPECT_EQ(shown.re, 0);
   EXPECT_EQ(g_KeyDisplayValue, 0);
-  EXPECT_EQ(g_LastOperatorName[0], 0);
+  EXPECT_TRUE(g_KeyEvaluator.lastOperator.empty());
 }
 
-// A repeated "=" of a one-operand function works on the shown value alone, never on the right
-// operand an earlier binary operation left: tan 90 or (-1)! would fail the repeat.
-TEST_F(KeyEvaluatorTest, RepeatedFunctionSeesOnlyTheShownValue) {
+// A repeated "=" does the last binary operation again, never a one-operand key typed since.
+TEST_F(KeyEvaluatorTest, RepeatedEqualsSkipsOneOperandKeys) {
   RunCases({
-      {"tan after + 90", STANDARD, DEC, L"6 + 90 = 45 tan =", {6, 6, 90, 96, 45, 1, std::tan(M_PI / 180)}, 0, 8},
-      {"factorial after + -1", STANDARD, DEC, L"2 + 1 neg = 3 ! =", {2, 2, 1, -1, 1, 3, 6, 720}, 0, 8},
-      {"percent after + 50", STANDARD, DEC, L"1 + 50 = 200 % =", {1, 1, 50, 51, 200, 2, 0.02}, 0, 8},
+      {"tan after + 90", STANDARD, DEC, L"6 + 90 = 45 tan =", {6, 6, 90, 96, 45, 1, 91}, 0, 8},
+      {"factorial after + -1", STANDARD, DEC, L"2 + 1 neg = 3 ! =", {2, 2, 1, -1, 1, 3, 6, 5}, 0, 8},
+      {"percent after + 50", STANDARD, DEC, L"1 + 50 = 200 % =", {1, 1, 50, 51, 200, 2, 52}, 0, 8},
   });
 }
 
@@ -257,6 +338,57 @@ TEST_F(KeyEvaluatorTest, ResetEmptiesStackAndOperators) {
   EXPECT_EQ(g_KeyOperandCount, 0);
   EXPECT_EQ(g_KeyEntryState, KEY_ENTRY_IDLE);
   EXPECT_DOUBLE_EQ(Type(STANDARD, DEC, L"4 =")[1], 4);  // nothing pending is applied
+}
+
+// A value put in the entry's place (a recalled memory) replaces the entry in immediate execution
+// and goes above it in reverse Polish entry; a display that shows part of a value hands back what
+// it shows, and the keys after work on that.
+TEST_F(KeyEvaluatorTest, ValuesPutInTheEntrysPlace) {
+  CKeyEvaluator standard;
+  for (const wchar_t* key : {L"1", L"2"}) standard.Standard(key, DEC);
+  EXPECT_EQ(standard.PutValue(COMPLEX_STRUCT{5, 0}, false).re, 5);
+  EXPECT_EQ(standard.operandCount, 1);
+  for (const wchar_t* key : {L"+", L"1"}) standard.Standard(key, DEC);
+  EXPECT_EQ(standard.Standard(L"=", DEC).re, 6);
+
+  CKeyEvaluator rpn;
+  for (const wchar_t* key : {L"7", L"Pop", L"3"}) rpn.Rpn(key, DEC);
+  rpn.PutValue(COMPLEX_STRUCT{7, 0}, true);
+  EXPECT_EQ(rpn.Rpn(L"+", DEC).re, 10);
+  EXPECT_EQ(rpn.operandCount, 2);
+
+  CKeyEvaluator shown;
+  for (const wchar_t* key : {L"7", L"/", L"2", L"="}) shown.Standard(key, DEC);
+  shown.ReplaceShown(COMPLEX_STRUCT{3, 0});  // shown as a whole number
+  for (const wchar_t* key : {L"*", L"2"}) shown.Standard(key, DEC);
+  EXPECT_EQ(shown.Standard(L"=", DEC).re, 6);
+}
+
+TEST_F(KeyEvaluatorTest, WaitingOperatorIsTheOneWithoutItsOperand) {
+  CKeyEvaluator e;
+  EXPECT_EQ(e.WaitingOperator(), nullptr);
+  e.Standard(L"2", DEC);
+  e.Standard(L"+", DEC);
+  EXPECT_STREQ(e.WaitingOperator(), L"+");
+  e.Standard(L"DeleteDigit", DEC);
+  EXPECT_STREQ(e.WaitingOperator(), L"+");
+  e.Standard(L"*", DEC);
+  EXPECT_STREQ(e.WaitingOperator(), L"*");
+  e.Standard(L"3", DEC);
+  EXPECT_EQ(e.WaitingOperator(), nullptr);
+}
+
+// Each calculation has an evaluator of its own: the shared one's reset (a page entered) and keys
+// leave another's operands, operators and last operation alone.
+TEST_F(KeyEvaluatorTest, EvaluatorsAreIndependent) {
+  CKeyEvaluator own;
+  for (const wchar_t* key : {L"1", L"+", L"2", L"=", L"4", L"+"}) own.Standard(key, DEC);
+  Type(STANDARD, DEC, L"9 * 9 =");
+  ResetKeyEvaluator();
+  ForgetLastKeyOperation();
+  own.Standard(L"1", DEC);
+  EXPECT_EQ(own.Standard(L"=", DEC).re, 5);
+  EXPECT_EQ(own.Standard(L"=", DEC).re, 6);  // "+ 1" again
 }
 
 TEST_F(KeyEvaluatorTest, AFullOperandStackRefusesAnotherEntry) {

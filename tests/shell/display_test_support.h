@@ -1,5 +1,5 @@
 // A display model with the window's hooks recorded, and a fixture that puts the settings and the
-// engine's key-evaluator state back to their start values for every test.
+// engine's shared key evaluator back to their start values for every test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -60,9 +60,7 @@ class DisplayTest : public ::testing::Test {
     SetAngleMode(ANGLE_DEG);
     ClearCalcError();
     ResetKeyEvaluator();
-    g_KeyDisplayValue = 0;
-    g_LastOperand = 0;
-    g_LastOperatorName[0] = 0;
+    ForgetLastKeyOperation();
   }
   void TearDown() override { ClearCalcError(); }
 

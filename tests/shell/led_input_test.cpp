@@ -2,11 +2,15 @@
 // three input modes.
 #include <gtest/gtest.h>
 
+#include <cwchar>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "display_test_support.h"
 #include "shell/display_text.h"
+#include "tests/support/basic_key_sequences.h"
 
 namespace {
 
@@ -67,6 +71,11 @@ TEST_F(ButtonSequenceTest, SequencesGiveTextTokensAndCursor) {
       {"clear shows zero", kBasic, kUS, {K1, K2, BTN_CLEAR}, L"0", L"1", 1},
       {"complex value refused", kBasic, kUS, {K1, BTN_NEGATIVE, BTN_SQUARE_ROOT}, L"Invalid parameter(s)",
        L"11111111111111111111", 20},
+      {"delete takes back the last digit", kBasic, kUS, {K1, K2, K3, BTN_DELETE}, L"12", L"11", 2},
+      {"a sign after an operator starts a negative number", kBasic, kUS, {K6, BTN_PLUS, BTN_NEGATIVE}, L"-0", L"11", 2},
+      {"typed digits show as typed, grouped", kBasic, kUS,
+       {K1, K2, K3, K4, K5, K6, K7, K8, K9, K0, K1, K2, K3, K4, K5, K6, K7, BTN_DECIMAL_POINT, K5, K0},
+       L"12\u00B8345\u00B8678\u00B8901\u00B8234\u00B8567.50", L"1111111111111111111111111", 25},
       {"string-only key leaves the value", kBasic, kUS, {K5, 26}, L"5", L"1", 1},
       // After "=" the answer is a finished entry: a digit starts a new number, delete drops the
       // answer alone (a following "=" repeats the last operation on what is shown then), clear
@@ -89,7 +98,9 @@ TEST_F(ButtonSequenceTest, SequencesGiveTextTokensAndCursor) {
       {"equals after clear", kBasic, kUS, {K1, BTN_PLUS, K2, BTN_EQUALS, BTN_CLEAR, BTN_EQUALS}, L"0", L"1", 1},
       // "Basic-RPN": operators act at once; "(" separates numbers.
       {"two enter three plus", kRpn, kUS, {K2, BTN_OPEN_BRACKET, K3, BTN_PLUS}, L"5", L"1", 1},
-      {"equals and delete change nothing", kRpn, kUS, {K2, BTN_EQUALS, BTN_DELETE}, L"2", L"1", 1},
+      {"equals ends the entry, delete after it changes nothing", kRpn, kUS, {K2, BTN_EQUALS, BTN_DELETE}, L"2", L"1",
+       1},
+      {"delete takes back the last digit", kRpn, kUS, {K2, K3, BTN_DELETE}, L"2", L"1", 1},
       {"delete after an operation changes nothing", kRpn, kUS,
        {K2, BTN_OPEN_BRACKET, K3, BTN_PLUS, BTN_DELETE, K1, BTN_PLUS}, L"6", L"1", 1},
       {"square", kRpn, kUS, {K3, 31}, L"9", L"1", 1},
@@ -236,8 +247,10 @@ TEST_F(ButtonSequenceTest, AFailedKeyEndsItsCalculation) {
       // ln 0 reports no error, its value is no number: it fails as an overflow does.
       {"ln 0 shows its failure", {}, {K0, LN}, L"Out of range error"},
       {"and what follows starts afresh", {}, {K0, LN, BTN_PLUS, K1, BTN_EQUALS}, L"1"},
-      // A repeated function works on the shown value, never on the operand "+ 90" left.
-      {"a function repeated after + 90", {K6, BTN_PLUS, K9, K0, BTN_EQUALS}, {K4, K5, TAN, BTN_EQUALS}, L"0.01745506492822"},
+      // "=" after a function repeats the last binary operation, "+ 90", on the function's value.
+      {"= after a function", {K6, BTN_PLUS, K9, K0, BTN_EQUALS}, {K4, K5, TAN, BTN_EQUALS}, L"91"},
+      // A complex value ends the calculation as a failure does.
+      {"a complex value", {}, {K4, BTN_NEGATIVE, BTN_SQUARE_ROOT, BTN_PLUS, K2, BTN_EQUALS}, L"2"},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -249,23 +262,24 @@ TEST_F(ButtonSequenceTest, AFailedKeyEndsItsCalculation) {
   }
 }
 
-// "Basic-Standard": Back after "=" drops the answer alone while the key evaluator holds nothing
-// but the answer, whatever happened on the way: a change of mode or of base that leaves the
-// evaluator alone keeps it so ("=" then repeats "+2" on 5), a converter empties the evaluator
-// (Back then clears it, forgetting the operation as with nothing to delete).
-TEST_F(ButtonSequenceTest, BackAfterEqualsAsTheKeyEvaluatorStands) {
+// The display's calculation is its own: the changes of mode on the way and the converter page's
+// use of the shared key evaluator leave it as it was ("=" then repeats "+2" on what is shown).
+// Only a line that other input changed ends it; the next key starts from the value the line shows.
+TEST_F(ButtonSequenceTest, TheCalculationStaysAcrossModesUntilTheLineIsChanged) {
   const struct {
     const char* name;
     std::vector<int> modes;  // the display's mode changes on the way
     std::vector<int> codes;  // then the buttons pressed on the way
-    bool converter;          // the converter page empties the evaluator on the way, as the frame does
+    bool converter;          // the converter page uses the shared evaluator on the way
+    const wchar_t* typedLine;  // a line typed on the page on the way (a mode that types whole lines)
     const wchar_t* shown;
   } cases[] = {
-      {"nothing on the way", {}, {}, false, L"7"},
-      {"trigonometry and back", {1, 0}, {}, false, L"7"},
-      {"the tip page and back", {6, 0}, {}, false, L"7"},
-      {"the base round from DEC to DEC", {}, std::vector<int>(4, BTN_BASE_CYCLE), false, L"7"},
-      {"the unit converter and back", {7, 0}, {}, true, L"5"},
+      {"nothing on the way", {}, {}, false, nullptr, L"7"},
+      {"trigonometry and back", {1, 0}, {}, false, nullptr, L"7"},
+      {"the tip page and back", {6, 0}, {}, false, nullptr, L"7"},
+      {"the base round from DEC to DEC", {}, std::vector<int>(4, BTN_BASE_CYCLE), false, nullptr, L"7"},
+      {"the unit converter and back", {7, 0}, {}, true, nullptr, L"7"},
+      {"a line typed on the constants page", {9, 0}, {}, false, L"45\u00D73", L"5"},
   };
   const int kOnePlusTwo[] = {K1, BTN_PLUS, K2, BTN_EQUALS};
   const int kBackFiveEquals[] = {BTN_DELETE, K5, BTN_EQUALS};
@@ -276,11 +290,60 @@ TEST_F(ButtonSequenceTest, BackAfterEqualsAsTheKeyEvaluatorStands) {
     for (int code : kOnePlusTwo) d.OnButton(code);
     for (int mode : c.modes) {
       d.SetMode(mode);
-      if (c.converter && mode == 7) ResetKeyEvaluator();
+      if (c.converter && mode == 7) {
+        ResetKeyEvaluator();
+        for (const wchar_t* key : {L"1", L"2", L"*"}) KeyEvaluateStandard(nullptr, key, KEY_RADIX_DEC);
+      }
+      if (c.typedLine && mode == 9) d.SetLineAndTokens(c.typedLine, L"1111");
     }
     for (int code : c.codes) d.OnButton(code);
     for (int code : kBackFiveEquals) d.OnButton(code);
     EXPECT_EQ(d.GetLineText().str(), c.shown) << c.name;
+  }
+  // The value of a line typed on the shared page is what the next key works on.
+  SetUp();
+  g_InputMode = kBasic;
+  RecordingDisplay d;
+  for (int code : kOnePlusTwo) d.OnButton(code);
+  d.SetLineAndTokens(L"45\u00D73", L"1111");
+  d.OnButton(BTN_EQUALS);
+  EXPECT_EQ(d.GetLineText().str(), L"135");
+  d.OnButton(BTN_EQUALS);
+  EXPECT_EQ(d.GetLineText().str(), L"135") << "the line's own calculation left no operation to repeat";
+}
+
+// The keys of the shared sequences as the display's button codes.
+std::vector<int> CodesOfKey(const std::string& key) {
+  static const std::map<std::string, std::vector<int>> kCodes = {
+      {"+", {BTN_PLUS}}, {"-", {BTN_MINUS}}, {"*", {BTN_MULTIPLY}}, {"/", {BTN_DIVIDE}}, {"=", {BTN_EQUALS}},
+      {".", {BTN_DECIMAL_POINT}}, {"(", {BTN_OPEN_BRACKET}}, {")", {BTN_CLOSE_BRACKET}}, {"neg", {BTN_NEGATIVE}},
+      {"clear", {BTN_CLEAR}}, {"M", {BTN_MEMORY_STORE}}, {"R", {BTN_MEMORY_RECALL}},
+      // Back is cursor left, then delete; the cursor key does nothing without the keypad focus.
+      {"back", {BTN_CURSOR_LEFT, BTN_DELETE}},
+      // Return in reverse Polish entry presses "(".
+      {"enter", {BTN_OPEN_BRACKET}}, {"x^y", {BTN_POWER}}, {"x2", {31}}, {"x3", {32}},
+      {"sqrt", {BTN_SQUARE_ROOT}}, {"cbrt", {42}}, {"1/x", {BTN_RECIPROCAL}}, {"10^x", {BTN_POWER_OF_TEN}},
+      {"exp", {27}}, {"%", {43}}, {"pi", {59}}, {"asin", {63}}, {"tan", {56}}, {"base", {BTN_BASE_CYCLE}},
+      {"word", {BTN_WORDSIZE_CYCLE}}};
+  if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return {static_cast<int>(std::wcschr(KEYPAD_TEXT, key[0]) - KEYPAD_TEXT)};
+  if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'F') return {BTN_HEX_A + (key[0] - 'A')};
+  auto found = kCodes.find(key);
+  EXPECT_NE(found, kCodes.end()) << key;
+  return found != kCodes.end() ? found->second : std::vector<int>{};
+}
+
+TEST_F(ButtonSequenceTest, KeySequencesShowWhatAHandCalculatorShows) {
+  for (const BASIC_KEY_SEQUENCE_STRUCT& c : kBasicKeySequences) {
+    if (VisitsAnotherMode(c)) continue;  // the whole program's tests play these
+    SetUp();
+    g_InputMode = c.inputMode;
+    RecordingDisplay d;
+    d.SetMode(c.mode);
+    std::istringstream keys(c.keys);
+    for (std::string key; keys >> key;)
+      for (int code : CodesOfKey(key)) d.OnButton(code);
+    EXPECT_EQ(d.GetLineText().str(), c.line) << c.shows << ": " << c.keys;
+    EXPECT_TRUE(IsTokenMapConsistent(d.GetLineText(), d.GetLineTokens())) << c.shows;
   }
 }
 

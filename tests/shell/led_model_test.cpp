@@ -109,20 +109,6 @@ TEST_F(DisplayModelTest, FormatNumberShowsDecimalOrWordSizeDigits) {
   EXPECT_EQ(value, 44);
 }
 
-TEST_F(DisplayModelTest, FormatNumberKeepsTypedFractionZeros) {
-  g_KeyEntryState = KEY_ENTRY_FRACTION;
-  g_FractionDigitCount = 3;
-  CString text;
-  double value = 1.5;
-  display.FormatNumber(text, value);
-  EXPECT_EQ(text, L"1.500");
-  g_FractionDigitCount = 1e9;  // a wild count stays bounded
-  value = 2;
-  display.FormatNumber(text, value);
-  EXPECT_LE(text.GetLength(), 70);
-  ResetKeyEvaluator();
-}
-
 TEST_F(DisplayModelTest, FreshDisplayStartsWithItsDefaults) {
   EXPECT_EQ(display.GetBase(), BTN_DEC);
   EXPECT_EQ(display.GetAngleUnit(), BTN_DEG);

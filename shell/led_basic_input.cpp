@@ -1,0 +1,191 @@
+// "Basic-Standard" and "Basic-RPN": every key goes at once to the display's own key evaluator,
+// and the line shows what the next key works on. The number being typed shows as typed (in DEC);
+// any other value in the display's base, and where the base shows only part of it (BIN, OCT and
+// HEX show the whole number within the word) the evaluator is handed back that part, so that the
+// value used is the value shown. In DEC the display rounds to 15 digits for the eye only: the
+// value keeps all of its digits. A failure, or a complex value, shows its message and ends the
+// calculation; one-operand keys then have nothing to work on and leave the message.
+#include <cmath>
+#include <cwchar>
+
+#include "common/settings.h"
+#include "shell/display_text.h"
+#include "shell/led_key_memory.h"
+#include "shell/led_model.h"
+
+namespace {
+
+// Below this an imaginary part is rounding residue and the value is shown, and used, as real.
+constexpr double kRealTolerance = 1e-8;
+
+bool IsRpnInput() { return g_InputMode == L"Basic-RPN"; }
+
+// The message a failed key shows: a complex value's, the engine error's, or an unknown code's.
+CString FailureText(const COMPLEX_STRUCT& value, int error) {
+  if (std::fabs(value.im) > kRealTolerance) return L"Invalid parameter(s)";
+  if (error >= -ERROR_MESSAGE_COUNT && error <= -1) return g_ErrorMessages[error + ERROR_MESSAGE_COUNT];
+  return L"Unknown error";
+}
+
+// The glyph the indicator shows for an operator that waits for its operand.
+CString PendingOperatorGlyph(const wchar_t* op) {
+  if (!op) return CString();
+  if (std::wcscmp(op, L"+") == 0) return CString(L"+");
+  if (std::wcscmp(op, L"-") == 0) return CString(GLYPH_MINUS);
+  if (std::wcscmp(op, L"*") == 0) return CString(GLYPH_MULTIPLY);
+  if (std::wcscmp(op, L"/") == 0) return CString(GLYPH_DIVIDE);
+  return CString();
+}
+
+// The number being typed as the line shows it: its characters, and 0 for no digit yet.
+CString TypedNumberText(const std::wstring& typed) {
+  if (typed.empty()) return CString(L"0");
+  if (typed == L"-") return CString(L"-0");
+  return CString(typed.c_str());
+}
+
+}  // namespace
+
+COMPLEX_STRUCT CLEDModel::SendKey(const wchar_t* token, int radixCode, bool rpn) {
+  return rpn ? m_keyEvaluator.Rpn(token, radixCode) : m_keyEvaluator.Standard(token, radixCode);
+}
+
+void CLEDModel::EndKeyCalculation() {
+  m_keyEvaluator.Reset();
+  m_keyEvaluator.ForgetLastOperation();
+  g_DisplayKeyValue = COMPLEX_STRUCT{};
+  m_strPendingOperator.Empty();
+}
+
+bool CLEDModel::KeyLineUnchanged() const {
+  return m_keyLine.page == m_nPage && m_keyLine.line == m_nLine && m_keyLine.text == Line().text;
+}
+
+// A line that other input changed ends the calculation it showed; the value the line shows now
+// (a typed line evaluated, 0 for an empty one or one that is no number) is what the key works on.
+void CLEDModel::TakeUpChangedLine(const BUTTON_STRUCT& button, bool rpn) {
+  if (KeyLineUnchanged()) return;
+  EndKeyCalculation();
+  CString engineText;
+  ToEvalText(Line().text, engineText);
+  if (button.kind != BUTTON_CLEAR && !engineText.IsEmpty() && engineText.GetLength() < EXPRESSION_BUFFER_SIZE) {
+    ClearCalcError();
+    CALC_VALUE_STRUCT value{};
+    EvaluateExpression(&value, engineText, 0, Radix());
+    if (GetCalcError() == 0 && value.type != VALUE_MATRIX && std::fabs(value.im) < kRealTolerance)
+      m_keyEvaluator.PutValue(COMPLEX_STRUCT{value.re, 0}, rpn);
+    FreeCalcValue(&value);
+    ClearCalcError();
+  }
+  m_keyLine = KEY_LINE_STRUCT{m_nPage, m_nLine, Line().text, false};
+}
+
+// M keeps the value shown, exactly (the display may round it); nothing while a failure shows.
+void CLEDModel::StoreMemoryBasic(bool rpn) {
+  CString* memory = CurrentMemory(m_nPage);
+  if (memory == nullptr || (KeyLineUnchanged() && m_keyLine.failure)) return;
+  double value = m_keyEvaluator.Shown().re;
+  CString digits;
+  if (Radix() != 10) FormatNumber(digits, value);
+  *memory = KeyMemoryText(value, Radix(), digits);
+  // In reverse Polish entry M also ends the number typed.
+  if (rpn) SendKey(L"(", KEY_RADIX_DEC, true);
+}
+
+// R puts the memory's value, read in the display's base, in the entry's place (0 for an empty
+// memory; a text that is no number there is a syntax error).
+void CLEDModel::RecallMemoryBasic(bool rpn) {
+  CString text;
+  if (CString* memory = CurrentMemory(m_nPage)) text = *memory;
+  COMPLEX_STRUCT value{0, 0};
+  ClearLine();
+  if (text.IsEmpty() || ReadKeyMemory(text, Radix(), &value)) {
+    g_DisplayKeyValue = m_keyEvaluator.PutValue(value, rpn);
+  } else {
+    g_ErrorCode = -8;
+    g_DisplayKeyValue = m_keyEvaluator.Shown();
+  }
+  ShowKeyResult();
+}
+
+void CLEDModel::ButtonBasic(const BUTTON_STRUCT& button, bool rpn) {
+  const wchar_t* const* keys = rpn && button.rpnOwnKeys ? button.rpnKeys : button.keys;
+  if (button.kind == BUTTON_SHIFT) {
+    m_bShift = !m_bShift;
+  } else if (MemoryCommand(button)) {
+    // Selecting, cycling and emptying memories leave the calculation and the line alone.
+    if (button.kind == BUTTON_MEMORY_STORE || button.kind == BUTTON_MEMORY_RECALL) TakeUpChangedLine(button, rpn);
+    if (button.kind == BUTTON_MEMORY_STORE) StoreMemoryBasic(rpn);
+    if (button.kind == BUTTON_MEMORY_RECALL) RecallMemoryBasic(rpn);
+    if (rpn) m_bShift = FALSE;
+  } else if (keys[0] == nullptr) {
+    // A base or word-size change shows the value again (the common tail): from the line's value
+    // when other input changed the line.
+    if (button.kind == BUTTON_BASE_CYCLE || button.kind == BUTTON_WORDSIZE_CYCLE) TakeUpChangedLine(button, rpn);
+    m_bShift = FALSE;
+  } else if (KeyLineUnchanged() && m_keyLine.failure && IsOneOperandKey(keys[0])) {
+    // A one-operand key has nothing to work on while a failure shows: the message stays.
+    m_bShift = FALSE;
+  } else {
+    TakeUpChangedLine(button, rpn);
+    ClearLine();
+    const int radixCode = button.readInBase ? m_nBase : KEY_RADIX_DEC;
+    for (int i = 0; keys[i]; ++i) g_DisplayKeyValue = SendKey(keys[i], radixCode, rpn);
+    ShowKeyResult();
+  }
+  if (!rpn) ShowPendingOperator();
+}
+
+// The value (or the failure) of the last key.
+void CLEDModel::ShowKeyResult() {
+  COMPLEX_STRUCT value = g_DisplayKeyValue;
+  int error = GetCalcError();
+  // A value that is no number (ln 0 gives one without reporting it) fails as an overflow does.
+  if (error == 0 && !std::isfinite(value.re)) error = g_ErrorCode = OUT_OF_RANGE_ERROR;
+  if (error != 0 || std::fabs(value.im) > kRealTolerance) {
+    const CString text = FailureText(value, error);
+    EndKeyCalculation();
+    ShowKeyText(text, true);
+    return;
+  }
+  // A residue of an imaginary part goes: the value is used as it is shown, real.
+  value = COMPLEX_STRUCT{m_keyEvaluator.Shown().re, 0};
+  CString text;
+  if (Radix() == 10 && m_keyEvaluator.IsTyping()) {
+    text = TypedNumberText(m_keyEvaluator.TypedText());
+  } else {
+    FormatNumber(text, value.re);
+    m_keyEvaluator.ReplaceShown(value);
+  }
+  g_DisplayKeyValue = value;
+  GroupDigits(text);
+  ShowKeyText(text, false);
+}
+
+void CLEDModel::ShowKeyText(const CString& text, bool failure) {
+  m_bShift = FALSE;
+  InsertCharacters(text);
+  m_keyLine = KEY_LINE_STRUCT{m_nPage, m_nLine, Line().text, failure};
+  RedrawAndHelp();
+}
+
+// After a base or word-size change the value is shown again in the new form, without grouping.
+// The number typed ends (its digits belong to the old base), and the new form is what is used.
+void CLEDModel::ReshowKeyValueInBase() {
+  const bool rpn = IsRpnInput();
+  ClearLine();
+  SendKey(L"Pop", KEY_RADIX_DEC, rpn);
+  double value = m_keyEvaluator.Shown().re;
+  CString text;
+  FormatNumber(text, value);
+  if (Radix() != 10) m_keyEvaluator.ReplaceShown(COMPLEX_STRUCT{value, 0});
+  g_DisplayKeyValue = COMPLEX_STRUCT{value, 0};
+  text.MakeUpper();
+  InsertCharacters(text);
+  m_keyLine = KEY_LINE_STRUCT{m_nPage, m_nLine, Line().text, false};
+}
+
+// The indicator shows the operator that waits for its operand, as long as it waits.
+void CLEDModel::ShowPendingOperator() {
+  m_strPendingOperator = PendingOperatorGlyph(m_keyEvaluator.WaitingOperator());
+}

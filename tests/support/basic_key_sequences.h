@@ -1,0 +1,94 @@
+// Key sequences of "Basic-Standard" and "Basic-RPN", each with what a hand calculator shows after
+// them (worked out by hand, the long ones with a second calculator; the line groups digits by
+// three with U+00B8, in the other bases too). The display's tests press
+// them as button codes; the end-to-end tests play them into the whole program as a user's keys,
+// including visits to other modes, which only the whole program has.
+//
+// Keys, separated by blanks: the digits, the hexadecimal digits "A".."F", "+" "-" "*" "/" "=" "."
+// "(" ")"; "neg" the sign key (-); "clear" "M" "R" the pad's C, store and recall keys; "back"
+// Backspace; "enter" Return (in "Basic-RPN" the key that ends an entry); the function keys "x^y"
+// "x2" "x3" "sqrt" "cbrt" "1/x" "10^x" "exp" (the exponent key) "%" "pi" "asin" "tan"; "base" and
+// "word" the next base and word size of the base-conversion mode; "tools:N" the tools panel's
+// item N (1 arithmetic, 2 trigonometry, 3 constants, 7 base conversion, 8 units); "typed:TEXT"
+// TEXT typed and Return (in a mode with a typed line).
+#pragma once
+
+#include <string>
+
+struct BASIC_KEY_SEQUENCE_STRUCT {
+  const char* shows;
+  const wchar_t* inputMode;
+  int mode;            // the calculator mode it starts in: 0, 1 or 2
+  const char* keys;
+  const wchar_t* line;  // what the line shows at the end
+};
+
+inline constexpr const wchar_t* kBasicStandard = L"Basic-Standard";
+inline constexpr const wchar_t* kBasicRpn = L"Basic-RPN";
+
+inline constexpr BASIC_KEY_SEQUENCE_STRUCT kBasicKeySequences[] = {
+    // One-operand keys work on the value shown and put the result in its place.
+    {"10^x of the right operand", kBasicStandard, 0, "6 + 2 10^x =", L"106"},
+    {"1/x of the right operand", kBasicStandard, 1, "6 + 4 1/x =", L"6.25"},
+    {"1/x in reverse Polish entry keeps the level below", kBasicRpn, 1, "7 enter 4 1/x +", L"7.25"},
+    {"= never repeats a one-operand key", kBasicStandard, 0, "3 x2 =", L"9"},
+    {"= after asin", kBasicStandard, 1, ". 5 asin =", L"30"},
+    {"a root right after an operator works on the value shown", kBasicStandard, 0, "6 + sqrt =", L"8.44948974278318"},
+    {"a square right after an operator", kBasicStandard, 0, "6 + x2 =", L"42"},
+    {"x2 squares the exponent typed", kBasicStandard, 0, "2 x^y 3 x2", L"9"},
+    {"and the power is of it", kBasicStandard, 0, "2 x^y 3 x2 =", L"512"},
+    {"the real cube root of a negative number", kBasicStandard, 0, "8 neg cbrt", L"-2"},
+    {"a complex value ends the calculation", kBasicStandard, 0, "4 neg sqrt", L"Invalid parameter(s)"},
+    {"a one-operand key after it leaves the message", kBasicStandard, 0, "4 neg sqrt x2", L"Invalid parameter(s)"},
+    {"an operator after it starts from 0", kBasicStandard, 0, "4 neg sqrt x2 + 2 0 =", L"20"},
+    // The entry: typed digits kept as typed, finished values replaced by the next number.
+    {"pi is a finished operand", kBasicStandard, 1, "2 * pi + 1 =", L"7.28318530717959"},
+    {"a number after pi replaces it", kBasicStandard, 1, "1 pi 2", L"2"},
+    {"the sign key after an operator starts a negative operand", kBasicStandard, 0, "6 + neg 3 =", L"3"},
+    {"the sign key negates the exponent typed", kBasicStandard, 0, "2 exp neg 3 =", L"0.002"},
+    {"R replaces the number typed", kBasicStandard, 0, "5 M clear 1 2 R + 1 =", L"6"},
+    {"R in reverse Polish entry goes above the number typed", kBasicRpn, 0, "7 M 3 R +", L"10"},
+    {"Backspace after an operator changes nothing", kBasicStandard, 0, "6 + back * 3 =", L"18"},
+    {"every digit typed shows", kBasicStandard, 0, "6 4 . 1 8 6 8 8 2 6 1 6 1 3 0 7 1 7", L"64.186882616130717"},
+    {"and counts", kBasicStandard, 0, "6 4 . 1 8 6 8 8 2 6 1 6 1 3 0 7 1 7 - 6 4 =", L"0.18688261613072"},
+    {"a long whole number is the number its digits spell", kBasicStandard, 0,
+     "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 - 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 0 0 0 =", L"768"},
+    {"Backspace takes back the last digit", kBasicStandard, 0, "1 2 3 back", L"12"},
+    {"and the point", kBasicStandard, 0, "1 . 5 back back 2", L"12"},
+    {"in reverse Polish entry too", kBasicRpn, 0, "1 2 3 back back", L"1"},
+    {"Backspace drops an answer, = repeats the operation", kBasicStandard, 0, "1 + 2 = back 5 =", L"7"},
+    // The value behind the display: whole in DEC, what the word shows in the other bases.
+    {"the answer keeps its full value", kBasicStandard, 0, "1 / 3 = * 3 =", L"1"},
+    {"so does M of an answer", kBasicStandard, 0, "1 / 3 = M clear R * 3 =", L"1"},
+    {"HEX 8 bit: FF + 1 shows 00", kBasicStandard, 2, "base F F + 1 =", L"00"},
+    {"and is 0", kBasicStandard, 2, "base F F + 1 = / 2 =", L"00"},
+    {"HEX: 7 / 2 shows 03", kBasicStandard, 2, "base 7 / 2 =", L"03"},
+    {"and is 3", kBasicStandard, 2, "base 7 / 2 = * 2 =", L"06"},
+    {"DEC after the bases round shows what HEX cut", kBasicStandard, 2, "7 / 2 = base base base base", L"3"},
+    {"and goes on with it", kBasicStandard, 2, "7 / 2 = base base base base + 0 =", L"3"},
+    {"R reads the memory in HEX", kBasicStandard, 2, "1 2 3 base M clear R + 1 =", L"7C"},
+    {"M and R of a value cut by HEX", kBasicStandard, 2, "base 7 / 2 = M clear R * 2 =", L"06"},
+    {"HEX 32 bit: 0 - 1", kBasicStandard, 2, "word word base 0 - 1 =", L"FFFFFFFF"},
+    {"is -1", kBasicStandard, 2, "word word base 0 - 1 = + 1 =", L"00\u00B8000\u00B8000"},
+    {"and R of it too", kBasicStandard, 2, "word word base 0 - 1 = M clear R + 2 =", L"00\u00B8000\u00B8001"},
+    {"OCT 16 bit wraps at the word", kBasicStandard, 2, "word base base base 1 7 7 7 7 7 + 1 =", L"000\u00B8000"},
+    {"and below it", kBasicStandard, 2, "word base base base 1 7 7 7 7 7 + 1 = - 1 =", L"177\u00B8777"},
+    {"BIN 8 bit", kBasicStandard, 2, "base base 1 1 1 1 1 1 1 1 + 1 = + 1 =", L"00\u00B8000\u00B8001"},
+    {"reverse Polish HEX 8 bit", kBasicRpn, 2, "base F F enter 1 + enter 2 /", L"00"},
+    // Reverse Polish entry.
+    {"the pad's = ends the entry, as Return does", kBasicRpn, 0, "7 = 4 +", L"11"},
+    {"percent of the level below", kBasicRpn, 0, "2 0 0 enter 1 0 % +", L"220"},
+    // Visits to other modes: the calculation shown goes on.
+    {"after the unit converter, + goes on from the answer", kBasicStandard, 0, "1 + 2 = tools:8 tools:1 + 5 =",
+     L"8"},
+    {"and a pending operator waits", kBasicStandard, 0, "1 + tools:8 tools:1 5 =", L"6"},
+    {"the reverse Polish stack stays", kBasicRpn, 0, "7 enter 4 tools:8 tools:1 +", L"11"},
+    {"trigonometry and back", kBasicStandard, 0, "1 + 2 = tools:2 tools:1 =", L"5"},
+    {"= after a line typed on the constants page works on what the line shows", kBasicStandard, 0,
+     "2 + 2 = tools:3 typed:5*3 tools:1 =", L"135"},
+};
+
+// Whether a sequence visits another mode, which only the whole program can play.
+inline bool VisitsAnotherMode(const BASIC_KEY_SEQUENCE_STRUCT& sequence) {
+  return std::string(sequence.keys).find("tools:") != std::string::npos;
+}
