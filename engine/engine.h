@@ -368,6 +368,9 @@ class CKeyEvaluator {
   // Makes `value` the value shown and worked on (a display that shows only part of it, such as
   // the word-size digits of a base, hands back what it shows). The number being typed stays typed.
   void ReplaceShown(COMPLEX_STRUCT value);
+  // Takes the value shown off the stack, as a failed operation takes its operands: a value its
+  // holder cannot show (a complex one) goes, the entries below stay.
+  void DropShown();
   // Whether a number is being typed, and its characters (sign, digits, point) as typed.
   bool IsTyping() const { return entryKind == ENTRY_TYPED; }
   const std::wstring& TypedText() const { return entryText; }

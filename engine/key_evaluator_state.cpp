@@ -47,6 +47,14 @@ void CKeyEvaluator::ReplaceShown(COMPLEX_STRUCT value) {
   if (operandCount > 0) operands[operandCount - 1] = value;
 }
 
+void CKeyEvaluator::DropShown() {
+  if (operandCount == 0) return;
+  --operandCount;
+  entryKind = ENTRY_NONE;
+  entryText.clear();
+  entryState = KEY_ENTRY_IDLE;
+}
+
 const wchar_t* CKeyEvaluator::WaitingOperator() const {
   return entryState == KEY_ENTRY_OPERATOR && operators ? operators->text : nullptr;
 }

@@ -4,7 +4,8 @@
 // HEX show the whole number within the word) the evaluator is handed back that part, so that the
 // value used is the value shown. In DEC the display rounds to 15 digits for the eye only: the
 // value keeps all of its digits. A failure, or a complex value, shows its message and ends the
-// calculation; one-operand keys then have nothing to work on and leave the message.
+// calculation (in "Basic-RPN" the entries below the failed operation stay); one-operand keys then
+// have nothing to work on and leave the message.
 #include <cmath>
 #include <cwchar>
 
@@ -140,11 +141,22 @@ void CLEDModel::ButtonBasic(const BUTTON_STRUCT& button, bool rpn) {
 void CLEDModel::ShowKeyResult() {
   COMPLEX_STRUCT value = g_DisplayKeyValue;
   int error = GetCalcError();
-  // A value that is no number (ln 0 gives one without reporting it) fails as an overflow does.
+  // A value that cannot be shown fails: a complex one, and one that is no number (ln 0 gives one
+  // without reporting it) as an overflow does.
+  const bool unshowable = std::fabs(value.im) > kRealTolerance || !std::isfinite(value.re);
   if (error == 0 && !std::isfinite(value.re)) error = g_ErrorCode = OUT_OF_RANGE_ERROR;
-  if (error != 0 || std::fabs(value.im) > kRealTolerance) {
+  if (error != 0 || unshowable) {
     const CString text = FailureText(value, error);
-    EndKeyCalculation();
+    if (!IsRpnInput()) {
+      // Nothing of the failed calculation may reach the next one: not an operand left below the
+      // failed operation, nor the operation a repeated "=" would do.
+      EndKeyCalculation();
+    } else if (unshowable) {
+      // In reverse Polish entry a failed operation has taken its operands and the entries below
+      // stay; a value that cannot be shown goes the same way.
+      m_keyEvaluator.DropShown();
+    }
+    g_DisplayKeyValue = COMPLEX_STRUCT{};
     ShowKeyText(text, true);
     return;
   }

@@ -78,6 +78,8 @@ inline constexpr BASIC_KEY_SEQUENCE_STRUCT kBasicKeySequences[] = {
     // Reverse Polish entry.
     {"the pad's = ends the entry, as Return does", kBasicRpn, 0, "7 = 4 +", L"11"},
     {"percent of the level below", kBasicRpn, 0, "2 0 0 enter 1 0 % +", L"220"},
+    {"a failed operation leaves the entries below", kBasicRpn, 0, "7 enter 1 enter 0 / 5 +", L"12"},
+    {"a complex value goes, the entries below stay", kBasicRpn, 0, "7 enter 4 neg sqrt 5 +", L"12"},
     // Visits to other modes: the calculation shown goes on.
     {"after the unit converter, + goes on from the answer", kBasicStandard, 0, "1 + 2 = tools:8 tools:1 + 5 =",
      L"8"},
