@@ -107,7 +107,6 @@ void StartTyping(CKeyEvaluator& e, const std::wstring& text, int radixCode) {
 
 bool HasEntry(const CKeyEvaluator& e) { return e.entryKind != CKeyEvaluator::ENTRY_NONE; }
 
-
 void DecimalPoint(CKeyEvaluator& e) {
   if (!e.IsTyping()) {
     StartTyping(e, L"0.", KEY_RADIX_DEC);

@@ -1,7 +1,7 @@
 // The one-operand keys of the key-driven evaluators: the scalar functions, and the keys a hand
 // calculator has that are one operation with a constant (x^2, x^3, the cube root, 1/x, 10^x).
-// Each works on one value and gives one value that takes its place: 1/x and 10^x no longer type
-// a calculation of their own beside the value, and a repeated "=" never repeats them.
+// Each works on one value and gives one value in its place (1/x of the right operand leaves the
+// left one and the operator waiting for it as they were), and a repeated "=" never repeats them.
 #include <cmath>
 #include <cwchar>
 

@@ -325,7 +325,8 @@ std::vector<int> CodesOfKey(const std::string& key) {
       {"sqrt", {BTN_SQUARE_ROOT}}, {"cbrt", {42}}, {"1/x", {BTN_RECIPROCAL}}, {"10^x", {BTN_POWER_OF_TEN}},
       {"exp", {27}}, {"%", {43}}, {"pi", {59}}, {"asin", {63}}, {"tan", {56}}, {"base", {BTN_BASE_CYCLE}},
       {"word", {BTN_WORDSIZE_CYCLE}}};
-  if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return {static_cast<int>(std::wcschr(KEYPAD_TEXT, key[0]) - KEYPAD_TEXT)};
+  if (key.size() == 1 && key[0] >= '0' && key[0] <= '9')
+    return {static_cast<int>(std::wcschr(KEYPAD_TEXT, key[0]) - KEYPAD_TEXT)};
   if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'F') return {BTN_HEX_A + (key[0] - 'A')};
   auto found = kCodes.find(key);
   EXPECT_NE(found, kCodes.end()) << key;

@@ -75,6 +75,9 @@ inline constexpr BASIC_KEY_SEQUENCE_STRUCT kBasicKeySequences[] = {
     {"and below it", kBasicStandard, 2, "word base base base 1 7 7 7 7 7 + 1 = - 1 =", L"177\u00B8777"},
     {"BIN 8 bit", kBasicStandard, 2, "base base 1 1 1 1 1 1 1 1 + 1 = + 1 =", L"00\u00B8000\u00B8001"},
     {"reverse Polish HEX 8 bit", kBasicRpn, 2, "base F F enter 1 + enter 2 /", L"00"},
+    {"a larger word shows the value the smaller one cut", kBasicStandard, 2, "base 0 - 1 = word", L"00FF"},
+    {"a smaller word cuts the value it goes on with", kBasicStandard, 2, "word base F F F F word word + 1 =", L"00"},
+    {"R reads the memory in BIN", kBasicStandard, 2, "base base 1 0 1 M clear R + 1 =", L"00\u00B8000\u00B8110"},
     // Reverse Polish entry.
     {"the pad's = ends the entry, as Return does", kBasicRpn, 0, "7 = 4 +", L"11"},
     {"percent of the level below", kBasicRpn, 0, "2 0 0 enter 1 0 % +", L"220"},
