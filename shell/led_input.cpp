@@ -1,7 +1,7 @@
 // The display's input processor: one button code at a time, in the input mode g_InputMode.
 // "String-Standard" edits the line for a later evaluation by the frame; "Basic-Standard" and
-// "Basic-RPN" send key tokens to the engine's key-driven evaluators and show the value they
-// return. Base, angle unit, format, word size, memories and SHIFT work in every mode.
+// "Basic-RPN" send key tokens to the display's key evaluator and show what the next key works
+// on. Base, angle unit, format, word size, memories and SHIFT work in every mode.
 #include <cwchar>
 
 #include "common/app_environment.h"

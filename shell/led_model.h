@@ -2,7 +2,7 @@
 // expression lines (display text plus token map, cursor and visible window per line), five
 // memories per page, the base, angle unit, number format and word size as button codes, the
 // indicator set of each page, the state file "led.dat", and OnButton, which turns every button
-// code 0..159 into an edit of the line or a key sent to the engine's key-driven evaluators.
+// code 0..159 into an edit of the line or a key sent to the display's own key evaluator.
 //
 // CLEDCtrl (led_ctrl.h) is the window that owns this model; it supplies painting, the syntax
 // tip, timers and notifications through the protected hooks below. Tests drive the model
