@@ -62,11 +62,12 @@ const DESKTOP_KEY_STRUCT DESKTOP_KEYS[] = {
      "it opens the list)",
      "chooses a list's row, presses a dialog's focused button or OK, ends a cell's edit (the cell below follows) or "
      "the macro's name"},
-    {"Backspace", nullptr, {VK_BACK, 0}, CALC_KEY_BACK, "deletes one token",
+    {"Backspace", nullptr, {VK_BACK, 0}, CALC_KEY_BACK,
+     "deletes one token: the one before the cursor, as the keys' delete key does (at the start of the line, none)",
      "deletes the last character of the tip calculator's box or the converter's amount being typed into, one token "
      "of the constants page's calculator; elsewhere Back, as Esc",
      "deletes a character in the cell or box being edited, else Back"},
-    {"Esc", nullptr, {VK_ESCAPE, 0}, CALC_KEY_PHONE, "Back: deletes one token",
+    {"Esc", nullptr, {VK_ESCAPE, 0}, CALC_KEY_PHONE, "Back: deletes one token, as Backspace does",
      "Back: empties the converters' amounts, clears the constants page's calculator as its `C` does, is the solver's "
      "and the grapher's delete key, clears a date's cell",
      "Back: closes a list, the tools panel or a dialog; cancels a cell's edit"},
