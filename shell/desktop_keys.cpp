@@ -63,7 +63,8 @@ const DESKTOP_KEY_STRUCT DESKTOP_KEYS[] = {
      "chooses a list's row, presses a dialog's focused button or OK, ends a cell's edit (the cell below follows) or "
      "the macro's name"},
     {"Backspace", nullptr, {VK_BACK, 0}, CALC_KEY_BACK,
-     "deletes one token: the one before the cursor, as the function keys' delete key does (none at the start of the line)",
+     "deletes one token: the one before the cursor, as the function keys' delete key does (none at the start of the "
+     "line)",
      "deletes the last character of the tip calculator's box or the converter's amount being typed into, one token "
      "of the constants page's calculator; elsewhere Back, as Esc",
      "deletes a character in the cell or box being edited, else Back"},

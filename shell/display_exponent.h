@@ -23,4 +23,3 @@ void RewriteExponentEntries(std::wstring& text);
 // Whether a display text is one unsigned number: digits and decimal marks, optionally with an
 // exponent entry whose exponent is whole (bare or bracketed, with or without its sign).
 bool IsOneUnsignedNumber(const CString& displayText);
-

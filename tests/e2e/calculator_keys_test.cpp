@@ -248,8 +248,8 @@ TEST(CalculatorKeys, TheDeleteKeyFollowsBackspacesRule) {
       Program tallix;
       tallix.Play(Typed("123") + "; key UP; key UP; key UP; key UP" + c.cursor);
       if (std::string(key) == "delete key") {
-        tallix.Play(std::vector<headless::ScriptStep>{e2e::TapAt([](CMainFrame& f) { return e2e::FunctionKey(f, 15); })} +
-                    e2e::Steps("wait 100"));
+        const auto deleteKey = [](CMainFrame& f) { return e2e::FunctionKey(f, 15); };
+        tallix.Play(std::vector<headless::ScriptStep>{e2e::TapAt(deleteKey)} + e2e::Steps("wait 100"));
       } else {
         tallix.Play("key BACKSPACE");
       }
