@@ -62,6 +62,20 @@ bool LooksDecimal(std::wstring_view run) {
   return true;
 }
 
+// Where a decimal number that ends in its exponent mark ("2E", "1.5E") ends when its exponent's
+// sign and digits follow: "2E-3" is the number 0.002, never the run 2E minus 3. Any other run
+// ends where it ended.
+size_t EndWithSignedExponent(std::wstring_view text, size_t start, size_t end) {
+  if (end + 1 >= text.size() || text[end - 1] != L'E') return end;
+  if ((text[end] != L'-' && text[end] != L'+') || !IsDigit(text[end + 1])) return end;
+  if (!IsDigit(text[start]) && text[start] != L'.') return end;
+  for (size_t k = start; k + 1 < end; ++k)
+    if (!IsDigit(text[k]) && text[k] != L'.') return end;
+  size_t k = end + 1;
+  while (k < text.size() && IsDigit(text[k])) ++k;
+  return k;
+}
+
 bool IsRadixLiteral(std::wstring_view run, int radix) {
   for (wchar_t c : run)
     if (!IsRadixDigit(c, radix)) return false;
@@ -93,6 +107,11 @@ bool SplitTokens(std::wstring_view text, int radix, const std::wstring& boundNam
     if (IsLetterOrDigit(c)) {
       size_t end = i + 1;
       while (end < text.size() && (IsLetterOrDigit(text[end]) || (decimal && text[end] == L'.'))) ++end;
+      if (const size_t number = decimal ? EndWithSignedExponent(text, i, end) : end; number != end) {
+        if (!tokens.Add(text.substr(i, number - i))) return false;
+        i = number;
+        continue;
+      }
       std::wstring_view run = text.substr(i, end - i);
       i = end;
       if (decimal && LooksDecimal(run)) {

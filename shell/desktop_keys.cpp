@@ -64,13 +64,14 @@ const DESKTOP_KEY_STRUCT DESKTOP_KEYS[] = {
      "chooses a list's row, presses a dialog's focused button or OK, ends a cell's edit (the cell below follows) or "
      "the macro's name"},
     {"Backspace", nullptr, {VK_BACK, 0}, CALC_KEY_BACK,
-     "deletes one token; in \"Basic-Standard\" and \"Basic-RPN\" the last digit of the number being typed (in "
-     "\"Basic-Standard\" an answer or other value not typed goes whole, and `=` still repeats the last operation)",
+     "deletes one token: in \"String-Standard\" the one before the cursor, as the function keys' delete key does "
+     "(none at the start of the line); in \"Basic-Standard\" and \"Basic-RPN\" the last digit of the number being "
+     "typed (in \"Basic-Standard\" an answer or other value not typed goes whole, and `=` still repeats the last "
+     "operation)",
      "deletes the last character of the tip calculator's box or the converter's amount being typed into, one token "
      "of the constants page's calculator; elsewhere Back, as Esc",
      "deletes a character in the cell or box being edited, else Back"},
-    {"Esc", nullptr, {VK_ESCAPE, 0}, CALC_KEY_PHONE,
-     "Back: deletes one token; in \"Basic-Standard\" and \"Basic-RPN\" as Backspace",
+    {"Esc", nullptr, {VK_ESCAPE, 0}, CALC_KEY_PHONE, "Back: deletes one token, as Backspace does",
      "Back: empties the converters' amounts, clears the constants page's calculator as its `C` does, is the solver's "
      "and the grapher's delete key, clears a date's cell",
      "Back: closes a list, the tools panel or a dialog; cancels a cell's edit"},

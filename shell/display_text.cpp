@@ -5,6 +5,7 @@
 
 #include "common/app_environment.h"
 #include "common/settings.h"
+#include "shell/display_exponent.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ void DisplayToEvalText(const CString& in, CString& out) {
   ReplaceChar(t, GLYPH_MULTIPLY, L"*");
   ReplaceChar(t, GLYPH_DIVIDE, L"/");
   ReplaceChar(t, GLYPH_MINUS, L"-");
-  ReplaceAll(t, L"exp", L"*10^");
+  RewriteExponentEntries(t);
   InsertLeadingZeros(t);
   RewriteRoots(t);
   InsertImplicitProducts(t);
@@ -162,6 +163,17 @@ void DisplayToEvalText(const CString& in, CString& out) {
   ReplaceChar(t, GLYPH_EVALUATE, L"fnEval");
   ReplaceAll(t, L"[ans]", L"[VRE]");
   out = CString(t);
+}
+
+CString WithOpenBracketsClosed(const CString& text) {
+  int open = 0;
+  for (int i = 0; i < text.GetLength(); ++i) {
+    if (text[i] == L'(') ++open;
+    if (text[i] == L')') --open;
+  }
+  CString closed = text;
+  for (; open > 0; --open) closed += L')';
+  return closed;
 }
 
 void CleanDecimalMarks(CString& text) {
@@ -217,15 +229,9 @@ CString ResultToMemoryText(const CString& result, bool hexBase) {
   std::wstring t = result.str();
   if (!hexBase) {
     for (wchar_t& c : t) c = static_cast<wchar_t>(std::towlower(c));
+    // The exponent entry as the EXP key types it: its sign bare after "exp".
     ReplaceAll(t, L"e+", L"exp");
-    // The exponent's digits go inside the bracket, however many the runtime printed.
-    for (size_t at = t.find(L"e-", 1); at != std::wstring::npos; at = t.find(L"e-", at + 1)) {
-      t.replace(at, 2, L"exp(-");
-      size_t end = at + 5;
-      while (end < t.size() && IsDigit(t[end])) ++end;
-      t.insert(end, 1, L')');
-      at = end;
-    }
+    for (size_t at = t.find(L"e-", 1); at != std::wstring::npos; at = t.find(L"e-", at + 4)) t.replace(at, 2, L"exp-");
   }
   CString text(t);
   wchar_t mark = 0;

@@ -30,11 +30,16 @@ int TokenStart(const CString& tokenMap, int k);
 // Whether every map character is '1'..'9' and the lengths add up to the text's length.
 bool IsTokenMapConsistent(const CString& text, const CString& tokenMap);
 
-// Display glyphs to engine syntax: operator glyphs, "exp", leading zeros of decimal marks, roots
+// Display glyphs to engine syntax: operator glyphs, exponent entries (one number each, see
+// display_exponent.h: "2exp3" -> "2E3"), leading zeros of decimal marks, roots
 // ("3", root sign, "(8)" -> "RT(3,8)"), implicit multiplication ("2sin(30)" -> "2*sin(30)"),
 // the glyphs of the numerical methods and "[ans]" -> "[VRE]". `out` is left untouched for an
 // empty input. Decimal marks stay as they are (see CleanDecimalMarks).
 void DisplayToEvalText(const CString& in, CString& out);
+// The line with a ")" appended for every "(" that no ")" closes ("log(100" -> "log(100)"), as "="
+// reads it: the sign key, every function key and "(" open a bracket that the end of the line
+// closes. A line with as many ")" as "(", or more, is returned as it is.
+CString WithOpenBracketsClosed(const CString& text);
 // Engine decimal marks for the output convention g_OutputMode: "European" drops every "." (group
 // separators), "United States" every GLYPH_COMMA; then every GLYPH_COMMA left becomes ".".
 void CleanDecimalMarks(CString& text);
@@ -50,6 +55,6 @@ bool ConventionMarks(wchar_t* decimalMark, wchar_t* groupSeparator);
 void GroupDigits(CString& text);
 
 // A result line made into memory text that reads back as display tokens: lower case (except in
-// HEX), "e+" -> "exp", "e-" -> "exp(-" with ")" after the exponent's digits, group separators of
-// the convention removed.
+// HEX), the exponent as the EXP key enters it ("e+" -> "exp", "e-" -> "exp-"), group separators
+// of the convention removed.
 CString ResultToMemoryText(const CString& result, bool hexBase);

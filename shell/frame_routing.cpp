@@ -393,8 +393,8 @@ void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
 }
 
 void CMainFrame::DeleteTokenBeforeCursor() {
-  // Back deletes the token before the cursor, wherever the keypad focus is.
-  PressLineButton(BTN_CURSOR_LEFT);
+  // Back is the delete key, wherever the keypad focus is: the display deletes the token before
+  // the cursor, nothing at the start of the line.
   m_wndLED.OnButton(BTN_DELETE);
   ClickSound();
 }

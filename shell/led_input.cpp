@@ -61,7 +61,7 @@ void CLEDModel::ButtonString(const BUTTON_STRUCT& button) {
   m_bShift = FALSE;
   if (MemoryCommand(button)) {
     if (button.kind == BUTTON_MEMORY_RECALL) {
-      if (CString* memory = CurrentMemory(m_nPage)) SetLineText(*memory, FALSE);
+      if (CString* memory = CurrentMemory(m_nPage)) InsertOperand(*memory);
     } else if (button.kind == BUTTON_MEMORY_STORE) {
       StoreResultToMemory();
     }
@@ -79,6 +79,7 @@ void CLEDModel::ButtonString(const BUTTON_STRUCT& button) {
     case BUTTON_TOKEN:
     case BUTTON_RECIPROCAL:
     case BUTTON_POWER_OF_TEN:
+      KeepFactorBeforeRootIndex(button);
       for (int i = 0; button.text[i]; ++i) InsertToken(Line().cursor, L'0', button.text[i]);
       break;
     case BUTTON_DECIMAL_POINT:
@@ -86,7 +87,7 @@ void CLEDModel::ButtonString(const BUTTON_STRUCT& button) {
       if (g_OutputMode == L"European") InsertToken(Line().cursor, L'1', CString(GLYPH_COMMA));
       break;
     case BUTTON_CLEAR: ClearLine(); break;
-    case BUTTON_DELETE: DeleteToken(Line().cursor); break;
+    case BUTTON_DELETE: DeleteTokenBeforeCursor(); break;
     case BUTTON_CURSOR_LEFT:
     case BUTTON_CURSOR_RIGHT:
     case BUTTON_CURSOR_BACK_10:

@@ -112,6 +112,9 @@ class CLEDModel {
   void DeleteToken(int index);
   // Puts engine text into the current line, one token per character (replacing it when asked).
   void SetLineText(const CString& engineText, BOOL replace);
+  // Inserts engine text (a memory, a constant's value) at the cursor as one operand, one token
+  // per character: bracketed unless it is one unsigned number that no digit or letter touches.
+  void InsertOperand(const CString& engineText);
 
   // ---- Conversions ----
   void DisplayToEvalText(const CString& in, CString& out) const;
@@ -203,6 +206,12 @@ class CLEDModel {
   void ReshowKeyValueInBase();
   void ShowPendingOperator();
   void MoveCursor(int code);
+  // "String-Standard" editing (led_string_entry.cpp).
+  // Deletes the token before the cursor; nothing at the start of the line.
+  void DeleteTokenBeforeCursor();
+  // A root key that brings its own index ("2" or "3" before the root sign) after a digit or a
+  // decimal mark: a multiplication sign goes in first, so the digits typed stay a factor.
+  void KeepFactorBeforeRootIndex(const BUTTON_STRUCT& button);
   void CopyLineIntoHistory();
   void PressFocusedIndicator();
   void TapWordSize();

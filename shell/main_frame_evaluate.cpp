@@ -106,7 +106,8 @@ void CMainFrame::Evaluate() {
     // An expansion that outgrows an expression is the same case as an overlong line.
     if (expansion == MACRO_OVERLENGTH) ClearCalcError();
     CString evalText;
-    if (expansion == MACRO_EXPANDED) m_wndLED.ToEvalText(expanded, evalText);
+    // Brackets the line leaves open are closed at its end.
+    if (expansion == MACRO_EXPANDED) m_wndLED.ToEvalText(WithOpenBracketsClosed(expanded), evalText);
     if (expansion != MACRO_EXPANDED || evalText.GetLength() >= kWorkBufferSize) {
       result = kOverlengthString;
     } else {
@@ -122,9 +123,9 @@ void CMainFrame::Evaluate() {
         if (g_ErrorCode == 0 && value.type == VALUE_MATRIX) StoreMatrixResult(result);
       } else {
         if (m_nMode == MODE_BASE_CONVERSION) {
-          // The line is normalised in its own radix first, and shown so.
+          // The line is normalised in its own radix first, and shown so (its brackets closed).
           CString expression;
-          m_wndLED.GetExpression(expression);
+          m_wndLED.ToEvalText(WithOpenBracketsClosed(line), expression);
           ClearCalcError();
           if (!expression.IsEmpty()) {
             if (wchar_t* converted = ConvertExpressionRadix(expression, radix, radix)) {
@@ -147,9 +148,9 @@ void CMainFrame::Evaluate() {
           g_Variables[1].re = value.re;
           g_Variables[1].im = value.type == VALUE_COMPLEX ? value.im : 0.0;
         }
-        // The engine may have switched to radians on the way.
-        static const int kAngleButtons[] = {BTN_DEG, BTN_RAD, BTN_GRA};
-        if (g_AngleMode >= 0 && g_AngleMode <= 2) m_wndLED.OnButton(kAngleButtons[g_AngleMode]);
+        // The engine may have switched to radians on the way (a complex argument of a
+        // trigonometric function, an integral): the result is in radians then, but the angle
+        // unit stays the user's, and the display's next key sets the engine's back from it.
         if (radix == 10) {
           FormatDecimalResult(value, result, kWorkBufferSize);
         } else {

@@ -472,7 +472,8 @@ bool EngineTextToTex(const CString& engineText, std::string& tex) {
     }
     if (!Fits(text)) return false;
   }
-  if (!TexWrapPowers(text) || !ExpressionToTex(text)) return false;
+  TexMarkExponentNumbers(text);
+  if (!TexWrapPowers(text) || !ExpressionToTex(text) || !TexWriteExponentNumbers(text)) return false;
   tex = text;
   return true;
 }

@@ -40,6 +40,11 @@ bool FunctionToTex(int index, const std::string& arguments, std::string& out);
 bool VariableToTex(int slot, std::string& out);
 // Every "(" and ")" not directly preceded by "t" becomes "\left( " and " \right)".
 bool TexWrapParentheses(std::string& text);
+// Numbers with an exponent ("2E-3", "2E+3", "2E3"): the first step marks them so that the other
+// steps take each as one operand; the second writes them as mantissa \times10^{exponent}, in
+// brackets as the base of a power. The second answers false when the result would not fit.
+void TexMarkExponentNumbers(std::string& text);
+bool TexWriteExponentNumbers(std::string& text);
 
 // ---- 8-bit argument and name scanners (twins of the engine's wide ones) ----
 

@@ -45,7 +45,7 @@ class CFrameConverterHost : public IConverterHost {
   void InsertLineText(const CString& text) override {
     CMainFrame* frame = GetMainFrame();
     if (frame == nullptr) return;
-    frame->m_wndLED.SetLineText(text, FALSE);
+    frame->m_wndLED.InsertOperand(text);
     if (frame->m_wndLED.GetSafeHwnd() != nullptr) frame->m_wndLED.Invalidate(FALSE);
   }
 };

@@ -30,7 +30,8 @@ class IConverterHost {
   virtual CSTScreenBuffer* GetSmallButtons() = 0;
   virtual void ToggleToolsPanel() = 0;
   virtual void OpenCurrencyEditor(CUnitConvert* table) = 0;
-  // The display: its current memory register, and text inserted at the cursor of its line.
+  // The display: its current memory register, and a value inserted at the cursor of its line as
+  // one operand.
   virtual void SetMemoryText(const CString& text) = 0;
   virtual void GetMemoryText(CString& text) = 0;
   virtual void InsertLineText(const CString& text) = 0;

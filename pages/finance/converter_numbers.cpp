@@ -129,7 +129,8 @@ CString ActiveAmountText(const CString& typed, double value) {
 }
 
 // The amount a memory register holds, as plain text the evaluator takes: the converter stores a
-// plain number; the calculator writes powers of ten as "exp" ("1.5exp(-9)", "2.5exp020") and,
+// plain number; the calculator writes powers of ten as "exp" ("1.5exp-9", "2.5exp020"; memories
+// kept from before the exponent took its sign bare have "1.5exp(-9)") and,
 // under "European", the comma glyph as its point. Empty when the register holds no decimal
 // amount (nothing stored, a hexadecimal or complex value).
 CString MemoryAmountText(const CString& memory) {
@@ -400,12 +401,11 @@ CString ConstantValueForDisplay(const CString& valueLabel, const CString& output
   const bool marked = LabelCarriesMarks(text);
   int blank = text.Find(L' ');
   if (blank > 0) text = text.Left(blank);
+  // The exponent as the EXP key enters it: "exp", then its sign (a "+" goes) and digits.
   int lastE = text.ReverseFind(L'e');
   if (lastE > 0) {
-    text.Insert(lastE + 1, L'(');
     text.Replace(L"e", L"exp");
     text.Remove(L'+');
-    text += L')';
   }
   CONVERTER_MARKS marks = GetConverterMarks(outputMode);
   if (marked && marks.groupSeparator != 0) text.Remove(marks.groupSeparator);

@@ -102,7 +102,7 @@ CString CurrencyStatusText(const char* firstLine);
 CString CurrencyDefaultNumber(double factor);
 
 // A constant's value label as the main display takes it: the unit text after the first blank
-// dropped, "m e-11" exponents written as "m exp(-11)" without "+", the marks of a grouped label
-// removed (a label with a unit text was never grouped and keeps its points). Empty when
-// the label is blank.
+// dropped, "m e-11" exponents written as the EXP key enters them, "m exp-11" (without "+"), the
+// marks of a grouped label removed (a label with a unit text was never grouped and keeps its
+// points). Empty when the label is blank.
 CString ConstantValueForDisplay(const CString& valueLabel, const CString& outputMode);

@@ -7,6 +7,7 @@
 
 #include "shell/main_frame.h"
 #include "tests/platform/support/fail_on_stall.h"
+#include "tests/shell/string_line_cases.h"
 #include "tests/support/program.h"
 
 namespace {
@@ -205,17 +206,76 @@ TEST(CalculatorKeys, BackspaceEscAndSpace) {
     std::string script;
     std::wstring line;
   };
+  // The cursor walks on the display line: the keypad focus goes up to it first.
+  const std::string kToLine = "key UP; key UP; key UP; key UP";
   const Case cases[] = {
       {"Backspace deletes one token", 0, Typed("12+3") + "; key BACKSPACE", L"12+"},
       {"Esc, the phone's Back, deletes one token", 0, Typed("12+3") + "; key ESC", L"12+"},
       {"a function and its bracket are one token", 1, kFocusToF4 + "; key SPACE; key 3; key BACKSPACE; key BACKSPACE",
        L""},
       {"Space presses the focused key (the start focus is C)", 0, Typed("12") + "; key SPACE", L""},
+      {"Backspace in the middle: the token before the cursor", 0,
+       Typed("123") + "; " + kToLine + "; key LEFT; key BACKSPACE", L"13"},
+      {"Esc in the middle, the same", 0, Typed("123") + "; " + kToLine + "; key LEFT; key ESC", L"13"},
+      {"Backspace at the start deletes nothing", 0,
+       Typed("123") + "; " + kToLine + "; key LEFT; key LEFT; key LEFT; key BACKSPACE; key RETURN", L"123"},
+      {"Esc at the start, nothing either", 0, Typed("123") + "; " + kToLine + "; key LEFT; key LEFT; key LEFT; key ESC",
+       L"123"},
+      {"Backspace after typing at the start", 0,
+       Typed("12") + "; " + kToLine + "; key LEFT; key LEFT; key 3; key BACKSPACE", L"12"},
   };
   for (const Case& c : cases) {
     Program tallix({.mode = c.mode});
     tallix.Play(c.script);
     EXPECT_EQ(tallix.Line(), c.line) << c.shows;
+  }
+}
+
+// The keys' delete key (the function grid's) deletes what Backspace deletes.
+TEST(CalculatorKeys, TheDeleteKeyFollowsBackspacesRule) {
+  struct Case {
+    const char* shows;
+    std::string cursor;  // arrow keys on the display line after "123"
+    std::wstring line;
+  };
+  const Case cases[] = {
+      {"at the end", "", L"12"},
+      {"in the middle", "; key LEFT", L"13"},
+      {"at the start", "; key LEFT; key LEFT; key LEFT", L"123"},
+  };
+  for (const Case& c : cases) {
+    for (const char* key : {"delete key", "BACKSPACE"}) {
+      Program tallix;
+      tallix.Play(Typed("123") + "; key UP; key UP; key UP; key UP" + c.cursor);
+      if (std::string(key) == "delete key") {
+        const auto deleteKey = [](CMainFrame& f) { return e2e::FunctionKey(f, 15); };
+        tallix.Play(std::vector<headless::ScriptStep>{e2e::TapAt(deleteKey)} + e2e::Steps("wait 100"));
+      } else {
+        tallix.Play("key BACKSPACE");
+      }
+      EXPECT_EQ(tallix.Line(), c.line) << c.shows << ", " << key;
+    }
+  }
+}
+
+// The lines of the default input mode, each key pressed on the display as the keys' buttons press
+// it and "=" by Return: what the line shows and what the result line shows for it. In the
+// trigonometry mode the angle unit stays DEG whatever a line gave.
+TEST(CalculatorKeys, StringLinesGiveWhatTheyReadAs) {
+  for (const string_lines::Case& c : string_lines::Cases()) {
+    Program tallix({.mode = c.mode});
+    std::vector<headless::ScriptStep> steps = e2e::Steps("wait 0");
+    for (int code : c.codes) {
+      if (code == BTN_EQUALS) {
+        steps = steps + e2e::Steps("key RETURN");
+      } else {
+        steps = steps + e2e::Check([&tallix, code] { tallix.Frame()->m_wndLED.OnButton(code); });
+      }
+    }
+    tallix.Play(steps);
+    EXPECT_EQ(tallix.Line(), c.line) << c.name;
+    EXPECT_EQ(tallix.Result(), c.shown) << c.name;
+    EXPECT_EQ(tallix.Frame()->m_wndLED.GetAngleUnit(), BTN_DEG) << c.name;
   }
 }
 

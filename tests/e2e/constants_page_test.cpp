@@ -109,4 +109,37 @@ TEST(ConstantsPage, AGroupChosenAfterAConstantShowsItsOwnFirstConstantAndIsRemem
   EXPECT_EQ(Shown(tallix), universal);
 }
 
+// A constant sent to the calculator's line is one number there: dividing by it or raising it to
+// a power works on the whole value, exponent included. The first group (Universal) is shown at the
+// first start; its constants by row in the list.
+TEST(ConstantsPage, AConstantSentToTheLineIsOneNumber) {
+  const wchar_t minus = 0x2212, divide = 0x00F7;
+  struct Case {
+    const char* shows;
+    std::string before;  // typed before the constant is sent
+    int row;             // the constant's row in the group's list
+    std::string after;   // typed after it
+    std::wstring line;
+    std::wstring result;
+  };
+  const Case cases[] = {
+      {"one over Planck's constant", "1/", 5, "", std::wstring(L"1") + divide + L"6.62607015exp" + minus + L"34",
+       L"1.5091901796e+033"},
+      {"the magnetic constant squared", "", 1, "^2", std::wstring(L"1.25663706212exp") + minus + L"6^2",
+       L"1.5791367059e-012"},
+      {"after a digit, a factor", "2", 5, "", std::wstring(L"2(6.62607015exp") + minus + L"34)", L"1.3252140300e-033"},
+      {"a constant without an exponent", "2*", 0, "", L"2\u00D7299792458", L"599\u00B8584\u00B8916"},
+  };
+  for (const Case& c : cases) {
+    Program tallix({.mode = MODE_CONSTANTS});
+    if (!c.before.empty()) tallix.Play(e2e::Typed(c.before));
+    ChooseRow(tallix, HOTSPOT_FROM, c.row);
+    tallix.Play(TapHotSpot(tallix, HOTSPOT_TO));
+    if (!c.after.empty()) tallix.Play(e2e::Typed(c.after));
+    tallix.Play("key RETURN");
+    EXPECT_EQ(tallix.Line(), c.line) << c.shows;
+    EXPECT_EQ(tallix.Result(), c.result) << c.shows;
+  }
+}
+
 }  // namespace

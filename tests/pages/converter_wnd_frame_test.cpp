@@ -105,8 +105,7 @@ TEST_F(ConverterInFrameTest, TheDisplayReceivesTheMemoryAndTheConstant) {
   TapHotSpot(HOTSPOT_TO);
   // The display shows its own minus glyph.
   const CString line = f->m_wndLED.GetLineText();
-  EXPECT_NE(line.Find(L"1.5exp("), -1) << static_cast<const wchar_t*>(line);
-  EXPECT_NE(line.Find(L"3)"), -1) << static_cast<const wchar_t*>(line);
+  EXPECT_EQ(line, CString(L"1.5exp\u22123")) << static_cast<const wchar_t*>(line);
   EXPECT_EQ(line.Find(L"kg"), -1) << "the unit stays behind";
 }
 

@@ -191,7 +191,7 @@ TEST_F(ConverterPageTest, ConstantValueGoesToTheDisplayInItsPowerOfTenForm) {
   page->m_editValue.SetText(CString(), L"6.67430e-11 m^3 kg^-1 s^-2");
   TapHotSpot(HOTSPOT_TO);
   ASSERT_EQ(host.lines.size(), 1u);
-  EXPECT_EQ(host.lines[0], CString(L"6.67430exp(-11)"));
+  EXPECT_EQ(host.lines[0], CString(L"6.67430exp-11"));
   page->m_editValue.SetText(CString(), L"   ");
   page->Invalidate();
   headless::Pump();

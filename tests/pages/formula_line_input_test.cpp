@@ -243,7 +243,7 @@ TEST_F(FormulaLine, TranslatesItsTextIntoEngineSyntax) {
       {L"2i", L"2*i"},
       {L"i2", L"i*2"},
       {L"5!i", L"5!*i"},
-      {L"2exp3", L"2*10^3"},
+      {L"2exp3", L"2E3"},
       {L"2[ans]", L"2*[VRE]"},
       {L"\u2211(", L"fnSum("},
       {L"8\u00F72", L"8/2"},

@@ -377,7 +377,8 @@ TEST_F(ConverterNumbersTest, RecallPutsTheMemorysAmountInPlaceOfTheAmountBeingTy
       {"after a result, a new amount that goes on", kUs, L"12", L"2*3=R*2=", L"24", L"24,000"},
       {"digits typed next go on from it", kUs, L"12", L"R3.5", L"123.5", L"123,500"},
       {"after an error", kUs, L"12", L"1/0=R+1=", L"13", L"13,000"},
-      {"the calculator's powers of ten", kUs, L"1.5exp(-9)", L"R", L"1.5000000000E-009", L"0.0000015"},
+      {"the calculator's powers of ten", kUs, L"1.5exp-9", L"R", L"1.5000000000E-009", L"0.0000015"},
+      {"and as memories kept them before", kUs, L"1.5exp(-9)", L"R", L"1.5000000000E-009", L"0.0000015"},
       {"and large ones", kUs, L"2.5exp020", L"R/1000=", L"2.5000000000E+017", L"2.50000000e+020"},
       {"the calculator's European point", kEu, L"1234,5", L"R", L"1.234,5", L"1.234.500"},
       {"an empty register changes nothing", kUs, L"", L"12R", L"12", L"12,000"},
@@ -450,14 +451,14 @@ TEST_F(ConverterNumbersTest, ConstantValuesForTheDisplay) {
     const wchar_t* expected;
   };
   const Case cases[] = {
-      {"exponent becomes exp and the unit goes", kUs, L"6.67430e-11 m^3 kg^-1 s^-2", L"6.67430exp(-11)"},
+      {"exponent becomes exp and the unit goes", kUs, L"6.67430e-11 m^3 kg^-1 s^-2", L"6.67430exp-11"},
       {"plain number with a unit", kUs, L"299792458 m s^-1", L"299792458"},
-      {"a plus sign of the exponent is dropped", kUs, L"1.5e+5", L"1.5exp(5)"},
+      {"a plus sign of the exponent is dropped", kUs, L"1.5e+5", L"1.5exp5"},
       {"a leading e is left alone", kUs, L"e5 x", L"e5"},
       {"grouped US value", kUs, L"96,485.33212", L"96485.33212"},
       {"grouped European value", kEu, L"96.485,33212", L"96485.33212"},
       {"European label with a unit keeps its point", kEu, L"9.80665 m s^-2", L"9.80665"},
-      {"European exponent with a unit", kEu, L"6.67430e-11 m^3", L"6.67430exp(-11)"},
+      {"European exponent with a unit", kEu, L"6.67430e-11 m^3", L"6.67430exp-11"},
       {"blank label", kUs, L"   ", L""},
   };
   for (const Case& c : cases) {

@@ -1,9 +1,11 @@
 // Display text: token maps, display glyphs to engine syntax and back, memory text of results.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "common/settings.h"
+#include "shell/display_exponent.h"
 #include "shell/display_text.h"
 
 namespace {
@@ -57,7 +59,7 @@ TEST_F(DisplayTextTest, EveryGlyphBecomesEngineSyntax) {
       {"multiplication sign", L"2\u00D73", L"2*3"},
       {"division sign", L"6\u00F72", L"6/2"},
       {"minus sign", L"5\u22121", L"5-1"},
-      {"exponent entry", L"2exp3", L"2*10^3"},
+      {"exponent entry", L"2exp3", L"2E3"},
       {"root with a digit index", L"3\u221A(8)", L"RT(3,8)"},
       {"root with a bracketed index", L"(1+2)\u221A(x)", L"RT((1+2),x)"},
       {"root with a name index", L"x\u221A(8)", L"RT(x,8)"},
@@ -85,6 +87,93 @@ TEST_F(DisplayTextTest, EveryGlyphBecomesEngineSyntax) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ToEngine(c.display), c.engine) << c.name;
+  }
+}
+
+// The exponent entry (a number, EXP, the exponent's sign and digits) is one number of the engine
+// text wherever it stands; the forms that memories and constants took before (a bracketed
+// exponent) read the same.
+TEST_F(DisplayTextTest, ExponentEntriesAreOneNumber) {
+  const wchar_t minus[] = {GLYPH_MINUS, 0};
+  struct Case {
+    const char* name;
+    std::wstring display;
+    const wchar_t* engine;
+  } cases[] = {
+      {"a whole exponent", L"2exp3", L"2E3"},
+      {"under a division", std::wstring(L"1") + GLYPH_DIVIDE + L"2exp3", L"1/2E3"},
+      {"raised to a power", L"2exp3^2", L"2E3^2"},
+      {"its minus typed after EXP", std::wstring(L"2exp") + minus + L"3", L"2E-3"},
+      {"a plus typed after EXP", L"2exp+3", L"2E3"},
+      {"the sign key after EXP", L"2exp(-3)", L"2E-3"},
+      {"a bracketed exponent, as memories kept it", std::wstring(L"6.62607015exp(") + minus + L"34)",
+       L"6.62607015E-34"},
+      {"a three-digit exponent", L"1.5000exp005", L"1.5000E005"},
+      {"a subtraction after it", std::wstring(L"2exp3") + minus + L"1", L"2E3-1"},
+      {"a function after it", L"2exp3sin(30)", L"2E3*sin(30)"},
+      {"the imaginary unit after it", L"2exp3i", L"2E3*i"},
+      {"no mantissa", L"exp3", L"1E3"},
+      {"no mantissa after an operator", std::wstring(L"2") + GLYPH_MULTIPLY + L"exp3", L"2*1E3"},
+      {"no mantissa after a bracket", L"(1+2)exp3", L"(1+2)*1E3"},
+      {"no mantissa after a name", L"piexp3", L"pi*1E3"},
+      {"no mantissa after a factorial", L"5!exp3", L"5!*1E3"},
+      {"a bracketed expression as exponent", L"2exp(1+2)", L"(2*10^(1+2))"},
+      {"a fractional exponent", L"2exp3.5", L"(2*10^(3.5))"},
+      {"a negative fractional exponent", std::wstring(L"2exp") + minus + L"3.5", L"(2*10^(-3.5))"},
+      {"a bracketed fractional exponent", L"2exp(3.5)", L"(2*10^(3.5))"},
+      {"nothing after EXP", L"2exp", L"2*10^"},
+      {"a name after EXP", L"2exppi", L"2*10^pi"},
+      {"a sign alone after EXP", std::wstring(L"2exp") + minus, L"2*10^-"},
+      {"a bracket left open after EXP", L"2exp(1+2", L"2*10^(1+2"},
+      {"two entries", L"2exp3+4exp5", L"2E3+4E5"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ToEngine(c.display.c_str()), c.engine) << c.name;
+  }
+  g_OutputMode = L"European";
+  CString text;
+  DisplayToEvalText(std::wstring(L"1") + GLYPH_COMMA + L"5exp" + minus + L"3", text);
+  CleanDecimalMarks(text);
+  EXPECT_EQ(text.str(), L"1.5E-3") << "a European mantissa";
+}
+
+TEST_F(DisplayTextTest, OneUnsignedNumberIsDigitsWithAWholeExponentAtMost) {
+  const wchar_t minus[] = {GLYPH_MINUS, 0};
+  struct Case {
+    std::wstring text;
+    bool number;
+  } cases[] = {
+      {L"12", true},
+      {L"1.5", true},
+      {std::wstring(L"1") + GLYPH_COMMA + L"5", true},
+      {L"1.5exp3", true},
+      {std::wstring(L"1.5exp") + minus + L"005", true},
+      {std::wstring(L"1.5exp(") + minus + L"005)", true},
+      {L"", false},
+      {L".", false},
+      {std::wstring(minus) + L"3", false},
+      {L"3+2i", false},
+      {L"2i", false},
+      {L"1E", false},
+      {L"1.5exp", false},
+      {L"1.5exp3.5", false},
+      {L"1.5exp3)", false},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(IsOneUnsignedNumber(cases[i].text.c_str()), cases[i].number) << "row " << i;
+  }
+}
+
+TEST_F(DisplayTextTest, OpenBracketsCloseAtTheEnd) {
+  struct Case {
+    const wchar_t* line;
+    const wchar_t* closed;
+  } cases[] = {
+      {L"(-5", L"(-5)"},   {L"log(100", L"log(100)"}, {L"log((10", L"log((10))"}, {L"(1)+(2", L"(1)+(2)"},
+      {L"2)", L"2)"},      {L"1)+(2", L"1)+(2"},      {L"", L""},                 {L"sin(30)", L"sin(30)"},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(WithOpenBracketsClosed(cases[i].line).str(), cases[i].closed) << "row " << i;
   }
 }
 
@@ -151,10 +240,12 @@ TEST_F(DisplayTextTest, ResultsBecomeMemoryTextThatReadsBackAsTokens) {
     const wchar_t* memory;
   } cases[] = {
       {"three-digit positive exponent", L"United States", L"1.5000E+005", false, L"1.5000exp005"},
-      {"three-digit negative exponent", L"United States", L"1.5000e-005", false, L"1.5000exp(-005)"},
-      {"short negative exponent", L"United States", L"2e-7", false, L"2exp(-7)"},
-      {"exponent sign at the end", L"United States", L"2e-", false, L"2exp(-)"},
-      {"leading minus is kept", L"United States", L"-2.5e-010", false, L"-2.5exp(-010)"},
+      {"three-digit negative exponent", L"United States", L"1.5000e-005", false, L"1.5000exp-005"},
+      {"short negative exponent", L"United States", L"2e-7", false, L"2exp-7"},
+      {"exponent sign at the end", L"United States", L"2e-", false, L"2exp-"},
+      {"leading minus is kept", L"United States", L"-2.5e-010", false, L"-2.5exp-010"},
+      {"both parts of a complex result", L"United States", L"1.5000e+001 -2.0000e-003i", false,
+       L"1.5000exp001 -2.0000exp-003i"},
       {"groups removed", L"United States", L"1\u00B8234.5", false, L"1234.5"},
       {"European groups removed", L"European", L"1.234\u00B85", false, L"1234\u00B85"},
       {"hexadecimal untouched", L"United States", L"1E", true, L"1E"},

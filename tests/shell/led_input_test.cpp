@@ -8,8 +8,12 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+#include <cwchar>
+
 #include "display_test_support.h"
 #include "shell/display_text.h"
+#include "string_line_cases.h"
 #include "tests/support/basic_key_sequences.h"
 
 namespace {
@@ -57,6 +61,17 @@ TEST_F(ButtonSequenceTest, SequencesGiveTextTokensAndCursor) {
       {"clear", kString, kUS, {K1, K2, BTN_CLEAR}, L"", L"", 0},
       {"delete at the end", kString, kUS, {K1, K2, K3, BTN_DELETE}, L"12", L"11", 2},
       {"cursor keys need the keypad focus", kString, kUS, {K1, K2, BTN_CURSOR_LEFT, BTN_DELETE}, L"1", L"1", 1},
+      {"delete takes the token before the cursor", kString, kUS, {K1, K2, BTN_CURSOR_BACK_10, K3, BTN_SIN, BTN_DELETE},
+       L"312", L"111", 1},
+      {"delete at the start deletes nothing", kString, kUS, {K1, K2, BTN_CURSOR_BACK_10, BTN_DELETE}, L"12", L"11", 0},
+      {"delete on an empty line", kString, kUS, {BTN_DELETE}, L"", L"", 0},
+      {"square root after a digit: a product", kString, kUS, {K5, BTN_SQUARE_ROOT}, L"5\u00D72\u221A(", L"1112", 4},
+      {"square root after a decimal point", kString, kUS, {K5, BTN_DECIMAL_POINT, BTN_SQUARE_ROOT},
+       L"5.\u00D72\u221A(", L"11112", 5},
+      {"square root after a bracket: no sign", kString, kUS, {BTN_CLOSE_BRACKET, BTN_SQUARE_ROOT}, L")2\u221A(", L"112",
+       3},
+      {"cube root inserted before a digit", kString, kUS, {K8, BTN_CURSOR_BACK_10, 42}, L"3\u221A(8", L"121", 2},
+      {"the root sign alone takes the digits as its index", kString, kUS, {K5, BTN_ROOT}, L"5\u221A(", L"12", 2},
       {"codes without a row", kString, kUS, {24, 132, 141, 158}, L"", L"", 0},
       {"line switch shows the other line", kString, kUS, {K1, BTN_LINE_UP, K2}, L"2", L"1", 1},
       // "Basic-Standard": the evaluator's value is shown, one token per character.
@@ -124,8 +139,8 @@ TEST_F(ButtonSequenceTest, SequencesGiveTextTokensAndCursor) {
 TEST_F(ButtonSequenceTest, CursorMovesWithTheKeypadFocus) {
   Press({K1, K2, K3, K4});
   display.SetIndicatorFocus(TRUE);
-  // Back is left then delete: the token left of the cursor goes.
-  Press({BTN_CURSOR_LEFT, BTN_CURSOR_LEFT, BTN_CURSOR_LEFT, BTN_DELETE});
+  // Delete takes the token left of the cursor.
+  Press({BTN_CURSOR_LEFT, BTN_CURSOR_LEFT, BTN_DELETE});
   EXPECT_EQ(Text(), L"134");
   EXPECT_EQ(display.Line().cursor, 1);
   Press({BTN_CURSOR_RIGHT, BTN_CURSOR_RIGHT, BTN_CURSOR_RIGHT});
@@ -179,15 +194,15 @@ TEST_F(ButtonSequenceTest, MemoriesStoreTheResultAndRecallItAsTokens) {
   display.m_strResult = L"1.5000e-005";
   display.m_dLastValue = 1.5e-5;
   Press({128, BTN_MEMORY_STORE});
-  EXPECT_EQ(display.m_arrMemory[0][2], L"1.5000exp(-005)");
+  EXPECT_EQ(display.m_arrMemory[0][2], L"1.5000exp-005");
   EXPECT_EQ(display.m_strResult, L"1.5000e-005");  // storing keeps the result line
 
   Press({BTN_MEMORY_RECALL});
-  EXPECT_EQ(Text(), L"1.5000exp(\u2212005)");
-  EXPECT_EQ(Tokens(), std::wstring(15, L'1'));
+  EXPECT_EQ(Text(), L"1.5000exp\u2212005");
+  EXPECT_EQ(Tokens(), std::wstring(13, L'1'));
   CString engine;
   display.GetExpression(engine);
-  EXPECT_EQ(engine, L"1.5000*10^(-005)");
+  EXPECT_EQ(engine, L"1.5000E-005");
 
   // A zero result stores "0" whatever its text says.
   display.m_strResult = L"0.0000";
@@ -205,6 +220,91 @@ TEST_F(ButtonSequenceTest, MemoriesStoreTheResultAndRecallItAsTokens) {
   EXPECT_EQ(display.m_arrMemory[1][3], L"7");
   Press({BTN_MEMORY_CYCLE, BTN_MEMORY_CYCLE});
   EXPECT_EQ(display.m_nMemory, BTN_M1);
+}
+
+// R puts the memory in as one operand: bracketed unless it is one unsigned number that nothing
+// before or after it would run into. Memories kept in "led.dat" before the exponent took its
+// sign bare (bracketed exponents) are such numbers too.
+TEST_F(ButtonSequenceTest, RecallInsertsTheMemoryAsOneOperand) {
+  const struct {
+    const char* name;
+    const wchar_t* memory;
+    std::vector<int> before;
+    const wchar_t* line;
+  } cases[] = {
+      {"a number", L"12", {K2, BTN_MULTIPLY}, L"2\u00D712"},
+      {"a negative number", L"-3", {K2, BTN_MULTIPLY}, L"2\u00D7(\u22123)"},
+      {"a complex number", L"3+2i", {}, L"(3+2i)"},
+      {"an exponent entry", L"1.5exp-005", {}, L"1.5exp\u2212005"},
+      {"an old exponent entry", L"1.5exp(-005)", {}, L"1.5exp(\u2212005)"},
+      {"after a digit", L"12", {K2}, L"2(12)"},
+      {"after a decimal point", L"12", {K2, BTN_DECIMAL_POINT}, L"2.(12)"},
+      {"after a name", L"12", {59}, L"pi(12)"},
+      {"before a digit", L"12", {K2, BTN_CURSOR_BACK_10}, L"(12)2"},
+      {"a hexadecimal word", L"1E", {}, L"(1E)"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    RecordingDisplay d;
+    d.m_arrMemory[0][0] = c.memory;
+    for (int code : c.before) d.OnButton(code);
+    d.OnButton(BTN_MEMORY_RECALL);
+    EXPECT_EQ(d.GetLineText().str(), c.line) << c.name;
+    EXPECT_TRUE(IsTokenMapConsistent(d.GetLineText(), d.GetLineTokens())) << c.name;
+  }
+}
+
+// Every line of the shared table played into the display: the line it shows, and the value of
+// that line as "=" reads it (brackets closed, engine syntax, the display's angle unit), with the
+// result put on the result line as the frame puts it, for M to store.
+TEST_F(ButtonSequenceTest, StringLinesShowWhatTheyReadAsAndGiveTheirValue) {
+  for (const string_lines::Case& c : string_lines::Cases()) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    RecordingDisplay d;
+    d.SetMode(c.mode);
+    double value = NAN;
+    int error = 0;
+    for (int code : c.codes) {
+      if (code != BTN_EQUALS) {
+        d.OnButton(code);
+        continue;
+      }
+      CString engine;
+      d.ToEvalText(WithOpenBracketsClosed(d.GetLineText()), engine);
+      wchar_t work[EXPRESSION_BUFFER_SIZE] = {};
+      std::wcsncpy(work, engine, EXPRESSION_BUFFER_SIZE - 1);
+      ClearCalcError();
+      SetAngleMode(d.GetAngleUnit() - BTN_DEG);
+      CALC_VALUE_STRUCT result{};
+      EvaluateExpression(&result, work, 0, 10);
+      error = GetCalcError();
+      value = error == 0 ? result.re : NAN;
+      FreeCalcValue(&result);
+      d.OnButton(BTN_EQUALS);
+      CString text;
+      if (error == 0) {
+        const double magnitude = std::fabs(value);
+        if ((magnitude > 0 && magnitude < 0.0001) || magnitude > 1e11) {
+          wchar_t buffer[EXPRESSION_BUFFER_SIZE];
+          FormatResult(value, 12, 1, buffer, 0);
+          text = buffer;
+        } else {
+          DoubleToString(text, value);
+        }
+        d.m_dLastValue = value;
+      }
+      d.SetResult(text);
+    }
+    EXPECT_EQ(d.GetLineText().str(), c.line);
+    EXPECT_TRUE(IsTokenMapConsistent(d.GetLineText(), d.GetLineTokens()));
+    if (std::isnan(c.value)) {
+      EXPECT_NE(error, 0);
+    } else {
+      EXPECT_EQ(error, 0);
+      EXPECT_NEAR(value, c.value, std::fabs(c.value) * 1e-14);
+    }
+  }
 }
 
 TEST_F(ButtonSequenceTest, BasicMemoryStoresTheLineAndRecallsIt) {

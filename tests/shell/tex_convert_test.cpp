@@ -58,6 +58,16 @@ TEST_F(TexConvertTest, LinesBecomeTheirTex) {
       {"order statistics are left alone", L"min(1,2)+N()", "min(1,2)+N()"},
       {"Greek parameter", L"\u03B1^2", "{\\alpha }^{2}"},
       {"a typed backslash is no command", L"\\input", "?input"},
+      // A number with an exponent is one operand, shown as a power of ten.
+      {"number with an exponent", L"2E3", "2\\times10^{3}"},
+      {"its negative exponent", L"6.62607015E-34", "6.62607015\\times10^{-34}"},
+      {"its plus sign goes", L"1.5E+012", "1.5\\times10^{012}"},
+      {"the whole number as a denominator", L"1/2E-3", "\\frac{1}{2\\times10^{-3}}"},
+      {"the whole number as a power's base", L"2E3^2", "{(2\\times10^{3})}^{2}"},
+      {"as a power's exponent", L"2^1E3", "{2}^{1\\times10^{3}}"},
+      {"a difference after it", L"2E3-1", "2\\times10^{3}-1"},
+      {"a bracketed power of ten", L"(2*10^(1+2))", "(2*{10}^{(1+2)})"},
+      {"a slot name is no number", L"[VE]-3", "0-3"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Tex(c.line), c.tex) << c.what;
