@@ -1,7 +1,9 @@
-// The entry of the key-driven evaluators: the number being typed, kept as the characters typed,
-// and the finished values put in its place. A decimal entry is always the double its text spells,
+// The entry of the key-driven evaluators: the number being typed, kept as the characters typed
+// (a decimal number's exponent after an "e", as the exponent key marks it), and the finished
+// values put in its place. A decimal entry is always the double its text spells,
 // integer and fraction digits alike, however many are typed: the value is the whole text read
 // anew after every key, never built digit by digit (which drifts from it in the last bits).
+#include <algorithm>
 #include <cwchar>
 #include <string>
 
@@ -12,6 +14,7 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr wchar_t kSignChange = L'\x2212';
+constexpr wchar_t kExponentKey[] = L"iexp";
 
 // Value of a typed digit: "0".."9", then "A".."F" (either case) as 10..15; -1 for anything else.
 int DigitValue(wchar_t c) {
@@ -58,6 +61,11 @@ size_t SignLength(const std::wstring& text) {
   return !text.empty() && (text[0] == L'-' || text[0] == L'+') ? 1 : 0;
 }
 
+// Where the exponent of the decimal number being typed begins (its "e"), or npos.
+size_t ExponentMarkAt(const CKeyEvaluator& e) {
+  return e.IsTyping() && e.entryRadix == KEY_RADIX_DEC ? e.entryText.find(L'e') : std::wstring::npos;
+}
+
 // The value a typed text spells: a decimal text read whole; in the other radices the integer
 // digits in the radix and the digits after the point as decimals. "" and "-" are 0 and -0.
 double TypedValue(const std::wstring& text, int radixCode) {
@@ -88,8 +96,9 @@ void SetTypedText(CKeyEvaluator& e, std::wstring text) {
   e.entryText = std::move(text);
   e.operands[e.operandCount - 1] = COMPLEX_STRUCT{TypedValue(e.entryText, e.entryRadix), 0};
   const size_t point = e.entryText.find(L'.');
+  const size_t mantissaEnd = std::min(e.entryText.find(L'e'), e.entryText.size());
   e.entryState = point == std::wstring::npos ? KEY_ENTRY_INTEGER : KEY_ENTRY_FRACTION;
-  e.fractionDigits = point == std::wstring::npos ? 0 : static_cast<double>(e.entryText.size() - point - 1);
+  e.fractionDigits = point == std::wstring::npos ? 0 : static_cast<double>(mantissaEnd - point - 1);
 }
 
 // A new number is typed in the entry's place: a finished entry gives way to it, and after an
@@ -110,17 +119,47 @@ bool HasEntry(const CKeyEvaluator& e) { return e.entryKind != CKeyEvaluator::ENT
 void DecimalPoint(CKeyEvaluator& e) {
   if (!e.IsTyping()) {
     StartTyping(e, L"0.", KEY_RADIX_DEC);
-  } else if (e.entryText.find(L'.') == std::wstring::npos) {
+  } else if (e.entryText.find(L'.') == std::wstring::npos && ExponentMarkAt(e) == std::wstring::npos) {
     // A point with no digit before it reads as "0." ("-0." after a sign).
     const bool noDigits = e.entryText.size() == SignLength(e.entryText);
     SetTypedText(e, e.entryText + (noDigits ? L"0." : L"."));
   }
 }
 
-// The sign change negates the number being typed, which goes on being typed, and a finished
-// value; with neither (after an operator) it starts a negative number.
+// The exponent key while a decimal number is typed marks where its exponent begins: 2 EXP 3 is
+// the one number 2e3 (a power or "=" after it works on 2000), and the sign change then negates
+// the exponent. With no number typed (at the start, after an operator, in reverse Polish entry
+// after Enter) it starts one whose mantissa is 1.
+void MarkExponent(CKeyEvaluator& e) {
+  if (!e.IsTyping()) {
+    StartTyping(e, L"1e", KEY_RADIX_DEC);
+  } else if (ExponentMarkAt(e) == std::wstring::npos) {
+    const bool noDigits = e.entryText.size() == SignLength(e.entryText);
+    SetTypedText(e, e.entryText + (noDigits ? L"1e" : L"e"));
+  }
+}
+
+// The exponent key is part of the number typed in DEC and starts one where there is no operand;
+// on a finished value of immediate execution (an answer, pi) and on digits of the other bases it
+// stays the operator that scales by a power of ten.
+bool ExponentKeyTypes(const CKeyEvaluator& e, bool rpn) {
+  if (e.IsTyping()) return e.entryRadix == KEY_RADIX_DEC;
+  return rpn || e.entryKind != CKeyEvaluator::ENTRY_VALUE;
+}
+
+// The sign change negates the number being typed, which goes on being typed (its exponent once
+// the exponent key has marked one), and a finished value; with neither (after an operator) it
+// starts a negative number.
 void ChangeSign(CKeyEvaluator& e, bool rpn) {
-  if (e.IsTyping()) {
+  if (const size_t mark = ExponentMarkAt(e); mark != std::wstring::npos) {
+    std::wstring text = e.entryText;
+    if (mark + 1 < text.size() && text[mark + 1] == L'-') {
+      text.erase(mark + 1, 1);
+    } else {
+      text.insert(mark + 1, 1, L'-');
+    }
+    SetTypedText(e, text);
+  } else if (e.IsTyping()) {
     std::wstring text = e.entryText;
     if (SignLength(text) == 0) {
       text.insert(0, 1, L'-');
@@ -207,6 +246,8 @@ bool HandleEntryControl(CKeyEvaluator& e, const wchar_t* token, bool rpn, COMPLE
     EndTyping(e, rpn);
   } else if (std::wcscmp(token, L"DeleteDigit") == 0) {
     DeleteDigit(e, rpn);
+  } else if (std::wcscmp(token, kExponentKey) == 0 && ExponentKeyTypes(e, rpn)) {
+    MarkExponent(e);
   } else {
     return false;
   }

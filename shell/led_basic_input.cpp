@@ -38,11 +38,16 @@ CString PendingOperatorGlyph(const wchar_t* op) {
   return CString();
 }
 
-// The number being typed as the line shows it: its characters, and 0 for no digit yet.
+// The number being typed as the line shows it: its characters, the mantissa's digits grouped, 0
+// for no digit yet, and the exponent after "exp" as the typed line writes it.
 CString TypedNumberText(const std::wstring& typed) {
-  if (typed.empty()) return CString(L"0");
-  if (typed == L"-") return CString(L"-0");
-  return CString(typed.c_str());
+  const size_t mark = typed.find(L'e');
+  std::wstring mantissa = typed.substr(0, mark);
+  if (mantissa.empty() || mantissa == L"-") mantissa += L"0";
+  CString text(mantissa.c_str());
+  GroupDigits(text);
+  if (mark != std::wstring::npos) text += CString((L"exp" + typed.substr(mark + 1)).c_str());
+  return text;
 }
 
 }  // namespace
@@ -168,9 +173,9 @@ void CLEDModel::ShowKeyResult() {
   } else {
     FormatNumber(text, value.re);
     m_keyEvaluator.ReplaceShown(value);
+    GroupDigits(text);
   }
   g_DisplayKeyValue = value;
-  GroupDigits(text);
   ShowKeyText(text, false);
 }
 
