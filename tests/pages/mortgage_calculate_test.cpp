@@ -37,6 +37,29 @@ TEST(MortgageCalculate, DefaultsMatchHandWorkedSchedule) {
   EXPECT_NEAR(m.GetAverageInterest(), 26.66, 1e-9);
 }
 
+// The monthly rate 6.5 / 1200 taken whole: rounded to seven decimals (0.0054167) it gave a first
+// interest of 1083.34 and a total interest 6.32 higher. Values worked out by the same rules in Python.
+TEST(MortgageCalculate, TheMonthlyRateIsNotRounded) {
+  CMortgageCalculate m;
+  m.Calculate(200000, 6.5, 30);
+  EXPECT_NEAR(m.GetMonthlyPayment(), 1264.14, 1e-9);
+  ASSERT_EQ(m.GetMonthCount(), 360);
+  MORTGAGE_ROW_STRUCT row{};
+  ASSERT_TRUE(m.GetMonth(1, 1, row));
+  EXPECT_NEAR(row.interest, 1083.33, 1e-9);
+  EXPECT_NEAR(row.share, 14.30, 1e-9);
+  EXPECT_NEAR(row.balance, 199819.19, 1e-6);
+  ASSERT_TRUE(m.GetMonth(30, 12, row));
+  EXPECT_NEAR(row.interest, 6.79, 1e-9);
+  EXPECT_NEAR(row.share, 99.46, 1e-9);
+  EXPECT_EQ(row.balance, 0);
+  ASSERT_TRUE(m.GetYearTotals(1, row));
+  EXPECT_NEAR(row.interest, 12934.18, 1e-6);
+  EXPECT_NEAR(m.GetTotalInterest(), 255085.82, 1e-6);
+  EXPECT_NEAR(m.GetTotalPayments(), 455085.82, 1e-6);
+  EXPECT_NEAR(m.GetAverageInterest(), 708.57, 1e-9);
+}
+
 TEST(MortgageCalculate, NoInterestDividesTheAmount) {
   CMortgageCalculate m;
   m.Calculate(12000, 0, 2.5);
@@ -92,10 +115,13 @@ TEST(MortgageCalculate, PaymentsComeToTheAmountAndTheInterest) {
 TEST(MortgageCalculate, ScheduleStopsWhenPaidOff) {
   struct Case { const char* name; double amount, rate, years; int months; double payment, lastPayment, totalInterest; };
   const Case cases[] = {
-      // 20.85 pays 0.02 a month more than 360 months need.
-      {"1000 at 25 % for 30 years", 1000, 25, 30, 346, 20.85, 4.79, 6198.04},
-      // 5208.33 against interest of 5208.32: a cent a month at first, then ever more.
-      {"250000 at 25 % for 100 years", 250000, 25, 100, 666, 5208.33, 5060.40, 3218599.85},
+      // 20.85 pays 0.0042 a month more than 360 months need (20.8458).
+      {"1000 at 25 % for 30 years", 1000, 25, 30, 347, 20.85, 4.67, 6218.77},
+      // 1250.01 against interest of 1250.00: a cent a month at first, then ever more.
+      {"50000 at 30 % for 40 years", 50000, 30, 40, 478, 1250.01, 1058.22, 547312.99},
+      // 5208.33, the payment 5208.3333 rounded down, is no more than the interest of 250000 at
+      // 25 / 1200: the balance stays, and the last month pays it.
+      {"250000 at 25 % for 100 years", 250000, 25, 100, 1200, 5208.33, 255208.33, 6249996.00},
       // 0.06 a month: 16 months pay 0.96, the 17th the 0.04 left.
       {"1.00 without interest for 1.5 years", 1, 0, 1.5, 17, 0.06, 0.04, 0},
   };
