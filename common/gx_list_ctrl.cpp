@@ -451,6 +451,7 @@ void gxEditCell::EndEdit() {
   if (m_bCancelled) ReadCellNumber(m_strInitialText, &value, nullptr);
   if (!m_bCancelled) cellText = m_pList->CommittedCellText(value, cellText, m_strInitialText);
 
+  m_pList->m_bEditTyped = !m_bCancelled && GetModify();
   m_pList->SetEditValue(value);
 
   NMLVDISPINFO info{};

@@ -62,6 +62,10 @@ class gxListCtrl : public CListCtrl {
   gxEditCell* EditCell(int row, int column);
   void GetEditCell(int& row, int& column) const;
   void GetEditResult(int& row, int& column, double& value) const;
+  // Whether the user typed in the cell of the edit that ended last (a key or character changed the
+  // editor's text, even back to what it was): an editor only passed through, or left by Escape,
+  // typed nothing.
+  bool WasEditTyped() const { return m_bEditTyped; }
   // Stores the number of the ended edit and sends WM_LISTEDIT_DONE to the parent.
   void SetEditValue(double value);
   // Records the edit cell; opens the editor there for a row of the list and a column from 1.
@@ -107,6 +111,7 @@ class gxListCtrl : public CListCtrl {
   int m_nEditRow = -1;
   int m_nEditColumn = -1;
   double m_dEditValue = 0;
+  bool m_bEditTyped = false;
   BOOL m_bColumn3Editable = TRUE;
   CommittedText m_fnCommittedText;
   NumberRefusal m_fnNumberRefusal;

@@ -255,7 +255,13 @@ BOOL CMainFrame::RouteKey(MSG* msg) {
       if (msg->wParam == VK_APP1 || msg->wParam == VK_APP2) {
         SendMessage(WM_KEYUP, msg->wParam, msg->lParam);
       } else {
+        // The release of a key held into a shortcut that opened this list or panel is the list's
+        // or panel's (the panel ignores it); for the frame it still ends that key, or the next
+        // key typed would be taken for its release. The panel may have ended the program.
+        const bool shortcutKey = m_bShortcutFired && static_cast<int>(msg->wParam) == m_nShortcutFiredKey;
+        const HWND frame = m_hWnd;
         target->SendMessage(WM_KEYUP, msg->wParam, msg->lParam);
+        if (shortcutKey && ::IsWindow(frame)) EndKeyUp(static_cast<UINT>(msg->wParam));
       }
       return TRUE;
     case WM_KEYDOWN:
@@ -492,6 +498,7 @@ void CMainFrame::PressShortcutKey(UINT key) {
   if (action != KEY_ACTION_NONE && KeyActionAllowedInMode(action, m_nMode)) {
     m_dwFocus = KeyActionFocus(action);
     m_bShortcutFired = TRUE;
+    m_nShortcutFiredKey = static_cast<int>(key);
     PressFocusedButton();
     Invalidate(TRUE);
   }

@@ -184,4 +184,5 @@ void CMainFrame::EndKeyUp(UINT key) {
   if (key != VK_RETURN) m_bCellPressed = FALSE;
   m_bKeyDownSeen = FALSE;
   m_bShortcutFired = FALSE;
+  m_nShortcutFiredKey = -1;
 }

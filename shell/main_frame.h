@@ -474,6 +474,9 @@ class CMainFrame : public CFrameWnd,
   int m_nShortcutKey = -1;
   BOOL m_bKeyDownSeen = FALSE;
   BOOL m_bShortcutFired = FALSE;
+  // The key whose shortcut m_bShortcutFired tells of (-1: none): its release ends the shortcut
+  // also when a window the shortcut opened takes that release.
+  int m_nShortcutFiredKey = -1;
   BOOL m_bHoldFired = FALSE;
   BOOL m_bHoldPress = FALSE;
   // Keys whose key-down reached the routing and that are not let go yet: a key-up without its

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "platform/mfc/app.h"
 #include "platform/shell/shell.h"
+#include "shell/frame_helpers.h"
 #include "shell/main_frame.h"
 #include "pages/finance/currency_data_dlg.h"
 #include "pages/math/list_matrix_dlg.h"
@@ -131,6 +132,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   SetMode(g_LastPage);
   SetTimer(TIMER_FULLSCREEN, FULLSCREEN_DELAY_MS);
   m_wndLED.OnButton(BTN_CLEAR);
+  // The clear empties the line on which the macro page has just put its macro's formula: the page
+  // shows the macro again, as entering its mode does, or the edit key would store what the line
+  // no longer shows (an emptied line deletes the macro).
+  if (m_nMode == MODE_MACROS && HasWindow(MacroPage())) MacroPage()->ShowMacro(MacroPage()->m_strCurrentName);
   FreeHotKeyGrabber(grabber);
   return 0;
 }

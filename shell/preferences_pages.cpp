@@ -360,6 +360,7 @@ void CPreferencesSkinsDlg::OnPaint() {
 
 BEGIN_MESSAGE_MAP(CPreferencesModesDlg, CPreferencesPage)
   ON_CBN_SELCHANGE(1089, OnInputChanged)
+  ON_CBN_SELENDCANCEL(1089, OnInputChoiceCancelled)
   ON_CBN_SELCHANGE(1057, OnOutputChanged)
 END_MESSAGE_MAP()
 
@@ -391,11 +392,15 @@ BOOL CPreferencesModesDlg::OnInitDialog() {
   return TRUE;
 }
 
-void CPreferencesModesDlg::OnInputChanged() {
+CString CPreferencesModesDlg::ChosenInputItem() {
   CString item;
   const int row = m_comboInput.GetCurSel();
-  if (row < 0) return;
-  m_comboInput.GetLBText(row, item);
+  if (row >= 0) m_comboInput.GetLBText(row, item);
+  return item;
+}
+
+void CPreferencesModesDlg::OnInputChanged() {
+  const CString item = ChosenInputItem();
   if (item == L"String") {
     ShowRadios(FALSE);
   } else if (item == L"Basic") {
@@ -403,6 +408,13 @@ void CPreferencesModesDlg::OnInputChanged() {
     UpdateData(FALSE);
     ShowRadios(TRUE);
   }
+}
+
+void CPreferencesModesDlg::OnInputChoiceCancelled() {
+  // The Standard / RPN choice shows with "Basic" alone, and keeps what it held before the list
+  // opened.
+  const CString item = ChosenInputItem();
+  if (item == L"String" || item == L"Basic") ShowRadios(item == L"Basic");
 }
 
 // ---- Buttons ------------------------------------------------------------------------------------

@@ -114,9 +114,15 @@ class CPreferencesModesDlg : public CPreferencesPage {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnInputChanged();
+  // The input list closed by Back: the choice from before it came back without a change notice.
+  void OnInputChoiceCancelled();
   void OnOutputChanged() {}
   void ShowRadios(BOOL show);
   DECLARE_MESSAGE_MAP()
+
+ private:
+  // The text of the chosen input item ("String", "Basic"); empty when none is chosen.
+  CString ChosenInputItem();
 };
 
 class CPreferencesButtonsMap : public CPreferencesPage {

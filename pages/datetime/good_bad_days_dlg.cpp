@@ -223,6 +223,12 @@ void CGoodBadDayDlg::FocusControl(int index) {
 }
 
 BOOL CGoodBadDayDlg::PreTranslateMessage(MSG* msg) {
+  // An arrow that moves the keypad focus does that alone, at its release: its press (and the
+  // repeats of a held one) reaches no control, or the closed years box would step its years with
+  // the same Left or Right. The open list of the box keeps its keys.
+  if (msg->message == WM_KEYDOWN && NextFocus(m_nFocusIndex, static_cast<UINT>(msg->wParam)) != kNone &&
+      !(m_YearsBox.m_hWnd && m_YearsBox.GetDroppedState()))
+    return TRUE;
   if (msg->message == WM_KEYUP) {
     const int next = NextFocus(m_nFocusIndex, static_cast<UINT>(msg->wParam));
     if (next != kNone) {

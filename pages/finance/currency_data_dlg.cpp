@@ -262,14 +262,14 @@ LRESULT CQuorvenCalCurrencyDataDlg::OnListEditDone(WPARAM, LPARAM) { return 1; }
 void CQuorvenCalCurrencyDataDlg::OnRateEditEnded(NMHDR* hdr, LRESULT* result) {
   const auto* info = reinterpret_cast<const NMLVDISPINFO*>(hdr);
   // No text: the edit was dropped (Escape), and the row keeps whatever rate it had. Nor does an
-  // edit left with the number the cell showed (an editor that Return moved onto the next row, then
-  // left) change the row: its factor stays exact, or its rate as typed before.
-  if (info->item.pszText && info->item.iSubItem == 2) {
+  // editor the user typed nothing into (one that Return moved onto the next row, then left) change
+  // the row: its factor stays exact, or its rate as typed before. Whatever was typed replaces the
+  // row's rate, also a number the cell already showed (a rate typed before may show rounded).
+  if (info->item.pszText && info->item.iSubItem == 2 && m_listRates.WasEditTyped()) {
     int row = 0, column = 0;
     double rate = 0;
     m_listRates.GetEditResult(row, column, rate);
-    // The cell still shows its text from before the edit.
-    if (rate != ParseRate(m_listRates.GetItemText(info->item.iItem, 2))) m_typedRates[info->item.iItem] = rate;
+    m_typedRates[info->item.iItem] = rate;
   }
   if (result) *result = 0;
 }

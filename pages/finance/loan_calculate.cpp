@@ -23,7 +23,10 @@ void CLoanCalculate::Calculate(double amount, double annualRate, double periodsP
   m_ratePerPeriod = 0;
   if (!(m_periodsPerYear > 0) || !(m_amount > 0)) return;
 
-  const double i = RoundTo(m_annualRate / m_periodsPerYear * 0.01, 7);
+  // The periodic rate is used as it is: rounded, its error would grow with every period's
+  // interest (200000 at 6.5 % monthly would pay 1083.34 of interest in its first month, not
+  // 1083.33). Only what is shown is rounded.
+  const double i = m_annualRate / m_periodsPerYear * 0.01;
   if (m_payment == LOAN_PAYMENT_TO_COMPUTE) {
     if (!(m_payments > 0)) return;
     double p;

@@ -24,7 +24,9 @@ void CMortgageCalculate::Calculate(double amount, double annualRate, double year
   const double n = RoundTo(m_years * 12.0, 2);
   // No schedule without a whole month, nor one beyond the longest mortgage the dialog takes.
   if (!(n >= 1) || n > MORTGAGE_MAX_YEARS * 12) return;
-  const double i = RoundTo(m_annualRate * kOneTwelveHundredth, 7);
+  // The monthly rate as it is, not rounded (as the loan's periodic rate): only what is shown is
+  // rounded.
+  const double i = m_annualRate * kOneTwelveHundredth;
   double p = i == 0 ? m_amount / n : i * m_amount / (1.0 - std::pow(1.0 + i, -n));
   p = RoundTo(p, 2);
 

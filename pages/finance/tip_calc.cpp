@@ -1,5 +1,8 @@
 #include "pages/finance/tip_calc.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/settings.h"
 #include "pages/finance/converter_numbers.h"
 #include "platform/core/format.h"
@@ -64,7 +67,14 @@ BOOL TipCompute(double people, double percent, double bill, TipResult& result) {
 }
 
 CString TipFormatAmount(double value) {
-  CString text(FormatWide(L"%.9g", value).c_str());
+  // Nine significant digits, and as many more as bring the amount to the cent (a bill of 10
+  // million or more is taken whole), up to the 17 a double holds.
+  int digits = 9;
+  if (std::isfinite(value) && value != 0) {
+    const int wholeDigits = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
+    digits = std::clamp(wholeDigits + 2, 9, 17);
+  }
+  CString text(FormatWide(L"%.*g", digits, value).c_str());
   PutConventionMarks(text, g_OutputMode);
   return text;
 }

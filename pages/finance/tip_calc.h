@@ -35,6 +35,7 @@ struct TipResult {
 // FALSE (result untouched) when no result is possible: people <= 0, percent < 0 or bill <= 0.
 BOOL TipCompute(double people, double percent, double bill, TipResult& result);
 
-// A result amount with 9 significant digits (exponent notation only for very large or small
-// values, trailing zeros dropped), grouped by the output convention.
+// A result amount with 9 significant digits, or more where the amount needs them to show its
+// cents (up to 17), exponent notation only for very large or small values, trailing zeros
+// dropped, grouped by the output convention.
 CString TipFormatAmount(double value);

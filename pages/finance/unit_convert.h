@@ -32,8 +32,9 @@ constexpr int UNIT_ERROR_MEMORY = -5;
 constexpr int UNIT_MAX_UNREAD_LINES = 800;
 
 // A unit line of the loaded file that the table could not take (a word missing, a number that
-// does not fit a double, a malformed definition, or no room left): kept as the file holds it so
-// that a table written back loses none of the file's lines.
+// does not fit a double, a malformed definition, or no room left), as the file holds it: what the
+// currency editor's Save names to the user. The list guards nothing: a table written back writes
+// such a line again from the kept lines (KEPT_LINE_STRUCT), whether it is listed or not.
 struct UNREAD_LINE_STRUCT {
   int lineNumber = 0;     // its number in the file, as the error code counts lines
   int recordsBefore = 0;  // how many records of the table come before it in the file

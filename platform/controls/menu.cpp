@@ -367,6 +367,7 @@ UINT Run(HMENU menu, UINT flags, int x, int y, HWND owner) {
   p.window = CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kPopupClass, L"", WS_POPUP | WS_BORDER, corner.x, corner.y,
                             width, height, owner, nullptr, nullptr, nullptr);
   if (p.window) ShowWindow(p.window, SW_SHOWNA);
+  const ModalLoopScope loop;
   while (p.window && !p.done && IsWindow(p.window)) {
     MSG msg{};
     if (!controls::GetModalMessage(msg)) break;

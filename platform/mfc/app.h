@@ -27,7 +27,9 @@ class CWinApp : public CCmdTarget {
   // The outermost loop's part when the program is to end (RequestEnd): the modal loops have ended
   // themselves; the main window is closed the ordinary way (WM_CLOSE: it saves what it saves at
   // any close) and the loop is to end, even if the window stays; once. Call it only where no modal
-  // loop runs. TRUE when it acted.
+  // loop runs. TRUE when it acted. A close of the main window that comes while a modal loop runs
+  // (WM_CLOSE from the window manager or another program) is taken as the end request, and so
+  // closes the main window here, once every handler waiting in a loop has returned.
   BOOL EndIfRequested();
   // Called when the queue is empty; frees temporary objects. Return TRUE for more idle calls.
   virtual BOOL OnIdle(LONG count);

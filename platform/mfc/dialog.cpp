@@ -87,6 +87,7 @@ INT_PTR CDialog::DoModal() {
   const bool disableOwner = owner && ::IsWindowEnabled(owner);
   if (disableOwner) ::EnableWindow(owner, FALSE);
   INT_PTR result = -1;
+  const ModalLoopScope loop;
   if (CreateFromTemplate(owner, true)) {
     if (!m_bEnded) {
       ShowWindow(SW_SHOW);

@@ -2,6 +2,7 @@
 // standard messages and how their parameters are taken apart are one table.
 #include <cstdint>
 
+#include "platform/mfc/app.h"
 #include "platform/mfc/dc.h"
 #include "platform/mfc/notify_map.h"
 #include "platform/mfc/wnd.h"
@@ -15,6 +16,20 @@ UINT High(std::uintptr_t v) { return HIWORD(v); }
 UINT Repeat(LPARAM lParam) { return Low(static_cast<std::uintptr_t>(lParam)); }
 UINT KeyFlags(LPARAM lParam) { return High(static_cast<std::uintptr_t>(lParam)); }
 
+// A close of the main window while a modal loop runs (the window manager's or another program's
+// WM_CLOSE, sent or posted) would destroy the window, and every object it owns, under the handler
+// that waits in that loop: it is taken as the end request instead. Every loop then ends with its
+// Back answer, the handlers return, and the outermost loop closes the main window the ordinary
+// way (CWinApp::EndIfRequested).
+LRESULT Close(CWnd* wnd) {
+  if (wnd == AfxGetMainWnd() && ::IsInModalLoop()) {
+    ::RequestEnd();
+    return 0;
+  }
+  wnd->OnClose();
+  return 0;
+}
+
 struct StandardHandler {
   UINT message;
   LRESULT (*call)(CWnd* wnd, WPARAM wParam, LPARAM lParam);
@@ -24,7 +39,7 @@ const StandardHandler kStandardHandlers[] = {
     {WM_CREATE, [](CWnd* w, WPARAM, LPARAM l) -> LRESULT { return w->OnCreate(reinterpret_cast<LPCREATESTRUCT>(l)); }},
     {WM_DESTROY, [](CWnd* w, WPARAM, LPARAM) -> LRESULT { w->OnDestroy(); return 0; }},
     {WM_NCDESTROY, [](CWnd* w, WPARAM, LPARAM) -> LRESULT { w->OnNcDestroy(); return 0; }},
-    {WM_CLOSE, [](CWnd* w, WPARAM, LPARAM) -> LRESULT { w->OnClose(); return 0; }},
+    {WM_CLOSE, [](CWnd* w, WPARAM, LPARAM) -> LRESULT { return Close(w); }},
     {WM_PAINT, [](CWnd* w, WPARAM, LPARAM) -> LRESULT { w->OnPaint(); return 0; }},
     {WM_ERASEBKGND, [](CWnd* w, WPARAM wp, LPARAM) -> LRESULT {
        return w->OnEraseBkgnd(CDC::FromHandle(reinterpret_cast<HDC>(wp)));

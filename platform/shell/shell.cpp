@@ -68,6 +68,7 @@ DWORD SHRecognizeGesture(SHRGINFO* info) {
   g_gestureFired = false;
   SetTimer(hwnd, kGestureTimer, (info->dwFlags & SHRG_LONGDELAY) ? kGestureLongHoldMs : kGestureHoldMs, &GestureTimer);
   DWORD result = 0;
+  const ModalLoopScope loop;
   for (;;) {
     MSG msg{};
     if (!controls::GetModalMessage(msg)) break;

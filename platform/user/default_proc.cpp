@@ -105,6 +105,7 @@ int MessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   if (IsEndRequested()) return MessageBoxBackAnswer(type);
   // The box takes the keys: a key held in the window below has no more business there.
   CancelActiveWindowModes();
+  const ModalLoopScope loop;
   if (platform::Backend* backend = platform::GetBackend())
     return backend->ShowMessageBox(owner, text ? text : L"", caption ? caption : L"", type);
   std::fprintf(stderr, "message box \"%s\": %s\n", WideToUtf8(caption ? caption : L"").c_str(),

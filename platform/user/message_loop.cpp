@@ -18,6 +18,8 @@ bool g_quitPending = false;
 int g_quitCode = 0;
 // Set by RequestEnd on the loop's own thread (see user.h).
 bool g_endRequested = false;
+// How many modal loops run now, one inside the other (ModalLoopScope).
+int g_modalLoops = 0;
 MSG g_lastMessage{};
 PreTranslateHook g_preTranslate = nullptr;
 
@@ -177,6 +179,10 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
 void RequestEnd() { g_endRequested = true; }
 BOOL IsEndRequested() { return g_endRequested ? TRUE : FALSE; }
 void ForgetEndRequest() { g_endRequested = false; }
+
+BOOL IsInModalLoop() { return g_modalLoops > 0 ? TRUE : FALSE; }
+ModalLoopScope::ModalLoopScope() { ++g_modalLoops; }
+ModalLoopScope::~ModalLoopScope() { --g_modalLoops; }
 
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
   if (!msg) return FALSE;

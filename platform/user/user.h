@@ -187,6 +187,21 @@ BOOL IsEndRequested();
 // A new run of the program starts without the request (tests run several in one process).
 void ForgetEndRequest();
 
+// ---- Modal loops ----
+//
+// A loop that runs inside a handler until it is answered (a modal dialog, a message box, a menu, a
+// stylus hold) marks itself running with a ModalLoopScope, so that a window can tell whether some
+// handler still waits in one below it: what that handler works on must not go before the loop
+// returns (the class library takes a close of the main window then as the end request).
+BOOL IsInModalLoop();
+class ModalLoopScope {
+ public:
+  ModalLoopScope();
+  ~ModalLoopScope();
+  ModalLoopScope(const ModalLoopScope&) = delete;
+  ModalLoopScope& operator=(const ModalLoopScope&) = delete;
+};
+
 // ---- Focus, activation, capture ----
 
 // Sends WM_KILLFOCUS to the old focus and WM_SETFOCUS to the new; returns the old focus.

@@ -1,6 +1,7 @@
 // A message box or a menu over the pages, end to end: the screen turned while one is up leaves
-// every window laid out as a turn with no box does, and a key held when one opens runs no shortcut
-// under it, nor costs a key typed after it.
+// every window laid out as a turn with no box does, a key held when one opens runs no shortcut
+// under it, nor costs a key typed after it, and the window closed under one ends the program only
+// once the handler waiting on it is done.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -195,6 +196,50 @@ TEST(BoxesOverThePages, AKeyHeldWhenABoxOrMenuOpensRunsNoShortcutAndCostsNoKeyAf
     EXPECT_EQ(c.mode == MODE_ARITHMETIC ? tallix.Line() : AmountTyped(tallix), L"278");
   }
   DestroyMenu(menu);
+}
+
+// The main window closed from outside (the window manager's or another program's WM_CLOSE, posted
+// to it) while a page's handler waits in a box or under a menu: the box gets its Back answer, the
+// menu closes, the handler goes on with all it works on still there (the sanitizer build sees any
+// use of a window gone under it), and then the program ends as an ordinary end does: a new start
+// shows the mode left.
+TEST(BoxesOverThePages, AWindowClosedUnderABoxOrMenuEndsTheProgramOnceTheHandlerIsDone) {
+  NoRateServer noServer;
+  struct Case {
+    const char* shows;
+    int mode;
+    Steps opens;
+    const wchar_t* box;  // the box's text begins so; null: a menu
+  };
+  const Case cases[] = {
+      {"the message that no rate server is set", MODE_CURRENCY_CONVERTER,
+       TapHotSpot(HOTSPOT_SELECT) + e2e::Steps("wait 600"), L"No currency-rate server is set."},
+      {"the currency table's refusal of a rate", MODE_CURRENCY_CONVERTER,
+       TapHotSpot(HOTSPOT_RATES) + e2e::Steps("wait 100") + TapRate(1) + e2e::Steps("wait 100; key 0; key RETURN"),
+       L"Please enter a rate above 0."},
+      {"the preferences' Exit menu", MODE_TRIGONOMETRY, e2e::Steps("key TOOLS; key *; wait 200; key F2"), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    Program tallix({.mode = c.mode});
+    const size_t boxes = headless::MessageBoxes().size();
+    bool inLoop = false;
+    tallix.Play(c.opens + e2e::Check([&] {
+                  inLoop = IsInModalLoop();
+                  ::PostMessage(tallix.Frame()->m_hWnd, WM_CLOSE, 0, 0);
+                }));
+    EXPECT_TRUE(inLoop) << "no box or menu was up";
+    EXPECT_FALSE(tallix.Running()) << "the program runs on";
+    if (c.box) {
+      ASSERT_EQ(headless::MessageBoxes().size(), boxes + 1);
+      EXPECT_EQ(headless::MessageBoxes().back().text.rfind(c.box, 0), 0u) << "another box came";
+      EXPECT_EQ(headless::MessageBoxes().back().answer, MessageBoxBackAnswer(headless::MessageBoxes().back().type));
+    } else {
+      EXPECT_EQ(headless::MessageBoxes().size(), boxes);
+    }
+    tallix.Restart();
+    EXPECT_EQ(tallix.Mode(), c.mode) << "the mode left is stored";
+  }
 }
 
 }  // namespace

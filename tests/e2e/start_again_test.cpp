@@ -8,6 +8,7 @@
 
 #include "pages/datetime/keypad_tables.h"
 #include "shell/main_frame.h"
+#include "tests/e2e/page_fields.h"
 #include "tests/platform/support/fail_on_stall.h"
 #include "tests/support/program.h"
 
@@ -62,6 +63,42 @@ TEST(StartAgain, TheDateAndTimePagesButtonsAreWhereEachStartDrawsThem) {
       EXPECT_TRUE(Shown(tallix.Frame()->m_wndDate)) << "the time page's switch key missed";
     }
   }
+}
+
+headless::ScriptStep TapMacroEditKey() {
+  return e2e::TapAt([](CMainFrame& f) { return e2e::CentreOf(f.m_wndMacro, f.m_wndMacro.m_rcEditButton); });
+}
+// α from the list of Greek letters, which the pad's multiply key opens while a macro is edited.
+std::vector<headless::ScriptStep> Alpha() {
+  return {e2e::TapAt([](CMainFrame& f) { return e2e::PadKey(f, L'*'); }), e2e::Steps("wait 100")[0],
+          e2e::TapAt([](CMainFrame& f) { return e2e::ListRow(f, 0); }), e2e::Steps("wait 100")[0]};
+}
+
+// A program ended on the macro page starts again on it showing the macro's formula on the display,
+// as entering the page does: the edit key then stores the macro as it was (no emptied line deletes
+// it), and a key typed into the macro goes into the formula shown.
+TEST(StartAgain, OnTheMacroPageTheDisplayShowsTheMacrosFormula) {
+  const std::wstring formula = L"\u03B1\u00D7\u03B1+1";  // Ma(α) = α×α+1
+  e2e::Program tallix({.mode = MODE_MACROS});
+  tallix.Play(e2e::Steps("") + TapMacroEditKey() + e2e::Steps("wait 100") + Alpha() + e2e::Steps("key *") +
+              Alpha() + e2e::Steps("key +; key 1") + TapMacroEditKey() + e2e::Steps("wait 100"));
+  ASSERT_EQ(tallix.Line(), formula) << "the macro as defined";
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    tallix.Restart();
+    ASSERT_EQ(tallix.Mode(), MODE_MACROS);
+    EXPECT_EQ(Top(tallix.Frame()->m_wndMacro.m_editMacro), L"Ma");
+    EXPECT_EQ(Top(tallix.Frame()->m_wndMacro.m_editFormula), L"Ma(\u03B1)");
+    EXPECT_EQ(tallix.Line(), formula) << "the display shows the formula";
+    // The edit key, twice: the macro is stored as it is, for the next start.
+    tallix.Play(e2e::Steps("") + TapMacroEditKey() + e2e::Steps("wait 100") + TapMacroEditKey() +
+                e2e::Steps("wait 100"));
+    ASSERT_EQ(tallix.Frame()->m_MacroData.GetCount(), 1);
+    EXPECT_EQ(std::wstring(tallix.Frame()->m_MacroData.GetAt(0).strFormula.GetString()), formula);
+  }
+  tallix.Restart();
+  tallix.Play(e2e::Steps("") + TapMacroEditKey() + e2e::Steps("wait 100; key 2"));
+  EXPECT_EQ(tallix.Line(), L"2" + formula) << "a key typed into the macro goes into its formula, at the cursor";
 }
 
 // Starts of the program in one process, each opening and closing a dialog and changing pages,

@@ -285,6 +285,42 @@ TEST_F(CurrencyEditorTest, ATypedRateIsSavedAsTypedNotAsTheColumnShowsIt) {
   }
 }
 
+// A row edited again takes what was typed the second time, also the very number its cell shows
+// for the rate typed first; a cell only passed through keeps the rate typed before.
+TEST_F(CurrencyEditorTest, ARateTypedAgainReplacesTheRateTypedBefore) {
+  struct Case {
+    const char* what;
+    const wchar_t* first;
+    const wchar_t* second;  // null: the editor is opened and left without typing
+    double rate;
+  };
+  const Case cases[] = {
+      {"typed again as the cell shows the first", L"0.0000000000015", L"0.000000000002", 2e-12},
+      {"typed again, another number", L"0.0000000000015", L"3", 3},
+      {"opened again, nothing typed", L"0.0000000000015", nullptr, 1.5e-12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const wchar_t* typed : {c.first, c.second}) {
+      headless::AdvanceClock(1000);  // a tap, not the second half of a double tap
+      TapCell(3, 2);
+      ASSERT_TRUE(EditorOpen());
+      if (!typed) {
+        TapCell(1, 1);  // away, onto a symbol
+        ASSERT_FALSE(EditorOpen());
+        continue;
+      }
+      g_ActiveEditCell->SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+      TypeRate(typed);
+    }
+    ASSERT_TRUE(dlg->SaveRates(ratesPath));
+    CUnitConvert reread;
+    reread.Load(ratesPath);
+    EXPECT_EQ(table.GetUnit(3).factor, 1 / c.rate) << "the converter's table";
+    EXPECT_EQ(reread.GetUnit(3).factor, 1 / c.rate) << "the file";
+  }
+}
+
 TEST_F(CurrencyEditorTest, RatesThatAreNoPositiveNumberKeepTheirFactors) {
   List().SetItemText(1, 2, L"abc");
   List().SetItemText(2, 2, L"0");

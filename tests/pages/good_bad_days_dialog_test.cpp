@@ -173,6 +173,44 @@ TEST_F(GoodBadDaysDialog, ArrowsMoveTheKeypadFocusBetweenListAndBoxes) {
   EXPECT_TRUE(jumps.empty());
 }
 
+// One key, one action: Left and Right on the closed years box move the keypad focus and leave the
+// years as they were; Up and Down there step the years and leave the focus.
+TEST_F(GoodBadDaysDialog, LeftAndRightOnTheYearsBoxMoveTheFocusAlone) {
+  auto focusIs = [&](int id) { return ::GetFocus() == ::GetDlgItem(dlg.m_hWnd, id); };
+  const int fiveYears = 4;
+  struct Step {
+    const char* what;
+    UINT key;
+    int focus;  // the keypad focus after it
+    int years;  // the years box's choice after it
+  };
+  const Step steps[] = {
+      {"Left from the list", VK_LEFT, 0, fiveYears},
+      {"Down", VK_DOWN, 1, fiveYears},
+      {"Down to the years box", VK_DOWN, 2, fiveYears},
+      {"Left on the years box", VK_LEFT, 1, fiveYears},
+      {"Down back to it", VK_DOWN, 2, fiveYears},
+      {"Right on the years box", VK_RIGHT, 3, fiveYears},
+      {"Left", VK_LEFT, 0, fiveYears},
+      {"Down", VK_DOWN, 1, fiveYears},
+      {"Down to the years box again", VK_DOWN, 2, fiveYears},
+      {"Down on the years box: six years", VK_DOWN, 2, fiveYears + 1},
+      {"Up on the years box: five again", VK_UP, 2, fiveYears},
+  };
+  const int focusIds[] = {IDC_SHOW_GOOD_DAY, IDC_SHOW_BAD_DAY, IDC_YEARS_BOX, IDC_DAY_LIST};
+  for (const Step& step : steps) {
+    ThenKey(step.key);
+    Then([&] {
+      EXPECT_EQ(dlg.m_nFocusIndex, step.focus) << step.what;
+      EXPECT_TRUE(focusIs(focusIds[step.focus])) << step.what;
+      EXPECT_EQ(dlg.m_YearsBox.GetCurSel(), step.years) << step.what;
+    });
+  }
+  ThenKey(VK_ESCAPE);
+  dlg.DoModal();
+  EXPECT_TRUE(jumps.empty());
+}
+
 TEST_F(GoodBadDaysDialog, CoversThePortraitScreenWithFiveRingsAndTheListBelowTheBoxes) {
   Then([&] {
     CRect r;

@@ -29,9 +29,13 @@ const LoanCase kLoanCases[] = {
     // 11 x 83.33 leaves 83.37 for the last payment (the payment's rounding left 0.04 unpaid).
     {"no interest divides the amount", 1000, 0, 12, 12, LOAN_PAYMENT_TO_COMPUTE, 83.33, 0, 12,
      1000.00, 0, 83.33, 83.37, 0, 83.37, 1000.00, 0},
-    // 360 x 536.82 left 3.38 unpaid: the last payment is 537.96 + 2.24.
+    // 360 x 536.82 left 1.28 unpaid: the last payment is 535.87 + 2.23.
     {"the payment's rounding over 30 years", 100000, 5, 12, 360, LOAN_PAYMENT_TO_COMPUTE, 536.82, 0.4167, 360,
-     100000.00, 416.67, 120.15, 537.96, 2.24, 537.96, 193258.58, 93258.58},
+     100000.00, 416.67, 120.15, 535.87, 2.23, 535.87, 193256.48, 93256.48},
+    // The periodic rate 0.065 / 12 taken whole: 200000 x 0.065 / 12 = 1083.33 (rounded to seven
+    // decimals, 0.0054167, it gave 1083.34 and a total interest 6.32 higher).
+    {"the periodic rate is not rounded", 200000, 6.5, 12, 360, LOAN_PAYMENT_TO_COMPUTE, 1264.14, 0.5417, 360,
+     200000.00, 1083.33, 180.81, 1252.77, 6.79, 1252.77, 455085.82, 255085.82},
     {"no payment lets the balance grow until the last", 1000, 7, 12, 12, 0, 0, 0.5833, 12, 1000.00, 5.83,
      -5.83, 1066.08, 6.22, 1066.08, 1072.30, 72.30},
     {"a payment of exactly the interest runs the periods asked for", 1000, 12, 12, 24, 10, 10, 1,

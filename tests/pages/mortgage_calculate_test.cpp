@@ -9,32 +9,53 @@
 
 namespace {
 
-TEST(MortgageCalculate, DefaultsMatchHandWorkedSchedule) {
-  CMortgageCalculate m;
-  m.Calculate(10000, 6, 5);
-  EXPECT_NEAR(m.GetMonthlyPayment(), 193.33, 1e-9);
-  ASSERT_EQ(m.GetMonthCount(), 60);
-  MORTGAGE_ROW_STRUCT row{};
-  ASSERT_TRUE(m.GetMonth(1, 1, row));
-  EXPECT_NEAR(row.interest, 50.00, 1e-9);
-  EXPECT_NEAR(row.share, 74.14, 1e-9);
-  EXPECT_NEAR(row.balance, 9856.67, 1e-6);
-  // The last month pays the 192.25 left and its interest (193.21, not 193.33: the payment's
-  // rounding would have left -0.12).
-  ASSERT_TRUE(m.GetMonth(5, 12, row));
-  EXPECT_NEAR(row.interest, 0.96, 1e-9);
-  EXPECT_NEAR(row.share, 99.50, 1e-9);  // 192.25 / 193.21
-  EXPECT_EQ(row.balance, 0);
-  EXPECT_FALSE(m.GetMonth(6, 1, row));
-  EXPECT_FALSE(m.GetMonth(1, 13, row));
-  ASSERT_TRUE(m.GetYearTotals(1, row));
-  EXPECT_NEAR(row.interest, 551.91, 1e-6);
-  EXPECT_NEAR(row.share, 76.21, 0.005);
-  EXPECT_NEAR(row.balance, 8231.95, 1e-6);
-  EXPECT_FALSE(m.GetYearTotals(6, row));
-  EXPECT_NEAR(m.GetTotalInterest(), 1599.68, 1e-6);
-  EXPECT_NEAR(m.GetTotalPayments(), 11599.68, 1e-6);
-  EXPECT_NEAR(m.GetAverageInterest(), 26.66, 1e-9);
+// Values worked out by hand, or by the same rules in Python.
+TEST(MortgageCalculate, SchedulesMatchHandWorkedValues) {
+  struct Case {
+    const char* name;
+    double amount, rate, years;
+    double payment;
+    int months;
+    MORTGAGE_ROW_STRUCT first, last, firstYear;  // interest, share, balance
+    double totalInterest, averageInterest;
+  };
+  const Case cases[] = {
+      // The last month pays the 192.25 left and its interest (193.21, not 193.33: the payment's
+      // rounding would have left -0.12); its share is 192.25 / 193.21.
+      {"the defaults", 10000, 6, 5, 193.33, 60, {50.00, 74.14, 9856.67}, {0.96, 99.50, 0}, {551.91, 76.21, 8231.95},
+       1599.68, 26.66},
+      // The monthly rate 6.5 / 1200 taken whole: rounded to seven decimals (0.0054167) it gave a
+      // first interest of 1083.34 and a total interest 6.32 higher.
+      {"the monthly rate is not rounded", 200000, 6.5, 30, 1264.14, 360, {1083.33, 14.30, 199819.19},
+       {6.79, 99.46, 0}, {12934.18, 14.74, 197764.50}, 255085.82, 708.57},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CMortgageCalculate m;
+    m.Calculate(c.amount, c.rate, c.years);
+    EXPECT_NEAR(m.GetMonthlyPayment(), c.payment, 1e-9);
+    ASSERT_EQ(m.GetMonthCount(), c.months);
+    const int lastYear = c.months / 12;
+    MORTGAGE_ROW_STRUCT row{};
+    ASSERT_TRUE(m.GetMonth(1, 1, row));
+    EXPECT_NEAR(row.interest, c.first.interest, 1e-9);
+    EXPECT_NEAR(row.share, c.first.share, 1e-9);
+    EXPECT_NEAR(row.balance, c.first.balance, 1e-6);
+    ASSERT_TRUE(m.GetMonth(lastYear, 12, row));
+    EXPECT_NEAR(row.interest, c.last.interest, 1e-9);
+    EXPECT_NEAR(row.share, c.last.share, 1e-9);
+    EXPECT_EQ(row.balance, 0);
+    EXPECT_FALSE(m.GetMonth(lastYear + 1, 1, row));
+    EXPECT_FALSE(m.GetMonth(1, 13, row));
+    ASSERT_TRUE(m.GetYearTotals(1, row));
+    EXPECT_NEAR(row.interest, c.firstYear.interest, 1e-6);
+    EXPECT_NEAR(row.share, c.firstYear.share, 0.005);
+    EXPECT_NEAR(row.balance, c.firstYear.balance, 1e-6);
+    EXPECT_FALSE(m.GetYearTotals(lastYear + 1, row));
+    EXPECT_NEAR(m.GetTotalInterest(), c.totalInterest, 1e-6);
+    EXPECT_NEAR(m.GetTotalPayments(), c.amount + c.totalInterest, 1e-6);
+    EXPECT_NEAR(m.GetAverageInterest(), c.averageInterest, 1e-9);
+  }
 }
 
 TEST(MortgageCalculate, NoInterestDividesTheAmount) {
@@ -92,10 +113,13 @@ TEST(MortgageCalculate, PaymentsComeToTheAmountAndTheInterest) {
 TEST(MortgageCalculate, ScheduleStopsWhenPaidOff) {
   struct Case { const char* name; double amount, rate, years; int months; double payment, lastPayment, totalInterest; };
   const Case cases[] = {
-      // 20.85 pays 0.02 a month more than 360 months need.
-      {"1000 at 25 % for 30 years", 1000, 25, 30, 346, 20.85, 4.79, 6198.04},
-      // 5208.33 against interest of 5208.32: a cent a month at first, then ever more.
-      {"250000 at 25 % for 100 years", 250000, 25, 100, 666, 5208.33, 5060.40, 3218599.85},
+      // 20.85 pays 0.0042 a month more than 360 months need (20.8458).
+      {"1000 at 25 % for 30 years", 1000, 25, 30, 347, 20.85, 4.67, 6218.77},
+      // 1250.01 against interest of 1250.00: a cent a month at first, then ever more.
+      {"50000 at 30 % for 40 years", 50000, 30, 40, 478, 1250.01, 1058.22, 547312.99},
+      // 5208.33, the payment 5208.3333 rounded down, is no more than the interest of 250000 at
+      // 25 / 1200: the balance stays, and the last month pays it.
+      {"250000 at 25 % for 100 years", 250000, 25, 100, 1200, 5208.33, 255208.33, 6249996.00},
       // 0.06 a month: 16 months pay 0.96, the 17th the 0.04 left.
       {"1.00 without interest for 1.5 years", 1, 0, 1.5, 17, 0.06, 0.04, 0},
   };

@@ -115,7 +115,9 @@ TEST_F(TipCalc, ComputesTipAndShareOrRefuses) {
   }
 }
 
-TEST_F(TipCalc, AmountsShowNineSignificantDigitsGrouped) {
+// Nine significant digits, and every amount to the cent: a bill of 10 million or more keeps its
+// cents.
+TEST_F(TipCalc, AmountsShowNineSignificantDigitsAndTheirCentsGrouped) {
   struct Case {
     const char* name;
     const wchar_t* mode;
@@ -128,9 +130,15 @@ TEST_F(TipCalc, AmountsShowNineSignificantDigitsGrouped) {
       {"two thirds round up", L"United States", 200.0 / 3, L"66.6666667"},
       {"US grouping", L"United States", 1234.5, std::wstring(L"1") + C + L"234.5"},
       {"European grouping", L"European", 1234.5, std::wstring(L"1.234") + C + L"5"},
-      {"nine digits before the point", L"United States", 123456789.4,
-       std::wstring(L"123") + C + L"456" + C + L"789"},
-      {"too long for fixed notation", L"United States", 1e15 / 7, L"1.42857143e+014"},
+      {"nine digits before the point keep their tenths", L"United States", 123456789.4,
+       std::wstring(L"123") + C + L"456" + C + L"789.4"},
+      {"a total of 14 million to the cent", L"United States", 12345678.91 * 1.15,
+       std::wstring(L"14") + C + L"197" + C + L"530.75"},
+      {"European cents", L"European", 12345678.91 * 1.15, std::wstring(L"14.197.530") + C + L"75"},
+      {"whole millions", L"United States", 20000000, std::wstring(L"20") + C + L"000" + C + L"000"},
+      {"fifteen digits before the point to the cent (the double is ...142.84375)", L"United States", 1e15 / 7,
+       std::wstring(L"142") + C + L"857" + C + L"142" + C + L"857" + C + L"142.84"},
+      {"beyond what a double holds to the cent", L"United States", 1e20 / 7, L"1.4285714285714287e+019"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -106,6 +106,18 @@ TEST_P(TipPage, TypesComputesAndClears) {
   EXPECT_EQ(Top(page.m_editPeople), L"P");
 }
 
+TEST_P(TipPage, ABillOfMillionsKeepsItsCents) {
+  Keys(L"1");
+  page.SendMessage(WM_TOOL_KEY, VK_TAB, 0);
+  Keys(L"15");
+  page.SendMessage(WM_TOOL_KEY, VK_TAB, 0);
+  Keys(L"12345678.91");
+  page.SendMessage(WM_TOOL_KEY, '=', 0);
+  // 15% of 12345678.91 is 1851851.8365; with the bill 14197530.7465.
+  EXPECT_EQ(Top(page.m_editResult), std::wstring(L"Tip Amount  = 1") + C + L"851" + C + L"851.84$");
+  EXPECT_EQ(Bottom(page.m_editResult), std::wstring(L"Total/Person = 14") + C + L"197" + C + L"530.75$");
+}
+
 TEST_P(TipPage, EuropeanAmountsAndTappedBoxes) {
   g_OutputMode = L"European";
   Tap(page.m_editBill, 5, 5);

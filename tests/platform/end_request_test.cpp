@@ -176,4 +176,61 @@ TEST_F(EndRequest, EveryModalLoopEndsAsItsBackWouldAndTheMainWindowClosesOnce) {
   }
 }
 
+// The main window closed from outside (WM_CLOSE from the window manager or another program, posted
+// or sent) while a modal loop runs: destroying it then would take away whatever the handler waiting
+// in that loop works on. The close is the end request instead: every loop ends as its Back would
+// and the main window closes once, when no handler waits any more. Outside a loop it closes at once.
+TEST_F(EndRequest, AMainWindowCloseInsideAModalLoopIsTakenAsTheEndRequest) {
+  struct Case {
+    const char* shows;
+    Inner inner;
+    bool sent;  // sent rather than posted
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      {"a dialog", Inner::kNothing, false, {"dialog cancel", "dialog 2", "frame close"}},
+      {"a message box over a dialog", Inner::kMessageBox, false, {"box 2", "dialog cancel", "dialog 2", "frame close"}},
+      {"a menu over a dialog", Inner::kMenu, false, {"menu 0", "dialog cancel", "dialog 2", "frame close"}},
+      {"a held stylus over a dialog", Inner::kHold, false, {"hold 0", "dialog cancel", "dialog 2", "frame close"}},
+      {"a dialog, the close sent", Inner::kNothing, true, {"dialog cancel", "dialog 2", "frame close"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    g_log.clear();
+    App app;
+    app.onOpen = [&c] {
+      SettingsDialog dialog(c.inner, false, false);
+      g_log.push_back("dialog " + std::to_string(dialog.DoModal()));
+    };
+    Then([] { ::PostMessage(AfxGetMainWnd()->m_hWnd, WM_COMMAND, kOpenDialog, 0); });
+    Then([] { ::PostMessage(GetActiveWindow(), WM_COMMAND, kOpenInner, 0); });
+    Then([&c] {
+      EXPECT_TRUE(IsInModalLoop());
+      if (c.sent)
+        ::SendMessage(AfxGetMainWnd()->m_hWnd, WM_CLOSE, 0, 0);
+      else
+        ::PostMessage(AfxGetMainWnd()->m_hWnd, WM_CLOSE, 0, 0);
+    });
+    EXPECT_EQ(AfxWinMain(), 0);
+    EXPECT_EQ(g_log, c.log);
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    EXPECT_TRUE(actions_.AllPlayed());
+    actions_.Clear();
+    ForgetEndRequest();
+  }
+  // With no loop running the close closes the main window there and then.
+  g_log.clear();
+  {
+    App app;
+    Then([] {
+      EXPECT_FALSE(IsInModalLoop());
+      ::SendMessage(AfxGetMainWnd()->m_hWnd, WM_CLOSE, 0, 0);
+      g_log.push_back(AfxGetMainWnd() ? "still there" : "gone");
+    });
+    EXPECT_EQ(AfxWinMain(), 0);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"frame close", "gone"}));
+    EXPECT_FALSE(IsEndRequested());
+  }
+}
+
 }  // namespace

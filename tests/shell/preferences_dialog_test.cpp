@@ -431,6 +431,44 @@ TEST_F(Preferences, ModesPageSetsTheInputModeAndKeepsItAsideForTheFrame) {
   }
 }
 
+// Back in the open input list puts the choice from before the list opened back, and the Standard /
+// RPN choice with it: shown with "Basic" alone, holding what it held.
+TEST_F(Preferences, BackInTheInputListPutsTheStandardOrRpnChoiceBackToo) {
+  struct Case {
+    const char* name;
+    const wchar_t* stored;
+    UINT step;  // the arrow pressed in the open list
+  };
+  const Case cases[] = {
+      {"String, Down to Basic, Back", L"String-Standard", VK_DOWN},
+      {"Basic RPN, Up to String, Back", L"Basic-RPN", VK_UP},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetSettings();
+    g_InputMode = c.stored;
+    CPreferencesEngine().Save();
+    CPreferencesDlg dialog(nullptr, &host_);
+    Then([&] {
+      CPreferencesModesDlg& page = dialog.m_pageModes;
+      const int before = page.m_comboInput.GetCurSel();
+      const bool basic = before == 1;
+      page.m_comboInput.ShowDropDown(TRUE);
+      page.m_comboInput.SendMessage(WM_KEYDOWN, c.step, 0);
+      EXPECT_EQ(Shown(page, 1091), !basic) << "the step shows the other choice's controls";
+      page.m_comboInput.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+      EXPECT_FALSE(page.m_comboInput.GetDroppedState());
+      EXPECT_EQ(page.m_comboInput.GetCurSel(), before);
+      EXPECT_EQ(Shown(page, 1091), basic);
+      EXPECT_EQ(Shown(page, 1092), basic);
+      EXPECT_EQ(page.IsDlgButtonChecked(1092) != 0, CString(c.stored) == L"Basic-RPN") << "the radio keeps its choice";
+    });
+    ThenExitAndSave();
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(g_InputMode, CString(c.stored)) << "nothing changed";
+  }
+}
+
 TEST_F(Preferences, ANewOutputConventionPressesEqualsAndClearOnTheDisplay) {
   CPreferencesDlg dialog(nullptr, &host_);
   host_.dateOpen = true;
