@@ -466,6 +466,8 @@ class CMainFrame : public CFrameWnd,
   BOOL m_bFullRepaint = TRUE;
   CRect m_rcPressedCell;
   int m_nPendingButton = -1;
+  // Set when the preferences empty the display line, for the macro page to show its macro again.
+  BOOL m_bDisplayLineCleared = FALSE;
   BOOL m_bFormulaShown = FALSE;
   BYTE m_nFormulaSize = 4;
   BOOL m_bChartShown = FALSE;
@@ -518,6 +520,10 @@ class CMainFrame : public CFrameWnd,
   void FormatDecimalResult(const CALC_VALUE_STRUCT& value, CString& text, int scratchSize);
   // Applies the mode-dependent faces a, b, c of the function grid.
   void SetModeFaces();
+  // On the macro page, puts the current macro's formula back on the display line after something
+  // emptied the line under it (the start's clear, the preferences): the edit key stores what the
+  // line shows, and an emptied line would delete the macro.
+  void ShowCurrentMacroAgain();
   // The white "Landscape" caption in the top-right corner.
   void DrawCornerCaption(HDC hdc);
   // Hands a skin change on to the skinned pages whose windows exist.

@@ -132,10 +132,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   SetMode(g_LastPage);
   SetTimer(TIMER_FULLSCREEN, FULLSCREEN_DELAY_MS);
   m_wndLED.OnButton(BTN_CLEAR);
-  // The clear empties the line on which the macro page has just put its macro's formula: the page
-  // shows the macro again, as entering its mode does, or the edit key would store what the line
-  // no longer shows (an emptied line deletes the macro).
-  if (m_nMode == MODE_MACROS && HasWindow(MacroPage())) MacroPage()->ShowMacro(MacroPage()->m_strCurrentName);
+  ShowCurrentMacroAgain();
   FreeHotKeyGrabber(grabber);
   return 0;
 }
@@ -243,6 +240,11 @@ void CMainFrame::ClearDisplayLine() {
   m_wndLED.ClearLine();
   m_wndLED.EndKeyCalculation();
   m_wndLED.Invalidate(FALSE);
+  m_bDisplayLineCleared = TRUE;
+}
+
+void CMainFrame::ShowCurrentMacroAgain() {
+  if (m_nMode == MODE_MACROS && HasWindow(MacroPage())) MacroPage()->ShowMacro(MacroPage()->m_strCurrentName);
 }
 
 void CMainFrame::PressDisplayButton(int buttonCode) { m_wndLED.OnButton(buttonCode); }
@@ -254,6 +256,9 @@ void CMainFrame::ReleaseToolsKey() {
 }
 
 void CMainFrame::RunPreferences() {
+  m_bDisplayLineCleared = FALSE;
   CPreferencesDlg dialog(this, this);
   dialog.DoModal();
+  // Confirmed preferences empty the line; the macro page's formula comes back on it.
+  if (m_bDisplayLineCleared) ShowCurrentMacroAgain();
 }

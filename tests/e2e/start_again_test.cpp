@@ -101,6 +101,26 @@ TEST(StartAgain, OnTheMacroPageTheDisplayShowsTheMacrosFormula) {
   EXPECT_EQ(tallix.Line(), L"2" + formula) << "a key typed into the macro goes into its formula, at the cursor";
 }
 
+// Confirmed preferences empty the display line; on the macro page its formula comes back, so that
+// the edit key stores the macro as it is. Leaving the preferences unsaved keeps the line as it was.
+TEST(StartAgain, OnTheMacroPageConfirmedPreferencesKeepTheMacro) {
+  const std::wstring formula = L"\u03B1\u00D7\u03B1+1";  // Ma(α) = α×α+1
+  e2e::Program tallix({.mode = MODE_MACROS});
+  tallix.Play(e2e::Steps("") + TapMacroEditKey() + e2e::Steps("wait 100") + Alpha() + e2e::Steps("key *") +
+              Alpha() + e2e::Steps("key +; key 1") + TapMacroEditKey() + e2e::Steps("wait 100"));
+  ASSERT_EQ(tallix.Line(), formula) << "the macro as defined";
+  tallix.Play("key TOOLS; key *; wait 100; key F2; key 1; wait 100");
+  ASSERT_FALSE(tallix.Shows(L"Preferences"));
+  EXPECT_EQ(tallix.Line(), formula) << "the formula is back after the preferences";
+  tallix.Play(e2e::Steps("") + TapMacroEditKey() + e2e::Steps("wait 100") + TapMacroEditKey() +
+              e2e::Steps("wait 100"));
+  ASSERT_EQ(tallix.Frame()->m_MacroData.GetCount(), 1);
+  EXPECT_EQ(std::wstring(tallix.Frame()->m_MacroData.GetAt(0).strFormula.GetString()), formula);
+  tallix.Play(e2e::Steps("") + TapMacroEditKey() +
+              e2e::Steps("wait 100; key 2; key TOOLS; key *; wait 100; key F2; key 2; wait 100"));
+  EXPECT_EQ(tallix.Line(), L"2" + formula) << "unsaved preferences leave the line alone";
+}
+
 // Starts of the program in one process, each opening and closing a dialog and changing pages,
 // keep only the windows open now: a long run of starts (a fuzzer's) does not grow.
 TEST(StartAgain, KeepsNoWindowObjectsOfClosedWindowsOrEarlierStarts) {
