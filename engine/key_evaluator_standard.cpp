@@ -121,6 +121,9 @@ COMPLEX_STRUCT RepeatLastOperation(CKeyEvaluator& e) {
 
 COMPLEX_STRUCT Equals(CKeyEvaluator& e) {
   if (!e.operators) return RepeatLastOperation(e);
+  // An operator still waiting for its operand takes the value shown, its left operand, as a
+  // one-operand key after it does: "5 * =" squares, "5 + =" doubles.
+  if (e.WaitingOperator() && !PushKeyOperand(e, e.Shown())) return e.Shown();
   ApplyPendingWhile(e, [](const wchar_t*) { return true; });
   // An error stops the operators early; the rest go with the calculation.
   FreeTokenStack(e.operators);
