@@ -71,6 +71,9 @@ void CMainFrame::PressFocusedButton() {
   m_bFullRepaint = FALSE;
   m_nPendingButton = -1;
   const int block = FocusBlock(m_dwFocus), row = FocusRow(m_dwFocus), column = FocusColumn(m_dwFocus);
+  // The focused key is pressed where the screen shows it, as that screen's stylus would press it.
+  const bool landscape = g_LandscapeScreen != FALSE;
+  const KeypadEntry entry = landscape ? ENTRY_FOCUS_LANDSCAPE : ENTRY_FOCUS;
 
   if (m_nMode == MODE_TIP && block == FOCUS_BLOCK_FUNCTION && row == 0 && column == 0) {
     if (m_bKeyDownSeen) ToggleToolsPanel();
@@ -99,9 +102,10 @@ void CMainFrame::PressFocusedButton() {
       m_bKeyDownSeen = FALSE;
       return;
     }
-    if (row >= FUNCTION_ROWS || column >= FUNCTION_COLUMNS_PORTRAIT) return;
-    const int key = GridKeyOfPortraitCell(column + row * FUNCTION_COLUMNS_PORTRAIT);
-    m_rcPressedCell = GridCellRect(m_rcFunctionKeys, FUNCTION_ROWS, FUNCTION_COLUMNS_PORTRAIT, row, column);
+    const int cell = FocusedGridCell(m_dwFocus, landscape);
+    if (cell < 0) return;
+    const int key = landscape ? GridKeyOfLandscapeCell(cell) : GridKeyOfPortraitCell(cell);
+    m_rcPressedCell = KeypadCellRect(true, cell);
     // A held press leaves the key drawn pressed until Enter is let go.
     if (!m_bHoldPress || IsEditingGridKey(key) || key == GRID_KEY_TOOLS) {
       m_bCellReleased = TRUE;
@@ -114,14 +118,30 @@ void CMainFrame::PressFocusedButton() {
       }
       return;
     }
-    PressGridKey(key, column, ENTRY_FOCUS);
+    PressGridKey(key, cell % (landscape ? FUNCTION_COLUMNS_LANDSCAPE : FUNCTION_COLUMNS_PORTRAIT), entry);
   } else if (block == FOCUS_BLOCK_PAD) {
-    if (row >= NUMBER_ROWS_PORTRAIT || column >= NUMBER_COLUMNS_PORTRAIT) return;
-    m_rcPressedCell = GridCellRect(m_rcNumberKeys, NUMBER_ROWS_PORTRAIT, NUMBER_COLUMNS_PORTRAIT, row, column);
+    const int cell = FocusedPadCell(m_dwFocus, landscape);
+    if (cell < 0) return;
+    m_rcPressedCell = KeypadCellRect(false, cell);
     m_bCellReleased = TRUE;
     InvalidateRect(&m_rcPressedCell, FALSE);
-    PressPadKey(PadKeyCharacter(false, row * NUMBER_COLUMNS_PORTRAIT + column), m_rcPressedCell, ENTRY_FOCUS);
+    PressPadKey(PadKeyCharacter(landscape, cell), m_rcPressedCell, entry);
   }
+}
+
+CRect CMainFrame::KeypadCellRect(bool functionGrid, int cell) const {
+  if (!g_LandscapeScreen) {
+    return functionGrid ? GridCellRect(m_rcFunctionKeys, FUNCTION_ROWS, FUNCTION_COLUMNS_PORTRAIT,
+                                       cell / FUNCTION_COLUMNS_PORTRAIT, cell % FUNCTION_COLUMNS_PORTRAIT)
+                        : GridCellRect(m_rcNumberKeys, NUMBER_ROWS_PORTRAIT, NUMBER_COLUMNS_PORTRAIT,
+                                       cell / NUMBER_COLUMNS_PORTRAIT, cell % NUMBER_COLUMNS_PORTRAIT);
+  }
+  if (!functionGrid) return LandscapePadKeyRect(m_rcNumberKeysLandscape, cell);
+  // The landscape grid's cells have a fixed size from its corner.
+  const int s = g_ScreenScale;
+  const int left = m_rcFunctionKeysLandscape.left + (cell % FUNCTION_COLUMNS_LANDSCAPE) * 39 * s;
+  const int top = m_rcFunctionKeysLandscape.top + (cell / FUNCTION_COLUMNS_LANDSCAPE) * 27 * s;
+  return CRect(left, top, left + 39 * s, top + 27 * s);
 }
 
 void CMainFrame::PressGridKey(int key, int column, KeypadEntry entry) {
@@ -204,7 +224,7 @@ void CMainFrame::PressPadKey(wchar_t key, const CRect& keyRect, KeypadEntry entr
   int code = PadButtonCode(key);
   CQuorvenCalMacroWnd* macro = MacroPage();
   if (g_MacroEditing && HasWindow(macro)) {
-    switch (MacroEditingPadAction(entry == ENTRY_LANDSCAPE, key, &code)) {
+    switch (MacroEditingPadAction(IsLandscapeEntry(entry), key, &code)) {
       case MACRO_PAD_NEXT_MODE:
         SetMode(NextModeWhileEditingMacro(m_nMode));
         return;
@@ -249,7 +269,7 @@ void CMainFrame::PressPadKey(wchar_t key, const CRect& keyRect, KeypadEntry entr
     if (PadKeyRefused(key, m_wndLED.GetPage(), m_wndLED.GetBase())) return;
   }
   if (code < 0) return;
-  if (entry == ENTRY_FOCUS) {
+  if (IsFocusEntry(entry)) {
     m_wndLED.OnButton(code);
   } else {
     StartPendingButton(code);

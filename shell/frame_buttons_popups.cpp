@@ -34,7 +34,7 @@ void CMainFrame::OpenFunctionsList(int column, KeypadEntry entry) {
     ClosePopupList();
     return;
   }
-  const bool landscape = entry == ENTRY_LANDSCAPE;
+  const bool landscape = IsLandscapeEntry(entry);
   const CRect& grid = landscape ? m_rcFunctionKeysLandscape : m_rcFunctionKeys;
   const int columns = landscape ? FUNCTION_COLUMNS_LANDSCAPE : FUNCTION_COLUMNS_PORTRAIT;
   const CRect rect = FunctionsListRect(landscape, g_SquareScreen != FALSE, grid, grid.Width() / columns,
@@ -58,7 +58,7 @@ void CMainFrame::OpenGreekList(const CRect& keyRect, KeypadEntry entry) {
     ClosePopupList();
     return;
   }
-  const bool landscape = entry == ENTRY_LANDSCAPE;
+  const bool landscape = IsLandscapeEntry(entry);
   const CRect& pad = landscape ? m_rcNumberKeysLandscape : m_rcNumberKeys;
   const int columns = landscape ? NUMBER_COLUMNS_LANDSCAPE : NUMBER_COLUMNS_PORTRAIT;
   const int rows = landscape ? NUMBER_ROWS_LANDSCAPE : NUMBER_ROWS_PORTRAIT;
@@ -76,8 +76,8 @@ void CMainFrame::ShowStatisticsPad(KeypadEntry entry) {
     m_wndNumberKeyboard.m_FunctionIcons[0] = 0;
     m_wndNumberKeyboard.m_FunctionIcons[1] = 3;
     m_wndNumberKeyboard.m_FunctionIcons[2] = 2;
-    // A stylus on a landscape screen puts the pad in the page area under the landscape grid.
-    const CRect rect = entry == ENTRY_LANDSCAPE ? PageArea() : m_rcFunctionKeys;
+    // A landscape screen has the pad in the page area under the landscape grid.
+    const CRect rect = IsLandscapeEntry(entry) ? PageArea() : m_rcFunctionKeys;
     if (!m_wndNumberKeyboard.Create(nullptr, L"QuorvenCalNumberKeyboardWnd", WS_CHILD | WS_VISIBLE, rect, this,
                                     STATISTICS_NUMBER_PAD_ID))
       MessageBox(L"Error Create Keyboard", L"");

@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "shell/button_codes.h"
+#include "shell/frame_focus.h"
 #include "shell/frame_routing_tables.h"
 
 int GridKeyOfPortraitCell(int cell) { return cell >= 0 && cell <= GRID_KEY_CURSOR_RIGHT ? cell : GRID_KEY_NONE; }
@@ -13,6 +14,13 @@ int GridKeyOfLandscapeCell(int cell) {
   if (cell == 7) return GRID_KEY_CURSOR_RIGHT;
   if (cell >= 8 && cell <= 23) return cell - 8;  // tools, shift, F0..F9, "(", ")", ",", delete
   return GRID_KEY_NONE;
+}
+
+int LandscapeCellOfGridKey(int key) {
+  if (key == GRID_KEY_CURSOR_LEFT) return 6;
+  if (key == GRID_KEY_CURSOR_RIGHT) return 7;
+  if (key >= GRID_KEY_TOOLS && key <= GRID_KEY_DELETE) return key + 8;
+  return -1;
 }
 
 bool IsEditingGridKey(int key) { return key >= GRID_KEY_OPEN_BRACKET && key <= GRID_KEY_CURSOR_RIGHT; }
@@ -76,6 +84,26 @@ wchar_t PadKeyCharacter(bool landscape, int index) {
   const wchar_t* keys = landscape ? PAD_KEYS_LANDSCAPE : PAD_KEYS_PORTRAIT;
   int count = static_cast<int>(std::wcslen(keys));
   return index >= 0 && index < count ? keys[index] : 0;
+}
+
+int LandscapePadCellOfKey(wchar_t key) {
+  if (key == 0) return -1;
+  const wchar_t* found = std::wcschr(PAD_KEYS_LANDSCAPE, key);
+  return found ? static_cast<int>(found - PAD_KEYS_LANDSCAPE) : -1;
+}
+
+int FocusedGridCell(DWORD focus, bool landscape) {
+  const int row = FocusRow(focus), column = FocusColumn(focus);
+  if (FocusBlock(focus) != FOCUS_BLOCK_FUNCTION || row >= 3 || column >= 6) return -1;
+  const int portraitCell = row * 6 + column;
+  return landscape ? LandscapeCellOfGridKey(GridKeyOfPortraitCell(portraitCell)) : portraitCell;
+}
+
+int FocusedPadCell(DWORD focus, bool landscape) {
+  const int row = FocusRow(focus), column = FocusColumn(focus);
+  if (FocusBlock(focus) != FOCUS_BLOCK_PAD || row >= 4 || column >= 5) return -1;
+  const int portraitCell = row * 5 + column;
+  return landscape ? LandscapePadCellOfKey(PadKeyCharacter(false, portraitCell)) : portraitCell;
 }
 
 int PadButtonCode(wchar_t key) {

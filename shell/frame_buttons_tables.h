@@ -29,6 +29,9 @@ int GridKeyOfLandscapeCell(int cell);
 // "(", ")", ",", delete, cursor left, cursor right give the display codes 44..49.
 bool IsEditingGridKey(int key);
 int EditingKeyCode(int key);
+// The landscape cell that shows a logical key (the cursor keys sit in the top row, beside the
+// display); -1 for none.
+int LandscapeCellOfGridKey(int key);
 
 // What the shift key or a function key does.
 enum FunctionKeyKind {
@@ -55,6 +58,9 @@ FUNCTION_KEY_ACTION FunctionKeyAction(int mode, int key, bool shifted);
 // The character of pad cell `index` in the landscape (3 x 7) or portrait (4 x 5) layout; 0 for a
 // bad cell.
 wchar_t PadKeyCharacter(bool landscape, int index);
+// The landscape pad cell that shows a pad character (the clear key: the first of its two cells);
+// -1 for none.
+int LandscapePadCellOfKey(wchar_t key);
 // The display code of a pad character: its position in "789/C456*M123-R0.~+="; -1 if none.
 int PadButtonCode(wchar_t key);
 // The digit value 0..9 of a pad character, else -1.
@@ -72,6 +78,15 @@ enum MacroPadAction {
 };
 MacroPadAction MacroEditingPadAction(bool landscape, wchar_t key, int* code);
 int NextModeWhileEditingMacro(int mode);
+
+// ---- The keypad focus on the screen ----
+// The focus names a key by its place on the portrait keypad, whatever the screen shape: its
+// arrow maps and the hold shortcuts' focus words are made for that layout. A landscape screen
+// shows the same keys in other places, and there the focused key is drawn, pressed and redrawn in
+// the cell that shows it. These give that cell (a 3 x 6 or 3 x 8 grid cell, a 4 x 5 or 3 x 7 pad
+// cell, by the layout in use), or -1 when the focus is not on a key of that block.
+int FocusedGridCell(DWORD focus, bool landscape);
+int FocusedPadCell(DWORD focus, bool landscape);
 
 // ---- Popups and the chart (s = screen scale; cell sizes are those of the grid in use) ----
 // The functions list under the F0 key at grid column `column`.

@@ -308,26 +308,16 @@ void CMainFrame::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     return;
   }
 
-  const int block = FocusBlock(m_dwFocus), row = FocusRow(m_dwFocus), column = FocusColumn(m_dwFocus);
+  // The focused key is drawn pressed in the cell of the screen shape that shows it.
+  const int block = FocusBlock(m_dwFocus);
+  const bool landscape = g_LandscapeScreen != FALSE;
   if (block == FOCUS_BLOCK_FUNCTION && !m_bFormulaShown) {
     if (IsConverterMode(m_nMode)) return;
-    if (row >= FUNCTION_ROWS || column >= FUNCTION_COLUMNS_PORTRAIT) return;
-    m_rcPressedCell = GridCellRect(m_rcFunctionKeys, FUNCTION_ROWS, FUNCTION_COLUMNS_PORTRAIT, row, column);
-    m_bCellPressed = TRUE;
-    m_bFullRepaint = FALSE;
-    const int index = column + row * FUNCTION_COLUMNS_PORTRAIT;
-    PressFunctionKeyState(&g_FunctionKeyStatesPortrait[0][0], FUNCTION_ROWS * FUNCTION_COLUMNS_PORTRAIT, index);
-    if (!IsEditingHoldFreeCellPortrait(index) && g_HoldEntersShift)
-      SetTimer(TIMER_TAP_AND_HOLD, static_cast<UINT>(g_HoldDelay));
-    InvalidateRect(&m_rcPressedCell, FALSE);
+    const int cell = FocusedGridCell(m_dwFocus, landscape);
+    if (cell >= 0) MarkGridCellPressed(cell, landscape, KeypadCellRect(true, cell));
   } else if (block == FOCUS_BLOCK_PAD) {
-    if (row >= NUMBER_ROWS_PORTRAIT || column >= NUMBER_COLUMNS_PORTRAIT) return;
-    m_rcPressedCell = GridCellRect(m_rcNumberKeys, NUMBER_ROWS_PORTRAIT, NUMBER_COLUMNS_PORTRAIT, row, column);
-    m_bCellPressed = TRUE;
-    m_bFullRepaint = FALSE;
-    PressNumberKeyState(&g_NumberKeyStatesPortrait[0][0], NUMBER_ROWS_PORTRAIT * NUMBER_COLUMNS_PORTRAIT,
-                        row * NUMBER_COLUMNS_PORTRAIT + column);
-    InvalidateRect(&m_rcPressedCell, FALSE);
+    const int cell = FocusedPadCell(m_dwFocus, landscape);
+    if (cell >= 0) MarkPadCellPressed(cell, landscape, KeypadCellRect(false, cell));
   }
 }
 

@@ -58,11 +58,6 @@ void CMainFrame::HitTestKeys(int x, int y, bool landscape) {
   const POINT p{x, y};
   const int s = g_ScreenScale;
   RECT cell{};
-  auto press = [&](const RECT& key) {
-    m_bCellPressed = TRUE;
-    m_bFullRepaint = FALSE;
-    m_rcPressedCell = key;
-  };
   int index = -1;
   if (!m_bFormulaShown) {
     index = landscape ? FixedGridCellAt(m_rcFunctionKeysLandscape, FUNCTION_ROWS, FUNCTION_COLUMNS_LANDSCAPE, 39 * s,
@@ -70,32 +65,13 @@ void CMainFrame::HitTestKeys(int x, int y, bool landscape) {
                       : GridCellAt(m_rcFunctionKeys, FUNCTION_ROWS, FUNCTION_COLUMNS_PORTRAIT, p, &cell);
   }
   if (index >= 0) {
-    press(cell);
-    if (landscape) {
-      PressFunctionKeyState(&g_FunctionKeyStatesLandscape[0][0], FUNCTION_ROWS * FUNCTION_COLUMNS_LANDSCAPE, index);
-    } else {
-      PressFunctionKeyState(&g_FunctionKeyStatesPortrait[0][0], FUNCTION_ROWS * FUNCTION_COLUMNS_PORTRAIT, index);
-    }
-    const bool holdFree = landscape ? IsEditingHoldFreeCellLandscape(index) : IsEditingHoldFreeCellPortrait(index);
-    if (!holdFree && g_HoldEntersShift) SetTimer(TIMER_TAP_AND_HOLD, static_cast<UINT>(g_HoldDelay));
-    InvalidateRect(&m_rcPressedCell, FALSE);
+    MarkGridCellPressed(index, landscape, cell);
     return;
   }
-  if (landscape) {
-    index = GridCellAt(m_rcNumberKeysLandscape, NUMBER_ROWS_LANDSCAPE, NUMBER_COLUMNS_LANDSCAPE, p, &cell);
-    if (index >= 0) {
-      press(LandscapePadKeyRect(m_rcNumberKeysLandscape, index));
-      PressNumberKeyState(&g_NumberKeyStatesLandscape[0][0], NUMBER_ROWS_LANDSCAPE * NUMBER_COLUMNS_LANDSCAPE, index);
-    }
-  } else {
-    index = GridCellAt(m_rcNumberKeys, NUMBER_ROWS_PORTRAIT, NUMBER_COLUMNS_PORTRAIT, p, &cell);
-    if (index >= 0) {
-      press(cell);
-      PressNumberKeyState(&g_NumberKeyStatesPortrait[0][0], NUMBER_ROWS_PORTRAIT * NUMBER_COLUMNS_PORTRAIT, index);
-    }
-  }
+  index = landscape ? GridCellAt(m_rcNumberKeysLandscape, NUMBER_ROWS_LANDSCAPE, NUMBER_COLUMNS_LANDSCAPE, p, &cell)
+                    : GridCellAt(m_rcNumberKeys, NUMBER_ROWS_PORTRAIT, NUMBER_COLUMNS_PORTRAIT, p, &cell);
   if (index >= 0) {
-    InvalidateRect(&m_rcPressedCell, FALSE);
+    MarkPadCellPressed(index, landscape, landscape ? LandscapePadKeyRect(m_rcNumberKeysLandscape, index) : cell);
     return;
   }
   if (m_bFormulaShown) {
@@ -103,8 +79,39 @@ void CMainFrame::HitTestKeys(int x, int y, bool landscape) {
                           : m_rcFormulaSizeDown.PtInRect(p) ? &m_rcFormulaSizeDown
                                                             : nullptr;
     if (button) {
-      press(*button);
+      m_bCellPressed = TRUE;
+      m_bFullRepaint = FALSE;
+      m_rcPressedCell = *button;
       InvalidateRect(&m_rcPressedCell, FALSE);
     }
   }
+}
+
+// A stylus and the action key on the keypad focus press a cell alike: it is drawn pressed alone,
+// and a function key held past the delay (not the cursor and delete keys) enters its shifted
+// function.
+void CMainFrame::MarkGridCellPressed(int cell, bool landscape, const RECT& rect) {
+  m_bCellPressed = TRUE;
+  m_bFullRepaint = FALSE;
+  m_rcPressedCell = rect;
+  if (landscape) {
+    PressFunctionKeyState(&g_FunctionKeyStatesLandscape[0][0], FUNCTION_ROWS * FUNCTION_COLUMNS_LANDSCAPE, cell);
+  } else {
+    PressFunctionKeyState(&g_FunctionKeyStatesPortrait[0][0], FUNCTION_ROWS * FUNCTION_COLUMNS_PORTRAIT, cell);
+  }
+  const bool holdFree = landscape ? IsEditingHoldFreeCellLandscape(cell) : IsEditingHoldFreeCellPortrait(cell);
+  if (!holdFree && g_HoldEntersShift) SetTimer(TIMER_TAP_AND_HOLD, static_cast<UINT>(g_HoldDelay));
+  InvalidateRect(&m_rcPressedCell, FALSE);
+}
+
+void CMainFrame::MarkPadCellPressed(int cell, bool landscape, const RECT& rect) {
+  m_bCellPressed = TRUE;
+  m_bFullRepaint = FALSE;
+  m_rcPressedCell = rect;
+  if (landscape) {
+    PressNumberKeyState(&g_NumberKeyStatesLandscape[0][0], NUMBER_ROWS_LANDSCAPE * NUMBER_COLUMNS_LANDSCAPE, cell);
+  } else {
+    PressNumberKeyState(&g_NumberKeyStatesPortrait[0][0], NUMBER_ROWS_PORTRAIT * NUMBER_COLUMNS_PORTRAIT, cell);
+  }
+  InvalidateRect(&m_rcPressedCell, FALSE);
 }

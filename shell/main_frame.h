@@ -357,6 +357,10 @@ class CMainFrame : public CFrameWnd,
   void HitTestPortrait(UINT nFlags, int x, int y);
   void HitTestLandscape(UINT nFlags, int x, int y);
   void HitTestKeys(int x, int y, bool landscape);
+  // Draws a cell of the function grid or the number pad of the screen shape pressed, with its
+  // state and, for a function key, its tap-and-hold timer.
+  void MarkGridCellPressed(int cell, bool landscape, const RECT& rect);
+  void MarkPadCellPressed(int cell, bool landscape, const RECT& rect);
   // The hit test of a stylus press; FALSE when the press is swallowed (its release unpainted).
   BOOL PressKeyUnderStylus(UINT nFlags, CPoint point);
   // A phone key held for the shortcut delay runs its key action (g_KeyActions).
@@ -374,8 +378,20 @@ class CMainFrame : public CFrameWnd,
   // Opens the list of the matrix page's matrices, or closes the open popup list.
   void ShowMatrixList();
 
-  // How a key press reached the frame; the three entries differ in geometry and timing.
-  enum KeypadEntry { ENTRY_LANDSCAPE, ENTRY_PORTRAIT, ENTRY_FOCUS };
+  // How a key press reached the frame: a stylus on a landscape screen or on a portrait or square
+  // one, or the keypad focus (Enter, a shortcut, a typed sign) with the keys of a portrait or
+  // square screen or those of a landscape one. They differ in geometry and timing.
+  enum KeypadEntry { ENTRY_LANDSCAPE, ENTRY_PORTRAIT, ENTRY_FOCUS, ENTRY_FOCUS_LANDSCAPE };
+  static bool IsLandscapeEntry(KeypadEntry entry) {
+    return entry == ENTRY_LANDSCAPE || entry == ENTRY_FOCUS_LANDSCAPE;
+  }
+  static bool IsFocusEntry(KeypadEntry entry) { return entry == ENTRY_FOCUS || entry == ENTRY_FOCUS_LANDSCAPE; }
+  // The rectangle of a cell of the function grid or the number pad of the screen shape in force
+  // (the landscape clear key: both its cells).
+  CRect KeypadCellRect(bool functionGrid, int cell) const;
+  // Whether the function grid shows the keypad focus: on the tip and converter pages the focus's
+  // first block names the page's own controls.
+  bool GridShowsFocus() const { return m_nMode < MODE_TIP || m_nMode > MODE_CONSTANTS; }
   void PressGridKey(int key, int column, KeypadEntry entry);
   void PressPadKey(wchar_t key, const CRect& keyRect, KeypadEntry entry);
   void PressFormulaSizeButton(BOOL up);

@@ -10,6 +10,7 @@
 #include "common/quorven_keyboard.h"
 #include "common/settings.h"
 #include "platform/files/paths.h"
+#include "shell/frame_buttons_tables.h"
 #include "shell/main_frame.h"
 
 namespace {
@@ -138,10 +139,6 @@ NumberPadLayout NumberPadLayoutOf(bool landscape, const RECT& pad) {
           false};
 }
 
-bool IsFocused(DWORD focus, int block, int row, int column) {
-  return FocusBlock(focus) == block && FocusRow(focus) == row && FocusColumn(focus) == column;
-}
-
 // The function grid of one screen shape: its tables, its cells on the screen and the part of each
 // SmallButtons face (39s x 28s, a row per face) that a cell shows.
 struct FunctionFaceLayout {
@@ -174,19 +171,29 @@ FunctionFaceLayout FunctionFaceLayoutOf(bool landscape, const RECT& grid) {
           0};
 }
 
+// The face of the editing keys, which the landscape cursor keys show while they have the focus.
+constexpr BYTE kEditingKeyFace = 0;
+
 // A full repaint copies every key; a one-button repaint only the keys pressed or latched (states
-// 1, 2, 4). The key under the focus shows the pressed face while pressed, else the focused one.
-void DrawFunctionFaces(HDC hdc, HDC source, const FunctionFaceLayout& layout, bool full, DWORD focus,
+// 1, 2, 4). The key in the focused cell shows the pressed face while pressed, else the focused
+// one. A cell without a button of its own (the landscape cursor keys beside the display) shows
+// its key only while that key has the focus, so that what the action key presses is seen.
+void DrawFunctionFaces(HDC hdc, HDC source, const FunctionFaceLayout& layout, bool full, int focusedCell,
                        bool released) {
   const int faceStride = 28 * g_ScreenScale;
   for (int row = 0; row < FUNCTION_ROWS; ++row) {
     for (int column = 0; column < layout.columns; ++column) {
-      const BYTE face = layout.faces[row * layout.columns + column];
-      if (face == NO_BUTTON) continue;
-      const BYTE state = layout.states[row * layout.columns + column];
+      const int cell = row * layout.columns + column;
+      const bool focused = cell == focusedCell;
+      BYTE face = layout.faces[cell];
+      if (face == NO_BUTTON) {
+        if (!focused) continue;
+        face = kEditingKeyFace;
+      }
+      const BYTE state = layout.states[cell];
       if (!full && state != 1 && state != 2 && state != 4) continue;
       int sourceColumn = 0;
-      if (IsFocused(focus, FOCUS_BLOCK_FUNCTION, row, column)) sourceColumn = full || released ? 2 : 1;
+      if (focused) sourceColumn = full || released ? 2 : 1;
       BitBlt(hdc, layout.origin.x + column * layout.cellWidth, layout.origin.y + row * layout.cellHeight,
              layout.width, layout.height, source, sourceColumn * layout.width, layout.faceTop + face * faceStride,
              SRCCOPY);
@@ -305,7 +312,9 @@ void CMainFrame::OnPaint() {
   };
 
   if (!m_bFullRepaint && (m_bCellPressed || m_bCellReleased)) {
-    // Only the invalidated button reaches the screen (the paint is clipped to it).
+    // Only the invalidated button reaches the screen (the paint is clipped to it). A cell that
+    // shows no key (the landscape cursor keys while they have no focus) is background.
+    FillSolid(hdc, m_rcPressedCell, m_crBackground);
     const CPoint centre = m_rcPressedCell.CenterPoint();
     const CRect pad = landscape ? m_rcNumberKeysLandscape : m_rcNumberKeys;
     if (pad.PtInRect(centre)) {
@@ -366,6 +375,7 @@ void CMainFrame::DrawNumberKeys(HDC hdc, HBITMAP largeButtons, bool landscape, c
   const NumberPadLayout layout = NumberPadLayoutOf(landscape, pad);
   const int s = g_ScreenScale;
   const bool full = m_bFullRepaint;
+  const int focusedCell = FocusedPadCell(m_dwFocus, landscape);
   for (int row = 0; row < layout.rows; ++row) {
     for (int column = 0; column < layout.columns; ++column) {
       const int cell = row * layout.columns + column;
@@ -375,8 +385,7 @@ void CMainFrame::DrawNumberKeys(HDC hdc, HBITMAP largeButtons, bool landscape, c
       const bool clearKey = layout.IsWideClearKey(row, column);
       const BYTE state = clearKey ? static_cast<BYTE>(layout.states[4] | layout.states[5]) : layout.states[cell];
       if (!full && state != 1) continue;
-      const bool focused = clearKey ? (IsFocused(m_dwFocus, FOCUS_BLOCK_PAD, 0, 4) || IsFocused(m_dwFocus, FOCUS_BLOCK_PAD, 0, 5))
-                                    : IsFocused(m_dwFocus, FOCUS_BLOCK_PAD, row, column);
+      const bool focused = clearKey ? (focusedCell == 4 || focusedCell == 5) : cell == focusedCell;
       int sourceColumn = 0;
       if (focused) sourceColumn = full || m_bCellReleased ? 2 : 1;
       const int sourceX = layout.faceInset + 47 * s * sourceColumn;
@@ -407,8 +416,8 @@ void CMainFrame::DrawFunctionKeys(HDC hdc, HBITMAP smallButtons, bool landscape,
   SetModeFaces();
   SourceDC source(hdc, smallButtons, {&m_bufSmallButtons});
   if (!hdc || !source.get()) return;
-  DrawFunctionFaces(hdc, source.get(), FunctionFaceLayoutOf(landscape, grid), m_bFullRepaint, m_dwFocus,
-                    m_bCellReleased);
+  DrawFunctionFaces(hdc, source.get(), FunctionFaceLayoutOf(landscape, grid), m_bFullRepaint,
+                    GridShowsFocus() ? FocusedGridCell(m_dwFocus, landscape) : -1, m_bCellReleased);
 }
 
 void CMainFrame::BlitStretched(HDC hdc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
@@ -497,14 +506,20 @@ void CMainFrame::DrawFunctionLabelsLandscape(HDC hdc, HBITMAP smallFonts, HBITMA
   const int s = g_ScreenScale;
   const int cellWidth = 39 * s;
   const int cellHeight = 27 * s;
+  const int focusedCell = GridShowsFocus() ? FocusedGridCell(m_dwFocus, true) : -1;
   DrawFunctionLabelGrid(hdc, &g_FunctionKeyStatesLandscape[0][0], FUNCTION_COLUMNS_LANDSCAPE, transparent,
                         [&](int row, int column) {
                           FunctionLabel label;
-                          // The top row (the cursor keys beside the display) and the tools key have no label.
+                          // The tools key has no label, nor the top row: the cursor keys beside
+                          // the display show theirs only while they have the focus.
                           const int k = row * FUNCTION_COLUMNS_LANDSCAPE + column;
-                          if (row == 0 || k == 8) return label;
-                          label.strip = k < 20 ? modeFonts : smallFonts;
-                          label.glyph = k < 20 ? k - 9 : k - 20;
+                          const int key = GridKeyOfLandscapeCell(k);
+                          if (key == GRID_KEY_NONE || key == GRID_KEY_TOOLS || (row == 0 && k != focusedCell))
+                            return label;
+                          // The mode's strip holds the shift and function keys, SmallFonts the
+                          // editing keys.
+                          label.strip = key < GRID_KEY_OPEN_BRACKET ? modeFonts : smallFonts;
+                          label.glyph = key < GRID_KEY_OPEN_BRACKET ? key - GRID_KEY_SHIFT : key - GRID_KEY_OPEN_BRACKET;
                           label.x = m_rcFunctionKeysLandscape.left + column * cellWidth + 3 * s;
                           label.y = m_rcFunctionKeysLandscape.top + row * cellHeight + (3 * s) / 2;
                           return label;
