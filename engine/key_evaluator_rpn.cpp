@@ -22,15 +22,17 @@ COMPLEX_STRUCT Evaluate(CKeyEvaluator& e, const wchar_t* token, int radixCode) {
   COMPLEX_STRUCT shown;
   if (HandleEntryControl(e, token, true, &shown)) return shown;
   if (std::wcscmp(token, L"=") == 0) return e.Shown();
-  if (IsKeyBinaryOperator(token) || IsOneOperandKey(token) || std::wcscmp(token, L"DoNothing") == 0 ||
-      std::wcscmp(token, L"(") == 0 || std::wcscmp(token, L")") == 0) {
+  const bool binary = IsKeyBinaryOperator(token);
+  const bool oneOperand = !binary && IsOneOperandKey(token);
+  if (binary || oneOperand || std::wcscmp(token, L"DoNothing") == 0 || std::wcscmp(token, L"(") == 0 ||
+      std::wcscmp(token, L")") == 0) {
     // Every key but a digit ends the number being typed; "(" and ")" do only that (the display
     // sends "(" as its Enter).
     EndTyping(e, true);
     e.entryState = KEY_ENTRY_IDLE;
-    if (IsKeyBinaryOperator(token)) {
+    if (binary) {
       ApplyKeyOperator(e, token);
-    } else if (IsOneOperandKey(token)) {
+    } else if (oneOperand) {
       ApplyOneOperandKey(e, token);
     }
     return e.Shown();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/matrix.h"
+#include "engine/scaled_product.h"
 
 double DeterminantByElimination(const CALC_VALUE_STRUCT* a, bool* vanished) {
   *vanished = true;
@@ -15,15 +16,7 @@ double DeterminantByElimination(const CALC_VALUE_STRUCT* a, bool* vanished) {
   CALC_VALUE_STRUCT work{};
   if (!CopyCalcValue(&work, a)) return 0;
   const int n = a->rows;
-  // d = mantissa x 2^exponent: a power of two scales exactly, so the mantissa follows the plain
-  // running product bit for bit while neither could leave the doubles on the way.
-  double mantissa = 1;
-  long exponent = 0;
-  auto Multiply = [&](double factor) {
-    int e = 0;
-    mantissa = std::frexp(mantissa * factor, &e);
-    exponent += e;
-  };
+  ScaledProduct d;
   for (int k = 0; k < n - 1; ++k) {
     // The row below with the largest pivot, taken only when it beats the one already in place.
     int pivotRow = -1;
@@ -35,10 +28,10 @@ double DeterminantByElimination(const CALC_VALUE_STRUCT* a, bool* vanished) {
       }
     if (pivotRow >= 0) {
       SwapMatrixRows(&work, k, pivotRow);
-      mantissa = -mantissa;
+      d.mantissa = -d.mantissa;
     }
-    Multiply(MatrixAt(&work, k, k));
-    if (mantissa == 0) {
+    d.Multiply(MatrixAt(&work, k, k));
+    if (d.mantissa == 0) {
       FreeCalcValue(&work);
       return 0;
     }
@@ -47,11 +40,11 @@ double DeterminantByElimination(const CALC_VALUE_STRUCT* a, bool* vanished) {
     for (int i = k + 1; i < n; ++i)
       for (int j = k + 1; j < n; ++j) MatrixAt(&work, i, j) -= MatrixAt(&work, k, j) * MatrixAt(&work, i, k);
   }
-  Multiply(MatrixAt(&work, n - 1, n - 1));
+  d.Multiply(MatrixAt(&work, n - 1, n - 1));
   FreeCalcValue(&work);
   *vanished = false;
-  const long bounded = std::clamp<long>(exponent, -4 * DBL_MAX_EXP, 4 * DBL_MAX_EXP);
-  return std::ldexp(mantissa, static_cast<int>(bounded));
+  const long bounded = std::clamp<long>(d.exponent, -4 * DBL_MAX_EXP, 4 * DBL_MAX_EXP);
+  return std::ldexp(d.mantissa, static_cast<int>(bounded));
 }
 
 namespace {
@@ -76,15 +69,20 @@ bool InverseShowsSingular(const CALC_VALUE_STRUCT* a, const CALC_VALUE_STRUCT* i
   return !(condition * MATRIX_SINGULAR_UNITS * DBL_EPSILON < 1);
 }
 
+// The inverse of the square matrix `a` into *inverse (for the caller to free); false when `a` is
+// singular to within rounding.
+bool RegularInverse(const CALC_VALUE_STRUCT* a, CALC_VALUE_STRUCT* inverse) {
+  if (!IsSquareMatrix(a) || !CopyCalcValue(inverse, a)) return false;
+  return GaussJordanInvert(inverse) && !InverseShowsSingular(a, inverse);
+}
+
 }  // namespace
 
 bool IsSingularToRounding(const CALC_VALUE_STRUCT* a) {
-  if (!IsSquareMatrix(a)) return true;
   CALC_VALUE_STRUCT inverse{};
-  if (!CopyCalcValue(&inverse, a)) return true;
-  const bool singular = !GaussJordanInvert(&inverse) || InverseShowsSingular(a, &inverse);
+  const bool regular = RegularInverse(a, &inverse);
   FreeCalcValue(&inverse);
-  return singular;
+  return !regular;
 }
 
 double Determinant(const CALC_VALUE_STRUCT* a) {
@@ -152,10 +150,8 @@ bool GaussJordanInvert(CALC_VALUE_STRUCT* a) {
 }
 
 bool InvertIfRegular(CALC_VALUE_STRUCT* a) {
-  if (!IsSquareMatrix(a)) return false;
   CALC_VALUE_STRUCT inverse{};
-  if (!CopyCalcValue(&inverse, a)) return false;
-  const bool regular = GaussJordanInvert(&inverse) && !InverseShowsSingular(a, &inverse);
+  const bool regular = RegularInverse(a, &inverse);
   if (regular) std::memcpy(a->data, inverse.data, static_cast<size_t>(a->rows) * a->cols * sizeof(double));
   FreeCalcValue(&inverse);
   return regular;

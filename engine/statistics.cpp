@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/double_double.h"
+#include "engine/scaled_product.h"
 #include "engine/special.h"
 
 namespace {
@@ -200,16 +201,12 @@ double SumOfSquaredDeviations(const ListView& l) {
 }
 
 double GeometricMean(const ListView& l) {
-  // The product is carried as mantissa x 2^exponent, so that a long list of large or small values
-  // neither overflows nor vanishes on the way; where the plain product stays within the doubles
-  // it is that product, bit for bit.
-  double mantissa = 1;
-  long exponent = 0;
-  for (int k = 0; k < l.n; ++k) {
-    int e = 0;
-    mantissa = std::frexp(mantissa * l.x[k], &e);
-    exponent += e;
-  }
+  // A long list of large or small values neither overflows nor vanishes on the way; where the
+  // plain product stays within the doubles it is that product, bit for bit.
+  ScaledProduct product;
+  for (int k = 0; k < l.n; ++k) product.Multiply(l.x[k]);
+  const double mantissa = product.mantissa;
+  const long exponent = product.exponent;
   if (l.n % 2 == 0 && mantissa < 0) {
     g_ErrorCode = -4;
     return 0.0;

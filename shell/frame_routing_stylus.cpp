@@ -78,12 +78,7 @@ void CMainFrame::HitTestKeys(int x, int y, bool landscape) {
     const CRect* button = m_rcFormulaSizeUp.PtInRect(p)     ? &m_rcFormulaSizeUp
                           : m_rcFormulaSizeDown.PtInRect(p) ? &m_rcFormulaSizeDown
                                                             : nullptr;
-    if (button) {
-      m_bCellPressed = TRUE;
-      m_bFullRepaint = FALSE;
-      m_rcPressedCell = *button;
-      InvalidateRect(&m_rcPressedCell, FALSE);
-    }
+    if (button) MarkCellPressed(*button);
   }
 }
 
@@ -91,9 +86,6 @@ void CMainFrame::HitTestKeys(int x, int y, bool landscape) {
 // and a function key held past the delay (not the cursor and delete keys) enters its shifted
 // function.
 void CMainFrame::MarkGridCellPressed(int cell, bool landscape, const RECT& rect) {
-  m_bCellPressed = TRUE;
-  m_bFullRepaint = FALSE;
-  m_rcPressedCell = rect;
   if (landscape) {
     PressFunctionKeyState(&g_FunctionKeyStatesLandscape[0][0], FUNCTION_ROWS * FUNCTION_COLUMNS_LANDSCAPE, cell);
   } else {
@@ -101,17 +93,21 @@ void CMainFrame::MarkGridCellPressed(int cell, bool landscape, const RECT& rect)
   }
   const bool holdFree = landscape ? IsEditingHoldFreeCellLandscape(cell) : IsEditingHoldFreeCellPortrait(cell);
   if (!holdFree && g_HoldEntersShift) SetTimer(TIMER_TAP_AND_HOLD, static_cast<UINT>(g_HoldDelay));
-  InvalidateRect(&m_rcPressedCell, FALSE);
+  MarkCellPressed(rect);
 }
 
 void CMainFrame::MarkPadCellPressed(int cell, bool landscape, const RECT& rect) {
-  m_bCellPressed = TRUE;
-  m_bFullRepaint = FALSE;
-  m_rcPressedCell = rect;
   if (landscape) {
     PressNumberKeyState(&g_NumberKeyStatesLandscape[0][0], NUMBER_ROWS_LANDSCAPE * NUMBER_COLUMNS_LANDSCAPE, cell);
   } else {
     PressNumberKeyState(&g_NumberKeyStatesPortrait[0][0], NUMBER_ROWS_PORTRAIT * NUMBER_COLUMNS_PORTRAIT, cell);
   }
+  MarkCellPressed(rect);
+}
+
+void CMainFrame::MarkCellPressed(const RECT& rect) {
+  m_bCellPressed = TRUE;
+  m_bFullRepaint = FALSE;
+  m_rcPressedCell = rect;
   InvalidateRect(&m_rcPressedCell, FALSE);
 }

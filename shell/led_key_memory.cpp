@@ -9,11 +9,6 @@
 
 namespace {
 
-void ReplaceAll(std::wstring& text, const std::wstring& from, const std::wstring& to) {
-  for (size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
-
 bool ReadsBackAs(const std::wstring& text, double value) { return std::wcstod(text.c_str(), nullptr) == value; }
 
 // "1.500000e-005" -> "1.5e-005": the mantissa without trailing zeros.
@@ -40,14 +35,13 @@ std::wstring ExactDecimalText(double value) {
 // A decimal number as memories hold it ("exp" for powers of ten, the comma glyph as the point of
 // a European result, the display's minus) in the form the runtime reads; empty when it is not one.
 std::wstring PlainDecimal(const CString& memory) {
-  std::wstring text = memory.str();
-  ReplaceAll(text, L"exp(", L"e");
-  ReplaceAll(text, L"exp", L"e");
-  ReplaceAll(text, L")", L"");
-  for (wchar_t& c : text) {
-    if (c == GLYPH_MINUS) c = L'-';
-    if (c == GLYPH_COMMA) c = L'.';
-  }
+  CString plain(memory);
+  plain.Replace(L"exp(", L"e");
+  plain.Replace(L"exp", L"e");
+  plain.Remove(L')');
+  plain.Replace(GLYPH_MINUS, L'-');
+  plain.Replace(GLYPH_COMMA, L'.');
+  std::wstring text = plain.str();
   if (text.empty()) return text;
   wchar_t* end = nullptr;
   std::wcstod(text.c_str(), &end);

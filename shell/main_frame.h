@@ -361,6 +361,8 @@ class CMainFrame : public CFrameWnd,
   // state and, for a function key, its tap-and-hold timer.
   void MarkGridCellPressed(int cell, bool landscape, const RECT& rect);
   void MarkPadCellPressed(int cell, bool landscape, const RECT& rect);
+  // Draws `rect` pressed, alone (a key, or a formula size button).
+  void MarkCellPressed(const RECT& rect);
   // The hit test of a stylus press; FALSE when the press is swallowed (its release unpainted).
   BOOL PressKeyUnderStylus(UINT nFlags, CPoint point);
   // A phone key held for the shortcut delay runs its key action (g_KeyActions).
