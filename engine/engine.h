@@ -139,14 +139,15 @@ extern double g_LastOperand;
 
 // ---- Matrix library and matrix evaluation ---------------------------------------------------
 
-// Releases `out` (a valid record: all zero or owning its storage), then makes it the product a x b
-// with every element below 1e-12 in magnitude stored as 0. When a or b is not a matrix or a's
-// columns differ from b's rows: -38 and `out` stays released. `out` may be a or b.
+// Releases `out` (a valid record: all zero or owning its storage), then makes it the product a x b;
+// an element within the rounding of its terms of 0 (what cancellation leaves of a zero) is stored
+// as 0. When a or b is not a matrix or a's columns differ from b's rows: -38 and `out` stays
+// released. `out` may be a or b.
 void MatrixMultiply(const CALC_VALUE_STRUCT* a, const CALC_VALUE_STRUCT* b, CALC_VALUE_STRUCT* out);
 // Replaces a square matrix by its inverse (Gauss-Jordan elimination with full pivoting) and returns
-// TRUE. FALSE, elements unchanged, for a record that is not a square matrix or a singular one (its
-// determinant below 1e-10 in magnitude, or a zero pivot); a determinant that underflows on the way
-// leaves -44 set, so callers test both the result and the error code.
+// TRUE. FALSE, elements unchanged, for a record that is not a square matrix or a singular one (a
+// zero pivot, or singular to within the rounding of its own elements); a pivot column that
+// vanishes on the way leaves -44 set, so callers test both the result and the error code.
 BOOL MatrixInvertInPlace(CALC_VALUE_STRUCT* m);
 // Evaluates `text` (at most 1023 characters) in matrix mode. Slot 0 receives the result and owns
 // its storage; *result receives the caller's own copy (release it with FreeCalcValue, also after an

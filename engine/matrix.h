@@ -6,20 +6,29 @@
 // while g_ErrorCode is set returns at once.
 #pragma once
 
+#include <vector>
+
 #include "engine/engine.h"
 
 // ---- Thresholds ----------------------------------------------------------------------------
-constexpr double MATRIX_PRODUCT_ZERO = 1e-12;        // a product element below it is stored as 0
-constexpr double MATRIX_ELIMINATION_ZERO = 1e-8;     // an eliminated element below it becomes 0
+// Every zero test is relative to the numbers it is made on: an element, a product, a column or a
+// matrix counts as 0 (or singular) when it lies within a few units of rounding of the elements it
+// was computed from, so that scaling rows, columns or the whole matrix changes no decision.
+//
 // A matrix is singular to within rounding when moving each element by this many units in its
-// last place could make it singular: when its condition |A^-1| |A| (largest row sum) reaches the
+// last place could make it singular: when the spectral radius of |A^-1| |A| reaches the
 // reciprocal. Singularity so judged is the matrix's own, whatever its scale, and no row or
 // column scaling changes it.
 constexpr double MATRIX_SINGULAR_UNITS = 8;
-constexpr double MATRIX_INDEPENDENCE = 1e-12;        // squared column length of a dependent column
-// QR steps on one eigenvalue before the iteration gives up (exceptional shifts at 10 and 20).
-constexpr int MATRIX_EIGEN_ITERATIONS_PER_VALUE = 30;
-constexpr double MATRIX_EQUAL_EIGENVALUES = 1e-15;
+// Units of rounding, per row, within which a product element or a column left by Gram-Schmidt is
+// what cancellation leaves of a zero.
+constexpr double MATRIX_CANCELLATION_UNITS = 2;
+// QR steps on one eigenvalue before the iteration gives up (exceptional shifts every 10); the
+// members of a defective eigenvalue, which rounding splits apart, converge slowly.
+constexpr int MATRIX_EIGEN_ITERATIONS_PER_VALUE = 100;
+// Eigenvalues closer than this many units of rounding of the matrix's size, per row, share their
+// eigenvectors.
+constexpr double MATRIX_EQUAL_EIGENVALUE_UNITS = 4;
 
 // ---- Records (matrix_storage.cpp) -----------------------------------------------------------
 bool IsMatrix(const CALC_VALUE_STRUCT* value);
@@ -47,10 +56,11 @@ bool IsMatrixSymmetric(const CALC_VALUE_STRUCT* a);
 
 // ---- Row-echelon reduction (matrix_echelon.cpp) ---------------------------------------------
 // Clears element (row, col) with the first row p, col <= p < row, that has a non-zero in col; with
-// no such row exchanges rows row and row - 1 (nothing for row 0). In place.
+// no such row exchanges rows row and row - 1 (nothing for row 0). In place. An updated element
+// within rounding of the elements it was computed from becomes 0.
 void EliminateEntry(CALC_VALUE_STRUCT* a, int row, int col);
-// Column by column, clears everything below the diagonal from the bottom up (in place); rows that
-// hold non-zero elements bubble to the top.
+// Column by column, clears everything below the next pivot row from the bottom up (in place);
+// rows that hold non-zero elements bubble to the top.
 void ReduceToRowEchelon(CALC_VALUE_STRUCT* a);
 int CountNonZeroRows(const CALC_VALUE_STRUCT* a);
 int CountNonZeroColumns(const CALC_VALUE_STRUCT* a);
@@ -77,25 +87,68 @@ bool GaussJordanInvert(CALC_VALUE_STRUCT* a);
 // matrix with elements that are not finite numbers is left to the arithmetic (singular only on a
 // zero pivot); anything but a square matrix counts as singular.
 bool IsSingularToRounding(const CALC_VALUE_STRUCT* a);
+// The same test on the n x n row-order array m whose elements are rounded against `sizes`.
+bool IsSingularWithin(const double* m, const double* sizes, int n);
 // The inversion with the singular test, without touching the error code: false (elements
 // unchanged) for a non-square matrix, a zero pivot, or a matrix singular to within rounding.
 bool InvertIfRegular(CALC_VALUE_STRUCT* a);
 
 // ---- Orthogonal forms (matrix_orthogonal.cpp) -----------------------------------------------
-// Classical Gram-Schmidt on the columns, in place; -48 (elements unchanged) on a dependent column.
+// Classical Gram-Schmidt on the columns, in place; -48 (elements unchanged) on a column that is,
+// to within rounding of its own length, a combination of the columns before it.
 void GramSchmidt(CALC_VALUE_STRUCT* a);
 
-// ---- Eigenvalues (matrix_eigenvalues.cpp) and eigenvectors (matrix_eigen.cpp) ---------------
-// The n eigenvalues of the n x n row-order array a by shifted QR on its Hessenberg form, largest
-// magnitude first (of +-lambda the positive first); an eigenvalue within the rounding of the
-// steps that found it is 0. Returns 0, or the error code that leaves `values` unspecified: -54
-// when some eigenvalues are complex (a discriminant of a 2 x 2 block below its own rounding counts
-// as a double root), -47 for elements that are not finite numbers or an iteration that does not
-// settle.
+// ---- Eigenvalues and eigenvectors (matrix_eigenvalues.cpp, matrix_eigenvalue_rounding.cpp,
+// matrix_null_space.cpp, matrix_eigen.cpp) ----------------------------------------------------
+// A square matrix prepared for its eigenvalues: B = D^-1 A D / 2^exponent, scaled to elements of
+// size near 1 and balanced by the diagonal D of powers of two 2^scaleExponent[i] (both exact, so
+// B has A's eigenvalues over 2^exponent and its eigenvectors are D^-1 times A's).
+struct BALANCED_MATRIX_STRUCT {
+  int n = 0;
+  int exponent = 0;
+  std::vector<double> b;
+  std::vector<int> scaleExponent;
+};
+// false for elements that are not finite numbers.
+bool PrepareEigenproblem(const double* a, int n, BALANCED_MATRIX_STRUCT* m);
+// The largest row sum of |B|.
+double BalancedNorm(const BALANCED_MATRIX_STRUCT& m);
+// B - lambda I, and the sizes its elements are rounded against: lambda's own on the diagonal, and
+// the size that makes a change of `uncertain` (what lambda is known to) one of rounding.
+void ShiftedBalancedMatrix(const BALANCED_MATRIX_STRUCT& m, double lambda, double uncertain,
+                           std::vector<double>& shifted, std::vector<double>& sizes);
+// One eigenvalue as the iteration finds it (a complex pair as two conjugates), with the size of
+// the largest part of the matrix whose steps touched it: the eigenvalue is known to a few wide
+// units of that size.
+struct RAW_EIGENVALUE_STRUCT {
+  double re = 0;
+  double im = 0;
+  double noise = 0;
+};
+// What the eigenvalue v of an n x n matrix is known to.
+double EigenvalueUncertainty(const RAW_EIGENVALUE_STRUCT& v, int n);
+// Every eigenvalue of B; -47 when the iteration does not settle.
+int RawEigenvalues(const BALANCED_MATRIX_STRUCT& m, std::vector<RAW_EIGENVALUE_STRUCT>& values);
+// B's eigenvalues (real, in `re`) as the rounding of its elements tells them apart, largest
+// magnitude first (of +-lambda the positive first): those the rounding could have split from one
+// eigenvalue are that one, one within its own rounding of 0 is 0. -54 when some are complex, -47
+// as above.
+int BalancedEigenvalues(const BALANCED_MATRIX_STRUCT& m, std::vector<RAW_EIGENVALUE_STRUCT>& values);
+// The n eigenvalues of the n x n row-order array a, as BalancedEigenvalues gives them. Returns 0,
+// or the error code that leaves `values` unspecified: -54 for complex eigenvalues, -47 for
+// elements that are not finite numbers or an iteration that does not settle, -55 for an
+// eigenvalue beyond the doubles.
 int EigenDecompose(const double* a, double* values, int n);
-// Releases `vectors`, then makes it the n x n matrix of orthonormalised eigenvector columns of the
-// square matrix a; -47 when a null space cannot be read off, -48 when the columns are dependent or
-// would outnumber n.
+// Up to `most` vectors spanning the null space of the n x n row-order matrix m whose elements are
+// rounded against `sizes`, one per column without a pivot in its elimination (1 in that column's
+// place); at least one, from the column of the weakest pivot, when m is regular to
+// within rounding. Vector k occupies vectors[k n .. k n + n - 1]; returns their number.
+int NullSpaceVectors(const std::vector<double>& m, const std::vector<double>& sizes, int n, int most,
+                     std::vector<double>& vectors);
+// Releases `vectors`, then makes it the n x n matrix whose column k is a unit eigenvector of the
+// square matrix a for the k-th eigenvalue of EigenDecompose; the columns of one eigenvalue are
+// orthonormal, and a defective eigenvalue repeats its last eigenvector. -47 for anything but a
+// square matrix of finite elements, the codes of EigenDecompose otherwise.
 void ComputeEigenvectors(const CALC_VALUE_STRUCT* a, CALC_VALUE_STRUCT* vectors);
 
 // ---- Matrix evaluator (matrix_evaluator.cpp, matrix_operators.cpp) -------------------------

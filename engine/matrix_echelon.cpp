@@ -2,31 +2,48 @@
 #include <cmath>
 
 #include "engine/matrix.h"
+#include "engine/matrix_rounded_rows.h"
+
+namespace {
+
+// The first row p, top <= p < row, whose element in col is not 0, or -1.
+int PivotRowAbove(RoundedRows& a, int top, int row, int col) {
+  for (int p = top; p < row; ++p)
+    if (a.at(p, col) != 0) return p;
+  return -1;
+}
+
+// Clears element (row, col) with the first pivot candidate from `top` down; with none, the row
+// moves up one place, so that zero rows sink to the bottom.
+void EliminateEntry(RoundedRows& a, int top, int row, int col) {
+  const int pivotRow = PivotRowAbove(a, top, row, col);
+  if (pivotRow >= 0)
+    a.Eliminate(row, pivotRow, col);
+  else if (row > 0)
+    a.SwapRows(row, row - 1);
+}
+
+}  // namespace
 
 void EliminateEntry(CALC_VALUE_STRUCT* a, int row, int col) {
-  int pivotRow = -1;
-  for (int p = col; p < row; ++p)
-    if (MatrixAt(a, p, col) != 0) {
-      pivotRow = p;
-      break;
-    }
-  if (pivotRow < 0) {
-    // No pivot above: let the row move up one place, so that zero rows sink to the bottom.
-    if (row > 0) SwapMatrixRows(a, row, row - 1);
-    return;
-  }
-  double factor = MatrixAt(a, row, col) / MatrixAt(a, pivotRow, col);
-  for (int j = 0; j < a->cols; ++j) {
-    double& element = MatrixAt(a, row, j);
-    element -= factor * MatrixAt(a, pivotRow, j);
-    if (std::fabs(element) < MATRIX_ELIMINATION_ZERO) element = 0;
-  }
+  if (!IsMatrix(a)) return;
+  RoundedRows rows(a->data, a->rows, a->cols);
+  EliminateEntry(rows, col, row, col);
 }
 
 void ReduceToRowEchelon(CALC_VALUE_STRUCT* a) {
   if (!IsMatrix(a)) return;
-  for (int col = 0; col < a->cols; ++col)
-    for (int row = a->rows - 1; row > col; --row) EliminateEntry(a, row, col);
+  // One set of sizes for the whole reduction: each element's rounding is judged against all
+  // that was subtracted from it.
+  RoundedRows rows(a->data, a->rows, a->cols);
+  // The rows above `top` hold the pivots found so far. A column without a pivot leaves `top`
+  // where it is, so that the next column's pivot goes in that row and everything below it is
+  // cleared (a zero column before a pivot is no reason to stop short).
+  int top = 0;
+  for (int col = 0; col < a->cols && top < a->rows; ++col) {
+    for (int row = a->rows - 1; row > top; --row) EliminateEntry(rows, top, row, col);
+    if (rows.at(top, col) != 0) ++top;
+  }
 }
 
 int CountNonZeroRows(const CALC_VALUE_STRUCT* a) {

@@ -1,81 +1,117 @@
-// Eigenvectors read off the null space of A - lambda I for each eigenvalue.
+// Eigenvectors read off the null space of B - lambda I for each eigenvalue of the balanced matrix
+// B, then taken back to the matrix itself and given unit length.
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
 #include "engine/matrix.h"
 
+namespace {
+
+// x := D x for the balancing scales D (powers of two), then x / |x|; false when x is 0.
+bool Unbalance(const BALANCED_MATRIX_STRUCT& m, std::vector<double>& x) {
+  int top = INT32_MIN;
+  for (int i = 0; i < m.n; ++i)
+    if (x[i] != 0) top = std::max(top, std::ilogb(x[i]) + m.scaleExponent[i]);
+  if (top == INT32_MIN) return false;
+  // Taken to a largest component near 1 first, so that neither the scales nor the squares leave
+  // the doubles.
+  double squares = 0;
+  for (int i = 0; i < m.n; ++i) {
+    x[i] = std::ldexp(x[i], m.scaleExponent[i] - top);
+    squares += x[i] * x[i];
+  }
+  const double length = std::sqrt(squares);
+  for (double& e : x) e /= length;
+  return true;
+}
+
+// Modified Gram-Schmidt on vectors (each of length n, unit length already): within one
+// eigenvalue's null space any combination is an eigenvector, and orthonormal ones are the
+// natural choice (for a symmetric matrix, the whole result is then orthonormal).
+void Orthonormalise(std::vector<std::vector<double>>& vectors) {
+  for (size_t j = 0; j < vectors.size(); ++j) {
+    std::vector<double>& v = vectors[j];
+    for (size_t k = 0; k < j; ++k) {
+      double dot = 0;
+      for (size_t i = 0; i < v.size(); ++i) dot += v[i] * vectors[k][i];
+      for (size_t i = 0; i < v.size(); ++i) v[i] -= dot * vectors[k][i];
+    }
+    double squares = 0;
+    for (double e : v) squares += e * e;
+    const double length = std::sqrt(squares);
+    if (length > 0)
+      for (double& e : v) e /= length;
+  }
+}
+
+// An eigenvector's sign is free: its last component beyond rounding is made positive, as the
+// last free place of a null-space vector is.
+void Orient(std::vector<double>& x) {
+  double largest = 0;
+  for (double e : x) largest = std::max(largest, std::fabs(e));
+  for (size_t i = x.size(); i-- > 0;) {
+    if (std::fabs(x[i]) <= x.size() * DBL_EPSILON * largest) continue;
+    if (x[i] < 0)
+      for (double& e : x) e = -e + 0.0;
+    return;
+  }
+}
+
+}  // namespace
+
 void ComputeEigenvectors(const CALC_VALUE_STRUCT* a, CALC_VALUE_STRUCT* vectors) {
   if (g_ErrorCode != 0) return;
   FreeCalcValue(vectors);
-  if (!IsSquareMatrix(a)) {
+  BALANCED_MATRIX_STRUCT m;
+  if (!IsSquareMatrix(a) || !PrepareEigenproblem(a->data, a->rows, &m)) {
     g_ErrorCode = -47;
     return;
   }
-  const int n = a->rows;
-  std::vector<double> values(n);
-  if (const int error = EigenDecompose(a->data, values.data(), n)) {
+  const int n = m.n;
+  std::vector<RAW_EIGENVALUE_STRUCT> values;
+  if (const int error = BalancedEigenvalues(m, values)) {
     g_ErrorCode = error;
     return;
   }
-
-  CALC_VALUE_STRUCT out{}, m{}, l{}, r{}, column{}, x{};
+  CALC_VALUE_STRUCT out{};
   if (!AllocateMatrix(&out, n, n)) {
     g_ErrorCode = -47;
     return;
   }
-  auto Release = [&] {
-    FreeCalcValue(&m);
-    FreeCalcValue(&l);
-    FreeCalcValue(&r);
-    FreeCalcValue(&column);
-    FreeCalcValue(&x);
-  };
-  // One flag per eigenvalue: values closer than MATRIX_EQUAL_EIGENVALUES share one null space.
+  // Eigenvalues this close, against the matrix's own size, share one null space.
+  const double equal = MATRIX_EQUAL_EIGENVALUE_UNITS * n * DBL_EPSILON * BalancedNorm(m);
   std::vector<char> done(n, 0);
-  int nextColumn = 0;
-  for (int k = 0; k < n && g_ErrorCode == 0; ++k) {
+  std::vector<double> shifted, sizes, found;
+  for (int k = 0; k < n; ++k) {
     if (done[k]) continue;
-    for (int later = k + 1; later < n; ++later)
-      if (std::fabs(values[later] - values[k]) < MATRIX_EQUAL_EIGENVALUES) done[later] = 1;
-
-    Release();
-    if (!CopyCalcValue(&m, a)) {
-      g_ErrorCode = -47;
-      break;
-    }
-    for (int i = 0; i < n; ++i) MatrixAt(&m, i, i) -= values[k];
-    ReduceToRowEchelon(&m);
-    // With M = [L R; 0 0], the null space is spanned by the columns [-L^-1 R e_q; e_q].
-    if (!SplitMatrixAtZeroRow(&m, &l, &r) || !InvertIfRegular(&l)) {
-      g_ErrorCode = -47;
-      break;
-    }
-    const int z = l.rows;
-    for (int q = 0; q < r.cols && g_ErrorCode == 0; ++q) {
-      if (nextColumn >= n) {
-        // Rounding split a repeated eigenvalue in two: more vectors than the space has dimensions
-        // cannot be independent.
-        g_ErrorCode = -48;
-        break;
+    std::vector<int> group;
+    for (int j = k; j < n; ++j)
+      if (!done[j] && std::fabs(values[j].re - values[k].re) <= equal) {
+        group.push_back(j);
+        done[j] = 1;
       }
-      FreeCalcValue(&column);
-      if (!AllocateMatrix(&column, z, 1)) {
-        g_ErrorCode = -47;
-        break;
-      }
-      for (int i = 0; i < z; ++i) MatrixAt(&column, i, 0) = -MatrixAt(&r, i, q);
-      MatrixMultiply(&l, &column, &x);
-      if (g_ErrorCode != 0) break;
-      for (int i = 0; i < z; ++i) MatrixAt(&out, i, nextColumn) = MatrixAt(&x, i, 0);
-      MatrixAt(&out, z + q, nextColumn) = 1;
-      ++nextColumn;
+    ShiftedBalancedMatrix(m, values[k].re, EigenvalueUncertainty(values[k], n), shifted, sizes);
+    const int count = NullSpaceVectors(shifted, sizes, n, static_cast<int>(group.size()), found);
+    std::vector<std::vector<double>> basis;
+    for (int t = 0; t < count; ++t) {
+      std::vector<double> x(found.begin() + static_cast<size_t>(t) * n, found.begin() + static_cast<size_t>(t + 1) * n);
+      if (Unbalance(m, x)) basis.push_back(std::move(x));
     }
-  }
-  Release();
-  GramSchmidt(&out);  // a column left empty (an eigenvalue without a null space) reports -48 here
-  if (g_ErrorCode != 0) {
-    FreeCalcValue(&out);
-    return;
+    if (basis.empty()) {
+      FreeCalcValue(&out);
+      g_ErrorCode = -47;
+      return;
+    }
+    Orthonormalise(basis);
+    for (std::vector<double>& x : basis) Orient(x);
+    // A defective eigenvalue has fewer eigenvectors than its multiplicity: its last one stands
+    // for the rest, so that every column is still an eigenvector of the eigenvalue in its place.
+    for (size_t t = 0; t < group.size(); ++t) {
+      const std::vector<double>& x = basis[std::min(t, basis.size() - 1)];
+      for (int i = 0; i < n; ++i) MatrixAt(&out, i, group[t]) = x[i];
+    }
   }
   *vectors = out;
 }

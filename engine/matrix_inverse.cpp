@@ -17,6 +17,22 @@ double DeterminantByElimination(const CALC_VALUE_STRUCT* a, bool* vanished) {
   if (!CopyCalcValue(&work, a)) return 0;
   const int n = a->rows;
   ScaledProduct d;
+  // Each column scaled by a power of two towards a largest element near 1 (no further than keeps
+  // its smallest element a normal double): every step then works on the same digits as on the
+  // matrix itself (the pivots are chosen within columns), scaled exactly, and a row divided by a
+  // tiny pivot does not overflow on the way.
+  for (int j = 0; j < n; ++j) {
+    double largest = 0, smallest = HUGE_VAL;
+    for (int i = 0; i < n; ++i) {
+      const double v = std::fabs(MatrixAt(&work, i, j));
+      largest = std::max(largest, v);
+      if (v > 0) smallest = std::min(smallest, v);
+    }
+    if (!(largest > 0) || !std::isfinite(largest)) continue;
+    const int e = std::min(std::ilogb(largest), std::ilogb(smallest) - DBL_MIN_EXP + 1);
+    for (int i = 0; i < n; ++i) MatrixAt(&work, i, j) = std::ldexp(MatrixAt(&work, i, j), -e);
+    d.exponent += e;
+  }
   for (int k = 0; k < n - 1; ++k) {
     // The row below with the largest pivot, taken only when it beats the one already in place.
     int pivotRow = -1;
@@ -49,40 +65,94 @@ double DeterminantByElimination(const CALC_VALUE_STRUCT* a, bool* vanished) {
 
 namespace {
 
-// The test of IsSingularToRounding on `a` and its computed inverse.
-bool InverseShowsSingular(const CALC_VALUE_STRUCT* a, const CALC_VALUE_STRUCT* inverse) {
-  const int n = a->rows;
-  const size_t count = static_cast<size_t>(n) * n;
-  for (size_t i = 0; i < count; ++i)
-    if (!std::isfinite(a->data[i])) return false;
-  // Row sums of |A|, then the largest row sum of |A^-1| |A|: how far a relative change of the
-  // elements moves the matrix towards a singular one, whatever the scale of rows and columns.
-  std::vector<double> rowSums(n, 0.0);
-  for (int k = 0; k < n; ++k)
-    for (int j = 0; j < n; ++j) rowSums[k] += std::fabs(MatrixAt(a, k, j));
-  double condition = 0;
-  for (int i = 0; i < n; ++i) {
-    double sum = 0;
-    for (int k = 0; k < n; ++k) sum += std::fabs(MatrixAt(inverse, i, k)) * rowSums[k];
-    if (!(sum <= condition)) condition = sum;  // not-a-number counts as singular too
-  }
-  return !(condition * MATRIX_SINGULAR_UNITS * DBL_EPSILON < 1);
-}
+constexpr int kPerronSteps = 100;  // power steps; each narrows the bounds on the spectral radius
 
-// The inverse of the square matrix `a` into *inverse (for the caller to free); false when `a` is
-// singular to within rounding.
-bool RegularInverse(const CALC_VALUE_STRUCT* a, CALC_VALUE_STRUCT* inverse) {
-  if (!IsSquareMatrix(a) || !CopyCalcValue(inverse, a)) return false;
-  return GaussJordanInvert(inverse) && !InverseShowsSingular(a, inverse);
+// Whether a matrix with the computed inverse `inverse`, whose elements are known to within
+// rounding of `sizes` (n x n, row order), may be singular: it is, to within units of rounding,
+// once the spectral radius of |A^-1| sizes reaches 1 / (units eps) (no change of the elements
+// of relative size below its reciprocal makes the matrix singular, and one somewhat larger does).
+// The radius, unlike a norm of that matrix, does not change when rows or columns are scaled: a
+// triangular matrix with huge elements above its diagonal is as regular as its diagonal.
+bool InverseShowsSingular(const double* inverse, const double* sizes, int n) {
+  const size_t count = static_cast<size_t>(n) * n;
+  std::vector<double> p(count, 0.0);
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < n; ++k) {
+      const double v = std::fabs(inverse[static_cast<size_t>(i) * n + k]);
+      if (v == 0) continue;
+      for (int j = 0; j < n; ++j) p[static_cast<size_t>(i) * n + j] += v * sizes[static_cast<size_t>(k) * n + j];
+    }
+  for (double v : p)
+    if (!std::isfinite(v)) return true;  // an inverse beyond the doubles: singular
+  const double limit = 1 / (MATRIX_SINGULAR_UNITS * DBL_EPSILON);
+  // Power steps on P + I (positive diagonal, so every component stays positive and no cycle
+  // stalls them); for x > 0 the spectral radius lies between the least and the greatest ratio
+  // ((P + I) x)_i / x_i, and with x scaled to a largest component 1 the largest component of
+  // (P + I) x tends to it. (The least ratio need not: a row of P with no path to the rest keeps
+  // its own.)
+  std::vector<double> x(n, 1.0), y(n);
+  double largest = 0;
+  for (int step = 0; step < kPerronSteps; ++step) {
+    double lower = HUGE_VAL, upper = 0;
+    largest = 0;
+    for (int i = 0; i < n; ++i) {
+      double sum = x[i];
+      for (int j = 0; j < n; ++j) sum += p[static_cast<size_t>(i) * n + j] * x[j];
+      y[i] = sum;
+      lower = std::min(lower, sum / x[i]);
+      upper = std::max(upper, sum / x[i]);
+      largest = std::max(largest, sum);
+    }
+    if (lower - 1 >= limit) return true;
+    if (upper - 1 < limit) return false;
+    for (int i = 0; i < n; ++i) x[i] = std::max(y[i] / largest, DBL_MIN);
+  }
+  return largest - 1 >= limit;
 }
 
 }  // namespace
 
-bool IsSingularToRounding(const CALC_VALUE_STRUCT* a) {
+bool IsSingularWithin(const double* m, const double* sizes, int n) {
+  const size_t count = static_cast<size_t>(n) * n;
+  // Elements that are not finite numbers are left to the arithmetic: only a zero pivot counts.
+  bool finite = true;
+  for (size_t i = 0; i < count; ++i) finite = finite && std::isfinite(m[i]) && std::isfinite(sizes[i]);
+  // Rows and then columns scaled by powers of two (exactly) to a largest size near 1: |A^-1| |A|
+  // changes only by a similarity that leaves its spectral radius as it is, and the inverse stays
+  // within the doubles whenever the matrix is regular.
+  std::vector<int> row(n, 0), column(n, 0);
+  auto Exponent = [](double largest) { return largest > 0 && std::isfinite(largest) ? -std::ilogb(largest) : 0; };
+  for (int i = 0; finite && i < n; ++i) {
+    double largest = 0;
+    for (int j = 0; j < n; ++j) largest = std::max(largest, sizes[static_cast<size_t>(i) * n + j]);
+    row[i] = Exponent(largest);
+  }
+  for (int j = 0; finite && j < n; ++j) {
+    double largest = 0;
+    for (int i = 0; i < n; ++i) largest = std::max(largest, std::ldexp(sizes[static_cast<size_t>(i) * n + j], row[i]));
+    column[j] = Exponent(largest);
+  }
   CALC_VALUE_STRUCT inverse{};
-  const bool regular = RegularInverse(a, &inverse);
+  if (!AllocateMatrix(&inverse, n, n)) return true;
+  std::vector<double> scaledSizes(count);
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      const size_t k = static_cast<size_t>(i) * n + j;
+      inverse.data[k] = std::ldexp(m[k], row[i] + column[j]);
+      scaledSizes[k] = std::ldexp(sizes[k], row[i] + column[j]);
+    }
+  bool singular = !GaussJordanInvert(&inverse);
+  if (!singular && finite) singular = InverseShowsSingular(inverse.data, scaledSizes.data(), n);
   FreeCalcValue(&inverse);
-  return !regular;
+  return singular;
+}
+
+bool IsSingularToRounding(const CALC_VALUE_STRUCT* a) {
+  if (!IsSquareMatrix(a)) return true;
+  const size_t count = static_cast<size_t>(a->rows) * a->cols;
+  std::vector<double> sizes(count);
+  for (size_t i = 0; i < count; ++i) sizes[i] = std::fabs(a->data[i]);
+  return IsSingularWithin(a->data, sizes.data(), a->rows);
 }
 
 double Determinant(const CALC_VALUE_STRUCT* a) {
@@ -150,11 +220,16 @@ bool GaussJordanInvert(CALC_VALUE_STRUCT* a) {
 }
 
 bool InvertIfRegular(CALC_VALUE_STRUCT* a) {
+  if (IsSingularToRounding(a)) return false;
   CALC_VALUE_STRUCT inverse{};
-  const bool regular = RegularInverse(a, &inverse);
-  if (regular) std::memcpy(a->data, inverse.data, static_cast<size_t>(a->rows) * a->cols * sizeof(double));
+  if (!CopyCalcValue(&inverse, a)) return false;
+  // An inverse beyond the doubles has no elements to show.
+  const size_t count = static_cast<size_t>(a->rows) * a->cols;
+  bool inverted = GaussJordanInvert(&inverse);
+  for (size_t i = 0; inverted && i < count; ++i) inverted = std::isfinite(inverse.data[i]) || !std::isfinite(a->data[i]);
+  if (inverted) std::memcpy(a->data, inverse.data, count * sizeof(double));
   FreeCalcValue(&inverse);
-  return regular;
+  return inverted;
 }
 
 BOOL MatrixInvertInPlace(CALC_VALUE_STRUCT* m) {

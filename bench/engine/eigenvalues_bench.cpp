@@ -1,7 +1,8 @@
-// Speed of "eigl" on the largest matrix the matrix page makes, 30 x 30, through the matrix
-// evaluator as the display calls it: a symmetric matrix (all eigenvalues real, some of equal
-// magnitude) and a non-symmetric one with real eigenvalues (a triangular matrix turned by an
-// orthogonal similarity, so that the iteration has work to do).
+// Speed of "eigl" and "eigv" on the largest matrix the matrix page makes, 30 x 30, through the
+// matrix evaluator as the display calls it: a symmetric matrix (all eigenvalues real, some of
+// equal magnitude), a non-symmetric one with real eigenvalues (a triangular matrix turned by an
+// orthogonal similarity, so that the iteration has work to do), and a graded one whose rows and
+// columns run over sixty powers of ten (its small eigenvalues come from the inverse).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -47,14 +48,23 @@ std::vector<double> TurnedTriangularMatrix(int n) {
   return out;
 }
 
-void Eigenvalues(benchmark::State& state, std::vector<double> (*make)(int)) {
+// The turned triangular matrix with row i and column j scaled by 10^(i - j): a diagonal
+// similarity, so the eigenvalues stay 1..n while the elements span sixty powers of ten.
+std::vector<double> GradedMatrix(int n) {
+  std::vector<double> a = TurnedTriangularMatrix(n);
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) a[i * n + j] *= std::pow(10.0, i - j);
+  return a;
+}
+
+void Evaluate(benchmark::State& state, const wchar_t* text, std::vector<double> (*make)(int)) {
   const std::vector<double> a = make(kLargestPageMatrix);
   SetMatrixVariable(kSlotVA, kLargestPageMatrix, kLargestPageMatrix, a.data());
   for (auto _ : state) {
     ClearCalcError();
     CALC_VALUE_STRUCT result{};
-    EvaluateExpression(&result, L"eigl(VA)", 1, 10);
-    if (GetCalcError() != 0) state.SkipWithError("eigl failed");
+    EvaluateExpression(&result, text, 1, 10);
+    if (GetCalcError() != 0) state.SkipWithError("the evaluation failed");
     benchmark::DoNotOptimize(result.data);
     FreeCalcValue(&result);
   }
@@ -62,8 +72,11 @@ void Eigenvalues(benchmark::State& state, std::vector<double> (*make)(int)) {
 }
 
 const bool kRegistered = [] {
-  benchmark::RegisterBenchmark("Tallix/eigl 30x30 symmetric", Eigenvalues, SymmetricMatrix);
-  benchmark::RegisterBenchmark("Tallix/eigl 30x30 non-symmetric", Eigenvalues, TurnedTriangularMatrix);
+  benchmark::RegisterBenchmark("Tallix/eigl 30x30 symmetric", Evaluate, L"eigl(VA)", SymmetricMatrix);
+  benchmark::RegisterBenchmark("Tallix/eigl 30x30 non-symmetric", Evaluate, L"eigl(VA)", TurnedTriangularMatrix);
+  benchmark::RegisterBenchmark("Tallix/eigl 30x30 graded", Evaluate, L"eigl(VA)", GradedMatrix);
+  benchmark::RegisterBenchmark("Tallix/eigv 30x30 symmetric", Evaluate, L"eigv(VA)", SymmetricMatrix);
+  benchmark::RegisterBenchmark("Tallix/eigv 30x30 non-symmetric", Evaluate, L"eigv(VA)", TurnedTriangularMatrix);
   return true;
 }();
 

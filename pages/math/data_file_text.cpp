@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 
 #include "platform/files/replace.h"
 
@@ -25,7 +26,9 @@ std::string FixedText(double v, int decimals) {
 }  // namespace
 
 void AppendFileNumber(std::string& out, double v) {
-  out += FixedText(v, IsWhole(v) ? 0 : 8);
+  char buffer[64];  // the shortest round-trip text of a double is at most 24 characters
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+  out.append(buffer, result.ec == std::errc() ? result.ptr : buffer);
   out += ' ';
 }
 
@@ -36,7 +39,18 @@ CString FormatListValue(double v) {
     while (!text.empty() && text.back() == '0') text.pop_back();
     if (!text.empty() && text.back() == '.') text.pop_back();
   }
+  // A value the eight decimals cannot show would read as 0 (only 0 itself, or NaN, may).
+  if ((text == "0" || text == "-0") && v != 0) return ShortestScientificText(v);
   return CString(text.c_str());
+}
+
+CString ShortestScientificText(double v) {
+  CString text;
+  for (int digits = 0; digits <= 16; ++digits) {
+    text.Format(L"%.*e", digits, v);
+    if (std::wcstod(text.GetString(), nullptr) == v) break;
+  }
+  return text;
 }
 
 double ParseFileNumber(std::string_view token) {

@@ -1,6 +1,8 @@
-// The 8-bit text of the matrix and statistics files: numbers written in the C library's fixed
-// notation ("." decimal point whatever the output convention), and a bounded reader that takes
-// a whole file into memory and hands it out as numbers, lines and blank-separated tokens.
+// The 8-bit text of the matrix and statistics files: numbers written in the shortest C-locale text
+// that reads back as the same double ("." decimal point whatever the output convention), and a
+// bounded reader that takes a whole file into memory and hands it out as numbers, lines and
+// blank-separated tokens. The reader takes every number text the C library reads, so files of
+// older versions (whole numbers "%.0f", others "%.8f") read as they always did.
 #pragma once
 
 #include <cstddef>
@@ -10,12 +12,17 @@
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 
-// Appends v as the files store it: "%.0f " when v is whole, else "%.8f " (value and one blank).
+// Appends v as the files store it: the shortest text that reads back as v, then one blank (3,
+// 2.5, 1e-09, 0.1, 1.2345678901234568e+29), so that a file keeps every value as it was typed.
 void AppendFileNumber(std::string& out, double v);
 
 // The text a data grid shows for v: "%.0f" when whole, else "%.8f" with trailing "0" characters
-// and then a trailing "." removed (2.5, 3, -0.125).
+// and then a trailing "." removed (2.5, 3, -0.125); a value those decimals would show as 0 in the
+// shortest scientific form instead (1e-009).
 CString FormatListValue(double v);
+
+// The shortest "%.*e" text of v that reads back as v (at most 17 digits).
+CString ShortestScientificText(double v);
 
 // A token's value by the C library's text-to-double conversion of its leading number: text that
 // is no number gives 0.

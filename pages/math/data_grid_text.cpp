@@ -1,18 +1,7 @@
 #include "pages/math/data_grid_text.h"
 
-#include <cwchar>
-
 #include "common/text_fit.h"
 #include "pages/math/data_file_text.h"
-
-CString ShortestScientificText(double v) {
-  CString text;
-  for (int digits = 0; digits <= 16; ++digits) {
-    text.Format(L"%.*e", digits, v);
-    if (std::wcstod(text.GetString(), nullptr) == v) break;
-  }
-  return text;
-}
 
 CString GridValueText(CListCtrl& grid, double v, int room) {
   const CString plain = FormatListValue(v);

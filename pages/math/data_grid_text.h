@@ -9,6 +9,3 @@
 
 // The text of v for a column whose text may take `room` pixels in the grid's font.
 CString GridValueText(CListCtrl& grid, double v, int room);
-
-// The shortest "%.*e" text of v that reads back as v (at most 17 digits).
-CString ShortestScientificText(double v);

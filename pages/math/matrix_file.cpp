@@ -11,8 +11,9 @@ const wchar_t kMatrixDataErrorText[] = L"Matrix data error";
 
 namespace {
 
-// The longest file the writer makes: 27 matrices of 30 rows of 30 values of at most 311
-// characters ("%.0f " of the largest double) is under 7.6 MB. A longer file is not ours.
+// The longest file a writer made: 27 matrices of 30 rows of 30 values of at most 311 characters
+// ("%.0f " of the largest double, as older versions wrote) is under 7.6 MB. A longer file is not
+// ours.
 constexpr size_t kMaxFileBytes = 8u << 20;
 
 bool AcceptedSize(int rows, int cols) {

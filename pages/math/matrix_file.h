@@ -1,8 +1,9 @@
 // "matrix.dat": the matrix page's matrices from one opening of the page to the next.
 //
 // 8-bit text, lines ending in "\r\n": the number of matrices N ("%d"); then per matrix, in tab
-// order, a header "slot rows columns" and rows lines of the row's values, each value written
-// "%.0f " when whole, else "%.8f ".
+// order, a header "slot rows columns" and rows lines of the row's values, each value written in
+// the shortest text that reads back as the same double, then one blank (older versions wrote
+// "%.0f " when whole, else "%.8f ", which reads the same way).
 #pragma once
 
 #include <vector>

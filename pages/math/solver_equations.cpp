@@ -10,20 +10,19 @@
 #include <cwctype>
 
 #include "engine/engine.h"
+#include "engine/matrix_wide.h"
+
+using matrix_wide::Wide;
 
 namespace {
 
 constexpr wchar_t kNoRoot[] = L"NaN";
 // The engine's error code of a division by zero ("Division error").
 constexpr int kDivisionByZero = -5;
-// Units of rounding in a discriminant: each coefficient is within half a unit of what was typed,
-// each term of b^2 - 4ac holds two of them and is rounded once more.
-constexpr double kDiscriminantRounding = 2 * DBL_EPSILON;
-
-// Whether a product overflowed, or vanished below the normal doubles although no factor was 0.
-bool LeavesTheDoubles(double product, bool factorsNonZero) {
-  return !std::isfinite(product) || (factorsNonZero && std::fabs(product) < DBL_MIN);
-}
+// Rounding of a discriminant taken from the typed values in wide numbers: a few units of its terms.
+constexpr double kDiscriminantRounding = 8 * matrix_wide::kWideEpsilon;
+// Digits a plain decimal may have for its wide value to be exact (10^31 < 2^106).
+constexpr int kExactDigits = 31;
 
 CString Parenthesised(const CString& text) { return CString(L"(") + text + L")"; }
 
@@ -78,7 +77,7 @@ CString NormalizeCoefficientText(const CString& text) {
 CString FormatSolverResult(double value) {
   if (!std::isfinite(value)) return kNoRoot;
   CString text;
-  text.Format(L"%.5lf", value);
+  text.Format(L"%.5lf", value == 0 ? 0.0 : value);
   return text;
 }
 
@@ -102,11 +101,11 @@ SOLVER_OUTCOME_STRUCT SolveQuadratic(const CString& a, const CString& b, const C
   outcome.resultCount = 2;
   // The coefficients are read by the engine, as everything the user types is; a text it refuses
   // leaves the results as they were and says why.
-  double coefficient[3] = {};
+  SOLVER_COEFFICIENT_STRUCT coefficient[3];
   const CString* texts[3] = {&a, &b, &c};
   for (int k = 0; k < 3; ++k) {
     int error = 0;
-    coefficient[k] = EvaluateScalar(Parenthesised(*texts[k]), &error).re;
+    coefficient[k] = TypedCoefficient(*texts[k], EvaluateScalar(Parenthesised(*texts[k]), &error).re);
     if (error != 0) {
       outcome.writeResults = FALSE;
       outcome.message = ErrorMessage(error);
@@ -114,7 +113,7 @@ SOLVER_OUTCOME_STRUCT SolveQuadratic(const CString& a, const CString& b, const C
       return outcome;
     }
   }
-  if (coefficient[0] == 0) {
+  if (coefficient[0].value == 0) {
     // a = 0: the equation is linear, b x + c = 0.
     int error = 0;
     const CString linear = CString(L"-") + Parenthesised(c) + L"/" + Parenthesised(b);
@@ -136,40 +135,65 @@ SOLVER_OUTCOME_STRUCT SolveQuadratic(const CString& a, const CString& b, const C
   return outcome;
 }
 
-QUADRATIC_ROOTS_STRUCT QuadraticRoots(double a, double b, double c) {
-  QUADRATIC_ROOTS_STRUCT roots;
-  double square = b * b, product = 4 * a * c;
-  if (LeavesTheDoubles(square, b != 0) || LeavesTheDoubles(product, a != 0 && c != 0)) {
-    // The roots do not change when all three coefficients are scaled alike; by a power of two
-    // (exactly) so that the largest is about 1, neither square overflows.
-    int exponent = 0;
-    std::frexp(std::max({std::fabs(a), std::fabs(b), std::fabs(c)}), &exponent);
-    a = std::ldexp(a, -exponent);
-    b = std::ldexp(b, -exponent);
-    c = std::ldexp(c, -exponent);
-    square = b * b;
-    product = 4 * a * c;
+SOLVER_COEFFICIENT_STRUCT TypedCoefficient(const CString& text, double value) {
+  const wchar_t* p = text.GetString();
+  const bool negative = *p == L'-';
+  if (negative) ++p;
+  Wide typed = 0.0, scale = 1.0;
+  int digits = 0;
+  bool point = false;
+  for (; *p; ++p) {
+    if (*p == L'.' && !point) {
+      point = true;
+    } else if (*p >= L'0' && *p <= L'9') {
+      if ((digits > 0 || *p != L'0') && ++digits > kExactDigits) return value;
+      typed = typed * 10.0 + static_cast<double>(*p - L'0');
+      if (point) scale *= 10.0;
+    } else {
+      return value;  // no plain decimal: the engine's value is all there is
+    }
   }
-  double discriminant = square - product;
-  // The coefficients are the nearest doubles to what was typed, and the two terms are rounded
-  // again: a discriminant within that rounding of 0 is 0, a double root ((x - 0.7)^2 typed as
-  // 1, -1.4, 0.49 leaves -2.2e-16 here).
-  if (std::fabs(discriminant) <= kDiscriminantRounding * (square + std::fabs(product))) discriminant = 0;
-  if (discriminant < 0) {
+  typed /= scale;
+  if (negative) typed = -typed;
+  const double rest = matrix_wide::ToDouble(typed - value);
+  // A text the engine read otherwise than its digits say keeps the engine's value.
+  if (!std::isfinite(rest) || std::fabs(rest) > DBL_EPSILON * std::fabs(value)) return value;
+  return {value, rest};
+}
+
+QUADRATIC_ROOTS_STRUCT QuadraticRoots(SOLVER_COEFFICIENT_STRUCT a, SOLVER_COEFFICIENT_STRUCT b,
+                                      SOLVER_COEFFICIENT_STRUCT c) {
+  QUADRATIC_ROOTS_STRUCT roots;
+  // The roots do not change when all three coefficients are scaled alike: by a power of two
+  // (exactly) that brings b and sqrt(|ac|) near 1, so that neither term of the discriminant
+  // leaves the doubles.
+  const double size = std::max(std::fabs(b.value), std::sqrt(std::fabs(a.value)) * std::sqrt(std::fabs(c.value)));
+  const int exponent = size > 0 && std::isfinite(size) ? std::ilogb(size) : 0;
+  auto Scaled = [exponent](SOLVER_COEFFICIENT_STRUCT x) {
+    return Wide(std::ldexp(x.value, -exponent)) + std::ldexp(x.rest, -exponent);
+  };
+  const Wide wa = Scaled(a), wb = Scaled(b), wc = Scaled(c);
+  const Wide square = wb * wb, product = 4.0 * wa * wc;
+  Wide discriminant = square - product;
+  // Only terms the typed values cannot tell apart cancel to a double root: (x - 0.7)^2 typed as
+  // 1, -1.4, 0.49 leaves 0 here, (x - 1000)(x - 1000.00005) leaves 2.5e-9.
+  if (std::fabs(discriminant.hi) <= kDiscriminantRounding * (std::fabs(square.hi) + std::fabs(product.hi)))
+    discriminant = 0.0;
+  if (matrix_wide::IsNegative(discriminant)) {
     roots.real = false;
     return roots;
   }
-  if (discriminant == 0) {
-    roots.plus = roots.minus = -b / (2 * a);
+  if (discriminant == 0.0) {
+    roots.plus = roots.minus = matrix_wide::ToDouble(-wb / (2.0 * wa));
     return roots;
   }
   // The root of the larger size by adding terms of one sign, the other from the product of the
   // roots, c / a: the difference of -b and the square root would cancel the digits away.
-  const double q = -0.5 * (b + std::copysign(std::sqrt(discriminant), b));
-  const double large = q / a, small = c / q;
+  const Wide q = -0.5 * (wb + matrix_wide::CopySign(matrix_wide::Sqrt(discriminant), wb));
+  const double large = matrix_wide::ToDouble(q / wa), small = matrix_wide::ToDouble(wc / q);
   // (-b + sqrt) / 2a is "plus": it is q / a when b is negative.
-  roots.plus = std::signbit(b) ? large : small;
-  roots.minus = std::signbit(b) ? small : large;
+  roots.plus = std::signbit(b.value) ? large : small;
+  roots.minus = std::signbit(b.value) ? small : large;
   return roots;
 }
 

@@ -20,15 +20,30 @@ struct SOLVER_OUTCOME_STRUCT {
 // without digits or with a "-" after its start reads "0", a leading "." or "-." gets its "0".
 CString NormalizeCoefficientText(const CString& text);
 
+// A coefficient as it was typed: the double nearest to it and the rest of the typed value beyond
+// that double (0 when the double is the typed value). A double converts to one with no rest.
+struct SOLVER_COEFFICIENT_STRUCT {
+  double value = 0;
+  double rest = 0;
+  SOLVER_COEFFICIENT_STRUCT(double v = 0, double r = 0) : value(v), rest(r) {}  // NOLINT: from a double
+};
+
+// The typed value of a normalised coefficient text that the engine read as `value`: for a plain
+// decimal ("-2000.00005") the rest beyond the double, to about 32 digits; no rest for any other
+// text.
+SOLVER_COEFFICIENT_STRUCT TypedCoefficient(const CString& text, double value);
+
 // The real roots of a x^2 + b x + c = 0 (a not 0): `plus` is (-b + sqrt(b^2 - 4ac)) / 2a and
-// `minus` the other, both from the stable form; a discriminant within the rounding of the
-// coefficients gives a double root. `real` is false when the roots are complex.
+// `minus` the other, both from the stable form with the discriminant taken from the typed values
+// to about 32 digits: the roots are one double root only where the typed coefficients cannot
+// tell them apart. `real` is false when the roots are complex.
 struct QUADRATIC_ROOTS_STRUCT {
   bool real = true;
   double plus = 0;
   double minus = 0;
 };
-QUADRATIC_ROOTS_STRUCT QuadraticRoots(double a, double b, double c);
+QUADRATIC_ROOTS_STRUCT QuadraticRoots(SOLVER_COEFFICIENT_STRUCT a, SOLVER_COEFFICIENT_STRUCT b,
+                                      SOLVER_COEFFICIENT_STRUCT c);
 
 // Solves a x^2 + b x + c = 0 from normalised coefficient texts, read by the engine; two result
 // texts ("%.5lf" of the + root and the - root, "NaN" twice where there is no real root, the
@@ -39,7 +54,8 @@ SOLVER_OUTCOME_STRUCT SolveQuadratic(const CString& a, const CString& b, const C
 // "NaN" for every unknown when there is no unique solution).
 SOLVER_OUTCOME_STRUCT SolveLinearSystem(int n, const double* coefficients, const double* rightSides);
 
-// "%.5lf" of a result; a value that is not a finite number reads "NaN".
+// "%.5lf" of a result (a zero as 0.00000, whatever its sign); a value that is not a finite number
+// reads "NaN".
 CString FormatSolverResult(double value);
 
 // The forms of a result text for a box too narrow for it, widest first: form 0 is the text

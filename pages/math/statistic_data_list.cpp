@@ -13,7 +13,8 @@ const wchar_t kLoadStatisticsErrorText[] = L"Load statistics data error!";
 
 namespace {
 
-// 512 values of at most 311 characters each and a short first line: a longer file is not ours.
+// 512 values of at most 311 characters each (as older versions wrote the largest doubles) and a
+// short first line: a longer file is not ours.
 constexpr size_t kMaxFileBytes = 1u << 20;
 
 }  // namespace

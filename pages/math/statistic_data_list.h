@@ -3,8 +3,9 @@
 // which carries them from one opening of the page to the next. The page's window mirrors this
 // list in its grid; everything here works without a window.
 //
-// "statistics.dat" is 8-bit text: line 1 the count N ("%d\r\n"), line 2 the N values, each
-// "%.0f " when whole, else "%.8f ", then "\r\n". With no values the file is empty.
+// "statistics.dat" is 8-bit text: line 1 the count N ("%d\r\n"), line 2 the N values, each in the
+// shortest text that reads back as the same double and one blank (older versions: "%.0f " when
+// whole, else "%.8f "), then "\r\n". With no values the file is empty.
 #pragma once
 
 #include <string>

@@ -1,7 +1,8 @@
 // A cell of the matrix or statistics grid, once its edit is committed, shows the number the grid
 // holds, the same text it shows after the program was closed and started again: not the digits
-// typed, of which a double keeps about sixteen; and a number too wide for the grid's view in the
-// shortest scientific form that reads back as the same number. The whole program started headless
+// typed, of which a double keeps about sixteen; and a number too wide for the grid's view, or one
+// its eight decimals would show as 0, in the shortest scientific form that reads back as the same
+// number. The whole program started headless
 // on a folder holding a 2 x 2 matrix of zeros and three zero values, a cell tapped and a number
 // typed, as a user does; in a narrow and a wide screen shape, and turned.
 #include <gtest/gtest.h>
@@ -80,9 +81,12 @@ TEST(DataGridCells, ACommittedCellShowsTheNumberTheGridHolds) {
       {"matrix: trailing zeros and leading zeros", kMatrix, "002.500", L"2.5"},
       {"matrix: a minus before a whole number", kMatrix, "-42.0", L"-42"},
       {"matrix: a plain number stays as typed", kMatrix, "3.25", L"3.25"},
+      {"matrix: a billionth, which eight decimals show as 0 (was 0 after a restart)", kMatrix, "0.000000001",
+       L"1e-009"},
       {"statistics: thirty digits", kStatistics, "123456789012345678901234567890", L"1.2345678901234568e+029",
        L"123456789012345677877719597056"},
       {"statistics: nine decimals, kept to eight", kStatistics, "-0.123456789", L"-0.12345679"},
+      {"statistics: a billionth (was 0 after a restart)", kStatistics, "-0.000000001", L"-1e-009"},
   };
   for (const auto& [width, height] : {std::pair{240, 320}, std::pair{640, 480}}) {
     for (const Case& c : cases) {

@@ -199,7 +199,8 @@ TEST_F(MatrixEvaluation, EigenvaluesOfEqualMagnitudeAndOfASingularMatrix) {
 
 TEST_F(MatrixEvaluation, ErrorCodes) {
   SetSlot(VC, 2, 2, {1, 2, 3, 4});
-  SetSlot(VD, 3, 3, {21, 10, 10, 10, 21, 10, 10, 10, 21});
+  SetSlot(VD, 2, 2, {1e200, 0, 0, 1e200});
+  SetSlot(7, 2, 2, {1e308, 1e308, 1e308, 1e308});  // VF
   SetSlot(6, 2, 2, {1, -1, 1, 1});  // VE
   struct Case {
     const char* shows;
@@ -229,8 +230,10 @@ TEST_F(MatrixEvaluation, ErrorCodes) {
       {"eigenvectors of a column", L"eigv(VB)", -47},
       {"complex eigenvalues 1 +- i (were 1, 1)", L"eigl(VE)", -54},
       {"eigenvectors of complex eigenvalues", L"eigv(VE)", -54},
-      // Rounding splits the double eigenvalue 11: five null-space vectors for three columns.
-      {"more eigenvectors than columns", L"eigv(VD)", -48},
+      // The product's elements are beyond the doubles.
+      {"eigenvalues of a product beyond the doubles", L"eigl(VD*VD)", -47},
+      {"eigenvectors of a product beyond the doubles", L"eigv(VD*VD)", -47},
+      {"an eigenvalue beyond the doubles: 2e308", L"eigl(VF)", -55},
       {"constants mean nothing here", L"pi*VA", -1},
       {"neither are scalar functions", L"sin(VA)", -1},
       {"nor powers", L"VA^2", -1},
@@ -247,6 +250,60 @@ TEST_F(MatrixEvaluation, ErrorCodes) {
     Outcome o = Evaluate(c.text);
     EXPECT_EQ(o.error, c.error) << c.shows;
     EXPECT_EQ(o.done, 0) << c.shows;
+  }
+}
+
+// Page inputs and what the page shows for them, by hand or from mpmath (40 digits) on the doubles.
+TEST_F(MatrixEvaluation, MatrixPageInputsGiveTheirValues) {
+  const double h = std::sqrt(0.5), r2 = std::sqrt(2.0);
+  std::vector<double> hilbert;
+  for (int i = 0; i < 8; ++i)
+    for (int j = 0; j < 8; ++j) hilbert.push_back(1.0 / (i + j + 1));
+  struct Case {
+    const char* shows;
+    int n;
+    std::vector<double> vc;  // VC, n x n
+    const wchar_t* text;
+    std::vector<double> expected;  // row order; one element for a real result
+    double tolerance;              // relative to each expected element; 0: exact
+  };
+  const Case cases[] = {
+      {"eigv of diag(1,2) (was refused)", 2, {1, 0, 0, 2}, L"eigv(VC)", {0, 1, 1, 0}, 0},
+      {"diag of diag(1,2) (was refused)", 2, {1, 0, 0, 2}, L"diag(VC)", {2, 0, 0, 1}, 0},
+      {"eigv of I (was refused)", 2, {1, 0, 0, 1}, L"eigv(VC)", {1, 0, 0, 1}, 0},
+      {"diag of I (was refused)", 2, {1, 0, 0, 1}, L"diag(VC)", {1, 0, 0, 1}, 0},
+      {"eigv of [[1,1],[0,2]] (was refused)", 2, {1, 1, 0, 2}, L"eigv(VC)", {h, 1, h, 0}, 1e-15},
+      {"diag of [[4,1,0],[1,4,1],[0,1,4]] (was refused)", 3, {4, 1, 0, 1, 4, 1, 0, 1, 4}, L"diag(VC)",
+       {4 + r2, 0, 0, 0, 4, 0, 0, 0, 4 - r2}, 1e-15},
+      {"eigl: 2 three times (was complex)", 3, {2, 1, 0, -1, 2, 1, 0, 1, 2}, L"eigl(VC)", {2, 2, 2}, 1e-15},
+      {"eigl: 1, 1, 0 (was complex)", 3, {1, 2, -2, 5, 5, -4, 5, 5, -4}, L"eigl(VC)", {1, 1, 0}, 1e-15},
+      {"eigl of a graded matrix (was 1e10, 0)", 2, {1e10, 1, 1, 2e-10}, L"eigl(VC)", {1e10, 1.0000000000000001e-10}, 1e-15},
+      {"eigl at 1e200 (was -inf, NaN, -1e200)", 3, {0, 1e200, 1e200, 1e200, 0, 1e200, 1e200, 1e200, 0}, L"eigl(VC)",
+       {2e200, -1e200, -1e200}, 1e-15},
+      {"eigl at 1e-200 (was refused)", 3, {0, 1e-200, 1e-200, 1e-200, 0, 1e-200, 1e-200, 1e-200, 0}, L"eigl(VC)",
+       {2e-200, -1e-200, -1e-200}, 1e-15},
+      {"det of a triangular matrix with 1e15 above its diagonal (was 0)", 2, {1, 1e15, 0, 1}, L"det(VC)", {1}, 0},
+      {"det with a column scaled by 1e16 (was 0)", 2, {2, 1e16, 1, 2e16}, L"det(VC)", {3e16}, 0},
+      {"inv with a column scaled by 1e16 (was refused)", 2, {2, 1e16, 1, 2e16}, L"inv(VC)",
+       {2.0 / 3, -1.0 / 3, -1 / 3e16, 2 / 3e16}, 1e-15},
+      {"det of a square of 1e-7 I (was 0)", 2, {1e-7, 0, 0, 1e-7}, L"det(VC*VC)", {9.9999999999999968e-29}, 1e-15},
+      {"rank of 1e-9 I (was 1)", 2, {1e-9, 0, 0, 1e-9}, L"rank(VC)", {2}, 0},
+      {"rank of Hilbert 8 x 8 (was 7)", 8, hilbert, L"rank(VC)", {8}, 0},
+      {"tri of [[1,1],[1,1.000000009]] (last row was zeroed)", 2, {1, 1, 1, 1.000000009}, L"tri(VC)",
+       {1, 1, 0, 9.000000078529524e-09}, 0},
+      {"orth of 1e-7 I (was refused)", 2, {1e-7, 0, 0, 1e-7}, L"orth(VC)", {1, 0, 0, 1}, 0},
+  };
+  for (const Case& c : cases) {
+    SetSlot(VC, c.n, c.n, c.vc);
+    Outcome o = Evaluate(c.text);
+    ASSERT_EQ(o.error, 0) << c.shows;
+    ASSERT_EQ(o.elements.size(), c.expected.size()) << c.shows;
+    for (size_t i = 0; i < c.expected.size(); ++i) {
+      if (c.tolerance == 0 || c.expected[i] == 0)
+        EXPECT_EQ(o.elements[i], c.expected[i]) << c.shows << " " << i;
+      else
+        EXPECT_NEAR(o.elements[i], c.expected[i], c.tolerance * std::fabs(c.expected[i])) << c.shows << " " << i;
+    }
   }
 }
 

@@ -42,7 +42,7 @@ class MatrixDataFile : public ProgramFolderTest {
 TEST_F(MatrixDataFile, WritesCountHeadersAndRowsInTheStoredNotation) {
   Add(2, 2, 2, {1, 2.5, -3, 0});
   ASSERT_TRUE(Save());
-  EXPECT_EQ(ReadFile("matrix.dat"), "1\r\n2 2 2\r\n1 2.50000000 \r\n-3 0 \r\n");
+  EXPECT_EQ(ReadFile("matrix.dat"), "1\r\n2 2 2\r\n1 2.5 \r\n-3 0 \r\n");
 
   page_.clear();
   Add(1, 1, 3, {4, -7, 0.1});
@@ -50,8 +50,8 @@ TEST_F(MatrixDataFile, WritesCountHeadersAndRowsInTheStoredNotation) {
   ASSERT_TRUE(Save());
   EXPECT_EQ(ReadFile("matrix.dat"),
             "2\r\n"
-            "1 1 3\r\n4 -7 0.10000000 \r\n"
-            "27 2 1\r\n100000000000000000000 \r\n-0.12500000 \r\n");
+            "1 1 3\r\n4 -7 0.1 \r\n"
+            "27 2 1\r\n1e+20 \r\n-0.125 \r\n");
 
   // An empty page writes the count alone, and that file loads nothing.
   page_.clear();
@@ -90,23 +90,31 @@ TEST_F(MatrixDataFile, RoundTripIsByteExact) {
   EXPECT_EQ(Slots(), (std::vector<int>{1, 5, 27, 2}));
   EXPECT_EQ(page_[2].GetRows(), 30);
   EXPECT_EQ(page_[1].GetAt(0, 1), 1e300);
-  EXPECT_NEAR(page_[0].GetAt(0, 0), 0.33333333, 1e-15);
+  EXPECT_EQ(page_[0].GetAt(0, 0), 1.0 / 3);  // every digit (it was cut to 0.33333333)
 
   ASSERT_TRUE(Save());
   EXPECT_EQ(ReadFile("matrix.dat"), first);
 }
 
-TEST_F(MatrixDataFile, FractionsAreKeptToEightDecimals) {
-  // Below half of the eighth decimal a fraction is written as zeros and comes back whole; the
-  // next write of the file is then the whole number's text.
-  Add(2, 1, 2, {1e-9, 123456.000000004});
+TEST_F(MatrixDataFile, ValuesAreKeptAsTyped) {
+  // The eighth decimal was the last one kept: these came back as 0 and 123456.
+  Add(2, 1, 3, {0.000000001, 123456.000000004, 0.1 + 0.2});
   ASSERT_TRUE(Save());
-  EXPECT_EQ(ReadFile("matrix.dat"), "1\r\n2 1 2\r\n0.00000000 123456.00000000 \r\n");
+  EXPECT_EQ(ReadFile("matrix.dat"), "1\r\n2 1 3\r\n1e-09 123456.000000004 0.30000000000000004 \r\n");
   ASSERT_EQ(Load().loaded, 1);
-  EXPECT_EQ(page_[0].GetAt(0, 0), 0.0);
-  EXPECT_EQ(page_[0].GetAt(0, 1), 123456.0);
-  ASSERT_TRUE(Save());
-  EXPECT_EQ(ReadFile("matrix.dat"), "1\r\n2 1 2\r\n0 123456 \r\n");
+  EXPECT_EQ(page_[0].GetAt(0, 0), 0.000000001);
+  EXPECT_EQ(page_[0].GetAt(0, 1), 123456.000000004);
+  EXPECT_EQ(page_[0].GetAt(0, 2), 0.1 + 0.2);
+}
+
+TEST_F(MatrixDataFile, FilesOfOlderVersionsReadAsBefore) {
+  // Whole numbers "%.0f", fractions "%.8f".
+  WriteFile("matrix.dat", "1\r\n2 1 4\r\n0.10000000 -2.50000000 100000000000000000000 0.00000000 \r\n");
+  ASSERT_EQ(Load().loaded, 1);
+  EXPECT_EQ(page_[0].GetAt(0, 0), 0.1);
+  EXPECT_EQ(page_[0].GetAt(0, 1), -2.5);
+  EXPECT_EQ(page_[0].GetAt(0, 2), 1e20);
+  EXPECT_EQ(page_[0].GetAt(0, 3), 0.0);
 }
 
 TEST_F(MatrixDataFile, DamagedFilesAreRefusedOrReadUpToTheDamage) {

@@ -21,7 +21,7 @@ TEST_F(MatrixPageFile, DestroyingThePageWritesItsMatricesAndFreesTheSlots) {
   ASSERT_TRUE(page->m_Grid.EditCell(1, 2));
   TypeIntoEditor(L"0.1\r");
   Close();
-  EXPECT_EQ(ReadFile("matrix.dat"), "1\r\n2 2 2\r\n0.10000000 2.50000000 \r\n-3 0 \r\n");
+  EXPECT_EQ(ReadFile("matrix.dat"), "1\r\n2 2 2\r\n0.1 2.5 \r\n-3 0 \r\n");
   EXPECT_EQ(g_Variables[2].type, 0);
   EXPECT_EQ(g_Variables[2].data, nullptr);
 }
@@ -65,7 +65,7 @@ TEST_F(MatrixPageFile, TheAnswerAndNewMatricesComeBackInTabOrder) {
   ASSERT_TRUE(page->AddMatrix(1, 1, 27));
   EXPECT_EQ(Names(), (std::vector<std::wstring>{L"VRE", L"VA", L"VW"}));
   Close();
-  EXPECT_EQ(ReadFile("matrix.dat"), "3\r\n1 1 2\r\n0.50000000 -2 \r\n2 1 1\r\n5 \r\n27 1 1\r\n0 \r\n");
+  EXPECT_EQ(ReadFile("matrix.dat"), "3\r\n1 1 2\r\n0.5 -2 \r\n2 1 1\r\n5 \r\n27 1 1\r\n0 \r\n");
   for (int slot : {1, 2, 27}) EXPECT_EQ(g_Variables[slot].type, 0) << slot;
 
   Open();

@@ -67,6 +67,20 @@ TEST(SolverQuadratic, PerfectSquaresWithDecimalRootsHaveADoubleRoot) {
   }
 }
 
+// Two roots the typed coefficients tell apart stay two, however close: (x - 1000)(x - r) for
+// r = 1000 + k / 100000, texts made from integers.
+TEST(SolverQuadratic, CloseRootsThatTheTextsTellApartStayDistinct) {
+  for (long k = 1; k <= 300; ++k) {
+    CString b, c, root;
+    b.Format(L"-2000.%05ld", k);
+    c.Format(L"%ld.%02ld", 1000000 + k / 100, k % 100);  // 1000 r = 1000000 + k / 100
+    root.Format(L"1000.%05ld", k);
+    const SOLVER_OUTCOME_STRUCT out = SolveQuadratic(L"1", b, c);
+    ASSERT_EQ(out.results[0], root) << "k " << k;
+    ASSERT_EQ(out.results[1], CString(L"1000.00000")) << "k " << k;
+  }
+}
+
 TEST(SolverQuadratic, RootsOfCoefficientsOfAnySize) {
   struct Case {
     const char* shows;
@@ -109,6 +123,12 @@ TEST(SolverQuadratic, RootsAndTheCasesWithoutThem) {
       {"a = 0 solves b x + c = 0", L"0", L"2", L"4", L"-2.00000", L""},
       {"a = 0, negative root", L"0", L"-4", L"1", L"0.25000", L""},
       {"a = b = 0 has no root", L"0", L"0", L"4", L"NaN", L"NaN"},
+      {"roots 10000000 +- 0.125 that the texts tell apart (were one double root)", L"1", L"-20000000",
+       L"99999999999999.984375", L"10000000.12500", L"9999999.87500"},
+      {"(x - 1000)(x - 1000.00005) (were one double root)", L"1", L"-2000.00005", L"1000000.05", L"1000.00005",
+       L"1000.00000"},
+      {"a zero double root shows 0 (was -0.00000)", L"2", L"0", L"0", L"0.00000", L"0.00000"},
+      {"a zero root of a linear equation shows 0 (was -0.00000)", L"0", L"2", L"0", L"0.00000", L""},
   };
   for (const Case& c : cases) {
     const SOLVER_OUTCOME_STRUCT out = SolveQuadratic(c.a, c.b, c.c);

@@ -41,7 +41,7 @@ class StatisticsDataList : public ProgramFolderTest {
 TEST_F(StatisticsDataList, WritesCountLineAndValueLine) {
   SetValues({1.5, 2, -3, 0.1, 1e15});
   ASSERT_TRUE(Save());
-  EXPECT_EQ(ReadFile("statistics.dat"), "5\r\n1.50000000 2 -3 0.10000000 1000000000000000 \r\n");
+  EXPECT_EQ(ReadFile("statistics.dat"), "5\r\n1.5 2 -3 0.1 1e+15 \r\n");
   EXPECT_EQ(g_Variables[29].type, VALUE_MATRIX);
   EXPECT_EQ(g_Variables[29].rows, 5);
   EXPECT_EQ(g_Variables[29].cols, 1);
@@ -194,7 +194,7 @@ TEST(StatisticsText, GridAndCountTexts) {
   struct Case {
     double value;
     const wchar_t* text;
-  } cases[] = {{2.5, L"2.5"}, {3, L"3"}, {-0.125, L"-0.125"}, {0.1, L"0.1"}, {1e-9, L"0"}, {-7, L"-7"}, {1e15, L"1000000000000000"}};
+  } cases[] = {{2.5, L"2.5"}, {3, L"3"}, {-0.125, L"-0.125"}, {0.1, L"0.1"}, {1e-9, L"1e-009"}, {-4e-9, L"-4e-009"}, {-7, L"-7"}, {1e15, L"1000000000000000"}};
   for (const Case& c : cases) EXPECT_EQ(FormatListValue(c.value), c.text) << c.value;
   EXPECT_EQ(FormatStatisticCountText(0), L"N : 0");
   EXPECT_EQ(FormatStatisticCountText(37), L"N : 37");

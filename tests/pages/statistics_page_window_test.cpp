@@ -336,7 +336,7 @@ TEST_F(StatisticsPage, ClosingWritesTheFileThatTheNextOpeningReads) {
   ASSERT_TRUE(page->m_Grid.EditCell(2, 2));
   ::SendMessage(g_ActiveEditCell->m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"-2.5"));
   Close();
-  EXPECT_EQ(ReadFile("statistics.dat"), "3\r\n4 0.10000000 -2.50000000 \r\n");
+  EXPECT_EQ(ReadFile("statistics.dat"), "3\r\n4 0.1 -2.5 \r\n");
   EXPECT_EQ(g_Variables[29].type, 0) << "slot 29 is held only while the page exists";
   Open(nullptr);
   ExpectValues({4, 0.1, -2.5}, {L"4", L"0.1", L"-2.5"}, "read back");
