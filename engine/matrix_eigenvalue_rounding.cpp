@@ -20,6 +20,8 @@ constexpr int kInfiniteResult = -55;      // "Infinite result"
 // The largest multiplicity a split is looked for: rounding moves an eigenvalue of multiplicity k
 // by about the k-th root of itself, which beyond this would take in unrelated eigenvalues.
 constexpr int kLargestSplitEigenvalue = 6;
+// Eigenvalues up to this part of the matrix's size are judged against their own rounding.
+constexpr double kSmallEigenvalue = 1e-6;
 
 // How far the rounding of the elements can move the eigenvalues of one defective eigenvalue of
 // multiplicity k apart: the k-th root of a perturbation of a few units of the matrix's size.
@@ -204,8 +206,11 @@ int BalancedEigenvalues(const BALANCED_MATRIX_STRUCT& m, std::vector<RAW_EIGENVA
     // of 0, and 0 is an eigenvalue to within rounding.
     const bool defectiveZero = multiplicity > 1 && std::fabs(lambda) <= SplitRadius(norm, n, multiplicity) &&
                                IsEigenvalueToRounding(m, 0, uncertain);
+    // Rounding of the elements moves an eigenvalue by more than a small part of the matrix's size
+    // only when it is extremely sensitive; no larger eigenvalue is worth the eigenvectors' cost.
+    const bool small = std::fabs(lambda) <= kSmallEigenvalue * norm;
     if (std::fabs(lambda) <= uncertain || defectiveZero ||
-        std::fabs(lambda) <= RoundingOfEigenvalue(m, lambda, uncertain, multiplicity))
+        (small && std::fabs(lambda) <= RoundingOfEigenvalue(m, lambda, uncertain, multiplicity)))
       for (int j = k; j < n; ++j)
         if (values[j].re == lambda) values[j].re = 0;
   }

@@ -2,7 +2,9 @@
 // elimination with complete pivoting: each column without a pivot gives one vector, 1 in its own
 // place.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/matrix.h"
@@ -55,16 +57,16 @@ int NullSpaceVectors(const std::vector<double>& m, const std::vector<double>& si
   vectors.clear();
   if (n <= 0 || most <= 0) return 0;
   std::vector<double> work = m;
-  RoundedRows rows(work.data(), n, n, sizes.data());
+  auto rows = std::make_unique<RoundedRows>(work.data(), n, n, sizes.data());
   int weakest = -1;
-  std::vector<int> pivots = Reduce(rows, -1, &weakest);
+  std::vector<int> pivots = Reduce(*rows, -1, &weakest);
   if (static_cast<int>(pivots.size()) == n) {
     // Regular to within rounding, though the caller knows it singular (an eigenvalue found to
     // less than the rounding of a full null space, as those of a defective matrix are): the
     // column of the weakest pivot is the one without.
     work = m;
-    RoundedRows again(work.data(), n, n, sizes.data());
-    pivots = Reduce(again, weakest, &weakest);
+    rows = std::make_unique<RoundedRows>(work.data(), n, n, sizes.data());
+    pivots = Reduce(*rows, weakest, &weakest);
   }
   std::vector<char> isPivot(n, 0);
   for (int c : pivots) isPivot[c] = 1;
@@ -73,13 +75,18 @@ int NullSpaceVectors(const std::vector<double>& m, const std::vector<double>& si
     if (isPivot[free]) continue;
     std::vector<double> x(n, 0.0);
     x[free] = 1;
-    // Pivot k's row holds, beside its pivot, only columns of later pivots and free columns.
+    // Pivot k's row holds, beside its pivot, only columns of later pivots and free columns. A
+    // component whose terms cancel to within their rounding is what cancellation leaves of a
+    // zero (a triangular matrix's eigenvector keeps its zeros).
     for (int r = rank - 1; r >= 0; --r) {
       const int c = pivots[r];
-      double sum = 0;
-      for (int j = 0; j < n; ++j)
-        if (j != c) sum += work[static_cast<size_t>(r) * n + j] * x[j];
-      x[c] = -sum / work[static_cast<size_t>(r) * n + c] + 0.0;  // a zero place is +0
+      double sum = 0, rounding = 0;
+      for (int j = 0; j < n; ++j) {
+        if (j == c) continue;
+        sum += rows->at(r, j) * x[j];
+        rounding += rows->size(r, j) * std::fabs(x[j]);
+      }
+      x[c] = std::fabs(sum) <= rows->NoiseUnits() * DBL_EPSILON * rounding ? 0.0 : -sum / rows->at(r, c);
     }
     vectors.insert(vectors.end(), x.begin(), x.end());
   }

@@ -32,6 +32,8 @@ class RoundedRows {
     return v == 0 ? 0 : s == 0 ? HUGE_VAL : v / (DBL_EPSILON * s);
   }
   bool IsNoise(int i, int j) const { return Units(i, j) <= units_; }
+  // Units of rounding within which a value computed from these elements is noise.
+  double NoiseUnits() const { return units_; }
 
   void SwapRows(int r, int s) {
     if (r == s) return;

@@ -523,12 +523,16 @@ TEST_F(MatrixLibrary, EigenvectorsOfEveryMatrixWithRealEigenvalues) {
     std::vector<double> expected;  // row order
   };
   const double h = std::sqrt(0.5), r3 = 1 / std::sqrt(3.0), r6 = 1 / std::sqrt(6.0), r65 = std::sqrt(65.0);
+  const double r981 = std::sqrt(981.0), r13 = std::sqrt(13.0);
   const Case cases[] = {
       {"diagonal (was refused)", 2, {1, 0, 0, 2}, {0, 1, 1, 0}},
       {"identity (was refused)", 2, {1, 0, 0, 1}, {1, 0, 0, 1}},
       {"repeated eigenvalue on a diagonal (was refused)", 3, {2, 0, 0, 0, 2, 0, 0, 0, 3}, {0, 1, 0, 0, 0, 1, 1, 0, 0}},
       {"triangular, a zero column before the pivot (was refused)", 2, {1, 1, 0, 2}, {h, 1, h, 0}},
       {"tridiagonal (was refused)", 3, {4, 1, 0, 1, 4, 1, 0, 1, 4}, {0.5, -h, 0.5, h, 0, -h, 0.5, h, 0.5}},
+      // (16, 25, 10) / sqrt 981 for 6, (2, 3, 0) / sqrt 13 for 4, (1, 0, 0) for 1: exact zeros.
+      {"upper triangular", 3, {1, 2, 3, 0, 4, 5, 0, 0, 6},
+       {16 / r981, 2 / r13, 1, 25 / r981, 3 / r13, 0, 10 / r981, 0, 0}},
       {"non-symmetric: eigenvectors, not an orthogonal basis", 2, {1, 2, 3, 4},
        {0.41597355791928427, -0.82456484013239377, 0.90937670913212411, 0.56576746496899228}},
       {"double eigenvalue of a symmetric matrix (was split, refused)", 3, {21, 10, 10, 10, 21, 10, 10, 10, 21},
