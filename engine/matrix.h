@@ -141,8 +141,8 @@ int BalancedEigenvalues(const BALANCED_MATRIX_STRUCT& m, std::vector<RAW_EIGENVA
 int EigenDecompose(const double* a, double* values, int n);
 // Up to `most` vectors spanning the null space of the n x n row-order matrix m whose elements are
 // rounded against `sizes`, one per column without a pivot in its elimination (1 in that column's
-// place); at least one, from the column of the weakest pivot, when m is regular to
-// within rounding. Vector k occupies vectors[k n .. k n + n - 1]; returns their number.
+// place); at least one, from the column of the weakest pivot, when m is regular to within
+// rounding. Vector k occupies vectors[k n .. k n + n - 1]; returns their number.
 int NullSpaceVectors(const std::vector<double>& m, const std::vector<double>& sizes, int n, int most,
                      std::vector<double>& vectors);
 // Releases `vectors`, then makes it the n x n matrix whose column k is a unit eigenvector of the

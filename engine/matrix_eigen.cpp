@@ -2,6 +2,7 @@
 // B, then taken back to the matrix itself and given unit length.
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -11,10 +12,10 @@ namespace {
 
 // x := D x for the balancing scales D (powers of two), then x / |x|; false when x is 0.
 bool Unbalance(const BALANCED_MATRIX_STRUCT& m, std::vector<double>& x) {
-  int top = INT32_MIN;
+  int top = INT_MIN;
   for (int i = 0; i < m.n; ++i)
     if (x[i] != 0) top = std::max(top, std::ilogb(x[i]) + m.scaleExponent[i]);
-  if (top == INT32_MIN) return false;
+  if (top == INT_MIN) return false;
   // Taken to a largest component near 1 first, so that neither the scales nor the squares leave
   // the doubles.
   double squares = 0;

@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <numeric>
 #include <vector>
 
 #include "engine/matrix.h"
-#include "engine/matrix_wide.h"
 
 namespace {
 
@@ -66,7 +64,8 @@ void MergeSplitEigenvalues(const BALANCED_MATRIX_STRUCT& m, std::vector<RAW_EIGE
       // A group with one member of a complex pair without the other has no real mean.
       if (std::fabs(imaginary) > DBL_EPSILON * norm) continue;
       double radius = 0;
-      for (int t = 0; t < k; ++t) radius = std::max(radius, std::hypot(values[order[t]].re - mean, values[order[t]].im));
+      for (int t = 0; t < k; ++t)
+        radius = std::max(radius, std::hypot(values[order[t]].re - mean, values[order[t]].im));
       if (radius > SplitRadius(norm, n, k) || !IsEigenvalueToRounding(m, mean, uncertain)) continue;
       for (int t = 0; t < k; ++t) {
         RAW_EIGENVALUE_STRUCT& v = values[order[t]];
@@ -110,9 +109,12 @@ void ResolveSmallEigenvalues(const BALANCED_MATRIX_STRUCT& m, std::vector<RAW_EI
                      RawEigenvalues(inverted, reciprocals) == 0;
   FreeCalcValue(&inverse);
   if (!found) return;
-  auto larger = [](const RAW_EIGENVALUE_STRUCT& u, const RAW_EIGENVALUE_STRUCT& v) { return Magnitude(u) > Magnitude(v); };
+  auto larger = [](const RAW_EIGENVALUE_STRUCT& u, const RAW_EIGENVALUE_STRUCT& v) {
+    return Magnitude(u) > Magnitude(v);
+  };
   std::stable_sort(reciprocals.begin(), reciprocals.end(), larger);
-  std::stable_sort(small.begin(), small.end(), [&](int u, int v) { return Magnitude(values[u]) < Magnitude(values[v]); });
+  std::stable_sort(small.begin(), small.end(),
+                   [&](int u, int v) { return Magnitude(values[u]) < Magnitude(values[v]); });
   // The longest run, smallest first, that the inverse gives more precisely, not cutting a
   // complex pair in two.
   size_t taken = 0;
@@ -162,7 +164,8 @@ double RoundingOfEigenvalue(const BALANCED_MATRIX_STRUCT& m, double lambda, doub
       const double* xq = &x[static_cast<size_t>(q) * n];
       for (int i = 0; i < n; ++i) {
         MatrixAt(&overlap, p, q) += yp[i] * xq[i];
-        for (int j = 0; j < n; ++j) spread[static_cast<size_t>(p) * k + q] += std::fabs(yp[i] * m.b[static_cast<size_t>(i) * n + j] * xq[j]);
+        for (int j = 0; j < n; ++j)
+          spread[static_cast<size_t>(p) * k + q] += std::fabs(yp[i] * m.b[static_cast<size_t>(i) * n + j] * xq[j]);
       }
     }
   double rounding = 0;

@@ -226,7 +226,8 @@ bool InvertIfRegular(CALC_VALUE_STRUCT* a) {
   // An inverse beyond the doubles has no elements to show.
   const size_t count = static_cast<size_t>(a->rows) * a->cols;
   bool inverted = GaussJordanInvert(&inverse);
-  for (size_t i = 0; inverted && i < count; ++i) inverted = std::isfinite(inverse.data[i]) || !std::isfinite(a->data[i]);
+  for (size_t i = 0; inverted && i < count; ++i)
+    inverted = std::isfinite(inverse.data[i]) || !std::isfinite(a->data[i]);
   if (inverted) std::memcpy(a->data, inverse.data, count * sizeof(double));
   FreeCalcValue(&inverse);
   return inverted;
