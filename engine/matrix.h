@@ -89,6 +89,11 @@ bool GaussJordanInvert(CALC_VALUE_STRUCT* a);
 bool IsSingularToRounding(const CALC_VALUE_STRUCT* a);
 // The same test on the n x n row-order array m whose elements are rounded against `sizes`.
 bool IsSingularWithin(const double* m, const double* sizes, int n);
+// The measure behind it: the spectral radius of |m^-1| sizes (HUGE_VAL on a zero pivot; 0 for
+// elements that are not finite numbers). Its reciprocal is about the relative change of the
+// elements that can make m singular, and it bounds the relative rounding of m's inverse to a few
+// times itself (times eps).
+double ComponentwiseCondition(const double* m, const double* sizes, int n);
 // The inversion with the singular test, without touching the error code: false (elements
 // unchanged) for a non-square matrix, a zero pivot, or a matrix singular to within rounding.
 bool InvertIfRegular(CALC_VALUE_STRUCT* a);

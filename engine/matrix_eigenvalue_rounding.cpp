@@ -99,7 +99,10 @@ void ResolveSmallEigenvalues(const BALANCED_MATRIX_STRUCT& m, std::vector<RAW_EI
   if (small.empty()) return;
   std::vector<double> sizes(m.b.size());
   for (size_t i = 0; i < sizes.size(); ++i) sizes[i] = std::fabs(m.b[i]);
-  if (IsSingularWithin(m.b.data(), sizes.data(), n)) return;
+  // The inverse itself is rounded by up to a few times this (relative to its elements): a matrix
+  // that is ill-conditioned in its own elements, not only graded, has no better eigenvalues there.
+  const double inverseRounding = ComponentwiseCondition(m.b.data(), sizes.data(), n) * DBL_EPSILON;
+  if (!(inverseRounding < 1 / MATRIX_SINGULAR_UNITS)) return;
   CALC_VALUE_STRUCT inverse{};
   if (!AllocateMatrix(&inverse, n, n)) return;
   std::copy(m.b.begin(), m.b.end(), inverse.data);
@@ -120,7 +123,8 @@ void ResolveSmallEigenvalues(const BALANCED_MATRIX_STRUCT& m, std::vector<RAW_EI
   size_t taken = 0;
   double imaginary = 0;
   for (size_t t = 0; t < small.size(); ++t) {
-    if (IterationRounding(reciprocals[t], n) >= IterationRounding(values[small[t]], n)) break;
+    const double rounding = std::max(IterationRounding(reciprocals[t], n), inverseRounding);
+    if (rounding >= IterationRounding(values[small[t]], n)) break;
     imaginary += reciprocals[t].im;
     if (imaginary == 0) taken = t + 1;
   }
@@ -134,7 +138,7 @@ void ResolveSmallEigenvalues(const BALANCED_MATRIX_STRUCT& m, std::vector<RAW_EI
     lambda.re = std::ldexp(re / squares, -e - inverted.exponent);
     lambda.im = std::ldexp(-im / squares, -e - inverted.exponent);
     // Known to the same relative rounding as mu.
-    lambda.noise *= IterationRounding(mu, n) / IterationRounding(lambda, n);
+    lambda.noise *= std::max(IterationRounding(mu, n), inverseRounding) / IterationRounding(lambda, n);
   }
 }
 

@@ -66,14 +66,16 @@ double DeterminantByElimination(const CALC_VALUE_STRUCT* a, bool* vanished) {
 namespace {
 
 constexpr int kPerronSteps = 100;  // power steps; each narrows the bounds on the spectral radius
+constexpr double kPerronClose = 1.01;  // bounds this close give the radius well enough
 
-// Whether a matrix with the computed inverse `inverse`, whose elements are known to within
-// rounding of `sizes` (n x n, row order), may be singular: it is, to within units of rounding,
-// once the spectral radius of |A^-1| sizes reaches 1 / (units eps) (no change of the elements
-// of relative size below its reciprocal makes the matrix singular, and one somewhat larger does).
-// The radius, unlike a norm of that matrix, does not change when rows or columns are scaled: a
-// triangular matrix with huge elements above its diagonal is as regular as its diagonal.
-bool InverseShowsSingular(const double* inverse, const double* sizes, int n) {
+// The spectral radius of |A^-1| sizes for the computed inverse `inverse` of a matrix whose
+// elements are known to within rounding of `sizes` (n x n, row order); HUGE_VAL for an inverse
+// beyond the doubles. A relative change of the elements below its reciprocal cannot make the
+// matrix singular, and one somewhat larger can; it bounds the relative rounding of the inverse
+// to a few times itself. Unlike a norm of that matrix, it does not change when rows or columns
+// are scaled: a triangular matrix with huge elements above its diagonal is as regular as its
+// diagonal.
+double RoundingRadius(const double* inverse, const double* sizes, int n) {
   const size_t count = static_cast<size_t>(n) * n;
   std::vector<double> p(count, 0.0);
   for (int i = 0; i < n; ++i)
@@ -83,8 +85,7 @@ bool InverseShowsSingular(const double* inverse, const double* sizes, int n) {
       for (int j = 0; j < n; ++j) p[static_cast<size_t>(i) * n + j] += v * sizes[static_cast<size_t>(k) * n + j];
     }
   for (double v : p)
-    if (!std::isfinite(v)) return true;  // an inverse beyond the doubles: singular
-  const double limit = 1 / (MATRIX_SINGULAR_UNITS * DBL_EPSILON);
+    if (!std::isfinite(v)) return HUGE_VAL;
   // Power steps on P + I (positive diagonal, so every component stays positive and no cycle
   // stalls them); for x > 0 the spectral radius lies between the least and the greatest ratio
   // ((P + I) x)_i / x_i, and with x scaled to a largest component 1 the largest component of
@@ -103,16 +104,15 @@ bool InverseShowsSingular(const double* inverse, const double* sizes, int n) {
       upper = std::max(upper, sum / x[i]);
       largest = std::max(largest, sum);
     }
-    if (lower - 1 >= limit) return true;
-    if (upper - 1 < limit) return false;
+    if (upper <= kPerronClose * lower) return upper - 1;
     for (int i = 0; i < n; ++i) x[i] = std::max(y[i] / largest, DBL_MIN);
   }
-  return largest - 1 >= limit;
+  return largest - 1;
 }
 
 }  // namespace
 
-bool IsSingularWithin(const double* m, const double* sizes, int n) {
+double ComponentwiseCondition(const double* m, const double* sizes, int n) {
   const size_t count = static_cast<size_t>(n) * n;
   // Elements that are not finite numbers are left to the arithmetic: only a zero pivot counts.
   bool finite = true;
@@ -133,7 +133,7 @@ bool IsSingularWithin(const double* m, const double* sizes, int n) {
     column[j] = Exponent(largest);
   }
   CALC_VALUE_STRUCT inverse{};
-  if (!AllocateMatrix(&inverse, n, n)) return true;
+  if (!AllocateMatrix(&inverse, n, n)) return HUGE_VAL;
   std::vector<double> scaledSizes(count);
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
@@ -141,10 +141,14 @@ bool IsSingularWithin(const double* m, const double* sizes, int n) {
       inverse.data[k] = std::ldexp(m[k], row[i] + column[j]);
       scaledSizes[k] = std::ldexp(sizes[k], row[i] + column[j]);
     }
-  bool singular = !GaussJordanInvert(&inverse);
-  if (!singular && finite) singular = InverseShowsSingular(inverse.data, scaledSizes.data(), n);
+  double radius = HUGE_VAL;
+  if (GaussJordanInvert(&inverse)) radius = finite ? RoundingRadius(inverse.data, scaledSizes.data(), n) : 0;
   FreeCalcValue(&inverse);
-  return singular;
+  return radius;
+}
+
+bool IsSingularWithin(const double* m, const double* sizes, int n) {
+  return !(ComponentwiseCondition(m, sizes, n) < 1 / (MATRIX_SINGULAR_UNITS * DBL_EPSILON));
 }
 
 bool IsSingularToRounding(const CALC_VALUE_STRUCT* a) {
