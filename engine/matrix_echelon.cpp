@@ -1,6 +1,4 @@
 // Row-echelon reduction and the row and column counts read off its result.
-#include <cmath>
-
 #include "engine/matrix.h"
 #include "engine/matrix_rounded_rows.h"
 
