@@ -92,7 +92,8 @@ void RewriteExponentEntries(std::wstring& t) {
     const std::wstring typed = t.substr(start, at - start);
     const std::wstring mantissa = typed.empty() ? L"1" : typed;
     // A mantissa-less entry is a factor of an operand that ends before it ("pi exp3").
-    const bool factor = typed.empty() && start > 0 && !IsIn(t[start - 1], L"(,+-*/^ ") && t[start - 1] != SIGN_KEY_MARK;
+    const bool factor =
+        typed.empty() && start > 0 && !IsIn(t[start - 1], L"(,+-*/^ ") && t[start - 1] != SIGN_KEY_MARK;
     const std::wstring times = factor ? L"*" : L"";
     const size_t after = at + kExponentKeyLength;
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/quorven_list_box.h"
@@ -312,8 +313,9 @@ class StringLineKeys {
     }
     if (code >= 0 && code < 20 && std::wcschr(L"0123456789/*-.+", KEYPAD_TEXT[code]))
       return e2e::Steps(e2e::Typed(std::string(1, static_cast<char>(KEYPAD_TEXT[code]))));
-    if (code == BTN_OPEN_BRACKET || code == BTN_CLOSE_BRACKET || code == BTN_COMMA || code == BTN_POWER)
-      return e2e::Steps(e2e::Typed(code == BTN_OPEN_BRACKET ? "(" : code == BTN_CLOSE_BRACKET ? ")" : code == BTN_COMMA ? "," : "^"));
+    for (const auto& [typedCode, sign] : {std::pair{BTN_OPEN_BRACKET, "("}, std::pair{BTN_CLOSE_BRACKET, ")"},
+                                          std::pair{BTN_COMMA, ","}, std::pair{BTN_POWER, "^"}})
+      if (code == typedCode) return e2e::Steps(e2e::Typed(sign));
     for (bool shifted : {false, true}) {
       for (int key = GRID_KEY_F0; key <= GRID_KEY_F9; ++key) {
         const FUNCTION_KEY_ACTION action = FunctionKeyAction(mode_, key, shifted);

@@ -123,8 +123,9 @@ TEST_F(ButtonSweepTest, EveryKeyAtEveryCursorPlaceReadsAsTheLineShows) {
   std::vector<int> keys;
   for (int code = 0; code < BUTTON_CODE_COUNT; ++code) {
     const ButtonKind kind = GetButton(code).kind;
-    if (kind == BUTTON_TOKEN || kind == BUTTON_RECIPROCAL || kind == BUTTON_POWER_OF_TEN || kind == BUTTON_DECIMAL_POINT)
-      keys.push_back(code);
+    const bool typesIntoTheLine = kind == BUTTON_TOKEN || kind == BUTTON_RECIPROCAL || kind == BUTTON_POWER_OF_TEN ||
+                                  kind == BUTTON_DECIMAL_POINT;
+    if (typesIntoTheLine) keys.push_back(code);
   }
   for (const std::vector<int>& typed : lines) {
     for (int place = 0; place <= static_cast<int>(typed.size()) + 2; ++place) {
