@@ -15,6 +15,7 @@
 #include "shell/frame_buttons_tables.h"
 #include "shell/main_frame.h"
 #include "tests/platform/support/fail_on_stall.h"
+#include "tests/shell/main_frame_test_support.h"
 #include "tests/shell/string_line_cases.h"
 #include "tests/support/program.h"
 
@@ -366,7 +367,9 @@ class StringLineKeys {
 TEST(CalculatorKeys, StringLinesGiveWhatTheyReadAs) {
   for (const string_lines::Case& c : string_lines::Cases()) {
     Program tallix({.mode = c.mode, .prepare = [](const std::filesystem::path& folder) {
-                      std::ofstream(folder / "m.mcr", std::ios::binary) << string_lines::MacroFileText();
+                      std::ofstream(folder / "m.mcr", std::ios::binary)
+                          << frame_test::MacroLine(string_lines::kMacroName, 1, string_lines::kMacroParameters,
+                                                   string_lines::kMacroFormula);
                     }});
     StringLineKeys keys(c.mode);
     std::vector<headless::ScriptStep> steps = e2e::Steps("wait 100");

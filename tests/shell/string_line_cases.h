@@ -44,19 +44,6 @@ enum {
 inline const wchar_t* const kMacroName = L"Ma";
 inline const wchar_t* const kMacroParameters = L"\u03B1";
 inline const wchar_t* const kMacroFormula = L"\u03B1\u00D7\u03B1+1";
-// Ma as a macro file holds it (UTF-16LE: name, parameter count, parameters, title, formula and its
-// token map, each ended by U+0006), to put in the program folder before the program starts.
-inline std::string MacroFileText() {
-  const std::wstring fields[] = {kMacroName, L"1", kMacroParameters, L"", kMacroFormula, L"11111"};
-  std::string bytes;
-  for (const std::wstring& field : fields) {
-    for (wchar_t c : field + L"\u0006") {
-      bytes += static_cast<char>(c & 0xFF);
-      bytes += static_cast<char>((c >> 8) & 0xFF);
-    }
-  }
-  return bytes;
-}
 
 struct Case {
   const char* name;

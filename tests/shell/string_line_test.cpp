@@ -22,7 +22,8 @@ class StringLineTest : public ::testing::Test, public MainFrameFixture {
   }
   void Start(int mode) {
     StartScreen(240, 320);
-    WriteFile("m.mcr", string_lines::MacroFileText());
+    WriteFile("m.mcr", frame_test::MacroLine(string_lines::kMacroName, 1, string_lines::kMacroParameters,
+                                            string_lines::kMacroFormula));
     SetStartMode(mode);
     ASSERT_TRUE(StartApp());
     f = Frame();
