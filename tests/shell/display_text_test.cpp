@@ -1,6 +1,7 @@
 // Display text: token maps, display glyphs to engine syntax and back, memory text of results.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
@@ -20,6 +21,16 @@ std::wstring ToEngine(const wchar_t* display) {
   CString out;
   DisplayToEvalText(display, out);
   return out.str();
+}
+
+// A display text and the engine text it reads as.
+struct ReadingCase {
+  const char* name;
+  std::wstring display;
+  const wchar_t* engine;
+};
+void ExpectReadings(std::initializer_list<ReadingCase> cases) {
+  for (const ReadingCase& c : cases) EXPECT_EQ(ToEngine(c.display.c_str()), c.engine) << c.name;
 }
 
 TEST_F(DisplayTextTest, TokenMapReadsLengthsAndRefusesWhatDoesNotCoverTheText) {
@@ -51,11 +62,7 @@ TEST_F(DisplayTextTest, TokenMapReadsLengthsAndRefusesWhatDoesNotCoverTheText) {
 }
 
 TEST_F(DisplayTextTest, EveryGlyphBecomesEngineSyntax) {
-  struct Case {
-    const char* name;
-    const wchar_t* display;
-    const wchar_t* engine;
-  } cases[] = {
+  ExpectReadings({
       {"multiplication sign", L"2\u00D73", L"2*3"},
       {"division sign", L"6\u00F72", L"6/2"},
       {"minus sign", L"5\u22121", L"5-1"},
@@ -84,10 +91,7 @@ TEST_F(DisplayTextTest, EveryGlyphBecomesEngineSyntax) {
       {"root sign last", L"2\u221A", L"RT(2,"},
       {"unbalanced bracket before a root", L")\u221A(4)", L")\u221A(4)"},
       {"root sign first", L"\u221A(4)", L"\u221A(4)"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(ToEngine(c.display), c.engine) << c.name;
-  }
+  });
 }
 
 // The exponent entry (a number, EXP, the exponent's sign and digits) is one number of the engine
@@ -202,11 +206,7 @@ TEST_F(DisplayTextTest, TheSignKeysBracketLeftOpenIsASign) {
 
 // Two operands that meet are a product; words stay whole.
 TEST_F(DisplayTextTest, OperandsThatMeetAreAProduct) {
-  struct Case {
-    const char* name;
-    const wchar_t* display;
-    const wchar_t* engine;
-  } cases[] = {
+  ExpectReadings({
       {"pi twice", L"pipi", L"pi*pi"},
       {"i before pi", L"ipi", L"i*pi"},
       {"pi before e", L"pie", L"pi*e"},
@@ -230,19 +230,14 @@ TEST_F(DisplayTextTest, OperandsThatMeetAreAProduct) {
       {"a parameter after a digit", L"2\u03B1", L"2*\u03B1"},
       {"letters that are no words stay one name", L"pizza", L"pizza"},
       {"a hexadecimal digit before a function", L"Anot(5)", L"A*not(5)"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ToEngine(c.display), c.engine) << c.name;
+  });
 }
 
 // A sign where no operand precedes it takes the operand after it: up to its factorials, percents
 // and powers. At the start of a bracket the engine's own minus takes it as it stands.
 TEST_F(DisplayTextTest, SignsBelongToTheOperandAfterThem) {
   const std::wstring sign(1, SIGN_KEY_MARK);
-  struct Case {
-    const char* name;
-    std::wstring display;
-    const wchar_t* engine;
-  } cases[] = {
+  ExpectReadings({
       {"after a product", L"2\u00D7\u22123", L"2*(-3)"},
       {"in an exponent", L"2^\u22121", L"2^(-1)"},
       {"after a plus", L"5+\u22123", L"5+(-3)"},
@@ -268,8 +263,7 @@ TEST_F(DisplayTextTest, SignsBelongToTheOperandAfterThem) {
       {"the sign key after a digit", L"2" + sign + L"3", L"2*(-3)"},
       {"the sign key after EXP", L"2exp" + sign + L"3+1", L"2E-3+1"},
       {"the sign key with nothing after it", L"12" + sign + L"\u00D73", L"12*-*3"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ToEngine(c.display.c_str()), c.engine) << c.name;
+  });
 }
 
 TEST_F(DisplayTextTest, EmptyInputLeavesTheOutputAlone) {
