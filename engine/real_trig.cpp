@@ -25,6 +25,8 @@ namespace {
 
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kRadiansPerGrad = 0.015707963267948967;
+constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr double kGradsPerRadian = 63.66197723675814;
 constexpr double kTwoOverPi = 0.6366197723675814;
 constexpr double kOneOverPi = 0.3183098861837907;
 constexpr double kLargestSnap = 5e-13;
@@ -131,6 +133,18 @@ bool IsPole(double t, Pole pole) {
 }  // namespace
 
 double AngleInRadians(double angle) { return angle * RadiansPerUnit(); }
+
+double TurnReducedRadians(double angle) {
+  if (g_AngleMode != ANGLE_DEG && g_AngleMode != ANGLE_GRAD) return angle;
+  // The remainder by a whole turn is exact, and keeps the angle's relative accuracy in radians.
+  return std::fmod(angle, g_AngleMode == ANGLE_DEG ? 360.0 : 400.0) * RadiansPerUnit();
+}
+
+double RadiansInUnit(double radians) {
+  if (g_AngleMode == ANGLE_DEG) return radians * kDegreesPerRadian;
+  if (g_AngleMode == ANGLE_GRAD) return radians * kGradsPerRadian;
+  return radians;
+}
 
 // Each of these reads only one of sin t and cos t (by the parity of the quadrant), which is the
 // only one computed.

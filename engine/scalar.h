@@ -82,6 +82,10 @@ double RealCsc(double x);
 void RealSinCos(double x, double* sine, double* cosine);
 // An angle in the unit g_AngleMode, in radians.
 double AngleInRadians(double angle);
+// The same, less whole turns first (exactly, in degrees and grads; radians are taken as they stand).
+double TurnReducedRadians(double angle);
+// An angle in radians, in the unit g_AngleMode.
+double RadiansInUnit(double radians);
 
 // Hyperbolic functions and their inverses (scalar_hyperbolic.cpp).
 void HandleSinh(COMPLEX_STRUCT* stack, int* count, int frameBase);

@@ -112,7 +112,16 @@ namespace {
 // principal power, exact in its angle: the degree 2^-40 gives (-1)^(2^40) = 1, where the angle
 // 2^40 pi rounded would leave -0.00013i. A real degree's reciprocal is the quotient 1 / n, rounded
 // once (1/n^2 times n would round twice, and the root move by the exponent's error times ln x).
+//
+// An odd whole degree of a negative real radicand gives the real root, as on a hand calculator: the
+// negative of the root of its magnitude (3 root -8 is -2, exactly as 3 root 8 is 2). Even and
+// fractional degrees keep the principal root.
 COMPLEX_STRUCT RootOf(COMPLEX_STRUCT radicand, COMPLEX_STRUCT degree) {
+  if (radicand.im == 0.0 && degree.im == 0.0 && radicand.re < 0.0 && std::isfinite(degree.re) &&
+      IsWhole(degree.re) && IsOdd(degree.re)) {
+    const COMPLEX_STRUCT magnitude = RootOf({-radicand.re, 0.0}, degree);
+    return {-magnitude.re, magnitude.im};
+  }
   const COMPLEX_STRUCT exponent = degree.im == 0.0 ? COMPLEX_STRUCT{1.0 / degree.re, 0.0} : ComplexReciprocal(degree);
   return GeneralPower(radicand, exponent);
 }

@@ -1,15 +1,12 @@
-// Handlers of the trigonometric functions and their inverses. Real arguments and results are in
-// the angle unit g_AngleMode; a complex argument (or a complex result of an inverse) switches the
-// unit to radians for the rest of the evaluation, and the display shows that switch.
+// Handlers of the trigonometric functions and their inverses. Arguments and results, real or
+// complex, are in the angle unit g_AngleMode, which no evaluation changes: sin(30 + i) in degrees is
+// the sine of 30 + i degrees, and asin 2 in degrees is 90 - 75.456i degrees, whose sine is 2 again.
 #include <cmath>
 
 #include "engine/complex.h"
 #include "engine/scalar.h"
 
 namespace {
-
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kGradsPerRadian = 63.66197723675814;
 
 // Which factor of the real part of a complex value is the sine or cosine of the real part of the
 // argument: where that factor is 0 within the argument's rounding, the real part is 0 (cos(pi/2 + i)
@@ -48,10 +45,7 @@ void ApplyAngleFunction(COMPLEX_STRUCT* stack, int* count, int frameBase, const 
     PushResult(stack, count, {v, fn.realImaginaryPart});
     return;
   }
-  // A complex argument is in radians whatever the unit: the unit switches to radians, and the
-  // display shows it.
-  g_AngleMode = ANGLE_RAD;
-  COMPLEX_STRUCT r = fn.f(z);
+  COMPLEX_STRUCT r = fn.f({TurnReducedRadians(z.re), AngleInRadians(z.im)});
   if (std::isnan(r.re) || std::isnan(r.im)) {
     g_ErrorCode = fn.errorCode;
     return;
@@ -76,9 +70,6 @@ constexpr WholeDegrees kArccscDegrees[] = {{2, 30}, {-2, -30}};
 struct InverseFunction {
   COMPLEX_STRUCT (*f)(COMPLEX_STRUCT);
   int errorCode;
-  // The unit changes when the result is complex (asin, asec, acsc); otherwise when the argument
-  // is (acos, atan, acot).
-  bool switchOnResult;
   const WholeDegrees* whole;  // two entries, or null
 };
 
@@ -91,7 +82,7 @@ double InverseInUnit(double radians, double argument, const WholeDegrees* whole)
     // A grad is 9/10 of a degree; ten times a whole number of degrees is exact.
     return g_AngleMode == ANGLE_DEG ? whole[k].degrees : whole[k].degrees * 10.0 / 9.0;
   }
-  return radians * (g_AngleMode == ANGLE_DEG ? kDegreesPerRadian : kGradsPerRadian);
+  return RadiansInUnit(radians);
 }
 
 void ApplyInverseFunction(COMPLEX_STRUCT* stack, int* count, int frameBase, const InverseFunction& fn) {
@@ -102,9 +93,9 @@ void ApplyInverseFunction(COMPLEX_STRUCT* stack, int* count, int frameBase, cons
     g_ErrorCode = fn.errorCode;
     return;
   }
-  if ((fn.switchOnResult ? r.im : z.im) != 0.0) g_AngleMode = ANGLE_RAD;
   const bool real = z.im == 0.0 && r.im == 0.0;
   r.re = InverseInUnit(r.re, z.re, real ? fn.whole : nullptr);
+  r.im = RadiansInUnit(r.im);
   PushResult(stack, count, r);
 }
 
@@ -130,20 +121,20 @@ void HandleCsc(COMPLEX_STRUCT* stack, int* count, int frameBase) {
 }
 
 void HandleAsin(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  ApplyInverseFunction(stack, count, frameBase, {ComplexAsin, -3, true, kArcsinDegrees});
+  ApplyInverseFunction(stack, count, frameBase, {ComplexAsin, -3, kArcsinDegrees});
 }
 void HandleAcos(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  ApplyInverseFunction(stack, count, frameBase, {ComplexAcos, -2, false, kArccosDegrees});
+  ApplyInverseFunction(stack, count, frameBase, {ComplexAcos, -2, kArccosDegrees});
 }
 void HandleAtan(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  ApplyInverseFunction(stack, count, frameBase, {ComplexAtan, -17, false, nullptr});
+  ApplyInverseFunction(stack, count, frameBase, {ComplexAtan, -17, nullptr});
 }
 void HandleAcot(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  ApplyInverseFunction(stack, count, frameBase, {ComplexAcot, -18, false, nullptr});
+  ApplyInverseFunction(stack, count, frameBase, {ComplexAcot, -18, nullptr});
 }
 void HandleAsec(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  ApplyInverseFunction(stack, count, frameBase, {ComplexAsec, -31, true, kArcsecDegrees});
+  ApplyInverseFunction(stack, count, frameBase, {ComplexAsec, -31, kArcsecDegrees});
 }
 void HandleAcsc(COMPLEX_STRUCT* stack, int* count, int frameBase) {
-  ApplyInverseFunction(stack, count, frameBase, {ComplexAcsc, -32, true, kArccscDegrees});
+  ApplyInverseFunction(stack, count, frameBase, {ComplexAcsc, -32, kArccscDegrees});
 }

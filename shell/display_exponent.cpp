@@ -6,15 +6,15 @@
 namespace {
 
 constexpr size_t kNone = std::wstring::npos;
-constexpr wchar_t kExponentKey[] = L"exp";
-constexpr size_t kExponentKeyLength = 3;
+constexpr const wchar_t* kExponentKey = DISPLAY_EXPONENT_KEY;
+constexpr size_t kExponentKeyLength = sizeof DISPLAY_EXPONENT_KEY / sizeof DISPLAY_EXPONENT_KEY[0] - 1;
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 bool IsDecimalMark(wchar_t c) { return c == L'.' || c == GLYPH_COMMA; }
 bool IsMantissaCharacter(wchar_t c) { return IsDigit(c) || IsDecimalMark(c); }
-// The exponent's sign: the minus key's glyph, the engine's "-" (also typed by the sign key's "(-")
-// or "+".
-bool IsSign(wchar_t c) { return c == L'-' || c == L'+' || c == GLYPH_MINUS; }
+// The exponent's sign: the minus key's glyph, the engine's "-" (also typed by the sign key's "(-"),
+// the sign key's bare sign, or "+".
+bool IsSign(wchar_t c) { return c == L'-' || c == L'+' || c == GLYPH_MINUS || c == SIGN_KEY_MARK; }
 bool IsIn(wchar_t c, const wchar_t* set) {
   for (; *set; ++set) {
     if (*set == c) return true;
@@ -85,13 +85,15 @@ bool ReadPowerExponent(const std::wstring& t, size_t k, std::wstring& power, siz
 }  // namespace
 
 void RewriteExponentEntries(std::wstring& t) {
+  size_t entryEnd = 0;  // where the last entry rewritten ends: its digits are no mantissa
   for (size_t at = t.find(kExponentKey); at != kNone; at = t.find(kExponentKey, at)) {
     size_t start = at;
-    while (start > 0 && IsMantissaCharacter(t[start - 1])) --start;
+    while (start > entryEnd && IsMantissaCharacter(t[start - 1])) --start;
     const std::wstring typed = t.substr(start, at - start);
     const std::wstring mantissa = typed.empty() ? L"1" : typed;
     // A mantissa-less entry is a factor of an operand that ends before it ("pi exp3").
-    const bool factor = typed.empty() && start > 0 && !IsIn(t[start - 1], L"(,+-*/^ ");
+    const bool factor =
+        typed.empty() && start > 0 && !IsIn(t[start - 1], L"(,+-*/^ ") && t[start - 1] != SIGN_KEY_MARK;
     const std::wstring times = factor ? L"*" : L"";
     const size_t after = at + kExponentKeyLength;
 
@@ -105,13 +107,16 @@ void RewriteExponentEntries(std::wstring& t) {
     } else if (ReadPowerExponent(t, after, power, end)) {
       entry = times + L"(" + mantissa + L"*10^" + power + L")";
     } else {
-      // Nothing that makes an exponent follows: ten to the power of what does, as a factor.
-      t.replace(at, kExponentKeyLength, L"*10^");
-      at += 4;
+      // Nothing that makes an exponent follows: ten to the power of what does, as a factor (of
+      // the mantissa 1 where none was typed and nothing stands before it to take the factor).
+      const std::wstring power = typed.empty() && !factor ? L"1*10^" : L"*10^";
+      t.replace(at, kExponentKeyLength, power);
+      at += power.size();
       continue;
     }
     t.replace(start, end - start, entry);
     at = start + entry.size();
+    entryEnd = at;
   }
 }
 

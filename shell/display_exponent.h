@@ -11,13 +11,17 @@
 
 #include "platform/core/cstring.h"
 
+// The exponent key's token.
+constexpr wchar_t DISPLAY_EXPONENT_KEY[] = L"exp";
+
 // Rewrites every "exp" of a line whose operator glyphs are already engine signs ("-", "*"):
 // - a whole exponent, bare or bracketed, makes one engine number: mantissa "E" exponent
 //   ("2E3", "6.62607015E-34"), exactly the number the digits spell;
 // - a bracketed expression or a fractional exponent makes one bracketed power of ten:
 //   "(2*10^(1+2))", "(2*10^(3.5))";
 // - anything else after "exp" is taken as a factor ten to the power of what follows ("*10^").
-// Without digits before "exp" the mantissa is 1, a factor of what stands before it.
+// Without digits before "exp" the mantissa is 1, a factor of what stands before it; so is an entry
+// right after another one ("2exp3exp2" is 2E3*1E2).
 void RewriteExponentEntries(std::wstring& text);
 
 // Whether a display text is one unsigned number: digits and decimal marks, optionally with an

@@ -2,22 +2,17 @@
 
 #include <cwctype>
 #include <string>
+#include <vector>
 
 #include "common/app_environment.h"
 #include "common/settings.h"
 #include "shell/display_exponent.h"
+#include "shell/display_operands.h"
 
 namespace {
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-bool IsHexLetter(wchar_t c) { return c >= L'A' && c <= L'F'; }
 bool IsDecimalMark(wchar_t c) { return c == L'.' || c == GLYPH_COMMA; }
-bool IsIn(wchar_t c, const wchar_t* set) {
-  for (; *set; ++set) {
-    if (*set == c) return true;
-  }
-  return false;
-}
 
 void ReplaceAll(std::wstring& text, const std::wstring& from, const std::wstring& to) {
   for (size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size())) {
@@ -83,44 +78,6 @@ void RewriteRoots(std::wstring& t) {
   }
 }
 
-// Characters after which a digit or hexadecimal digit needs no "*".
-constexpr wchar_t kAfterDigit[] = {L'^', GLYPH_ROOT, L' ', L'+', L'-', L'*', L'/', L',', L'.', L')',
-                                   L'!', L'%', L']', L'A', L'B', L'C', L'D', L'E', L'F', L'0',
-                                   L'1', L'2', L'3', L'4', L'5', L'6', L'7', L'8', L'9', GLYPH_COMMA, 0};
-// Characters after which a ")" needs no "*".
-constexpr wchar_t kAfterBracket[] = {L'^', GLYPH_ROOT, L' ', L'+', L'-', L'*', L'/', L',',
-                                     L'.', L')', L'!', L'%', GLYPH_COMMA, 0};
-
-void InsertImplicitProducts(std::wstring& t) {
-  size_t i = 0;
-  while (t.size() >= 2 && i < t.size() - 1) {
-    wchar_t c = t[i];
-    wchar_t n = t[i + 1];
-    bool insertAfter = false;
-    if (IsDigit(c) || IsHexLetter(c)) {
-      insertAfter = !IsIn(n, kAfterDigit);
-    } else if (c == L')') {
-      insertAfter = !IsIn(n, kAfterBracket);
-    } else if (c == L']') {
-      insertAfter = n == L'[' || n == L'(';
-    } else if (c == L'i') {
-      if (i >= 1 && (IsDigit(t[i - 1]) || IsIn(t[i - 1], L")!%"))) {
-        t.insert(i, 1, L'*');
-        ++i;  // the "i" moved one place right
-      }
-      insertAfter = i + 1 < t.size() && (IsDigit(t[i + 1]) || t[i + 1] == L'(' || t[i + 1] == L'i');
-    }
-    if (insertAfter) {
-      t.insert(i + 1, 1, L'*');
-      i += 2;
-    } else {
-      ++i;
-    }
-  }
-  size_t n = t.size();
-  if (n >= 2 && t[n - 1] == L'i' && (t[n - 2] == L'!' || t[n - 2] == L'%')) t.insert(n - 1, 1, L'*');
-}
-
 }  // namespace
 
 int TokenLength(const CString& tokenMap, int k) {
@@ -155,25 +112,34 @@ void DisplayToEvalText(const CString& in, CString& out) {
   RewriteExponentEntries(t);
   InsertLeadingZeros(t);
   RewriteRoots(t);
-  InsertImplicitProducts(t);
   ReplaceChar(t, GLYPH_INTEGRAL, L"fnInt");
   ReplaceChar(t, GLYPH_DERIVATIVE, L"fnDeriv");
   ReplaceChar(t, GLYPH_PRODUCT, L"fnProduct");
   ReplaceChar(t, GLYPH_SUM, L"fnSum");
   ReplaceChar(t, GLYPH_EVALUATE, L"fnEval");
   ReplaceAll(t, L"[ans]", L"[VRE]");
+  ReadOperandsAndSigns(t);
   out = CString(t);
 }
 
 CString WithOpenBracketsClosed(const CString& text) {
-  int open = 0;
-  for (int i = 0; i < text.GetLength(); ++i) {
-    if (text[i] == L'(') ++open;
-    if (text[i] == L')') --open;
+  std::wstring t = text.str();
+  std::vector<size_t> open;  // where the brackets no ")" has closed yet begin
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == L'(') open.push_back(i);
+    if (t[i] == L')' && !open.empty()) open.pop_back();
   }
-  CString closed = text;
-  for (; open > 0; --open) closed += L')';
-  return closed;
+  size_t closings = 0;
+  // From the last, so that a bracket made a sign moves none of the positions still to come.
+  for (auto at = open.rbegin(); at != open.rend(); ++at) {
+    if (t.compare(*at, 2, L"(-") == 0) {
+      t.replace(*at, 2, 1, SIGN_KEY_MARK);
+    } else {
+      ++closings;
+    }
+  }
+  t.append(closings, L')');
+  return CString(t);
 }
 
 void CleanDecimalMarks(CString& text) {

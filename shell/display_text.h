@@ -19,6 +19,10 @@ constexpr wchar_t GLYPH_EVALUATE = 0x0192;
 constexpr wchar_t GLYPH_PRODUCT = 0x220F;
 constexpr wchar_t GLYPH_SUM = 0x2211;
 
+// The sign key's bracket that no ")" closes, as "=" reads a line: a sign of its own (see
+// WithOpenBracketsClosed). Never shown; DisplayToEvalText makes it the engine's "-".
+constexpr wchar_t SIGN_KEY_MARK = 0xE000;
+
 // A line's token map.
 using LED_TOKEN_MAP = CString;
 constexpr int LED_MAX_TOKEN_LENGTH = 9;
@@ -32,13 +36,15 @@ bool IsTokenMapConsistent(const CString& text, const CString& tokenMap);
 
 // Display glyphs to engine syntax: operator glyphs, exponent entries (one number each, see
 // display_exponent.h: "2exp3" -> "2E3"), leading zeros of decimal marks, roots
-// ("3", root sign, "(8)" -> "RT(3,8)"), implicit multiplication ("2sin(30)" -> "2*sin(30)"),
-// the glyphs of the numerical methods and "[ans]" -> "[VRE]". `out` is left untouched for an
-// empty input. Decimal marks stay as they are (see CleanDecimalMarks).
+// ("3", root sign, "(8)" -> "RT(3,8)"), the glyphs of the numerical methods and "[ans]" ->
+// "[VRE]", then products of operands that meet and signs on their operands (display_operands.h:
+// "2sin(30)" -> "2*sin(30)", "2*-3" -> "2*(-3)"). `out` is left untouched for an empty input.
+// Decimal marks stay as they are (see CleanDecimalMarks).
 void DisplayToEvalText(const CString& in, CString& out);
-// The line with a ")" appended for every "(" that no ")" closes ("log(100" -> "log(100)"), as "="
-// reads it: the sign key, every function key and "(" open a bracket that the end of the line
-// closes. A line with as many ")" as "(", or more, is returned as it is.
+// The line as "=" reads it: every "(" that no ")" closes is closed at the end ("log(100" ->
+// "log(100)"), but the sign key's "(-" that none closes is a sign of its own, SIGN_KEY_MARK, on
+// the operand that follows it alone: "2x(-3+4" reads as 2x(-3)+4. A ")" that closes nothing is
+// left for the engine to refuse.
 CString WithOpenBracketsClosed(const CString& text);
 // Engine decimal marks for the output convention g_OutputMode: "European" drops every "." (group
 // separators), "United States" every GLYPH_COMMA; then every GLYPH_COMMA left becomes ".".

@@ -80,12 +80,15 @@ void CLEDModel::ButtonString(const BUTTON_STRUCT& button) {
     case BUTTON_RECIPROCAL:
     case BUTTON_POWER_OF_TEN:
       KeepFactorBeforeRootIndex(button);
-      for (int i = 0; button.text[i]; ++i) InsertToken(Line().cursor, L'0', button.text[i]);
+      InsertKeyTokens(button.text);
       break;
-    case BUTTON_DECIMAL_POINT:
-      if (g_OutputMode == L"United States") InsertToken(Line().cursor, L'1', L".");
-      if (g_OutputMode == L"European") InsertToken(Line().cursor, L'1', CString(GLYPH_COMMA));
+    case BUTTON_DECIMAL_POINT: {
+      static constexpr wchar_t kPoint[] = L".";
+      static constexpr wchar_t kComma[] = {GLYPH_COMMA, 0};
+      const wchar_t* const point[] = {g_OutputMode == L"United States" ? kPoint : kComma, nullptr};
+      if (g_OutputMode == L"United States" || g_OutputMode == L"European") InsertKeyTokens(point);
       break;
+    }
     case BUTTON_CLEAR: ClearLine(); break;
     case BUTTON_DELETE: DeleteTokenBeforeCursor(); break;
     case BUTTON_CURSOR_LEFT:

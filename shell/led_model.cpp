@@ -63,6 +63,7 @@ void EmptyLine(LED_LINE_STRUCT& line) {
   line.cursor = 0;
   line.firstVisible = 0;
   line.lastVisible = -1;
+  line.insertedFirst = line.insertedEnd = -1;
 }
 
 }  // namespace
@@ -115,6 +116,7 @@ void CLEDModel::SetLineAndTokens(const CString& text, const CString& tokens) {
   line.widths.clear();
   line.cursor = 0;
   line.firstVisible = 0;
+  line.insertedFirst = line.insertedEnd = -1;
 }
 
 void CLEDModel::ClearLine() {
@@ -129,6 +131,7 @@ void CLEDModel::ClearLine() {
 void CLEDModel::InsertToken(int index, wchar_t /*lengthChar*/, const CString& text) {
   LED_LINE_STRUCT& line = Line();
   index = std::clamp(index, 0, line.tokens.GetLength());
+  line.insertedFirst = line.insertedEnd = -1;
   for (int from = 0; from < text.GetLength(); from += LED_MAX_TOKEN_LENGTH) {
     CString piece = text.Mid(from, LED_MAX_TOKEN_LENGTH);
     line.text.Insert(TokenStart(line.tokens, index), piece);
@@ -156,6 +159,7 @@ void CLEDModel::DeleteToken(int index) {
   LED_LINE_STRUCT& line = Line();
   int count = line.tokens.GetLength();
   if (line.text.IsEmpty() || count == 0) return;
+  line.insertedFirst = line.insertedEnd = -1;
   index = std::clamp(index, 0, count);
   if (index == count) {
     index = count - 1;

@@ -66,6 +66,10 @@ struct LED_LINE_STRUCT {
   int firstVisible = 0;
   int lastVisible = -1;
   int cursor = 0;             // token index 0..token count; the cursor stands before that token
+  // The tokens [first, end) of a value put in bare (a recalled memory, a constant), while nothing
+  // else has changed the line since; -1 for none. A digit typed against it is a new factor.
+  int insertedFirst = -1;
+  int insertedEnd = -1;
 };
 
 class CLEDModel {
@@ -114,6 +118,8 @@ class CLEDModel {
   void SetLineText(const CString& engineText, BOOL replace);
   // Inserts engine text (a memory, a constant's value) at the cursor as one operand, one token
   // per character: bracketed unless it is one unsigned number that no digit or letter touches.
+  // A digit or decimal mark typed right against it afterwards goes in as a new factor ("12"
+  // recalled, then 3, is 12x3), as a digit typed before the recall already is.
   void InsertOperand(const CString& engineText);
 
   // ---- Conversions ----
@@ -209,6 +215,9 @@ class CLEDModel {
   // "String-Standard" editing (led_string_entry.cpp).
   // Deletes the token before the cursor; nothing at the start of the line.
   void DeleteTokenBeforeCursor();
+  // Inserts a key's tokens at the cursor; see InsertOperand for a digit typed against a value
+  // put in bare.
+  void InsertKeyTokens(const wchar_t* const* texts);
   // A root key that brings its own index ("2" or "3" before the root sign) after a digit or a
   // decimal mark: a multiplication sign goes in first, so the digits typed stay a factor.
   void KeepFactorBeforeRootIndex(const BUTTON_STRUCT& button);

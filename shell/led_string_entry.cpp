@@ -1,6 +1,6 @@
 // "String-Standard" editing steps of the display that keep the line meaning what it shows: a
-// recalled value or constant stays one operand, the digits before a root key stay a factor, and
-// Backspace takes the token before the cursor.
+// recalled value or constant stays one operand on both sides, the digits before a root key stay a
+// factor, and Backspace takes the token before the cursor.
 #include <cwctype>
 
 #include "shell/display_exponent.h"
@@ -22,8 +22,30 @@ void CLEDModel::InsertOperand(const CString& engineText) {
   const int at = TokenStart(line.tokens, line.cursor);
   const bool before = at > 0 && JoinsANumber(line.text[at - 1]);
   const bool after = at < line.text.GetLength() && JoinsANumber(line.text[at]);
-  if (before || after || !IsOneUnsignedNumber(display)) display = L"(" + display + L")";
+  const bool bare = !before && !after && IsOneUnsignedNumber(display);
+  if (!bare) display = L"(" + display + L")";
+  const int first = line.cursor;
   InsertCharacters(display);
+  if (bare) {
+    Line().insertedFirst = first;
+    Line().insertedEnd = Line().cursor;
+  }
+}
+
+void CLEDModel::InsertKeyTokens(const wchar_t* const* texts) {
+  if (!texts[0]) return;
+  const LED_LINE_STRUCT& line = Line();
+  const wchar_t typed = texts[0][0];
+  const bool extendsANumber = (typed >= L'0' && typed <= L'9') || typed == L'.' || typed == GLYPH_COMMA;
+  const bool afterValue = extendsANumber && line.cursor == line.insertedEnd;
+  const bool beforeValue = extendsANumber && line.cursor == line.insertedFirst;
+  if (afterValue) InsertToken(line.cursor, L'1', CString(GLYPH_MULTIPLY));
+  for (int i = 0; texts[i]; ++i) InsertToken(Line().cursor, L'0', texts[i]);
+  if (beforeValue) {
+    // The cursor stays after what was typed, so that further digits join it, not the value.
+    InsertToken(Line().cursor, L'1', CString(GLYPH_MULTIPLY));
+    --Line().cursor;
+  }
 }
 
 void CLEDModel::DeleteTokenBeforeCursor() {

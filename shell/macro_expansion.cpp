@@ -117,7 +117,9 @@ Fit Substitute(const MACRO_STRUCT& macro, const CString& call, CString& body) {
     if (!replaced) out += formula[i++];
     if (out.size() > kMaxTextLength) return Fit::kTooLong;
   }
-  body = CString(out);
+  // A formula is stored as it was typed: brackets it leaves open close at its own end.
+  body = WithOpenBracketsClosed(CString(out));
+  if (static_cast<size_t>(body.GetLength()) > kMaxTextLength) return Fit::kTooLong;
   return Fit::kFits;
 }
 

@@ -101,13 +101,13 @@ void CMainFrame::Evaluate() {
     result = kOverlengthString;
   } else {
     ClearCalcError();
-    CString expanded = line;
+    // Brackets the line leaves open are closed first, those of a macro's call too.
+    CString expanded = WithOpenBracketsClosed(line);
     const MACRO_EXPANSION_RESULT expansion = ::ExpandMacros(m_MacroData, expanded);
     // An expansion that outgrows an expression is the same case as an overlong line.
     if (expansion == MACRO_OVERLENGTH) ClearCalcError();
     CString evalText;
-    // Brackets the line leaves open are closed at its end.
-    if (expansion == MACRO_EXPANDED) m_wndLED.ToEvalText(WithOpenBracketsClosed(expanded), evalText);
+    if (expansion == MACRO_EXPANDED) m_wndLED.ToEvalText(expanded, evalText);
     if (expansion != MACRO_EXPANDED || evalText.GetLength() >= kWorkBufferSize) {
       result = kOverlengthString;
     } else {
@@ -148,9 +148,6 @@ void CMainFrame::Evaluate() {
           g_Variables[1].re = value.re;
           g_Variables[1].im = value.type == VALUE_COMPLEX ? value.im : 0.0;
         }
-        // The engine may have switched to radians on the way (a complex argument of a
-        // trigonometric function, an integral): the result is in radians then, but the angle
-        // unit stays the user's, and the display's next key sets the engine's back from it.
         if (radix == 10) {
           FormatDecimalResult(value, result, kWorkBufferSize);
         } else {

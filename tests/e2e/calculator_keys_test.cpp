@@ -3,10 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cwchar>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "common/quorven_list_box.h"
+#include "shell/frame_buttons_tables.h"
 #include "shell/main_frame.h"
 #include "tests/platform/support/fail_on_stall.h"
+#include "tests/shell/main_frame_test_support.h"
 #include "tests/shell/string_line_cases.h"
 #include "tests/support/program.h"
 
@@ -258,20 +267,113 @@ TEST(CalculatorKeys, TheDeleteKeyFollowsBackspacesRule) {
   }
 }
 
-// The lines of the default input mode, each key pressed on the display as the keys' buttons press
-// it and "=" by Return: what the line shows and what the result line shows for it. In the
-// trigonometry mode the angle unit stays DEG whatever a line gave.
-TEST(CalculatorKeys, StringLinesGiveWhatTheyReadAs) {
-  for (const string_lines::Case& c : string_lines::Cases()) {
-    Program tallix({.mode = c.mode});
-    std::vector<headless::ScriptStep> steps = e2e::Steps("wait 0");
-    for (int code : c.codes) {
-      if (code == BTN_EQUALS) {
-        steps = steps + e2e::Steps("key RETURN");
-      } else {
-        steps = steps + e2e::Check([&tallix, code] { tallix.Frame()->m_wndLED.OnButton(code); });
+// The lines of the default input mode, each pressed as a user presses it: typed keys, taps on the
+// pad and the function grid (SHIFT first where the key is shifted), the functions list, the tools
+// panel between modes, the constants page's lists; "=" by Return. What the line and the result
+// line show then; the angle unit stays DEG whatever a line gave.
+std::vector<headless::ScriptStep> TapStep(std::function<POINT(CMainFrame&)> where) {
+  return std::vector<headless::ScriptStep>{e2e::TapAt(std::move(where))} + e2e::Steps("wait 20");
+}
+
+// The steps of the functions list's row `row` (the arithmetic F0 key opens it: its seven
+// functions, then the macros), chosen by keys from its top.
+std::vector<headless::ScriptStep> FunctionsListRow(int row) {
+  std::string keys = "wait 100";
+  for (int i = 0; i < 12; ++i) keys += "; key UP";
+  for (int i = 0; i < row; ++i) keys += "; key DOWN";
+  return TapStep([](CMainFrame& f) { return e2e::FunctionKey(f, 2); }) + e2e::Steps(keys + "; key RETURN; wait 50");
+}
+
+class StringLineKeys {
+ public:
+  explicit StringLineKeys(int mode) : mode_(mode) {}
+
+  // The steps a user takes for a code of the table (or one of its other steps).
+  std::vector<headless::ScriptStep> StepsOf(int code) {
+    switch (code) {
+      case string_lines::TO_ARITHMETIC: return ToMode(0);
+      case string_lines::TO_TRIGONOMETRY: return ToMode(1);
+      case string_lines::MACRO_MA: return FunctionsListRow(7);  // the one macro stored
+      case string_lines::INTEGRAL: return FunctionsListRow(1);
+      case string_lines::DERIVATIVE: return FunctionsListRow(0);
+      case string_lines::PLANCK_CONSTANT: return SendPlanckConstant();
+      case BTN_EQUALS: return e2e::Steps("key RETURN");
+      case BTN_DELETE: return e2e::Steps("key BACKSPACE");
+      case BTN_CURSOR_LEFT: return FocusLine() + e2e::Steps("key LEFT");
+      case BTN_CURSOR_BACK_10: {
+        std::vector<headless::ScriptStep> steps = FocusLine();
+        for (int i = 0; i < 10; ++i) steps = steps + e2e::Steps("key LEFT");
+        return steps;
+      }
+      case BTN_NEGATIVE: return Pad(L'~');
+      case BTN_CLEAR: return Pad(L'C');
+      case BTN_MEMORY_STORE: return Pad(L'M');
+      case BTN_MEMORY_RECALL: return Pad(L'R');
+      case BTN_ANS: return Shift() + Pad(L'=');
+      default: break;
+    }
+    if (code >= 0 && code < 20 && std::wcschr(L"0123456789/*-.+", KEYPAD_TEXT[code]))
+      return e2e::Steps(e2e::Typed(std::string(1, static_cast<char>(KEYPAD_TEXT[code]))));
+    for (const auto& [typedCode, sign] : {std::pair{BTN_OPEN_BRACKET, "("}, std::pair{BTN_CLOSE_BRACKET, ")"},
+                                          std::pair{BTN_COMMA, ","}, std::pair{BTN_POWER, "^"}})
+      if (code == typedCode) return e2e::Steps(e2e::Typed(sign));
+    for (bool shifted : {false, true}) {
+      for (int key = GRID_KEY_F0; key <= GRID_KEY_F9; ++key) {
+        const FUNCTION_KEY_ACTION action = FunctionKeyAction(mode_, key, shifted);
+        if (action.kind != FKEY_CODE || action.code != code) continue;
+        return (shifted ? Shift() : std::vector<headless::ScriptStep>{}) +
+               TapStep([key](CMainFrame& f) { return e2e::FunctionKey(f, key); });
       }
     }
+    ADD_FAILURE() << "no key of mode " << mode_ << " gives code " << code;
+    return {};
+  }
+
+ private:
+  std::vector<headless::ScriptStep> Pad(wchar_t sign) {
+    return TapStep([sign](CMainFrame& f) { return e2e::PadKey(f, sign); });
+  }
+  std::vector<headless::ScriptStep> Shift() {
+    return TapStep([](CMainFrame& f) { return e2e::FunctionKey(f, GRID_KEY_SHIFT); });
+  }
+  // The keypad focus goes up from the pad to the display, whose line the arrows then walk.
+  std::vector<headless::ScriptStep> FocusLine() {
+    if (lineFocused_) return {};
+    lineFocused_ = true;
+    return e2e::Steps("key UP; key UP; key UP; key UP");
+  }
+  std::vector<headless::ScriptStep> ToMode(int mode) {
+    mode_ = mode;
+    lineFocused_ = false;  // a new mode starts with the focus on the pad
+    return e2e::Steps("key TOOLS; key " + std::to_string(mode + 1) + "; wait 50");
+  }
+  // The constants list, opened on the page and walked by keys to Planck's constant (the 6th of
+  // the first group), then the page's key that sends it to the line.
+  std::vector<headless::ScriptStep> SendPlanckConstant() {
+    const auto hotSpot = [](int spot) {
+      return [spot](CMainFrame& f) { return e2e::CentreOf(f.m_wndConverter, f.m_wndConverter.m_rcHotSpots[spot]); };
+    };
+    std::string keys = "wait 100";
+    for (int i = 0; i < 20; ++i) keys += "; key UP";
+    for (int i = 0; i < 5; ++i) keys += "; key DOWN";
+    return TapStep(hotSpot(HOTSPOT_FROM)) + e2e::Steps(keys + "; key RETURN; wait 100") +
+           TapStep(hotSpot(HOTSPOT_TO));
+  }
+
+  int mode_;
+  bool lineFocused_ = false;
+};
+
+TEST(CalculatorKeys, StringLinesGiveWhatTheyReadAs) {
+  for (const string_lines::Case& c : string_lines::Cases()) {
+    Program tallix({.mode = c.mode, .prepare = [](const std::filesystem::path& folder) {
+                      std::ofstream(folder / "m.mcr", std::ios::binary)
+                          << frame_test::MacroLine(string_lines::kMacroName, 1, string_lines::kMacroParameters,
+                                                   string_lines::kMacroFormula);
+                    }});
+    StringLineKeys keys(c.mode);
+    std::vector<headless::ScriptStep> steps = e2e::Steps("wait 100");
+    for (int code : c.codes) steps = steps + keys.StepsOf(code);
     tallix.Play(steps);
     EXPECT_EQ(tallix.Line(), c.line) << c.name;
     EXPECT_EQ(tallix.Result(), c.shown) << c.name;

@@ -90,7 +90,8 @@ TEST(InverseAtRealArguments, PrincipalValuesOutsideTheDomain) {
   ExpectEachPart({
       Near("asin 2 leaves pi/2 downwards", L"asin(2)", kHalfPi, -1.3169578969248168, RAD, kTight),
       Near("acos -2 leaves pi downwards", L"acos(-2)", kPi, -1.3169578969248168, RAD, kTight),
-      Near("acos of a real argument converts its real part only", L"acos(-2)", 180, -1.3169578969248168, DEG, kTight),
+      Near("acos of a real argument is in degrees in both parts", L"acos(-2)", 180, -75.456129290216892004, DEG,
+           kTight),
       Near("acosh -2", L"acosh(-2)", 1.3169578969248168, kPi, RAD, kTight),
       Near("acosh -1e8 takes the same branch", L"acosh(-100000000)", 19.11382792451231, kPi, RAD, kTight),
       Near("acosh 0.5", L"acosh(0.5)", 0, 1.0471975511965979, RAD, kTight),
@@ -116,7 +117,7 @@ TEST(InverseAtRealArguments, PrincipalValuesOutsideTheDomain) {
 TEST(InverseAtRealArguments, HugeArgumentsDoNotOverflow) {
   ExpectEachPart({
       Near("asin 1e308", L"asin(1e308)", kHalfPi, -709.88935582272597, RAD, kTight),
-      Near("acos -1e308 in degrees", L"acos(-1e308)", 180, -709.88935582272597, DEG, kTight),
+      Near("acos -1e308 in degrees", L"acos(-1e308)", 180, -40673.664009902951, DEG, kTight),
       Near("acos -1e308", L"acos(-1e308)", kPi, -709.88935582272597, RAD, kTight),
       Near("acosh -1e308", L"acosh(-1e308)", 709.88935582272597, kPi, RAD, kTight),
       Near("asinh -1e308", L"asinh(-1e308)", -709.88935582272597, 0, RAD, kTight),
@@ -241,14 +242,15 @@ TEST(InverseAtRealArguments, GeneratedArgumentsAgreeWithTheLibraryIdentities) {
           SCOPED_TRACE(::testing::Message() << std::string(name.begin(), name.end()) << "(" << x << ") angle " << angle);
           Expected e = Reference(name, x);
           const bool real = e.im == 0;
-          // Real values are in the unit; complex ones of asin, asec and acsc switch to radians,
-          // acos converts its real part only.
-          const bool switches = isTrig && !real && name != L"acos";
-          if (isTrig && !switches) e.re *= unitPerRadian[angle];
+          // Values are in the unit, complex ones in both parts, and the unit stays.
+          if (isTrig) {
+            e.re *= unitPerRadian[angle];
+            e.im *= unitPerRadian[angle];
+          }
           g_AngleMode = angle;
           const Applied r = ApplyOperator(name.c_str(), {{x, 0.0}});
           ASSERT_EQ(r.error, 0);
-          EXPECT_EQ(g_AngleMode, switches ? RAD : angle);
+          EXPECT_EQ(g_AngleMode, angle);
           // Each part to its own size, so that the small imaginary part of asin just above 1 keeps
           // its digits beside pi/2; a part 0 is exactly 0.
           const double error = std::fmax(PartError(r.top.re, e.re), PartError(r.top.im, e.im));

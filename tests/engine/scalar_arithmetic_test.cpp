@@ -1,5 +1,6 @@
 // Arithmetic signs, percent, powers, roots, exponential and logarithms through whole expressions.
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "tests/engine/scalar_test_support.h"
@@ -45,7 +46,12 @@ TEST(ScalarArithmetic, PowersAndRoots) {
       Value("a power below the smallest double is 0, as a product's underflow", L"10^(-400)", 0),
       Value("degree on the left", L"3 root 8", 2),
       Value("square root by root", L"2 root 4", 2),
-      Near("odd root of a negative is the principal complex root", L"3 root (-8)", 1, 1.7320508075688772),
+      Value("an odd whole root of a negative number is real", L"3 root (-8)", -2, 0),
+      Value("a fifth root", L"5 root (-32)", -2, 0),
+      Value("a negative odd degree", L"(-3) root (-8)", -0.5, 0),
+      Value("an even root of a negative number stays complex", L"2 root (-4)", 0, 2),
+      Near("a fractional degree keeps the principal root", L"2.5 root (-32)", 1.2360679774997896964,
+           3.8042260651806142885),
       // The degree 2^-40: (-1)^(2^40) is 1 exactly, as "^" gives it.
       Value("a root of a tiny degree turns by its exact exponent", L"0.0000000000009094947017729282 root (-1)", 1, 0),
       Value("the same power by ^", L"(-1)^1099511627776", 1, 0),
@@ -313,6 +319,42 @@ TEST(ScalarArithmetic, LastOperandIsTheRightOperand) {
   g_LastOperand = -99;
   EvaluateComplex(nullptr, L"-4", nullptr, nullptr, 0, 10);
   EXPECT_EQ(g_LastOperand, -99);
+}
+
+// An odd whole root of a negative real is the negative of the root of its magnitude, bit for bit,
+// from the root operator (the degree left) and the key evaluators' x-th root (the degree right)
+// alike. Reference values: mpmath, 40 digits. A root is the power by the degree's reciprocal
+// rounded once, which moves a root of a number far from 1 by up to |ln x| / 2^53 of itself.
+TEST(ScalarArithmetic, OddRootsOfNegativeNumbersAreReal) {
+  ExpectCases({
+      Near("cube root of -2", L"3 root (-2)", -1.2599210498948731648, 0, DEG, 3e-16),
+      Near("seventh root of a tiny number", L"7 root (-1e-300)", -1.3894954943731376371e-43, 0, DEG, 7e-14),
+      Near("cube root of a huge number", L"3 root (-1e308)", -4.6415888336127788924e+102, 0, DEG, 7e-14),
+      Near("ninth root", L"9 root (-123.456)", -1.7076161149188921767, 0, DEG, 3e-16),
+  });
+  std::mt19937_64 random(58);
+  std::uniform_real_distribution<double> exponent(-300, 300);
+  for (int k = 0; k < 2000; ++k) {
+    const double x = std::pow(10.0, exponent(random));
+    const double degree = 2.0 * static_cast<double>(random() % 50) + 1.0;
+    COMPLEX_STRUCT stack[2] = {{degree, 0}, {x, 0}};
+    int count = 2;
+    ClearCalcError();
+    HandleRoot(stack, &count, 0);
+    const double positive = stack[0].re;
+    stack[0] = {degree, 0};
+    stack[1] = {-x, 0};
+    count = 2;
+    HandleRoot(stack, &count, 0);
+    ASSERT_EQ(stack[0].re, -positive) << degree << " root -" << x;
+    ASSERT_EQ(stack[0].im, 0.0);
+    stack[0] = {-x, 0};
+    stack[1] = {degree, 0};
+    count = 2;
+    HandleIroot(stack, &count, 0);
+    ASSERT_EQ(stack[0].re, -positive) << "-" << x << " iroot " << degree;
+    ASSERT_EQ(stack[0].im, 0.0);
+  }
 }
 
 }  // namespace

@@ -187,23 +187,32 @@ TEST(ScalarTrig, InversesConvertTheirResult) {
   });
 }
 
-// A complex argument (or a complex result of asin, asec, acsc) leaves the evaluation in radians.
-TEST(ScalarTrig, ComplexValuesSwitchToRadians) {
+// A complex argument is an angle in the unit shown, and a complex inverse comes out in it; no
+// evaluation changes the unit. Reference values: mpmath, 40 digits.
+TEST(ScalarTrig, ComplexAnglesAreInTheUnitShown) {
   const struct {
     const char* what;
     const wchar_t* text;
     int angle;
     double re, im;
-    int angleAfter;
   } cases[] = {
-      // sin(1)cosh(1) and cos(1)sinh(1) from mpmath.
-      {"sin of 1+i takes 1 as radians", L"sin(1+i)", DEG, 1.2984575814159773, 0.63496391478473610826, ANGLE_RAD},
-      {"from grads too", L"sin(1+i)", GRAD, 1.2984575814159773, 0.63496391478473610826, ANGLE_RAD},
-      {"asin 2 is left in radians", L"asin(2)", DEG, 1.5707963267948966, -1.3169578969248168, ANGLE_RAD},
-      {"acos 2 converts its real part and keeps degrees", L"acos(2)", DEG, 0, 1.3169578969248168, ANGLE_DEG},
-      {"acos of a complex argument", L"acos(1+i)", GRAD, 0.90455689430238136413, -1.0612750619050356520, ANGLE_RAD},
-      {"asin of a complex argument", L"asin(1+i)", DEG, 0.66623943249251525510, 1.0612750619050356520, ANGLE_RAD},
-      {"a real sine keeps the unit", L"sin(30)", GRAD, 0.4539904997395468, 0, ANGLE_GRAD},
+      {"sin of 1+i degrees", L"sin(1+i)", DEG, 0.017455064658269850375, 0.017451520273648611324},
+      {"sin of 1+i grads", L"sin(1+i)", GRAD, 0.015709255164266553649, 0.015706671307877277744},
+      {"sin of 1+i radians", L"sin(1+i)", RAD, 1.2984575814159772948, 0.63496391478473610826},
+      {"a whole turn less first: sin of 1000000+i degrees", L"sin(1000000+i)", DEG, -0.98495775161818668866,
+       0.0030308863117022707474},
+      {"sin of 180+i degrees has no real part", L"sin(180+i)", DEG, 0, -0.017454178629595111183},
+      {"cos of 90+i degrees has none either", L"cos(90+i)", DEG, 0, -0.017454178629595111183},
+      {"tan of 45+90i degrees", L"tan(45+90*i)", DEG, 0.086266738334054414697, 0.99627207622074994426},
+      {"asin 2 in degrees", L"asin(2)", DEG, 90, -75.456129290216892004},
+      {"acos 2 in degrees", L"acos(2)", DEG, 0, 75.456129290216892004},
+      {"acos of 1+i in grads", L"acos(1+i)", GRAD, 57.585880414430836118, -67.562868832937459508},
+      {"asin of 1+i in degrees", L"asin(1+i)", DEG, 38.172707627012247493, 60.806581949643713557},
+      {"asin 2 in radians", L"asin(2)", RAD, 1.5707963267948966192, -1.3169578969248167086},
+      {"a real sine", L"sin(30)", GRAD, 0.45399049973954679156, 0},
+      // The order of the terms changes nothing: sin(i) + sin(30) in degrees.
+      {"a complex term first", L"sin(i)+sin(30)", DEG, 0.5, 0.017454178629595111183},
+      {"a complex term last", L"sin(30)+sin(i)", DEG, 0.5, 0.017454178629595111183},
   };
   for (const auto& c : cases) {
     ClearCalcError();
@@ -214,7 +223,7 @@ TEST(ScalarTrig, ComplexValuesSwitchToRadians) {
     EXPECT_EQ(g_ErrorCode, 0) << c.what;
     EXPECT_NEAR(r.re, c.re, 5e-15 * std::hypot(c.re, c.im)) << c.what;
     EXPECT_NEAR(r.im, c.im, 5e-15 * std::hypot(c.re, c.im)) << c.what;
-    EXPECT_EQ(g_AngleMode, c.angleAfter) << c.what;
+    EXPECT_EQ(g_AngleMode, c.angle) << c.what;
   }
 }
 
@@ -234,25 +243,25 @@ TEST(ScalarTrig, AgreeWithHighPrecisionReference) {
 // Far from the real axis cosh and sinh of the imaginary part overflow, and so does the e^-y that
 // the tangent works with below the axis, while tan, cot, sec and csc have finite values: +-i with a
 // real part far below a rounding, or numbers among the subnormal ones (exact to their last unit,
-// 4.9e-324), or 0 where the true value lies below them. The real part counts in radians, as with
-// any complex argument. Reference values: mpmath, 50 digits.
+// 4.9e-324), or 0 where the true value lies below them. Angles in radians. Reference values:
+// mpmath, 50 digits.
 TEST(ScalarTrig, FarFromTheRealAxisTheValuesAreFinite) {
   constexpr double kSubnormalUnits = 5e-15;
   ExpectCases({
       // true 2.4466109355823209443e-695 - i
-      Value("tan far below the axis", L"tan(1+(-800)*i)", 0, -1),
-      Value("tan far above it", L"tan(1+800*i)", 0, 1),
+      Value("tan far below the axis", L"tan(1+(-800)*i)", 0, -1, RAD),
+      Value("tan far above it", L"tan(1+800*i)", 0, 1, RAD),
       // true 3.6439436729163808941e-617 - i and 3.8998575558147785616e-869 - i
-      Value("tan just beyond the overflow of e^-y", L"tan(1+(-710)*i)", 0, -1),
-      Value("tan of a negative real part, far below", L"tan(-2+(-1000)*i)", 0, -1),
+      Value("tan just beyond the overflow of e^-y", L"tan(1+(-710)*i)", 0, -1, RAD),
+      Value("tan of a negative real part, far below", L"tan(-2+(-1000)*i)", 0, -1, RAD),
       // true 2.4466109355823209443e-695 + i
-      Value("cot far below the axis", L"ctan(1+(-800)*i)", 0, 1),
+      Value("cot far below the axis", L"ctan(1+(-800)*i)", 0, 1, RAD),
       // true 3.9635221909326970719e-348 + 6.1728200769997047075e-348i
-      Value("sec below the smallest double", L"sec(1+800*i)", 0, 0),
-      Near("sec", L"sec(1+711*i)", 1.7794680037493423593e-309, 2.7713572148154643151e-309, DEG, kSubnormalUnits),
-      Near("csc below the axis", L"csc(1+(-711)*i)", 2.7713572148154643151e-309, 1.7794680037493423593e-309, DEG,
+      Value("sec below the smallest double", L"sec(1+800*i)", 0, 0, RAD),
+      Near("sec", L"sec(1+711*i)", 1.7794680037493423593e-309, 2.7713572148154643151e-309, RAD, kSubnormalUnits),
+      Near("csc below the axis", L"csc(1+(-711)*i)", 2.7713572148154643151e-309, 1.7794680037493423593e-309, RAD,
            kSubnormalUnits),
-      Near("csc above it", L"csc(2+711*i)", 2.9947413870982015767e-309, 1.3705660191608927793e-309, DEG,
+      Near("csc above it", L"csc(2+711*i)", 2.9947413870982015767e-309, 1.3705660191608927793e-309, RAD,
            kSubnormalUnits),
   });
 }
@@ -266,15 +275,15 @@ TEST(ScalarTrig, NextToTheOverflowTheFiniteValuesStay) {
   constexpr double kFewUnits = 1e-15;
   ExpectCases({
       // true 9.905e-617 - i and 9.905e-617 + i
-      Value("tan where 2 e^-y overflows", L"tan(1+(-709.5)*i)", 0, -1),
-      Value("cot there", L"ctan(1+(-709.5)*i)", 0, 1),
-      Value("tan at the start of it", L"tan(2+(-709.1)*i)", 0, -1),
+      Value("tan where 2 e^-y overflows", L"tan(1+(-709.5)*i)", 0, -1, RAD),
+      Value("cot there", L"ctan(1+(-709.5)*i)", 0, 1, RAD),
+      Value("tan at the start of it", L"tan(2+(-709.1)*i)", 0, -1, RAD),
       Near("sin beyond the overflow of cosh", L"sin(0.5+710.6*i)", 9.75775724826810867822e+307,
-           1.78614548344054543307e+308, DEG, kFewUnits),
-      Near("sec there", L"sec(1.5+710.6*i)", 3.47551390611933974321e-310, 4.90096811224239559370e-309, DEG,
+           1.78614548344054543307e+308, RAD, kFewUnits),
+      Near("sec there", L"sec(1.5+710.6*i)", 3.47551390611933974321e-310, 4.90096811224239559370e-309, RAD,
            kFewUnits),
-      Error("cos whose imaginary part overflows", L"cos(1+(-711)*i)", -7),
-      Error("sin beyond the largest double", L"sin(0.5+750*i)", -7),
+      Error("cos whose imaginary part overflows", L"cos(1+(-711)*i)", -7, RAD),
+      Error("sin beyond the largest double", L"sin(0.5+750*i)", -7, RAD),
   });
 }
 

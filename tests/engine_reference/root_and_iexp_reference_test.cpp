@@ -44,15 +44,18 @@ Outcome Apply(const wchar_t* name, COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
 
 // x^(1/n), checked typed as "n root x" (every other case) or applied as "x iroot n". The engine's
 // exponent is the reciprocal of the degree, correctly rounded for a real degree and within a few
-// units of it for a complex one.
+// units of it for a complex one. An odd whole degree of a negative real radicand has the real root
+// -(|x|^(1/n)).
 void CheckRoot(Sweep& sweep, COMPLEX_STRUCT x, COMPLEX_STRUCT n, bool typed) {
-  WideComplex radicand(x.re, x.im);
+  const bool realOddRoot = x.im == 0.0 && x.re < 0.0 && n.im == 0.0 && std::fabs(std::fmod(n.re, 2.0)) == 1.0;
+  WideComplex radicand(realOddRoot ? -x.re : x.re, x.im);
   WideComplex degree(n.re, n.im);
   WideComplex exponent, logX, root;
   mpc_ui_div(exponent, 1, degree, MPC_RNDNN);
   mpc_log(logX, radicand, MPC_RNDNN);
   mpc_mul(root, logX, exponent, MPC_RNDNN);
   mpc_exp(root, root, MPC_RNDNN);
+  if (realOddRoot) mpc_neg(root, root, MPC_RNDNN);
   // How far the exponent the engine forms may lie from 1/n, times |log x|, in units of the root.
   long double exponentError = 0.0L;
   if (n.im == 0.0) {

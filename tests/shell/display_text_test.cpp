@@ -1,6 +1,7 @@
 // Display text: token maps, display glyphs to engine syntax and back, memory text of results.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
@@ -20,6 +21,16 @@ std::wstring ToEngine(const wchar_t* display) {
   CString out;
   DisplayToEvalText(display, out);
   return out.str();
+}
+
+// A display text and the engine text it reads as.
+struct ReadingCase {
+  const char* name;
+  std::wstring display;
+  const wchar_t* engine;
+};
+void ExpectReadings(std::initializer_list<ReadingCase> cases) {
+  for (const ReadingCase& c : cases) EXPECT_EQ(ToEngine(c.display.c_str()), c.engine) << c.name;
 }
 
 TEST_F(DisplayTextTest, TokenMapReadsLengthsAndRefusesWhatDoesNotCoverTheText) {
@@ -51,11 +62,7 @@ TEST_F(DisplayTextTest, TokenMapReadsLengthsAndRefusesWhatDoesNotCoverTheText) {
 }
 
 TEST_F(DisplayTextTest, EveryGlyphBecomesEngineSyntax) {
-  struct Case {
-    const char* name;
-    const wchar_t* display;
-    const wchar_t* engine;
-  } cases[] = {
+  ExpectReadings({
       {"multiplication sign", L"2\u00D73", L"2*3"},
       {"division sign", L"6\u00F72", L"6/2"},
       {"minus sign", L"5\u22121", L"5-1"},
@@ -84,10 +91,7 @@ TEST_F(DisplayTextTest, EveryGlyphBecomesEngineSyntax) {
       {"root sign last", L"2\u221A", L"RT(2,"},
       {"unbalanced bracket before a root", L")\u221A(4)", L")\u221A(4)"},
       {"root sign first", L"\u221A(4)", L"\u221A(4)"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(ToEngine(c.display), c.engine) << c.name;
-  }
+  });
 }
 
 // The exponent entry (a number, EXP, the exponent's sign and digits) is one number of the engine
@@ -122,10 +126,12 @@ TEST_F(DisplayTextTest, ExponentEntriesAreOneNumber) {
       {"a negative fractional exponent", std::wstring(L"2exp") + minus + L"3.5", L"(2*10^(-3.5))"},
       {"a bracketed fractional exponent", L"2exp(3.5)", L"(2*10^(3.5))"},
       {"nothing after EXP", L"2exp", L"2*10^"},
+      {"no mantissa and no exponent", L"exppi", L"1*10^pi"},
       {"a name after EXP", L"2exppi", L"2*10^pi"},
       {"a sign alone after EXP", std::wstring(L"2exp") + minus, L"2*10^-"},
       {"a bracket left open after EXP", L"2exp(1+2", L"2*10^(1+2"},
       {"two entries", L"2exp3+4exp5", L"2E3+4E5"},
+      {"two entries in a row, a product", L"2exp3exp2", L"2E3*1E2"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ToEngine(c.display.c_str()), c.engine) << c.name;
@@ -169,12 +175,95 @@ TEST_F(DisplayTextTest, OpenBracketsCloseAtTheEnd) {
     const wchar_t* line;
     const wchar_t* closed;
   } cases[] = {
-      {L"(-5", L"(-5)"},   {L"log(100", L"log(100)"}, {L"log((10", L"log((10))"}, {L"(1)+(2", L"(1)+(2)"},
-      {L"2)", L"2)"},      {L"1)+(2", L"1)+(2"},      {L"", L""},                 {L"sin(30)", L"sin(30)"},
+      {L"log(100", L"log(100)"}, {L"log((10", L"log((10))"}, {L"(1)+(2", L"(1)+(2)"},
+      {L"2)", L"2)"},            {L"1)+(2", L"1)+(2)"},      {L"", L""},
+      {L"sin(30)", L"sin(30)"},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(WithOpenBracketsClosed(cases[i].line).str(), cases[i].closed) << "row " << i;
   }
+}
+
+// The sign key's "(-" that no ")" closes is a sign of its own; one closed by hand is a bracket.
+TEST_F(DisplayTextTest, TheSignKeysBracketLeftOpenIsASign) {
+  const std::wstring sign(1, SIGN_KEY_MARK);
+  struct Case {
+    const char* name;
+    std::wstring line;
+    std::wstring read;
+  } cases[] = {
+      {"alone", L"(-5", sign + L"5"},
+      {"before a sum", L"2\u00D7(-3+4", L"2\u00D7" + sign + L"3+4"},
+      {"closed by hand", L"(-3+4)\u00D72", L"(-3+4)\u00D72"},
+      {"inside a function's bracket", L"log((-2+12", L"log(" + sign + L"2+12)"},
+      {"a function's bracket inside it", L"(-sin(30", sign + L"sin(30)"},
+      {"the last one closed by hand", L"(-2\u00D7(-3)", sign + L"2\u00D7(-3)"},
+      {"a bracket typed before it", L"((-2", L"(" + sign + L"2)"},
+      {"two of them", L"(-(-2", sign + sign + L"2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithOpenBracketsClosed(c.line.c_str()).str(), c.read) << c.name;
+}
+
+// Two operands that meet are a product; words stay whole.
+TEST_F(DisplayTextTest, OperandsThatMeetAreAProduct) {
+  ExpectReadings({
+      {"pi twice", L"pipi", L"pi*pi"},
+      {"i before pi", L"ipi", L"i*pi"},
+      {"pi before e", L"pie", L"pi*e"},
+      {"pi before a function", L"pisin(30)", L"pi*sin(30)"},
+      {"the answer before a digit", L"[ans]2", L"[VRE]*2"},
+      {"a matrix name before a digit", L"[VA]2", L"[VA]*2"},
+      {"a factorial before a bracket", L"3!(2)", L"3!*(2)"},
+      {"a factorial before a digit", L"3!2", L"3!*2"},
+      {"a percent before a bracket", L"50%(2)", L"50%*(2)"},
+      {"i before a root key", L"i2\u221A(9)", L"i*RT(2,9)"},
+      {"a bracket before a root key", L"(2)2\u221A(9)", L"(2)*RT(2,9)"},
+      {"x before a digit", L"x2", L"x*2"},
+      {"a digit before x", L"2x", L"2*x"},
+      {"e before a power", L"e^2", L"e^2"},
+      {"a function's name holds no i", L"tri([VA])", L"tri([VA])"},
+      {"nor does a hyperbolic one", L"asinh(i)", L"asinh(i)"},
+      {"a statistic of the data", L"2median(X)", L"2*median(X)"},
+      {"a digit before an integral", L"2\u222B(x,x,0,1)", L"2*fnInt(x,x,0,1)"},
+      {"a word operator between blanks", L"7 mod 2", L"7 mod 2"},
+      {"a macro's call", L"2Ma(3)", L"2*Ma(3)"},
+      {"a parameter after a digit", L"2\u03B1", L"2*\u03B1"},
+      {"letters that are no words stay one name", L"pizza", L"pizza"},
+      {"a hexadecimal digit before a function", L"Anot(5)", L"A*not(5)"},
+  });
+}
+
+// A sign where no operand precedes it takes the operand after it: up to its factorials, percents
+// and powers. At the start of a bracket the engine's own minus takes it as it stands.
+TEST_F(DisplayTextTest, SignsBelongToTheOperandAfterThem) {
+  const std::wstring sign(1, SIGN_KEY_MARK);
+  ExpectReadings({
+      {"after a product", L"2\u00D7\u22123", L"2*(-3)"},
+      {"in an exponent", L"2^\u22121", L"2^(-1)"},
+      {"after a plus", L"5+\u22123", L"5+(-3)"},
+      {"after a minus", L"5\u2212\u22123", L"5-(-3)"},
+      {"two signs", L"2\u00D7\u2212\u22123", L"2*(-(-3))"},
+      {"a leading plus is nothing", L"+3", L"3"},
+      {"a plus after an operator is nothing", L"2\u00D7+3", L"2*3"},
+      {"at the start it takes a power in", L"\u22122^2", L"-2^2"},
+      {"at a bracket's start too", L"(\u22122^2)", L"(-2^2)"},
+      {"a factorial", L"2\u00D7\u22123!", L"2*(-3!)"},
+      {"a function", L"2\u00D7\u2212sin(30)", L"2*(-sin(30))"},
+      {"a bracket", L"2\u00D7\u2212(1+2)", L"2*(-(1+2))"},
+      {"a power", L"2^\u22122^2", L"2^(-2^2)"},
+      {"a power with its own sign", L"2\u00D7\u22122^\u22121", L"2*(-2^(-1))"},
+      {"a name", L"2^\u2212x", L"2^(-x)"},
+      {"an exponent entry", L"2\u00D7\u22121exp3", L"2*(-1E3)"},
+      {"a word operator before it", L"7 mod \u22122", L"7 mod (-2)"},
+      {"an argument's start", L"3\u221A(\u22128)", L"RT(3,-8)"},
+      {"a subtraction stays", L"3\u22122", L"3-2"},
+      {"nothing after it is left to refuse", L"2\u00D7\u2212", L"2*-"},
+      {"the sign key alone", sign + L"5", L"-5"},
+      {"the sign key before a sum's first term", L"2\u00D7" + sign + L"3+4", L"2*(-3)+4"},
+      {"the sign key after a digit", L"2" + sign + L"3", L"2*(-3)"},
+      {"the sign key after EXP", L"2exp" + sign + L"3+1", L"2E-3+1"},
+      {"the sign key with nothing after it", L"12" + sign + L"\u00D73", L"12*-*3"},
+  });
 }
 
 TEST_F(DisplayTextTest, EmptyInputLeavesTheOutputAlone) {

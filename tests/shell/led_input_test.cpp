@@ -13,7 +13,6 @@
 
 #include "display_test_support.h"
 #include "shell/display_text.h"
-#include "string_line_cases.h"
 #include "tests/support/basic_key_sequences.h"
 
 namespace {
@@ -251,59 +250,6 @@ TEST_F(ButtonSequenceTest, RecallInsertsTheMemoryAsOneOperand) {
     d.OnButton(BTN_MEMORY_RECALL);
     EXPECT_EQ(d.GetLineText().str(), c.line) << c.name;
     EXPECT_TRUE(IsTokenMapConsistent(d.GetLineText(), d.GetLineTokens())) << c.name;
-  }
-}
-
-// Every line of the shared table played into the display: the line it shows, and the value of
-// that line as "=" reads it (brackets closed, engine syntax, the display's angle unit), with the
-// result put on the result line as the frame puts it, for M to store.
-TEST_F(ButtonSequenceTest, StringLinesShowWhatTheyReadAsAndGiveTheirValue) {
-  for (const string_lines::Case& c : string_lines::Cases()) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    RecordingDisplay d;
-    d.SetMode(c.mode);
-    double value = NAN;
-    int error = 0;
-    for (int code : c.codes) {
-      if (code != BTN_EQUALS) {
-        d.OnButton(code);
-        continue;
-      }
-      CString engine;
-      d.ToEvalText(WithOpenBracketsClosed(d.GetLineText()), engine);
-      wchar_t work[EXPRESSION_BUFFER_SIZE] = {};
-      std::wcsncpy(work, engine, EXPRESSION_BUFFER_SIZE - 1);
-      ClearCalcError();
-      SetAngleMode(d.GetAngleUnit() - BTN_DEG);
-      CALC_VALUE_STRUCT result{};
-      EvaluateExpression(&result, work, 0, 10);
-      error = GetCalcError();
-      value = error == 0 ? result.re : NAN;
-      FreeCalcValue(&result);
-      d.OnButton(BTN_EQUALS);
-      CString text;
-      if (error == 0) {
-        const double magnitude = std::fabs(value);
-        if ((magnitude > 0 && magnitude < 0.0001) || magnitude > 1e11) {
-          wchar_t buffer[EXPRESSION_BUFFER_SIZE];
-          FormatResult(value, 12, 1, buffer, 0);
-          text = buffer;
-        } else {
-          DoubleToString(text, value);
-        }
-        d.m_dLastValue = value;
-      }
-      d.SetResult(text);
-    }
-    EXPECT_EQ(d.GetLineText().str(), c.line);
-    EXPECT_TRUE(IsTokenMapConsistent(d.GetLineText(), d.GetLineTokens()));
-    if (std::isnan(c.value)) {
-      EXPECT_NE(error, 0);
-    } else {
-      EXPECT_EQ(error, 0);
-      EXPECT_NEAR(value, c.value, std::fabs(c.value) * 1e-14);
-    }
   }
 }
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cwchar>
 #include <string>
+#include <vector>
 
 #include "display_test_support.h"
 #include "shell/display_text.h"
@@ -100,6 +102,73 @@ TEST_F(ButtonSweepTest, LongMixedSequencesKeepTheLineSound) {
         }
         ExpectSound(d, "step " + std::to_string(step) + " code " + std::to_string(code));
         if (HasFatalFailure()) return;
+      }
+    }
+  }
+}
+
+// Every key that types into the line, at every cursor place of a few lines: it goes in whole where
+// the cursor stands (after a multiplication sign where the line keeps a factor), and the line reads
+// as an engine text that is explicit: read again from its own display glyphs it reads the same,
+// with no sign of the sign key's left and its brackets balanced, whatever the engine then says.
+TEST_F(ButtonSweepTest, EveryKeyAtEveryCursorPlaceReadsAsTheLineShows) {
+  enum { K1 = 10, K2 = 11, K3 = 12, K4 = 5, K0 = 15 };
+  const std::vector<int> lines[] = {
+      {K1, K2, BTN_MULTIPLY, K3, BTN_PLUS, K4},
+      {BTN_SIN, K3, K0, BTN_CLOSE_BRACKET, BTN_MINUS, K2, BTN_POWER, K3},
+      {BTN_NEGATIVE, K2, BTN_CLOSE_BRACKET, BTN_MULTIPLY, BTN_ANS},
+      {K2, 27, BTN_MINUS, K3, BTN_DIVIDE, 59, 33},
+      {BTN_SQUARE_ROOT, BTN_NEGATIVE, K4, BTN_PLUS, 25},
+  };
+  std::vector<int> keys;
+  for (int code = 0; code < BUTTON_CODE_COUNT; ++code) {
+    const ButtonKind kind = GetButton(code).kind;
+    const bool typesIntoTheLine = kind == BUTTON_TOKEN || kind == BUTTON_RECIPROCAL || kind == BUTTON_POWER_OF_TEN ||
+                                  kind == BUTTON_DECIMAL_POINT;
+    if (typesIntoTheLine) keys.push_back(code);
+  }
+  for (const std::vector<int>& typed : lines) {
+    for (int place = 0; place <= static_cast<int>(typed.size()) + 2; ++place) {
+      for (int key : keys) {
+        SetUp();
+        RecordingDisplay d;
+        for (int code : typed) d.OnButton(code);
+        const int count = d.GetLineTokens().GetLength();
+        if (place > count) continue;
+        d.SetIndicatorFocus(TRUE);
+        for (int moved = count; moved > place; --moved) d.OnButton(BTN_CURSOR_LEFT);
+        const std::wstring before = d.GetLineText().str();
+        const size_t at = static_cast<size_t>(TokenStart(d.GetLineTokens(), place));
+        d.OnButton(key);
+        SCOPED_TRACE(testing::Message() << "key " << key << " at place " << place << " of line " << (&typed - lines));
+        ASSERT_TRUE(IsTokenMapConsistent(d.GetLineText(), d.GetLineTokens()));
+        std::wstring inserted;
+        if (key == BTN_DECIMAL_POINT) inserted = L".";
+        for (int t = 0; GetButton(key).text[t]; ++t) inserted += GetButton(key).text[t];
+        const std::wstring after = d.GetLineText().str();
+        std::wstring expected = before;
+        expected.insert(at, inserted);
+        std::wstring withFactor = before;
+        withFactor.insert(at, std::wstring(1, GLYPH_MULTIPLY) + inserted);
+        ASSERT_TRUE(after == expected || after == withFactor);
+
+        CString engine;
+        DisplayToEvalText(WithOpenBracketsClosed(d.GetLineText()), engine);
+        CString again;
+        DisplayToEvalText(EvalToDisplayText(engine), again);
+        ASSERT_EQ(again.str(), engine.str());
+        int depth = 0;
+        for (wchar_t c : engine.str()) {
+          ASSERT_NE(c, SIGN_KEY_MARK);
+          depth += c == L'(' ? 1 : c == L')' ? -1 : 0;
+        }
+        ASSERT_TRUE(depth == 0 || inserted == L")");
+        wchar_t work[EXPRESSION_BUFFER_SIZE] = {};
+        std::wcsncpy(work, engine, EXPRESSION_BUFFER_SIZE - 1);
+        ClearCalcError();
+        CALC_VALUE_STRUCT value{};
+        EvaluateExpression(&value, work, 0, 10);
+        FreeCalcValue(&value);
       }
     }
   }
