@@ -292,7 +292,10 @@ class CTVMCalc {
   double RATE(double n, double pmt, double pv, double fv, double ppy, int type);
   double SLN(double cost, double salvage, double life);
   double SYD(double cost, double salvage, double life, double period);
-  // Fixed declining balance; `month` is the number of months of the first year in use.
+  // Fixed declining balance; `month` is the number of months of the first year in use. The rate,
+  // 1 - (salvage / cost)^(1 / life) to 3 decimals, takes cost x month / 12 in the first year, what
+  // is left in every later year of the life, and in the year after it the months the first year
+  // lacked: the usual formula of spreadsheets.
   double DB(double cost, double salvage, double life, double period, double month);
   // Rounds to `digits` decimals by the rule of RoundToDecimal: the nearest double of the rounded
   // decimal, or x itself where it has no shown digit below that place.
