@@ -293,12 +293,28 @@ class CTVMCalc {
   double RATE(double n, double pmt, double pv, double fv, double ppy, int type);
   double SLN(double cost, double salvage, double life);
   double SYD(double cost, double salvage, double life, double period);
-  // Fixed declining balance; `month` is the number of months of the first year in use.
+  // Fixed declining balance; `month` is the number of months of the first year in use. The rate,
+  // 1 - (salvage / cost)^(1 / life) to 3 decimals, takes cost x month / 12 in the first year, what
+  // is left in every later year of the life, and in the year after it the months the first year
+  // lacked: the usual formula of spreadsheets.
   double DB(double cost, double salvage, double life, double period, double month);
-  // Rounds to `digits` decimals: up only when the dropped fraction is above one half, so an exact
-  // half and every negative value go down.
+  // Rounds to `digits` decimals by the rule of RoundToDecimal: the nearest double of the rounded
+  // decimal, or x itself where it has no shown digit below that place.
   double Round(double x, int digits);
 };
+
+// A decimal number: -significand x 10^exponent when negative, else +significand x 10^exponent.
+struct ROUNDED_DECIMAL {
+  bool negative;
+  unsigned long long significand;
+  int exponent;
+  bool cut;  // digits of x were dropped (else the decimal is x's shown value itself)
+};
+// The one rounding rule of the finance functions and pages: x is the decimal the calculator shows
+// for it (15 significant digits; a typed amount is the amount typed), rounded to `digits`
+// decimals with a half going away from zero (2.345 gives 2.35, -2.345 gives -2.35). The exponent
+// is then at least -digits. FALSE for infinities and NaN.
+bool RoundToDecimal(double x, int digits, ROUNDED_DECIMAL* out);
 
 // The inputs of the RATE call in progress, read by its rate equation during the root search.
 struct RATE_SOLVER_ARGS {

@@ -309,35 +309,30 @@ double CTVMCalc::DB(double cost, double salvage, double life, double period, dou
   if (cost <= 0 || life <= 0 || period <= 0 || period > life + 1.0) return Refuse();
   const double r = Round(1.0 - SalvageRatioRoot(salvage, cost, life), 3);
   const double first = ProductOf(cost, r, month, kOneTwelfth);
-  const double lastPeriod = std::trunc(period);
-  if (lastPeriod < 2) return first;
+  const double wanted = std::trunc(period);
+  if (wanted < 2) return first;
 
-  // What is left to depreciate, cost - total, is carried as a number of its own, in the wider
-  // type: worked out as the difference of the cost and the total, once the total nears the cost it
-  // would keep only the digits of the total below the cost's last one (a rate near 1 gets there in
-  // a few periods). The total passes cost - salvage where what is left falls below the salvage.
+  // Each later year of the life depreciates what is left, the cost less the years before, at the
+  // rate; the year after the life (there when the first year had fewer than twelve months) takes
+  // that year's share for the months the first year lacked. What is left, cost - total, is carried
+  // as a number of its own, in the wider type: worked out as the difference of the cost and the
+  // total, once the total nears the cost it would keep only the digits of the total below the
+  // cost's last one (a rate near 1 gets there in a few periods).
+  const bool afterTheLife = wanted > life;
+  const double lastWholeYear = afterTheLife ? wanted - 1 : wanted;
   Wide remaining = static_cast<Wide>(cost) - first;
   Wide dk = first;
-  for (double k = 2; k <= lastPeriod; k += 1) {
+  for (double k = 2; k <= lastWholeYear; k += 1) {
     dk = remaining * r;
-    const Wide next = remaining * (1 - static_cast<Wide>(r));
-    if (next < salvage) return Narrowed((12.0 - month) * dk * kOneTwelfth);
     // Once a period's depreciation rounds to 0 (or beyond the doubles) every later one does too
     // (what is left only shrinks, or with a negative rate only grows): stop here, so that a long
     // life costs no more than the periods that still show.
     const double shown = Narrowed(dk);
     if (shown == 0 || !std::isfinite(shown)) break;
-    remaining = next;
+    remaining = remaining * (1 - static_cast<Wide>(r));
   }
-  return Narrowed(dk);
-}
-
-double CTVMCalc::Round(double x, int digits) {
-  const double scale = std::pow(10.0, static_cast<double>(digits));
-  const double y = scale * x;
-  if (!std::isfinite(y) || scale == 0) return x;
-  // The whole part is taken in floating point: a 32-bit integer would wrap for large amounts.
-  const double whole = std::trunc(y);
-  if (y - std::fabs(whole) > 0.5) return std::ceil(y) / scale;
-  return std::floor(y) / scale;
+  if (!afterTheLife) return Narrowed(dk);
+  // A first year of twelve months leaves no months after the life.
+  if (month == 12) return 0.0;
+  return Narrowed(remaining * r * (12.0 - month) * kOneTwelfth);
 }

@@ -196,6 +196,16 @@ std::string FixedConvertedText(double r) {
   return fixed;
 }
 
+// Whether the fixed text of a value in the range where shown results turn to powers of ten (below
+// 1e-4) would drop its significant digits: 1 J is 0.00000028 kWh to eight decimals, and
+// 2.7777777778e-7 in truth.
+bool FixedTextCutsSmallValue(double r) {
+  if (std::fabs(r) >= 1e-4) return false;
+  char shown[64];
+  std::snprintf(shown, sizeof shown, "%.*e", kConvertedDigits - 1, r);
+  return std::strtod(FixedConvertedText(r).c_str(), nullptr) != std::strtod(shown, nullptr);
+}
+
 }  // namespace
 
 UINT MapQwertyDigitKey(UINT key) {
@@ -274,12 +284,15 @@ void FormatConversionResult(CString& text, double r, const CString& outputMode) 
   }
   if (r == 0) r = 0.0;  // no "-0"
   const double magnitude = std::fabs(r);
-  if (magnitude <= 1e12 && (magnitude >= 1e-8 || r == 0)) {
+  const bool fixed = magnitude <= 1e12 && (magnitude >= 1e-8 || r == 0);
+  if (fixed && !FixedTextCutsSmallValue(r)) {
     text = CString(FixedConvertedText(r).c_str());
-    PutConventionMarks(text, outputMode);
-    return;
+  } else {
+    text = FormatWide(fixed ? L"%.10e" : L"%.8e", r).c_str();
   }
-  text = FormatWide(L"%.8e", r).c_str();
+  // Powers of ten too carry the convention's decimal mark: a European reader takes "." for a
+  // group separator.
+  PutConventionMarks(text, outputMode);
 }
 
 BOOL ConvertUnit(CUnitConvert& engine, const CString& fromName, double x, const CString& toName, double* result,
@@ -287,7 +300,7 @@ BOOL ConvertUnit(CUnitConvert& engine, const CString& fromName, double x, const 
   try {
     double k = 0, c = 0;
     if (engine.GetConversion(fromName, toName, &k, &c)) {
-      if (result) *result = x * k + c;
+      if (result) *result = ApplyConversion(x, k, c);
       return TRUE;
     }
     if (error) engine.GetErrorText(*error);

@@ -47,8 +47,10 @@ double ReadShownNumber(const CString& text, const CString& outputMode);
 void FormatActiveNumber(CString& text, double x, int entryState, double fractionDigits);
 // The other field's text of a result: for |r| <= 1e12 (and not below 1e-8 unless 0) in fixed
 // notation with at most eight decimals and at most the 15 significant digits every double holds,
-// trailing zeros dropped, with the convention's marks; else "%.8e" ("1.50000000e+012") without marks. A zero is "0", never "-0";
-// a result out of range is the engine's text for that, not a number.
+// trailing zeros dropped, but "%.10e" ("2.7777777778e-007") below 1e-4 where the eight decimals
+// would cut its digits; else "%.8e" ("1.50000000e+012"); with the convention's marks (a European
+// power of ten has the comma glyph for its point). A zero is "0", never "-0"; a result out of
+// range is the engine's text for that, not a number.
 void FormatConversionResult(CString& text, double r, const CString& outputMode);
 
 // result = x * k + c for the conversion fromName -> toName. On failure the error text is the

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "pages/finance/converter_defaults.h"
 #include "pages/finance/converter_numbers.h"
+#include "pages/finance/converter_tap.h"
 #include "pages/finance/download.h"
 
 BEGIN_MESSAGE_MAP(CQuorvenCalConverterWnd, CWnd)
@@ -271,6 +272,16 @@ LRESULT CQuorvenCalConverterWnd::OnEditBoxClicked(WPARAM wParam, LPARAM) {
       p.toActive = 1;
       p.to.GetText(taken, label);
     }
+  }
+  if (!taken.IsEmpty()) {
+    // A result goes on from the value it shows, not from its text cut to eight decimals.
+    PairSide active = Side(!ToActive());
+    PairSide other = Side(ToActive());
+    CString otherNumber, otherLabel;
+    other.field.GetText(otherNumber, otherLabel);
+    const CString full = TappedFieldNumber(m_UnitConvert, otherNumber, other.name, taken, active.name, g_OutputMode);
+    if (full != taken) active.field.SetText(full, label);
+    taken = full;
   }
   RestartConverterEvaluator(taken, g_OutputMode);
   return 0;

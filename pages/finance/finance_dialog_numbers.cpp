@@ -54,6 +54,12 @@ CString GroupedFinanceText(const wchar_t* format, double value, const CString& o
   return text;
 }
 
+CString GroupedExactText(const ExactInteger& count, int decimals, const CString& outputMode) {
+  CString text(count.DecimalText(decimals).c_str());
+  PutConventionMarks(text, outputMode);
+  return text;
+}
+
 CString FinanceTextForm(const CString& shown, const CString& outputMode, int form) {
   if (form <= 0) return shown;
   CString number = shown;

@@ -2,6 +2,7 @@
 // exchange does (15 significant digits), and the grouped money texts of their result dialogs.
 #pragma once
 
+#include "pages/finance/exact_integer.h"
 #include "platform/core/cstring.h"
 
 // Reads a field: blanks around it ignored, the whole rest one decimal number. FALSE for an
@@ -14,6 +15,8 @@ CString FinanceFieldText(double value);
 bool ClampCountFieldText(CString& text, int maximum);
 // printf-style text of a money or rate value with the output convention's marks.
 CString GroupedFinanceText(const wchar_t* format, double value, const CString& outputMode);
+// The exact text of a count of 10^-decimals units (cents with 2) with the convention's marks.
+CString GroupedExactText(const ExactInteger& count, int decimals, const CString& outputMode);
 
 // The shorter forms of a shown money or rate text (a trailing '%' kept), for a place too narrow
 // for it: form 0 is the text itself, forms 1 to 7 scientific with 6 down to 0 digits after the

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "pages/finance/schedule_cents.h"
 
 double CLoanCalculate::RoundTo(double x, int n) {
   CTVMCalc tvm;
@@ -18,76 +19,110 @@ void CLoanCalculate::Calculate(double amount, double annualRate, double periodsP
   m_payments = RoundTo(payments, 2);
   m_payment = payment == LOAN_PAYMENT_TO_COMPUTE ? payment : RoundTo(payment, 2);
   m_rows.clear();
-  m_totalPayments = 0;
-  m_totalInterest = 0;
+  m_paymentCents = ExactInteger();
+  m_totalPaymentsCents = ExactInteger();
+  m_totalInterestCents = ExactInteger();
+  m_beyondTheDoubles = false;
   m_ratePerPeriod = 0;
-  if (!(m_periodsPerYear > 0) || !(m_amount > 0)) return;
+  if (!(m_periodsPerYear > 0) || !(m_amount > 0) || !std::isfinite(m_amount) || !std::isfinite(m_annualRate) ||
+      !std::isfinite(m_periodsPerYear)) {
+    return;
+  }
 
-  // The periodic rate is used as it is: rounded, its error would grow with every period's
+  // The periodic rate as typed, rate / (100 x periods per year): in ten-thousandths of a percent
+  // over hundredths of a period, times 10^4. Rounded, its error would grow with every period's
   // interest (200000 at 6.5 % monthly would pay 1083.34 of interest in its first month, not
-  // 1083.33). Only what is shown is rounded.
+  // 1083.33). The double serves the payment's annuity factor and the count of payments.
+  const ExactInteger amountCents = ExactUnits(m_amount, 2);
+  const ExactInteger rateUnits = ExactUnits(m_annualRate, 4);
+  const ExactInteger perPeriod = ExactUnits(m_periodsPerYear, 2) * ExactInteger(10000);
   const double i = m_annualRate / m_periodsPerYear * 0.01;
   if (m_payment == LOAN_PAYMENT_TO_COMPUTE) {
     if (!(m_payments > 0)) return;
-    double p;
-    if (i != 0) {
-      const double q = std::pow(1.0 + i, m_payments);
-      p = m_amount * i * q / (q - 1.0);
-      // Where (1 + i)^n overflows the payment is still finite: divided through by (1 + i)^n,
-      // A i / (1 - (1 + i)^-n), nothing overflows.
-      if (!std::isfinite(p)) p = m_amount * i / -std::expm1(-m_payments * std::log1p(i));
-    } else {
-      p = m_amount / m_payments;
+    if (!LevelPaymentCents(amountCents, rateUnits, perPeriod, i, m_payments, &m_paymentCents)) {
+      m_payment = HUGE_VAL;
+      m_beyondTheDoubles = true;
+      return;
     }
-    m_payment = RoundTo(p, 2);
-  } else if (m_payment != 0) {
-    const double ratio = m_payment / m_amount;
-    // A payment that does not exceed the first period's interest never pays the loan off: the
-    // schedule then runs the periods asked for, as with no payment at all.
-    if (i == 0 || ratio > i) {
-      // ln(P/A) - ln(P/A - i) taken as -ln(1 - i A/P): the difference of two nearly equal logs
-      // is 0 for a payment far above the amount, which would list no payment at all.
-      double k = i != 0 ? -std::log1p(-i / ratio) / std::log1p(i) : m_amount / m_payment;
-      // Such a payment pays the loan off: after one payment at least, even where k comes out 0
-      // (a payment so far above the amount that i A/P is lost).
-      k = std::max(1.0, std::ceil(k));
-      if (!(m_payments < k)) m_payments = k;
+    m_payment = m_paymentCents.ToDouble(2);
+  } else {
+    m_paymentCents = ExactUnits(m_payment, 2);
+    if (m_payment != 0) {
+      const double ratio = m_payment / m_amount;
+      // A payment that does not exceed the first period's interest never pays the loan off: the
+      // schedule then runs the periods asked for, as with no payment at all.
+      if (i == 0 || ratio > i) {
+        // ln(P/A) - ln(P/A - i) taken as -ln(1 - i A/P): the difference of two nearly equal logs
+        // is 0 for a payment far above the amount, which would list no payment at all.
+        double k = i != 0 ? -std::log1p(-i / ratio) / std::log1p(i) : m_amount / m_payment;
+        // Such a payment pays the loan off: after one payment at least, even where k comes out 0
+        // (a payment so far above the amount that i A/P is lost).
+        k = std::max(1.0, std::ceil(k));
+        if (!(m_payments < k)) m_payments = k;
+      }
     }
   }
   m_ratePerPeriod = RoundTo(m_annualRate / m_periodsPerYear, 4);
+  // A payment beyond the doubles has no schedule to show.
+  if (!std::isfinite(m_payment)) {
+    m_beyondTheDoubles = true;
+    return;
+  }
 
   // A count beyond the listable schedule lists nothing rather than exhaust memory.
   if (!(m_payments > 0) || m_payments >= LOAN_MAX_PAYMENTS + 1) return;
   const int count = static_cast<int>(m_payments);
   m_rows.reserve(static_cast<size_t>(count));
-  double balance = m_amount;
+  ExactInteger balance = amountCents;
   for (int k = 1; k <= count; ++k) {
-    LOAN_ROW_STRUCT row{};
-    row.years = RoundTo(k / m_periodsPerYear, 3);
+    LOAN_ROW_CENTS row;
     row.balance = balance;
-    row.interest = RoundTo(balance * i, 2);
-    m_totalInterest += row.interest;
+    row.interest = PeriodInterestCents(balance, rateUnits, perPeriod);
+    m_totalInterestCents += row.interest;
     // The loan is paid off by the payment that covers the balance and its interest, and at the
     // latest by the last one: whatever is left then (the rounding of the payment, or a payment too
     // small to pay the loan off in the periods asked for) is paid with it, so the payments always
     // come to the amount and its interest.
-    if (row.interest + balance <= m_payment || k == count) {
+    if (row.interest + balance <= m_paymentCents || k == count) {
       row.principal = balance;
-      m_totalPayments += row.interest + balance;
+      m_totalPaymentsCents += row.interest + balance;
       m_rows.push_back(row);
       m_payments = k;
       break;
     }
-    row.principal = m_payment - row.interest;
-    m_totalPayments += m_payment;
+    row.principal = m_paymentCents - row.interest;
+    m_totalPaymentsCents += m_paymentCents;
     balance -= row.principal;
     m_rows.push_back(row);
+    // A balance that grows past the doubles (no payment, or one below the interest, at a high
+    // rate) has no totals to show: the schedule stops there.
+    if (balance.BitLength() > SCHEDULE_BEYOND_THE_DOUBLES_BITS) {
+      m_beyondTheDoubles = true;
+      break;
+    }
   }
 }
 
+double CLoanCalculate::GetTotalPayments() const {
+  return m_beyondTheDoubles ? HUGE_VAL : m_totalPaymentsCents.ToDouble(2);
+}
+
+double CLoanCalculate::GetTotalInterest() const {
+  return m_beyondTheDoubles ? HUGE_VAL : m_totalInterestCents.ToDouble(2);
+}
+
+const LOAN_ROW_CENTS* CLoanCalculate::GetRowCents(int k) const {
+  if (k < 0 || k >= GetRowCount()) return nullptr;
+  return &m_rows[static_cast<size_t>(k)];
+}
+
 BOOL CLoanCalculate::GetRow(int k, LOAN_ROW_STRUCT& out) const {
-  if (k < 0 || k >= GetRowCount()) return FALSE;
-  out = m_rows[static_cast<size_t>(k)];
+  const LOAN_ROW_CENTS* row = GetRowCents(k);
+  if (!row) return FALSE;
+  out.years = RoundTo((k + 1) / m_periodsPerYear, 3);
+  out.balance = row->balance.ToDouble(2);
+  out.interest = row->interest.ToDouble(2);
+  out.principal = row->principal.ToDouble(2);
   return TRUE;
 }
 

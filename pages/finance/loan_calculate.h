@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "pages/finance/exact_integer.h"
 #include "platform/core/types.h"
 
 // The payment field's value meaning "compute the payment".
@@ -17,7 +18,14 @@ struct LOAN_ROW_STRUCT {
   double interest;   // of the period
   double principal;  // of the period
 };
+// A row as the schedule keeps it, in whole cents.
+struct LOAN_ROW_CENTS {
+  ExactInteger balance, interest, principal;
+};
 
+// Every amount of the schedule is a whole number of cents, worked out exactly: a period's interest
+// is the balance times the periodic rate (the rate and the periods per year as typed), rounded
+// once to the cent with a half going up.
 class CLoanCalculate {
  public:
   virtual ~CLoanCalculate() = default;
@@ -27,13 +35,19 @@ class CLoanCalculate {
   void Calculate(double amount, double annualRate, double periodsPerYear, double payments,
                  double payment);
   BOOL GetRow(int k, LOAN_ROW_STRUCT& out) const;
+  // The row in cents; null unless 0 <= k < GetRowCount().
+  const LOAN_ROW_CENTS* GetRowCents(int k) const;
   double GetRatePerPeriod() const { return m_ratePerPeriod; }
   double GetPayment() const { return m_payment; }
-  double GetTotalPayments() const { return m_totalPayments; }
-  double GetTotalInterest() const { return m_totalInterest; }
+  // The totals; infinite for a schedule whose amounts pass the doubles.
+  double GetTotalPayments() const;
+  double GetTotalInterest() const;
+  const ExactInteger& GetPaymentCents() const { return m_paymentCents; }
+  const ExactInteger& GetTotalPaymentsCents() const { return m_totalPaymentsCents; }
+  const ExactInteger& GetTotalInterestCents() const { return m_totalInterestCents; }
   double GetPaymentCount() const { return m_payments; }
   int GetRowCount() const { return static_cast<int>(m_rows.size()); }
-  // Rounds half down; negative values always go down.
+  // The finance rounding (CTVMCalc::Round): to nearest, a half away from zero.
   static double RoundTo(double x, int n);
 
  private:
@@ -43,9 +57,11 @@ class CLoanCalculate {
   double m_payments = 0;
   double m_payment = 0;
   double m_ratePerPeriod = 0;  // percent
-  double m_totalPayments = 0;
-  double m_totalInterest = 0;
-  std::vector<LOAN_ROW_STRUCT> m_rows;
+  ExactInteger m_paymentCents;
+  ExactInteger m_totalPaymentsCents;
+  ExactInteger m_totalInterestCents;
+  bool m_beyondTheDoubles = false;
+  std::vector<LOAN_ROW_CENTS> m_rows;
 };
 
 // The values of the loan input dialog.

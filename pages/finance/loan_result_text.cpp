@@ -7,20 +7,20 @@ void BuildLoanResultTexts(const CLoanCalculate& loan, const CString& outputMode,
   out.lines.clear();
   LOAN_ROW_STRUCT row{};
   for (int k = 0; loan.GetRow(k, row); ++k) {
+    const LOAN_ROW_CENTS& cents = *loan.GetRowCents(k);
     LOAN_RESULT_LINE line;
     line.period.Format(L"%i", k + 1);
     line.years.Format(L"%.3f", row.years);
-    line.balance = GroupedFinanceText(L"%.2f", row.balance, outputMode);
-    line.interest = GroupedFinanceText(L"%.2f", row.interest, outputMode);
-    line.principal = GroupedFinanceText(L"%.2f", row.principal, outputMode);
+    line.balance = GroupedExactText(cents.balance, 2, outputMode);
+    line.interest = GroupedExactText(cents.interest, 2, outputMode);
+    line.principal = GroupedExactText(cents.principal, 2, outputMode);
     out.lines.push_back(line);
   }
   out.ratePerPeriod = CString(L"Interest rate per period: ") +
                       GroupedFinanceText(L"%.4f", loan.GetRatePerPeriod(), outputMode) + L"%";
-  out.payment = CString(L"Payment per period: ") +
-                GroupedFinanceText(L"%.2f", loan.GetPayment(), outputMode);
-  out.totalPayments = CString(L"Total Payments: ") +
-                      GroupedFinanceText(L"%.2f", loan.GetTotalPayments(), outputMode);
-  out.totalInterest = CString(L"Total Interest: ") +
-                      GroupedFinanceText(L"%.2f", loan.GetTotalInterest(), outputMode);
+  out.payment = CString(L"Payment per period: ") + GroupedExactText(loan.GetPaymentCents(), 2, outputMode);
+  out.totalPayments =
+      CString(L"Total Payments: ") + GroupedExactText(loan.GetTotalPaymentsCents(), 2, outputMode);
+  out.totalInterest =
+      CString(L"Total Interest: ") + GroupedExactText(loan.GetTotalInterestCents(), 2, outputMode);
 }

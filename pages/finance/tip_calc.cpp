@@ -14,6 +14,8 @@ struct FieldLook {
   int limit;
 };
 constexpr FieldLook kFields[TIP_FIELD_COUNT] = {{L"P", 9}, {L"%", 9}, {L"$", 16}};
+// The significant digits every double holds: any decimal of 15 digits comes back unchanged.
+constexpr int kHeldDigits = 15;
 
 int ValidField(int field) { return field >= 0 && field < TIP_FIELD_COUNT ? field : TIP_FIELD_PEOPLE; }
 
@@ -68,11 +70,13 @@ BOOL TipCompute(double people, double percent, double bill, TipResult& result) {
 
 CString TipFormatAmount(double value) {
   // Nine significant digits, and as many more as bring the amount to the cent (a bill of 10
-  // million or more is taken whole), up to the 17 a double holds.
+  // million or more is taken whole) while the 15 digits every double holds reach the cents;
+  // beyond them whole units, and past 15 whole digits powers of ten: a digit the double does not
+  // hold would be a wrong one (10^15 / 7 is ...142.84375 as a double, ...142.857 in truth).
   int digits = 9;
   if (std::isfinite(value) && value != 0) {
     const int wholeDigits = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
-    digits = std::clamp(wholeDigits + 2, 9, 17);
+    digits = wholeDigits + 2 <= kHeldDigits ? std::max(wholeDigits + 2, 9) : std::clamp(wholeDigits, 9, kHeldDigits);
   }
   CString text(FormatWide(L"%.*g", digits, value).c_str());
   PutConventionMarks(text, g_OutputMode);

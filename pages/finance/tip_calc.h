@@ -36,6 +36,7 @@ struct TipResult {
 BOOL TipCompute(double people, double percent, double bill, TipResult& result);
 
 // A result amount with 9 significant digits, or more where the amount needs them to show its
-// cents (up to 17), exponent notation only for very large or small values, trailing zeros
-// dropped, grouped by the output convention.
+// cents and the 15 digits a double holds reach them (else whole units, up to 15 digits),
+// exponent notation only for very large or small values, trailing zeros dropped, grouped by the
+// output convention.
 CString TipFormatAmount(double value);

@@ -1,5 +1,6 @@
 #include "pages/finance/unit_convert.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <new>
@@ -188,4 +189,16 @@ void CUnitConvert::GetErrorText(CString& text) const {
     case UNIT_ERROR_UNKNOWN: text = L"Unknown Unit."; break;
     default: text = L"Unknown Error."; break;
   }
+}
+
+double ApplyConversion(double x, double k, double c) {
+  const double scaled = x * k;
+  const double sum = scaled + c;
+  if (c == 0 || !std::isfinite(sum)) return sum;
+  // The terms' rounding: the residue of each factor and offset in binary (half a unit each), and
+  // of the product and the quotients that made k and c, leaves a zero point within two units.
+  constexpr double kResidueUnits = 4;
+  const double larger = std::fmax(std::fabs(scaled), std::fabs(c));
+  const double unit = std::ldexp(DBL_EPSILON, std::ilogb(larger));
+  return std::fabs(sum) <= kResidueUnits * unit ? 0.0 : sum;
 }

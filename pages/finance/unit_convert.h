@@ -163,3 +163,10 @@ class CUnitConvert {
   int m_nFirstLostLine = 0;
   CurrencySaveResult m_LostBecause = CurrencySaveResult::kLinesLost;
 };
+
+// The value in the target unit of x in the source unit, for the k and c of GetConversion:
+// x * k + c, where a sum that cancels below the rounding of its terms (a few units in the last
+// place of the larger) is 0. The factors and offsets of a unit file are decimals a double
+// holds only to its last bit, so the zero point of an offset conversion (32 degrees Fahrenheit in
+// Celsius, -459.67 Fahrenheit in kelvin) would keep their residue, not the 0 it is.
+double ApplyConversion(double x, double k, double c);

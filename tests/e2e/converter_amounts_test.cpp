@@ -159,7 +159,8 @@ TEST(ConverterAmounts, AnOperatorGoesOnFromTheAmountAFieldShowsAfterTabOrARestar
 }
 
 // An amount longer than the evaluator shows whole shows as typed, and Return keeps it; the other
-// amount shows no more digits than a double holds, without the conversion's rounding.
+// amount shows no more digits than a double holds, without the conversion's rounding, and a small
+// one that eight decimals would cut (0.00000123) in powers of ten.
 TEST(ConverterAmounts, ALongAmountShowsAsTyped) {
   const Step steps[] = {
       {"twelve digits typed", "key 1; key 2; key 3; key 4; key 5; key 6; key 7; key 8; key 9; key 0; key 1; key 2",
@@ -167,7 +168,7 @@ TEST(ConverterAmounts, ALongAmountShowsAsTyped) {
       {"Return keeps them", "key RETURN", Marks(L"123,456,789,012 | 123,456,789.012"),
        Marks(L"123,456,789,012 | 117,577,894,297.143")},
       {"a fraction typed", "key ESC; key 0; key .; key 0; key 0; key 1; key 2; key 3; key 4; key 5",
-       L"0.0012345 | 0.00000123", L"0.0012345 | 0.00117571"},
+       L"0.0012345 | 1.2345000000e-006", L"0.0012345 | 0.00117571"},
   };
   PlaySteps(steps, std::size(steps));
 }

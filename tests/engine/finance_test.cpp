@@ -285,8 +285,25 @@ TEST(FinanceDepreciation, Methods) {
       {"db first year of seven months", [](CTVMCalc& t) { return t.DB(1000, 100, 5, 1, 7); }, 215.25, 1e-9, 0},
       {"db second year after seven months", [](CTVMCalc& t) { return t.DB(1000, 100, 5, 2, 7); },
        289.57275, 1e-9, 0},
-      {"db year past the salvage value takes the rest of the first year's months",
+      {"db: a first year of twelve months leaves no months after the life",
        [](CTVMCalc& t) { return t.DB(1000, 100, 5, 6, 12); }, 0, 1e-9, 0},
+      // The usual declining-balance formula, as spreadsheets compute it (worked in Python with
+      // exact fractions from the rate rounded to 3 decimals): every year of the life takes the
+      // rate of the cost less the years before, the last year too, though what is left then falls
+      // below the salvage value.
+      {"db last year of a two-year life", [](CTVMCalc& t) { return t.DB(100000, 20000, 2, 2, 12); }, 24719.1, 1e-9,
+       0},
+      {"db last year of a three-year life", [](CTVMCalc& t) { return t.DB(100000, 10000, 3, 3, 12); }, 11539.8656,
+       1e-9, 0},
+      {"db last year of a four-year life", [](CTVMCalc& t) { return t.DB(10000, 1000, 4, 4, 12); }, 777.46895664,
+       1e-9, 0},
+      {"db tenth year of ten", [](CTVMCalc& t) { return t.DB(50000, 5000, 10, 10, 12); }, 1291.878725988206, 1e-9,
+       0},
+      // A first year of 7 (or 3) months leaves 5 (or 9) for the year after the life.
+      {"db year after the life takes the months the first year lacked",
+       [](CTVMCalc& t) { return t.DB(1000, 100, 5, 6, 7); }, 19.127749950985105, 1e-9, 0},
+      {"db year after a four-year life", [](CTVMCalc& t) { return t.DB(10000, 1000, 4, 5, 3); }, 519.25207941594,
+       1e-9, 0},
       {"db refuses a period beyond life + 1", [](CTVMCalc& t) { return t.DB(1000, 100, 5, 7, 12); }, 0, 0, -51},
       {"db refuses cost 0", [](CTVMCalc& t) { return t.DB(0, 100, 5, 1, 12); }, 0, 0, -51},
       {"db refuses period 0", [](CTVMCalc& t) { return t.DB(1000, 100, 5, 0, 12); }, 0, 0, -51},
@@ -326,7 +343,9 @@ TEST(FinanceDepreciation, LongLifeEndsPromptly) {
   EXPECT_EQ(GetCalcError(), 0);
 }
 
-TEST(FinanceRound, HalfGoesDownAboveHalfGoesUp) {
+// The number as the calculator shows it (15 significant digits), rounded with a half going away
+// from zero: Python's decimal, Decimal(format(x, ".14e")).quantize(..., ROUND_HALF_UP).
+TEST(FinanceRound, NearestWithAHalfAwayFromZero) {
   struct RoundCase {
     const char* name;
     double x;
@@ -334,18 +353,29 @@ TEST(FinanceRound, HalfGoesDownAboveHalfGoesUp) {
     double expected;
   };
   const RoundCase cases[] = {
-      {"2.345 is just above the half in doubles", 2.345, 2, 2.35},
-      {"an exact half goes down", 2.5, 0, 2},
-      {"negative values go toward minus infinity", -1.234, 2, -1.24},
+      {"2.345 is a half: up", 2.345, 2, 2.35},
+      {"an exact half goes up", 2.5, 0, 3},
+      {"1.005 is a half as typed, though its double lies below", 1.005, 2, 1.01},
+      {"6.0075 to three decimals", 6.0075, 3, 6.008},
+      {"negative values go to the nearest", -1.234, 2, -1.23},
+      {"a negative half goes away from zero", -2.345, 2, -2.35},
+      {"a negative whole half", -2.5, 0, -3},
+      {"a savings payment to the cent", -150.83188721933018, 2, -150.83},
+      {"a small negative value rounds to 0, not to -0.01", -0.001, 2, 0},
       {"large amounts keep their cents", 123456789.12, 2, 123456789.12},
       {"beyond 32 bits after scaling", 98765432109.876, 2, 98765432109.88},
       {"no decimals", 7.6, 0, 8},
       {"negative digits round to tens", 1234.0, -1, 1230},
+      {"a half ten goes up", 1235.0, -1, 1240},
+      {"a sum's binary residue is no digit", 0.1 + 0.2, 2, 0.3},
+      {"a place below the shown digits leaves the value", 1.0 / 3.0, 20, 1.0 / 3.0},
+      {"powers beyond the doubles' integers", 5e300, -301, 1e301},
+      {"a place far above the value", 123.456, -5, 0},
   };
   CTVMCalc t;
   for (const RoundCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_DOUBLE_EQ(t.Round(c.x, c.digits), c.expected);
+    EXPECT_EQ(t.Round(c.x, c.digits), c.expected);
   }
 }
 

@@ -132,6 +132,9 @@ TEST_F(SpecialFunctions, FinanceThroughText) {
       {"syd", L"syd(1000,100,9,1)", 180, 1e-12, 0},
       {"db with twelve months by default", L"db(1000,100,5,2)", 232.839, 1e-9, 0},
       {"db with seven months", L"db(1000,100,5,1,7)", 215.25, 1e-9, 0},
+      // The last year of the life takes the rate of what is left (a spreadsheet's DB).
+      {"db last year of two", L"db(100000,20000,2,2)", 24719.1, 1e-9, 0},
+      {"db last year of three", L"db(100000,10000,3,3)", 11539.8656, 1e-9, 0},
   });
 }
 

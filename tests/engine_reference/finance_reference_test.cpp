@@ -169,8 +169,8 @@ Exact SumOfYearsDigits(const RealInputs& x) {
   return Value((x[2] - x[3] + Real(1)) * (x[0] - x[1]) * Real(2) / ((x[2] + Real(1)) * x[2]));
 }
 
-// How near a case lies to a step of a function that jumps (a rounding of the rate, a period that
-// ends the depreciation): closer than this, in the units of the step's own quantity, it is left out.
+// How near a case lies to a step of a function that jumps (the rounding of DB's rate): closer than
+// this, in the units of the step's own quantity, it is left out.
 constexpr double kStepMargin = 1e-9;
 bool g_nearStep = false;
 
@@ -181,34 +181,32 @@ Exact DecliningBalance(const RealInputs& x) {
   const Real& salvage = x[1];
   const Real& life = x[2];
   if (Sign(cost) <= 0 || Sign(life) <= 0 || Sign(x[3]) <= 0 || x[3] > life + Real(1)) return Refused();
-  // The rate rounded to 3 decimals: up where the dropped fraction is above one half, and every
-  // negative value down.
+  // The rate rounded to 3 decimals, to the nearest with a half away from zero.
   const Real y = Real(0) - Expm1(Log(salvage / cost) / life) * Real(1000);
-  const Real fraction = y - Floor(y);
-  const bool up = Sign(y) > 0 && fraction > Real(0.5);
-  // Steps at each half from 0 up and at each whole number below 0 (0 included).
-  if (Abs(fraction - Real(Sign(y) >= 0 ? 0.5 : 0.0)) < Real(kStepMargin) ||
-      (Sign(y) < 0 && Real(1) - fraction < Real(kStepMargin))) {
-    g_nearStep = true;
-  }
-  const Real r = (Floor(y) + Real(up ? 1.0 : 0.0)) / Real(1000) * x[5];
+  const Real magnitude = Abs(y);
+  const Real fraction = magnitude - Floor(magnitude);
+  const bool up = !(fraction < Real(0.5));
+  // Steps at each half, of either sign.
+  if (Abs(fraction - Real(0.5)) < Real(kStepMargin)) g_nearStep = true;
+  const Real rounded = Floor(magnitude) + Real(up ? 1.0 : 0.0);
+  const Real r = (Sign(y) < 0 ? Real(0) - rounded : rounded) / Real(1000) * x[5];
   const Real twelfth(0.08333333333333333);
   const Real first = cost * r * x[4] * twelfth;
-  const double lastPeriod = std::trunc(x[3].Double());
-  if (lastPeriod < 2) return Value(first);
-  // The total passes cost - salvage where what is left, cost - total, falls below the salvage:
-  // what is left is followed itself, as cost - salvage would lose a salvage below the cost's 256th
-  // bit.
+  const double wanted = std::trunc(x[3].Double());
+  if (wanted < 2) return Value(first);
+  // Each year of the life takes the rate of what is left, cost - total (followed itself, as
+  // cost - total would lose what is left below the cost's 256th bit); a year after the life the
+  // months the first year lacked.
+  const bool afterTheLife = Real(wanted) > life;
+  const double lastWholeYear = afterTheLife ? wanted - 1 : wanted;
   Real left = cost - first;
   Real dk = first;
-  for (double k = 2; k <= lastPeriod; k += 1) {
+  for (double k = 2; k <= lastWholeYear; k += 1) {
     dk = left * r;
-    const Real next = left - dk;
-    if (Abs(next - salvage) < Real(kStepMargin) * (Abs(next) + Abs(salvage))) g_nearStep = true;
-    if (next < salvage) return Value((Real(12) - x[4]) * dk * twelfth);
-    left = next;
+    left = left - dk;
   }
-  return Value(dk);
+  if (!afterTheLife) return Value(dk);
+  return Value(left * r * (Real(12) - x[4]) * twelfth);
 }
 
 // ---- Cases ---------------------------------------------------------------------------------

@@ -70,6 +70,22 @@ TEST_F(ConverterKeysTest, TappingTheOtherFieldContinuesFromItsNumber) {
   EXPECT_EQ(Number(page->m_editUnitTo), CString(L"7"));
 }
 
+// A result cut to eight decimals goes on, once tapped, from the value it was made from: the field
+// shows it whole, and converted back it gives the amount typed (0.00033333 would give 0.33333).
+TEST_F(ConverterKeysTest, TappingACutResultGoesOnFromItsValue) {
+  page->m_strUnitFrom = L"unit";
+  page->m_strUnitTo = L"kilounit";
+  Keys(L"1/3=");
+  ASSERT_EQ(Number(page->m_editUnitFrom), CString(L"0.33333333333333"));
+  ASSERT_EQ(Number(page->m_editUnitTo), CString(L"0.00033333"));
+  page->SendMessage(WM_EDITBOX_CLICKED, reinterpret_cast<WPARAM>(page->m_editUnitTo.GetSafeHwnd()), 0);
+  EXPECT_TRUE(page->m_editUnitTo.IsActive());
+  // As the active field shows an amount: 14 decimals below 1.
+  EXPECT_EQ(Number(page->m_editUnitTo), CString(L"0.00033333333333"));
+  Keys(L"=");
+  EXPECT_EQ(Number(page->m_editUnitFrom), CString(L"0.33333333"));
+}
+
 TEST_F(ConverterKeysTest, MemoryKeyHandsTheDisplayThePlainNumber) {
   Keys(L"1234");
   ASSERT_EQ(Number(page->m_editUnitFrom), Marks(L"1,234"));

@@ -20,7 +20,8 @@ struct LoanCase {
 };
 
 // The last payment pays the balance left and its interest, so the payments always come to the
-// amount and the interest. Values worked out by hand, or by the same rules in Python.
+// amount and the interest. Values worked out with Python's fractions: every interest the exact
+// balance times the exact periodic rate, rounded to the cent with a half going up.
 const LoanCase kLoanCases[] = {
     {"payment computed for the defaults", 1000, 7, 12, 12, LOAN_PAYMENT_TO_COMPUTE, 86.53, 0.5833,
      12, 1000.00, 5.83, 80.70, 85.98, 0.50, 85.98, 1038.31, 38.31},
@@ -29,9 +30,11 @@ const LoanCase kLoanCases[] = {
     // 11 x 83.33 leaves 83.37 for the last payment (the payment's rounding left 0.04 unpaid).
     {"no interest divides the amount", 1000, 0, 12, 12, LOAN_PAYMENT_TO_COMPUTE, 83.33, 0, 12,
      1000.00, 0, 83.33, 83.37, 0, 83.37, 1000.00, 0},
-    // 360 x 536.82 left 1.28 unpaid: the last payment is 535.87 + 2.23.
+    // 360 x 536.82 left 1.32 unpaid: the last payment is 535.91 + 2.23. Among the interests,
+    // 93039.60 x 5 / 1200 = 387.665 and 81735.60 x 5 / 1200 = 340.565 go up (in doubles one went
+    // up and one down: 535.87 and 93256.48).
     {"the payment's rounding over 30 years", 100000, 5, 12, 360, LOAN_PAYMENT_TO_COMPUTE, 536.82, 0.4167, 360,
-     100000.00, 416.67, 120.15, 535.87, 2.23, 535.87, 193256.48, 93256.48},
+     100000.00, 416.67, 120.15, 535.91, 2.23, 535.91, 193256.52, 93256.52},
     // The periodic rate 0.065 / 12 taken whole: 200000 x 0.065 / 12 = 1083.33 (rounded to seven
     // decimals, 0.0054167, it gave 1083.34 and a total interest 6.32 higher).
     {"the periodic rate is not rounded", 200000, 6.5, 12, 360, LOAN_PAYMENT_TO_COMPUTE, 1264.14, 0.5417, 360,
@@ -135,12 +138,33 @@ TEST(LoanCalculate, PaymentBelowInterestLeavesTheLoanUnpaidNotEmpty) {
   EXPECT_NEAR(loan.GetTotalInterest(), 257.85, 1e-6);
 }
 
-TEST(LoanCalculate, RoundToRoundsHalfDownAndNegativesDown) {
+// The interests whose exact value ends in half a cent, in the 30-year schedule above: each goes up.
+TEST(LoanCalculate, HalfCentInterestsGoUp) {
+  CLoanCalculate loan;
+  loan.Calculate(100000, 5, 12, 360, LOAN_PAYMENT_TO_COMPUTE);
+  struct Case { const char* name; int row; const char* balance; const char* interest; };
+  const Case cases[] = {
+      {"row 53: 387.665", 52, "93039.60", "387.67"},
+      {"row 119: 340.565", 118, "81735.60", "340.57"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LOAN_ROW_CENTS* row = loan.GetRowCents(c.row);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->balance.DecimalText(2), c.balance);
+    EXPECT_EQ(row->interest.DecimalText(2), c.interest);
+  }
+  EXPECT_EQ(loan.GetRowCents(360), nullptr);
+}
+
+TEST(LoanCalculate, RoundToRoundsToNearestWithAHalfAwayFromZero) {
   struct Case { const char* name; double x; int n; double expect; };
   const Case cases[] = {
-      {"exact half goes down", 0.125, 2, 0.12},
+      {"exact half goes up", 0.125, 2, 0.13},
       {"above half goes up", 0.1251, 2, 0.13},
-      {"negative goes down", -0.121, 2, -0.13},
+      {"below half goes down", 0.1249, 2, 0.12},
+      {"negative goes to the nearest", -0.121, 2, -0.12},
+      {"negative half goes away from zero", -0.125, 2, -0.13},
       {"whole number stays", 12, 2, 12},
   };
   for (const Case& c : cases) {
@@ -150,10 +174,11 @@ TEST(LoanCalculate, RoundToRoundsHalfDownAndNegativesDown) {
 }
 
 TEST(LoanInput, RoundingAndValidation) {
+  // The amounts as typed: 1000.005 and 7.00005 are halves, which go up.
   LOAN_INPUT in{1000.005, 7.00005, 12.004, 12.009, LOAN_PAYMENT_TO_COMPUTE};
   RoundLoanInput(in);
-  EXPECT_NEAR(in.amount, 1000.00, 1e-9);
-  EXPECT_NEAR(in.annualRate, 7.0000, 1e-9);
+  EXPECT_NEAR(in.amount, 1000.01, 1e-9);
+  EXPECT_NEAR(in.annualRate, 7.0001, 1e-9);
   EXPECT_NEAR(in.periodsPerYear, 12.00, 1e-9);
   EXPECT_NEAR(in.payments, 12.01, 1e-9);
   EXPECT_EQ(in.payment, LOAN_PAYMENT_TO_COMPUTE);
@@ -222,6 +247,18 @@ TEST(LoanResultText, LinesAndTotalsCarryTheConventionMarks) {
   BuildLoanResultTexts(loan, L"European", texts);
   EXPECT_STREQ(texts.totalPayments.GetString(), L"Total Payments: 1.038\u00B831");
   EXPECT_STREQ(texts.lines[0].years.GetString(), L"0.083");
+
+  // Amounts of 17 digits, which no double holds to the cent, show their exact cents (Python's
+  // fractions).
+  CLoanCalculate large;
+  large.Calculate(1e15, 5, 12, 12, LOAN_PAYMENT_TO_COMPUTE);
+  BuildLoanResultTexts(large, L"United States", texts);
+  ASSERT_EQ(texts.lines.size(), 12u);
+  EXPECT_STREQ(texts.lines[1].balance.GetString(), L"918\u00B8559\u00B8184\u00B8878\u00B8199.56");
+  EXPECT_STREQ(texts.lines[1].interest.GetString(), L"3\u00B8827\u00B8329\u00B8936\u00B8992.50");
+  EXPECT_STREQ(texts.payment.GetString(), L"Payment per period: 85\u00B8607\u00B8481\u00B8788\u00B8467.11");
+  EXPECT_STREQ(texts.totalPayments.GetString(),
+               L"Total Payments: 1\u00B8027\u00B8289\u00B8781\u00B8461\u00B8605.39");
 }
 
 }  // namespace

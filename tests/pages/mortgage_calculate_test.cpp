@@ -9,7 +9,8 @@
 
 namespace {
 
-// Values worked out by hand, or by the same rules in Python.
+// Values worked out with Python's fractions: every interest the exact balance times the rate
+// / 1200, rounded to the cent with a half going up; the payment from the exact annuity.
 TEST(MortgageCalculate, SchedulesMatchHandWorkedValues) {
   struct Case {
     const char* name;
@@ -28,6 +29,11 @@ TEST(MortgageCalculate, SchedulesMatchHandWorkedValues) {
       // first interest of 1083.34 and a total interest 6.32 higher.
       {"the monthly rate is not rounded", 200000, 6.5, 30, 1264.14, 360, {1083.33, 14.30, 199819.19},
        {6.79, 99.46, 0}, {12934.18, 14.74, 197764.50}, 255085.82, 708.57},
+      // Its half-cent interests go up (in doubles some went down: 364975.79).
+      {"300000 at 6.25 % for 30 years", 300000, 6.25, 30, 1847.15, 360, {1562.50, 15.41, 299715.35},
+       {9.58, 99.48, 0}, {18650.44, 15.86, 296484.64}, 364975.80, 1013.82},
+      {"100000 at 5 % for 30 years, the loan's schedule", 100000, 5, 30, 536.82, 360, {416.67, 22.38, 99879.85},
+       {2.23, 99.59, 0}, {4966.50, 22.90, 98524.66}, 93256.52, 259.05},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -109,14 +115,15 @@ TEST(MortgageCalculate, PaymentsComeToTheAmountAndTheInterest) {
 }
 
 // A payment rounded up pays the mortgage off before its last month: the schedule stops there with
-// a last payment of what is left and its interest (values by the same rules in Python).
+// a last payment of what is left and its interest (values worked out with Python's fractions).
 TEST(MortgageCalculate, ScheduleStopsWhenPaidOff) {
   struct Case { const char* name; double amount, rate, years; int months; double payment, lastPayment, totalInterest; };
   const Case cases[] = {
       // 20.85 pays 0.0042 a month more than 360 months need (20.8458).
       {"1000 at 25 % for 30 years", 1000, 25, 30, 347, 20.85, 4.67, 6218.77},
-      // 1250.01 against interest of 1250.00: a cent a month at first, then ever more.
-      {"50000 at 30 % for 40 years", 50000, 30, 40, 478, 1250.01, 1058.22, 547312.99},
+      // 1250.01 against interest of 1250.00: a cent a month at first, then ever more. Its many
+      // half-cent interests all go up (in doubles each went its own way: 478 months, 547312.99).
+      {"50000 at 30 % for 40 years", 50000, 30, 40, 479, 1250.01, 940.80, 548445.58},
       // 5208.33, the payment 5208.3333 rounded down, is no more than the interest of 250000 at
       // 25 / 1200: the balance stays, and the last month pays it.
       {"250000 at 25 % for 100 years", 250000, 25, 100, 1200, 5208.33, 255208.33, 6249996.00},
@@ -193,11 +200,12 @@ TEST(MortgageCalculate, InputOutsideTheScheduleListsNothing) {
 }
 
 TEST(MortgageInput, RoundingAndValidation) {
+  // The amounts as typed: 6.00005 and 2.505 are halves, which go up.
   MORTGAGE_INPUT in{10000.126, 6.00005, 2.505};
   RoundMortgageInput(in);
   EXPECT_NEAR(in.amount, 10000.13, 1e-9);
-  EXPECT_NEAR(in.annualRate, 6.0, 1e-9);
-  EXPECT_NEAR(in.years, 2.50, 1e-9);
+  EXPECT_NEAR(in.annualRate, 6.0001, 1e-9);
+  EXPECT_NEAR(in.years, 2.51, 1e-9);
   struct Case { const char* name; MORTGAGE_INPUT in; bool valid; };
   const Case cases[] = {
       {"defaults", {10000, 6, 5}, true},

@@ -115,8 +115,9 @@ TEST_F(TipCalc, ComputesTipAndShareOrRefuses) {
   }
 }
 
-// Nine significant digits, and every amount to the cent: a bill of 10 million or more keeps its
-// cents.
+// Nine significant digits, and every amount to the cent where the 15 digits a double holds reach
+// the cents: a bill of 10 million or more keeps its cents, one of 10^13 or more is shown whole, and
+// none shows a digit its double does not hold.
 TEST_F(TipCalc, AmountsShowNineSignificantDigitsAndTheirCentsGrouped) {
   struct Case {
     const char* name;
@@ -136,9 +137,15 @@ TEST_F(TipCalc, AmountsShowNineSignificantDigitsAndTheirCentsGrouped) {
        std::wstring(L"14") + C + L"197" + C + L"530.75"},
       {"European cents", L"European", 12345678.91 * 1.15, std::wstring(L"14.197.530") + C + L"75"},
       {"whole millions", L"United States", 20000000, std::wstring(L"20") + C + L"000" + C + L"000"},
-      {"fifteen digits before the point to the cent (the double is ...142.84375)", L"United States", 1e15 / 7,
-       std::wstring(L"142") + C + L"857" + C + L"142" + C + L"857" + C + L"142.84"},
-      {"beyond what a double holds to the cent", L"United States", 1e20 / 7, L"1.4285714285714287e+019"},
+      {"thirteen digits before the point to the cent", L"United States", 1e13 / 7,
+       std::wstring(L"1") + C + L"428" + C + L"571" + C + L"428" + C + L"571.43"},
+      // 10^15 / 7 is ...142.857142 in truth and ...142.84375 as a double: no cents.
+      {"fifteen digits before the point, whole", L"United States", 1e15 / 7,
+       std::wstring(L"142") + C + L"857" + C + L"142" + C + L"857" + C + L"143"},
+      {"fourteen digits before the point, whole", L"United States", 1e14 / 7,
+       std::wstring(L"14") + C + L"285" + C + L"714" + C + L"285" + C + L"714"},
+      // 10^20 / 7 = 14285714285714285714.29: fifteen digits of it.
+      {"beyond fifteen whole digits in powers of ten", L"United States", 1e20 / 7, L"1.42857142857143e+019"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -40,6 +40,10 @@ TEST(TvmDialogSolve, SolvesEachTargetToItsClosedForm) {
        Fields(L"120", L"6", L"0", L"100", L"0", L"12"), TVM_TARGET_PV, 0, L"9007.35"},
       {"no interest counts whole payments",
        Fields(L"0", L"0", L"1000", L"25", L"0", L"12"), TVM_TARGET_NPER, 0, L"40"},
+      // The future value keeps the present value's sign: what -1000 grows to is -1628.89 (a
+      // spreadsheet's FV(5%, 10, 0, -1000) = 1628.89 counts it as the cash to come back).
+      {"future value in the dialog's sign convention",
+       Fields(L"10", L"5", L"-1000", L"0", L"0", L"1"), TVM_TARGET_FV, 0, L"-1628.89"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -50,13 +54,44 @@ TEST(TvmDialogSolve, SolvesEachTargetToItsClosedForm) {
   }
 }
 
+// Savings goals: the payment that grows to the future value, a spreadsheet's
+// PMT(rate / 1200, n, 0, fv, type) worked in Python's decimal and rounded to the nearest cent.
+// Negative payments round to the nearest cent as positive ones do (they went down to the floor:
+// -150.84 for -150.8319).
+TEST(TvmDialogSolve, NegativePaymentsRoundToTheNearestCent) {
+  struct Case {
+    const char* name;
+    const wchar_t *goal, *months, *rate;
+    int type;
+    const wchar_t* expect;
+  };
+  const Case cases[] = {
+      {"10000 in 60 months at 4 % (-150.8319)", L"10000", L"60", L"4", 0, L"-150.83"},
+      {"25000 in 120 months at 6 %, paid at the beginning (-151.7923)", L"25000", L"120", L"6", 1, L"-151.79"},
+      {"1000 in 12 months at 5 % (-81.4408)", L"1000", L"12", L"5", 0, L"-81.44"},
+      {"20000 in 48 months at 2.5 % (-396.6140)", L"20000", L"48", L"2.5", 0, L"-396.61"},
+      {"7500 in 24 months at 7 %, paid at the beginning (-290.3506)", L"7500", L"24", L"7", 1, L"-290.35"},
+      {"3000 in 18 months at 1.5 % (-164.9028)", L"3000", L"18", L"1.5", 0, L"-164.9"},
+      {"5000 in 36 months at 3 % (-132.9060)", L"5000", L"36", L"3", 0, L"-132.91"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TVM_FIELD_TEXTS f = Fields(c.months, c.rate, L"0", L"0", c.goal, L"12");
+    CString error;
+    ASSERT_TRUE(SolveTvmFields(f, TVM_TARGET_PMT, c.type, &error)) << error.GetString();
+    EXPECT_STREQ(f.pmt.GetString(), c.expect);
+  }
+}
+
 TEST(TvmDialogSolve, InputsAreRoundedBeforeSolving) {
+  // 6.0075 and 200000.005 as typed are halves, which go up; the future value of the rounded
+  // inputs, FV(6.008 / 1200, 360, 1200, -200000.01) in Python's decimal, is 130.76.
   TVM_FIELD_TEXTS f = Fields(L"360", L"6.0075", L"200000.005", L"1200", L" 0 ", L"12");
   CString error;
   ASSERT_TRUE(SolveTvmFields(f, TVM_TARGET_FV, 0, &error));
-  EXPECT_STREQ(f.rate.GetString(), L"6.007");  // half goes down
-  EXPECT_STREQ(f.pv.GetString(), L"200000");
-  EXPECT_STREQ(f.fv.GetString(), L"1.29");
+  EXPECT_STREQ(f.rate.GetString(), L"6.008");
+  EXPECT_STREQ(f.pv.GetString(), L"200000.01");
+  EXPECT_STREQ(f.fv.GetString(), L"130.76");
 }
 
 TEST(TvmDialogSolve, FailuresShowAnErrorNeverANumber) {

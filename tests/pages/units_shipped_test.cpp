@@ -94,6 +94,45 @@ TEST_F(ShippedUnits, TemperaturesApplyTheirOffsets) {
   }
 }
 
+// Where the true result is 0 - the zero point of an offset conversion - the conversion gives 0,
+// not the binary residue of 5/9 and 255.37222... (7.1e-15 and -2.8e-14 were shown); a real small
+// result next to it stays. References: the SI definitions (T/K = t/degC + 273.15, t/degF =
+// 9/5 t/degC + 32, Rankine = 9/5 kelvin) in exact fractions.
+TEST_F(ShippedUnits, ZeroPointsOfOffsetConversionsGiveZero) {
+  struct Case {
+    const char* what;
+    const wchar_t* from;
+    const wchar_t* to;
+    double x;
+    double expected;
+    double tolerance;  // relative; 0: exactly. Next to a zero point the doubles' factors and offsets
+                       // leave a result a few units of its terms off.
+  };
+  const Case cases[] = {
+      {"32 F is 0 C", L"Fahrenheit", L"Celsius", 32, 0, 0},
+      {"-459.67 F is 0 K", L"Fahrenheit", L"kelvin", -459.67, 0, 0},
+      {"-459.67 F is 0 R", L"Fahrenheit", L"Rankine", -459.67, 0, 0},
+      {"459.67 R is 0 F", L"Rankine", L"Fahrenheit", 459.67, 0, 0},
+      {"491.67 R is 0 C", L"Rankine", L"Celsius", 491.67, 0, 0},
+      {"-273.15 C is 0 K", L"Celsius", L"kelvin", -273.15, 0, 0},
+      {"-273.15 C is 0 R", L"Celsius", L"Rankine", -273.15, 0, 0},
+      {"273.15 K is 0 C", L"kelvin", L"Celsius", 273.15, 0, 0},
+      {"-17.7777777777778 C, next to 0 F, is -4e-14 F", L"Celsius", L"Fahrenheit", -17.7777777777778, -4e-14, 0.3},
+      {"32.0000000000001 F is 5.5556e-14 C", L"Fahrenheit", L"Celsius", 32.0000000000001, 1e-13 * 5 / 9, 0.3},
+      {"273.150000000001 K is 1e-12 C", L"kelvin", L"Celsius", 273.150000000001, 1e-12, 0.1},
+      {"a conversion without offset is the product", L"kilowatt hour", L"joule", 1, 3.6e6, 0},
+  };
+  for (const Case& c : cases) {
+    double k = 0, off = 0;
+    ASSERT_TRUE(engine_.GetConversion(c.from, c.to, &k, &off)) << c.what;
+    const double result = ApplyConversion(c.x, k, off);
+    if (c.tolerance == 0)
+      EXPECT_EQ(result, c.expected) << c.what;
+    else
+      EXPECT_NEAR(result, c.expected, c.tolerance * std::fabs(c.expected)) << c.what;
+  }
+}
+
 TEST_F(ShippedUnits, DifferentKindsDoNotConvert) {
   const wchar_t* pairs[][2] = {{L"meter", L"kilogram"}, {L"hertz", L"meter per second"},
                                {L"joule", L"watt"},     {L"kilometer per liter", L"kilometer"},
