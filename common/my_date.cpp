@@ -52,32 +52,6 @@ void StepSecond(Fields& f, bool forward) {
 
 int SignOf(int n) { return n < 0 ? -1 : 1; }
 
-// Day numbers of the Gregorian calendar extended to every year (year 0 and the years before it
-// leap by the same rule as IsLeapYear): 1 January 1970 is 0. Counting in 400-year cycles of
-// 146097 days from 1 March of year 0, February comes last in its year, so a leap day needs no
-// case of its own.
-long long DayNumber(long long year, int month, int day) {
-  year -= month <= 2 ? 1 : 0;
-  const long long cycle = (year >= 0 ? year : year - 399) / 400;
-  const long long yearOfCycle = year - cycle * 400;                      // 0 .. 399
-  const long long dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;  // 0 .. 365
-  const long long dayOfCycle = yearOfCycle * 365 + yearOfCycle / 4 - yearOfCycle / 100 + dayOfYear;
-  return cycle * 146097 + dayOfCycle - 719468;
-}
-
-void DateOfDayNumber(long long number, long long& year, int& month, int& day) {
-  number += 719468;
-  const long long cycle = (number >= 0 ? number : number - 146096) / 146097;
-  const long long dayOfCycle = number - cycle * 146097;  // 0 .. 146096
-  const long long yearOfCycle =
-      (dayOfCycle - dayOfCycle / 1460 + dayOfCycle / 36524 - dayOfCycle / 146096) / 365;  // 0 .. 399
-  const long long dayOfYear = dayOfCycle - (365 * yearOfCycle + yearOfCycle / 4 - yearOfCycle / 100);
-  const long long monthFromMarch = (5 * dayOfYear + 2) / 153;  // 0 March .. 11 February
-  day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
-  month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
-  year = yearOfCycle + cycle * 400 + (month <= 2 ? 1 : 0);
-}
-
 bool IsValidDate(int year, int month, int day) {
   return month >= 1 && month <= 12 && day >= 1 && day <= CMyDate::DaysInMonth(year, month);
 }
@@ -130,6 +104,30 @@ int CMyDate::DaysInMonth(int year, int month) {
   static const int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (month < 1 || month > 12) return 31;
   return month == 2 && IsLeapYear(year) ? 29 : kLengths[month - 1];
+}
+
+// Counted in 400-year cycles of 146097 days from 1 March of year 0: February comes last in its
+// year, so a leap day needs no case of its own.
+long long CMyDate::DayNumber(long long year, int month, int day) {
+  year -= month <= 2 ? 1 : 0;
+  const long long cycle = (year >= 0 ? year : year - 399) / 400;
+  const long long yearOfCycle = year - cycle * 400;                      // 0 .. 399
+  const long long dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;  // 0 .. 365
+  const long long dayOfCycle = yearOfCycle * 365 + yearOfCycle / 4 - yearOfCycle / 100 + dayOfYear;
+  return cycle * 146097 + dayOfCycle - 719468;
+}
+
+void CMyDate::DateOfDayNumber(long long number, long long& year, int& month, int& day) {
+  number += 719468;
+  const long long cycle = (number >= 0 ? number : number - 146096) / 146097;
+  const long long dayOfCycle = number - cycle * 146097;  // 0 .. 146096
+  const long long yearOfCycle =
+      (dayOfCycle - dayOfCycle / 1460 + dayOfCycle / 36524 - dayOfCycle / 146096) / 365;  // 0 .. 399
+  const long long dayOfYear = dayOfCycle - (365 * yearOfCycle + yearOfCycle / 4 - yearOfCycle / 100);
+  const long long monthFromMarch = (5 * dayOfYear + 2) / 153;  // 0 March .. 11 February
+  day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+  month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+  year = yearOfCycle + cycle * 400 + (month <= 2 ? 1 : 0);
 }
 
 void CMyDate::NextDay(int& year, int& month, int& day) {

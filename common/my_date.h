@@ -35,6 +35,11 @@ class CMyDate {
 
   static BOOL IsLeapYear(int year);
   static int DaysInMonth(int year, int month);
+  // Day numbers of the Gregorian calendar extended to every year (year 0 and the years before it
+  // leap by the rule of IsLeapYear): 1 January 1970 is day 0. Every day the calendar steps through
+  // has its own number, so they count days across any span; DateOfDayNumber turns one back.
+  static long long DayNumber(long long year, int month, int day);
+  static void DateOfDayNumber(long long number, long long& year, int& month, int& day);
   static void NextDay(int& year, int& month, int& day);
   static void PrevDay(int& year, int& month, int& day);
 

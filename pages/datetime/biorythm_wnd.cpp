@@ -149,6 +149,9 @@ BOOL CBiorythmWnd::CreateChildren() {
 
 void CBiorythmWnd::OnDestroy() {
   KillTimer(TIMER_BIORYTHM_DEFERRED_START);
+  // A name typed into the box is the person's, however the page ends (another mode, the window
+  // closed, a signal), as it is when the focus moves on.
+  KeepTypedName();
   SavePersons();
   if (m_pReportView) {
     m_pReportView->DestroyWindow();
@@ -351,7 +354,11 @@ void CBiorythmWnd::ClosePersonList() {
 
 void CBiorythmWnd::StoreName() {
   if (CWnd* keyboard = page_frame::Keyboard()) keyboard->DestroyWindow();
-  if (m_nCurrentPerson < 0 || m_nCurrentPerson >= GetPersonCount()) return;
+  KeepTypedName();
+}
+
+void CBiorythmWnd::KeepTypedName() {
+  if (m_nCurrentPerson < 0 || m_nCurrentPerson >= GetPersonCount() || !m_editPersonName.GetSafeHwnd()) return;
   CString bottom, top;
   m_editPersonName.GetText(bottom, top);
   m_arrPersons[m_nCurrentPerson].strName = top;

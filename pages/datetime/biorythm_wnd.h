@@ -103,6 +103,8 @@ class CBiorythmWnd : public CWnd {
   void FillPersonList(CQuorvenButtonListBox& list) const;
   // Takes the name field's text as the current person's name (closing the alphabet keyboard).
   void StoreName();
+  // The same without the keyboard: the name field's text as the current person's name.
+  void KeepTypedName();
   void ActivateFocusedItem();
 
   void LoadPersons();

@@ -71,12 +71,12 @@ void CDateFieldCtrl::RecalcLayout() {
 
 // ---- The value ----------------------------------------------------------------------------------
 
-void CDateFieldCtrl::WriteCells(int year, int month, int day, int hour, int minute, int second,
+void CDateFieldCtrl::WriteCells(int year, int month, int day, bool leap, int hour, int minute, int second,
                                 const CString& weekday) {
   if (!HasRow()) return;
   m_CellTexts[DATE_CELL_WEEKDAY] = weekday;
   m_CellTexts[DayCell()] = DateCellText(day, 2);
-  m_CellTexts[MonthCell()] = DateCellText(month, 2);
+  m_CellTexts[MonthCell()] = LunarMonthCellText(month, leap);
   m_CellTexts[DATE_CELL_YEAR] = DateCellText(year, kYearWidth);
   m_CellTexts[DATE_CELL_HOUR] = DateCellText(hour, 2);
   m_CellTexts[DATE_CELL_MINUTE] = DateCellText(minute, 2);
@@ -85,26 +85,30 @@ void CDateFieldCtrl::WriteCells(int year, int month, int day, int hour, int minu
 
 void CDateFieldCtrl::SetSolarDate(CMyDate date) {
   m_SolarDate = date;
-  WriteCells(date.GetYear(), date.GetMonth(), date.GetDay(), date.GetHour(), date.GetMinute(), date.GetSecond(),
-             date.GetDayName());
+  m_bDateWaiting = false;
+  WriteCells(date.GetYear(), date.GetMonth(), date.GetDay(), false, date.GetHour(), date.GetMinute(),
+             date.GetSecond(), date.GetDayName());
   m_bSolar = true;
   Invalidate(TRUE);
 }
 
 void CDateFieldCtrl::SetLunarDate(CMyLunarDate date) {
   m_LunarDate = date;
-  WriteCells(date.GetYear(), date.GetMonth(), date.GetDay(), date.GetHour(), date.GetMinute(), date.GetSecond(),
-             WeekdayNameSundayZero(date.GetDayOfWeek()));
+  m_bDateWaiting = false;
+  WriteCells(date.GetYear(), date.GetMonth(), date.GetDay(), date.IsLeapMonth() != FALSE, date.GetHour(),
+             date.GetMinute(), date.GetSecond(), WeekdayNameSundayZero(date.GetDayOfWeek()));
   m_bSolar = false;
   Invalidate(TRUE);
 }
 
 CMyDate CDateFieldCtrl::GetSolarDate() {
+  CheckTypedDate();
   if (m_SolarDate.Validate()) SetSolarDate(m_SolarDate);
   return m_SolarDate;
 }
 
 CMyLunarDate CDateFieldCtrl::GetLunarDate() {
+  CheckTypedDate();
   CMyDate solar = CMyDateConvert::LunarToSolar(m_LunarDate);
   if (solar.Validate()) {
     m_LunarDate = CMyDateConvert::SolarToLunar(solar);
@@ -124,8 +128,8 @@ void CDateFieldCtrl::SetToday(bool solar) {
 }
 
 void CDateFieldCtrl::ToggleCalendar() {
-  m_bSolar = !m_bSolar;
-  if (!m_bSolar) {
+  // Read (and so checked) in the calendar shown before the switch.
+  if (m_bSolar) {
     m_LunarDate = CMyDateConvert::SolarToLunar(GetSolarDate());
     SetLunarDate(m_LunarDate);
   } else {
@@ -135,6 +139,7 @@ void CDateFieldCtrl::ToggleCalendar() {
 }
 
 void CDateFieldCtrl::ToggleDateOrder() {
+  CheckTypedDate();
   m_nDateOrder = m_nDateOrder == DATE_ORDER_MONTH_FIRST ? DATE_ORDER_DAY_FIRST : DATE_ORDER_MONTH_FIRST;
   if (m_bSolar)
     SetSolarDate(m_SolarDate);
@@ -146,13 +151,10 @@ void CDateFieldCtrl::ToggleDateOrder() {
 
 void CDateFieldCtrl::TypeInto(int cell, const CString& digit, int width, int limit) {
   if (cell >= static_cast<int>(m_CellTexts.size())) return;
-  // The digits go on from what was typed into this cell, not from the value it was clamped to:
-  // "0" then "1" in a month cell is 01, though the cell showed 01 (month 0 clamped) in between.
-  // A cell that shows something else than the last digit left it starts from what it shows.
-  if (cell != m_nTypedCell || m_CellTexts[cell] != m_strTypedShown) m_strTyped = m_CellTexts[cell];
-  TypeDateCellDigit(m_strTyped, digit, width, limit);
-  m_CellTexts[cell] = m_strTyped;
-  m_nTypedCell = cell;
+  // A typed number names the ordinary month: the leap mark goes before the digit shifts in.
+  CString text = WithoutLeapMark(m_CellTexts[cell]);
+  TypeDateCellDigit(text, digit, width, limit);
+  m_CellTexts[cell] = text;
 }
 
 void CDateFieldCtrl::TypeDay(const CString& digit) { TypeInto(DayCell(), digit, 2, 31); }
@@ -175,7 +177,6 @@ void CDateFieldCtrl::InputChar(const CString& digit) {
     if (m_bFreshEntry) {
       ClearCell();
       m_bFreshEntry = false;
-      m_nTypedCell = -1;  // a new entry starts from the emptied cell
     }
     if (cell == DayCell())
       TypeDay(digit);
@@ -190,13 +191,27 @@ void CDateFieldCtrl::InputChar(const CString& digit) {
     else if (cell == DATE_CELL_SECOND_OF_MINUTE)
       TypeSecond(digit);
   }
+  ShowTypedCells();
+}
+
+bool CDateFieldCtrl::SwitchLeapMonth() {
+  if (m_bSolar || !HasRow() || !IsDateCell(m_nCurrentCell)) return false;
+  CString& month = m_CellTexts[MonthCell()];
+  month = CellMarksLeapMonth(month) ? WithoutLeapMark(month) : month + DATE_LEAP_MONTH_MARK;
+  ShowTypedCells();
+  return true;
+}
+
+void CDateFieldCtrl::ShowTypedCells() {
   UpdateFromCells();
-  if (m_bSolar)
-    SetSolarDate(m_SolarDate);
-  else
-    SetLunarDate(m_LunarDate);
-  if (cell >= 0 && cell == m_nTypedCell && cell < static_cast<int>(m_CellTexts.size()))
-    m_strTypedShown = m_CellTexts[cell];
+  // A date is written back whole (a cell emptied by Back shows its zeros again); a date still
+  // being typed shows what was typed.
+  if (!m_bDateWaiting) {
+    if (m_bSolar)
+      SetSolarDate(m_SolarDate);
+    else
+      SetLunarDate(m_LunarDate);
+  }
   Invalidate(TRUE);
 }
 
@@ -204,23 +219,76 @@ int CDateFieldCtrl::CellNumber(int cell) const {
   return cell < static_cast<int>(m_CellTexts.size()) ? ReadDateCell(m_CellTexts[cell]) : 0;
 }
 
+CDateFieldCtrl::TypedCells CDateFieldCtrl::ReadCells() const {
+  return TypedCells{CellNumber(DATE_CELL_YEAR),
+                    CellNumber(MonthCell()),
+                    CellNumber(DayCell()),
+                    CellNumber(DATE_CELL_HOUR),
+                    CellNumber(DATE_CELL_MINUTE),
+                    CellNumber(DATE_CELL_SECOND_OF_MINUTE),
+                    !m_bSolar && CellMarksLeapMonth(m_CellTexts[MonthCell()])};
+}
+
+bool CDateFieldCtrl::IsLunarDate(const TypedCells& typed) const {
+  if (typed.month < 1 || typed.month > 12 || typed.day < 1 || typed.day > 30) return false;
+  if (!CMyDateConvert::HasLunarMonth(typed.year, typed.month, typed.leap ? TRUE : FALSE)) return false;
+  // A day past the end of its month comes back as a day of the next month; a day that comes back
+  // before year 1 lies before the days the fields hold.
+  const CMyDate solar = CMyDateConvert::LunarToSolar(CMyLunarDate(typed.year, typed.month, typed.day, typed.leap));
+  const CMyLunarDate back = CMyDateConvert::SolarToLunar(solar);
+  return solar.GetYear() >= 1 && back.GetYear() == typed.year && back.GetMonth() == typed.month &&
+         back.GetDay() == typed.day;
+}
+
 void CDateFieldCtrl::UpdateFromCells() {
   if (!HasRow()) return;
-  const int day = CellNumber(DayCell());
-  const int month = CellNumber(MonthCell());
-  const int year = CellNumber(DATE_CELL_YEAR);
-  const int hour = CellNumber(DATE_CELL_HOUR);
-  const int minute = CellNumber(DATE_CELL_MINUTE);
-  const int second = CellNumber(DATE_CELL_SECOND_OF_MINUTE);
+  const TypedCells t = ReadCells();
   if (m_bSolar) {
-    m_SolarDate.SetDateTime(year, month, day, hour, minute, second);
-    m_CellTexts[DATE_CELL_WEEKDAY] = WeekdayNameSundayZero(m_SolarDate.GetDayOfWeek(TRUE));
+    m_bDateWaiting =
+        t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > CMyDate::DaysInMonth(t.year, t.month);
+    if (!m_bDateWaiting) m_SolarDate.SetDateTime(t.year, t.month, t.day, t.hour, t.minute, t.second);
+    m_CellTexts[DATE_CELL_WEEKDAY] =
+        m_bDateWaiting ? CString() : WeekdayNameSundayZero(m_SolarDate.GetDayOfWeek(TRUE));
   } else {
-    // Through the solar calendar and back: a day past the lunar month's end runs into the next.
-    const CMyLunarDate typed(year, month, day, 0, hour, minute, second, 0);
-    m_LunarDate = CMyDateConvert::SolarToLunar(CMyDateConvert::LunarToSolar(typed));
-    m_CellTexts[DATE_CELL_WEEKDAY] = WeekdayNameSundayZero(m_LunarDate.GetDayOfWeek());
+    m_bDateWaiting = !IsLunarDate(t);
+    if (!m_bDateWaiting) {
+      const CMyLunarDate typed(t.year, t.month, t.day, 0, t.hour, t.minute, t.second, t.leap ? 1 : 0);
+      m_LunarDate = CMyDateConvert::SolarToLunar(CMyDateConvert::LunarToSolar(typed));
+    }
+    m_CellTexts[DATE_CELL_WEEKDAY] = m_bDateWaiting ? CString() : WeekdayNameSundayZero(m_LunarDate.GetDayOfWeek());
   }
+}
+
+void CDateFieldCtrl::CheckTypedDate() {
+  if (!m_bDateWaiting || !HasRow()) {
+    m_bDateWaiting = false;
+    return;
+  }
+  const TypedCells t = ReadCells();
+  if (m_bSolar) {
+    CMyDate date;
+    date.SetDateTime(t.year, t.month, t.day, t.hour, t.minute, t.second);
+    date.Validate();
+    SetSolarDate(date);
+    return;
+  }
+  // A leap mark on a month that is not the leap month of its year names the ordinary month; a
+  // day past the month's end runs on into the next month.
+  const bool leap = t.leap && CMyDateConvert::HasLunarMonth(t.year, t.month, TRUE);
+  CMyDate solar =
+      CMyDateConvert::LunarToSolar(CMyLunarDate(t.year, t.month, t.day, 0, t.hour, t.minute, t.second, leap ? 1 : 0));
+  solar.Validate();
+  SetLunarDate(CMyDateConvert::SolarToLunar(solar));
+}
+
+void CDateFieldCtrl::OnEntryMoved() {
+  if (!m_bActive || !IsDateCell(m_nCurrentCell)) CheckTypedDate();
+}
+
+void CDateFieldCtrl::OnDestroy() {
+  // The object keeps the value for the next window: the date typed so far is put right first.
+  CheckTypedDate();
+  CKBDateTimeCtrl::OnDestroy();
 }
 
 // ---- The picker ---------------------------------------------------------------------------------

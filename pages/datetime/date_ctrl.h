@@ -3,11 +3,19 @@
 //
 // The row is "DoW - mm / dd / yyyy - hh : mm : ss"; day and month swap places by the date order
 // (0 month first, 1 day first). The field holds its value as a Gregorian date and as a lunar
-// date and shows one of them. It keeps the shown value normalised: after every typed digit the
-// cells are read back, the value is rebuilt (clamped to a real Gregorian date, or taken through
-// the solar calendar and back for a lunar one) and every cell is written again from it. The
-// lunar leap-month flag is carried but never shown; a value typed in lunar cells is always in
-// the ordinary month of its number.
+// date and shows one of them.
+//
+// A date is typed one cell at a time, so its cells make no date on the way (29 February before
+// the leap year is typed, month 00 before its second digit): the cells then keep what was typed,
+// the weekday stays empty and the value waits. The typed date is checked - clamped to a real
+// Gregorian date, or taken through the solar calendar and back for a lunar one - once its entry
+// ends: when the current cell leaves the date for the time of day, when the field stops being
+// active, when its window goes, and whenever the value is read. So typing a date in the order of
+// its cells never changes a day already typed.
+//
+// A lunar month cell shows the leap month with the leap mark ("2L"); the action key puts the mark
+// on the month of a typed lunar date or takes it off (SwitchLeapMonth). A mark on a month that is
+// not the leap month of its year goes when the date is checked.
 #pragma once
 
 #include "common/my_date.h"
@@ -52,13 +60,21 @@ class CDateFieldCtrl : public CKBDateTimeCtrl {
   void SetToday(bool solar);
   void ToggleCalendar();
 
-  // Types one digit into the current cell, rebuilds the value and rewrites the row.
+  // Types one digit into the current cell; when the cells make a date, the value follows them.
   void InputChar(const CString& digit);
   // Empties the current cell's text (the value is rebuilt with the next digit).
   void ClearCell();
-  // Reads the cells back into the shown value and renames the weekday; other cells keep their
-  // text.
+  // Reads the cells back: when they make a date it becomes the value and the weekday is named;
+  // otherwise the date waits to be checked and the weekday is empty. Other cells keep their text.
   void UpdateFromCells();
+  // Puts the typed date right now: the cells' date clamped (or its lunar date normalised) becomes
+  // the value and the row is written again from it. Nothing when the cells make a date already.
+  void CheckTypedDate();
+  // A typed date that is not a date yet.
+  bool IsDateWaiting() const { return m_bDateWaiting; }
+  // On a lunar date whose day, month or year cell is current: the month becomes its leap month
+  // of the same number, or the leap month the ordinary one. FALSE (nothing changed) otherwise.
+  bool SwitchLeapMonth();
 
   // Writes the cell widths for the current screen orientation.
   void RecalcLayout();
@@ -70,9 +86,21 @@ class CDateFieldCtrl : public CKBDateTimeCtrl {
 
  protected:
   int OnCreate(LPCREATESTRUCT cs) override;
+  void OnDestroy() override;
+  void OnEntryMoved() override;
 
  private:
-  void WriteCells(int year, int month, int day, int hour, int minute, int second, const CString& weekday);
+  // The cells as typed: a date, or not yet one.
+  struct TypedCells {
+    int year, month, day, hour, minute, second;
+    bool leap;
+  };
+  TypedCells ReadCells() const;
+  // Reads the cells back after a change and shows the result.
+  void ShowTypedCells();
+  // The lunar date the cells name when it is one, its month and day as they stand.
+  bool IsLunarDate(const TypedCells& typed) const;
+  void WriteCells(int year, int month, int day, bool leap, int hour, int minute, int second, const CString& weekday);
   void TypeDay(const CString& digit);
   void TypeMonth(const CString& digit);
   void TypeYear(const CString& digit);
@@ -82,15 +110,14 @@ class CDateFieldCtrl : public CKBDateTimeCtrl {
   void TypeInto(int cell, const CString& digit, int width, int limit);
   int DayCell() const { return m_nDateOrder == DATE_ORDER_MONTH_FIRST ? DATE_CELL_SECOND : DATE_CELL_FIRST; }
   int MonthCell() const { return m_nDateOrder == DATE_ORDER_MONTH_FIRST ? DATE_CELL_FIRST : DATE_CELL_SECOND; }
+  bool IsDateCell(int cell) const {
+    return cell == DATE_CELL_FIRST || cell == DATE_CELL_SECOND || cell == DATE_CELL_YEAR;
+  }
   int CellNumber(int cell) const;
   bool HasRow() const { return static_cast<int>(m_CellTexts.size()) >= DATE_FIELD_CELL_COUNT; }
 
   const bool m_bWithTimeOfDay;
-  // The digits typed into cell m_nTypedCell as its rule shaped them, and what the cell showed
-  // once the value was rebuilt from them.
-  int m_nTypedCell = -1;
-  CString m_strTyped;
-  CString m_strTypedShown;
+  bool m_bDateWaiting = false;
 };
 
 // The From and To fields of the date calculator.

@@ -43,6 +43,22 @@ CString DateCellText(int value, int width) {
   return text;
 }
 
+CString LunarMonthCellText(int month, bool leap) {
+  if (!leap) return DateCellText(month, 2);
+  // The mark takes the place of the padding zero, so that a leap month fills the cell as any other.
+  CString text = DateCellText(month, 1);
+  text += DATE_LEAP_MONTH_MARK;
+  return text;
+}
+
+bool CellMarksLeapMonth(const CString& cell) {
+  return !cell.IsEmpty() && cell[cell.GetLength() - 1] == DATE_LEAP_MONTH_MARK;
+}
+
+CString WithoutLeapMark(const CString& cell) {
+  return CellMarksLeapMonth(cell) ? cell.Left(cell.GetLength() - 1) : cell;
+}
+
 CString WeekdayNameSundayZero(int weekday) {
   static const wchar_t* const kNames[7] = {L"Sun", L"Mon", L"Tue", L"Wed", L"Thu", L"Fri", L"Sat"};
   return kNames[((weekday % 7) + 7) % 7];

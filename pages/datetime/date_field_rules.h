@@ -19,5 +19,15 @@ int ReadDateCell(const CString& cell);
 // A value as a cell shows it: decimal, zero-filled on the left to `width` characters (a
 // negative value is left as it is).
 CString DateCellText(int value, int width);
+// The mark after a lunar month's number that makes it the leap month of that number: "2L" is the
+// leap second month, the ordinary one "02".
+constexpr wchar_t DATE_LEAP_MONTH_MARK = L'L';
+// The month cell of a lunar date: the number as DateCellText writes it, or for the leap month the
+// number and the mark ("2L", "11L").
+CString LunarMonthCellText(int month, bool leap);
+// Whether a month cell names the leap month: its text ends with the mark.
+bool CellMarksLeapMonth(const CString& cell);
+// The cell's text without the leap mark.
+CString WithoutLeapMark(const CString& cell);
 // "Sun".."Sat" for 0..6 (Sunday 0); other numbers are taken modulo 7.
 CString WeekdayNameSundayZero(int weekday);

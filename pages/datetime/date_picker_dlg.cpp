@@ -77,6 +77,9 @@ BOOL CDatePickerDlg::OnInitDialog() {
 }
 
 void CDatePickerDlg::OnOK() {
+  // The date typed is checked once, when it is chosen: a day typed before its month and year
+  // stays as typed until then.
+  m_Date = m_Picker.GetSolarDate();
   if (m_Picker.m_hWnd) m_Picker.DestroyWindow();
   CDialog::OnOK();
 }
@@ -112,7 +115,6 @@ void CDatePickerDlg::OnKeyUp(UINT key, UINT repeat, UINT flags) {
   if (digit < 0 || !m_Picker.m_hWnd) return;
   const wchar_t text[2] = {static_cast<wchar_t>(L'0' + digit), 0};
   m_Picker.InputChar(CString(text));
-  m_Date = m_Picker.GetSolarDate();
 }
 
 void CDatePickerDlg::OnPaint() {

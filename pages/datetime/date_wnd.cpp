@@ -33,16 +33,6 @@ constexpr LONGLONG kSecondsPerDay = 86400;
 constexpr int kFirstYear = 1;
 constexpr int kLastYear = 9999;  // the year cell holds four digits
 
-// Days from 1 January of year 1 (proleptic Gregorian) to the date; day 0 is that first day.
-LONGLONG DayNumber(int year, int month, int day) {
-  const LONGLONG y = static_cast<LONGLONG>(year) - (month <= 2 ? 1 : 0);
-  const LONGLONG era = (y >= 0 ? y : y - 399) / 400;
-  const LONGLONG yearOfEra = y - era * 400;
-  const LONGLONG dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const LONGLONG dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 306 - 365;  // shifted so 0001-01-01 is day 0
-}
-
 LONGLONG SecondOfDay(const CMyDate& date) {
   return static_cast<LONGLONG>(date.GetHour()) * 3600 + date.GetMinute() * 60 + date.GetSecond();
 }
@@ -142,6 +132,13 @@ void CDateWnd::ClearActiveCell() {
   }
 }
 
+void CDateWnd::PressField(int field) {
+  if (field == KEYPAD_FIELD_FROM)
+    m_wndFrom.SwitchLeapMonth();
+  else if (field == KEYPAD_FIELD_TO)
+    m_wndTo.SwitchLeapMonth();
+}
+
 void CDateWnd::ClearActiveField() {
   if (m_nActiveField == KEYPAD_FIELD_INTERVAL) m_wndInterval.Clear(TRUE);
 }
@@ -235,8 +232,8 @@ BOOL CDateWnd::MoveDate(CMyDate& date, LONGLONG seconds) {
     ++days;
     rest -= kSecondsPerDay;
   }
-  const LONGLONG target = DayNumber(date.GetYear(), date.GetMonth(), date.GetDay()) + days;
-  if (target < DayNumber(kFirstYear, 1, 1) || target > DayNumber(kLastYear, 12, 31)) {
+  const LONGLONG target = CMyDate::DayNumber(date.GetYear(), date.GetMonth(), date.GetDay()) + days;
+  if (target < CMyDate::DayNumber(kFirstYear, 1, 1) || target > CMyDate::DayNumber(kLastYear, 12, 31)) {
     MessageBox(L"The result lies outside the years 1 to 9999.", nullptr, MB_OK);
     return FALSE;
   }

@@ -70,6 +70,8 @@ class CDateWnd : public CKeypadPageWnd {
   BOOL RunPageAction(int button) override;
   bool HoldClearsActiveField() const override { return m_nActiveField == KEYPAD_FIELD_INTERVAL; }
   void ClearActiveField() override;
+  // On a lunar date, the action key switches its month between the ordinary and the leap month.
+  void PressField(int field) override;
   void OnDestroy() override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

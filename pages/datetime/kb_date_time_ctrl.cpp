@@ -75,6 +75,7 @@ void CKBDateTimeCtrl::LayoutCellRects() {
 void CKBDateTimeCtrl::SetActive(bool active) {
   m_bFreshEntry = true;
   m_bActive = active;
+  OnEntryMoved();
   Invalidate(TRUE);
 }
 
@@ -158,6 +159,7 @@ void CKBDateTimeCtrl::OnKeyUp(UINT key, UINT repeat, UINT flags) {
         break;
       }
     }
+    OnEntryMoved();
   }
   Invalidate(FALSE);
   CWnd::OnKeyUp(key, repeat, flags);
@@ -186,6 +188,7 @@ void CKBDateTimeCtrl::OnLButtonDown(UINT flags, CPoint point) {
       CString& text = m_CellTexts[previous];
       while (text.GetLength() < MaxDigitsOf(previous)) text.Insert(0, L'0');
     }
+    OnEntryMoved();
   }
   Invalidate(TRUE);
   CWnd::OnLButtonDown(flags, point);

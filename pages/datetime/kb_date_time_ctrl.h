@@ -100,6 +100,10 @@ class CKBDateTimeCtrl : public CWnd {
   void OnLButtonDblClk(UINT flags, CPoint point) override;
   void OnKeyUp(UINT key, UINT repeat, UINT flags) override;
 
+  // After the current cell moved (a tap, Left or Right) or the field was made active or inactive:
+  // a subclass may end what was being typed.
+  virtual void OnEntryMoved() {}
+
   void CreateCellFont();
   void LayoutCellRects();
   void ComputeCellCapacity();

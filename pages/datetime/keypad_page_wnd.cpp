@@ -385,16 +385,17 @@ void CKeypadPageWnd::OnTimer(UINT_PTR id) {
 void CKeypadPageWnd::OnKeyDown(UINT key, UINT, UINT) {
   if (key == VK_RETURN) {
     const int focus = m_nFocusButton;
-    // Enter on a field, or on anything but the tools key while the panel is up, presses nothing;
-    // nor does it on the tools key where the page opened with the focus, so that Return after
-    // typing into a page with nothing chosen leaves the page as it is.
+    // Enter on anything but the tools key while the panel is up presses nothing; nor does it on
+    // the tools key where the page opened with the focus, so that Return after typing into a
+    // page with nothing chosen leaves the page as it is.
     const bool toolsUnchosen = focus == KEYPAD_BUTTON_TOOLS && !m_bFocusChosen;
-    if (IsFieldButton(focus) || (ToolsPanelOpen() && focus != KEYPAD_BUTTON_TOOLS) || toolsUnchosen) {
+    if ((ToolsPanelOpen() && focus != KEYPAD_BUTTON_TOOLS) || toolsUnchosen) {
       m_nPressedButton = -1;
       return;
     }
+    // A field is pressed as well, though it is not drawn as a button.
     m_nPressedButton = focus;
-    DrawButton(focus, true);
+    if (!IsFieldButton(focus)) DrawButton(focus, true);
     return;
   }
   const int code = m_Page.mapKey(key);
@@ -422,7 +423,11 @@ void CKeypadPageWnd::OnKeyUp(UINT key, UINT, UINT) {
   if (key == VK_RETURN) {
     const int button = m_nPressedButton;
     m_nPressedButton = -1;
-    if (button < 0 || button >= KEYPAD_DIGIT_KEY_BASE || IsFieldButton(button)) return;
+    if (button < 0 || button >= KEYPAD_DIGIT_KEY_BASE) return;
+    if (IsFieldButton(button)) {
+      PressField(FieldOfButton(button));
+      return;
+    }
     DrawButton(button, false);
     Invalidate(FALSE);
     RunAction(button);

@@ -110,6 +110,8 @@ class CKeypadPageWnd : public CWnd {
   virtual bool HoldClearsActiveField() const = 0;
   // Clears every cell of the active field (a held Back).
   virtual void ClearActiveField() = 0;
+  // The action key on a field that has the keypad focus; nothing unless the page says.
+  virtual void PressField(int field) { (void)field; }
 
   // The one of a page's three fields that a field index names (KEYPAD_FIELD_TO for any other).
   template <class FieldType>

@@ -1,5 +1,6 @@
 #include "pages/datetime/lunar_calendar.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -15,6 +16,9 @@ constexpr double kSectorsPerRadian = 1.909859317102744;  // 6/pi: 30-degree sect
 constexpr double kFirstNewMoon = 2415021.076998695;      // the new moon of 1 January 1900
 constexpr double kInvSynodicMonth = 0.0338631919931529;  // 1/29.530588853
 constexpr double kInvHoursPerDay = 0.041666666666666664;
+constexpr double kJulianDayOfDayZero = 2440587.5;  // 0h UT of 1 January 1970
+// Day numbers far beyond any year an int holds: what a date is made of stays a number.
+constexpr double kFarthestDayNumber = 1e12;
 
 // int() of a double, truncating toward zero. Far out of range (only for absurd years) it is
 // held at the int range instead of being undefined.
@@ -26,6 +30,9 @@ int TruncToInt(double v) {
 int FloorToInt(double v) { return TruncToInt(std::floor(v)); }
 
 int CountOf(const LUNAR_MONTH_LIST& list) { return static_cast<int>(list.size()); }
+
+// The day number of the Gregorian day on which a month of a list begins.
+long long StartDay(const LUNAR_MONTH_STRUCT& entry) { return CMyDate::DayNumber(entry.year, entry.month, entry.day); }
 
 }  // namespace
 
@@ -58,16 +65,9 @@ CMyLunarDate::CMyLunarDate(int year_, int month_, int day_, int dayOfWeek_, int 
 // ---- Julian days ----
 
 double CMyDateConvert::JulianDay(int day, int month, int year) {
-  // 64-bit so that no year number overflows; the results are exact integers plus one half.
-  const long long d = day, m = month, y = year;
-  const long long q = (m - 9) / 7;
-  const long long r = (275 * m) / 9;
-  const bool julianCalendar = year < 1582 || (year == 1582 && (month < 10 || (month == 10 && day <= 14)));
-  if (julianCalendar) {
-    return static_cast<double>(367 * y - (7 * (y + 5001 + q)) / 4 + r + d) + 1729776.5;
-  }
-  return static_cast<double>(367 * y - (3 * ((y + q) / 100 + 1)) / 4 - (7 * (y + (m + 9) / 12)) / 4 + r + d) +
-         1721028.5;
+  // In the calendar of the date fields, every year by the Gregorian rule: a date the fields show
+  // before 15 October 1582 is that day of the extended Gregorian calendar, not of the Julian one.
+  return static_cast<double>(CMyDate::DayNumber(year, month, day)) + kJulianDayOfDayZero;
 }
 
 double CMyDateConvert::LocalJulianDay(int day, int month, int year) {
@@ -75,22 +75,13 @@ double CMyDateConvert::LocalJulianDay(int day, int month, int year) {
 }
 
 CMyDate CMyDateConvert::JulianDayToDate(double jd) {
-  const double x = jd + 0.5;
-  const int z = FloorToInt(x);
-  const double f = x - z;
-  int a = z;
-  if (z >= 2299161) {
-    const int alpha = FloorToInt((z - 1867216.25) * 2.7379070069885075e-5);
-    a = alpha - alpha / 4 + z + 1;
-  }
-  const int b = a + 1524;
-  const int g = FloorToInt((b - 122.1) * 0.0027378507871321013);
-  const int d = FloorToInt(g * 365.25);
-  const int e = FloorToInt((b - d) * 0.03267963176590926);
-  const int day = FloorToInt((b - FloorToInt(e * 30.6001) - d) + f);
-  const int month = e < 14 ? e - 1 : e - 13;
-  const int year = month < 3 ? g - 4715 : g - 4716;
-  return CMyDate(year, month, day, 12, 0, 0);
+  // The calendar day that holds the instant.
+  const double day = std::floor(jd - kJulianDayOfDayZero);
+  const double held = std::clamp(day, -kFarthestDayNumber, kFarthestDayNumber);
+  long long year = 0;
+  int month = 1, date = 1;
+  CMyDate::DateOfDayNumber(static_cast<long long>(held), year, month, date);
+  return CMyDate(static_cast<int>(std::clamp<long long>(year, INT_MIN, INT_MAX)), month, date, 12, 0, 0);
 }
 
 CMyDate CMyDateConvert::LocalJulianDayToDate(double jd) {
@@ -224,18 +215,19 @@ CMyLunarDate CMyDateConvert::SolarToLunar(CMyDate date) {
   int count = 0;
   int listYear = Y;
   GetLunarYearMonths(Y, list, count);
-  const double jd = LocalJulianDay(D, M, Y);
-  auto startOf = [&list](int i) { return LocalJulianDay(list[i].day, list[i].month, list[i].year); };
-  if (jd >= startOf(count - 1)) {
+  // Days are counted by their numbers: local Julian days, each less a fraction of a day, would
+  // differ by a hair less than the days between them.
+  const long long day = CMyDate::DayNumber(Y, M, D);
+  if (day >= StartDay(list[count - 1])) {
     // On or after the start of month 11: the day belongs to next year's list.
     FreeMonthList(list, count);
     listYear = Y + 1;
     GetLunarYearMonths(listYear, list, count);
   }
   int i = count - 1;
-  while (i > 0 && startOf(i) > jd) --i;
+  while (i > 0 && StartDay(list[i]) > day) --i;
   const LUNAR_MONTH_STRUCT& entry = list[i];
-  const int lunarDay = TruncToInt(jd - startOf(i)) + 1;
+  const int lunarDay = static_cast<int>(day - StartDay(entry)) + 1;
   const int lunarYear = entry.lunarMonth >= 11 ? listYear - 1 : listYear;
   CMyLunarDate result(lunarYear, entry.lunarMonth, lunarDay, entry.leap);
   result.SetSolarTerm(GetSolarTerm(D, M, Y));
@@ -247,21 +239,34 @@ CMyLunarDate CMyDateConvert::SolarToLunar(CMyDate date) {
   return result;
 }
 
-CMyDate CMyDateConvert::LunarToSolar(CMyLunarDate lunar) {
+BOOL CMyDateConvert::FindMonthStart(int year, int month, int leap, long long& start) {
   LUNAR_MONTH_LIST list;
   int count = 0;
-  GetLunarYearMonths(lunar.GetMonth() >= 11 ? lunar.GetYear() + 1 : lunar.GetYear(), list, count);
-  const int leap = lunar.IsLeapMonth() ? 1 : 0;
-  const LUNAR_MONTH_STRUCT* found = nullptr;
+  // Months 11 and 12 of a lunar year begin late in the Gregorian year and lie in the next list.
+  GetLunarYearMonths(month >= 11 ? year + 1 : year, list, count);
+  const int wantedLeap = leap != 0 ? 1 : 0;
+  BOOL found = FALSE;
   for (const LUNAR_MONTH_STRUCT& entry : list) {
-    if (entry.lunarMonth == lunar.GetMonth() && entry.leap == leap) {
-      found = &entry;
+    if (entry.lunarMonth == month && entry.leap == wantedLeap) {
+      start = StartDay(entry);
+      found = TRUE;
       break;
     }
   }
-  if (found == nullptr) return CMyDate();
-  const double start = LocalJulianDay(found->day, found->month, found->year);
-  const CMyDate g = LocalJulianDayToDate((lunar.GetDay() + start) - 1.0);
   FreeMonthList(list, count);
-  return CMyDate(g.GetYear(), g.GetMonth(), g.GetDay(), lunar.GetHour(), lunar.GetMinute(), lunar.GetSecond());
+  return found;
+}
+
+BOOL CMyDateConvert::HasLunarMonth(int year, int month, BOOL leap) {
+  long long start = 0;
+  return FindMonthStart(year, month, leap, start);
+}
+
+CMyDate CMyDateConvert::LunarToSolar(CMyLunarDate lunar) {
+  long long start = 0;
+  if (!FindMonthStart(lunar.GetYear(), lunar.GetMonth(), lunar.IsLeapMonth(), start)) return CMyDate();
+  long long year = 0;
+  int month = 1, day = 1;
+  CMyDate::DateOfDayNumber(start + lunar.GetDay() - 1, year, month, day);
+  return CMyDate(static_cast<int>(year), month, day, lunar.GetHour(), lunar.GetMinute(), lunar.GetSecond());
 }

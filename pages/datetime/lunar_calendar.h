@@ -82,15 +82,19 @@ class CMyDateConvert {
   // become 0). A lunar month that does not exist in its year gives the current local date and
   // time. A day past the month's end runs on into the next month.
   static CMyDate LunarToSolar(CMyLunarDate lunar);
+  // TRUE when the lunar year has that month: with `leap`, when its leap month bears that number.
+  static BOOL HasLunarMonth(int year, int month, BOOL leap);
 
-  // Julian day of 0h UT of a date: Julian calendar before 15 October 1582, Gregorian from then.
+  // Julian day of 0h UT of a date of the Gregorian calendar extended to every year, the calendar
+  // of CMyDate and the date fields (no Julian calendar before 15 October 1582): every date the
+  // fields hold has its own day and comes back from JulianDayToDate.
   static double JulianDay(int day, int month, int year);
   // Julian day of the local midnight that begins the date.
   static double LocalJulianDay(int day, int month, int year);
   static double LocalJulianDay(const CMyDate& date) {
     return LocalJulianDay(date.GetDay(), date.GetMonth(), date.GetYear());
   }
-  // The date (at 12:00:00) of a Julian day.
+  // The date (at 12:00:00) of a Julian day, in the same calendar.
   static CMyDate JulianDayToDate(double jd);
   // The local date of a Julian day.
   static CMyDate LocalJulianDayToDate(double jd);
@@ -109,4 +113,9 @@ class CMyDateConvert {
   static int GetSolarTerm(int day, int month, int year);
   // x mod n in the range 1..n.
   static int ModOneToN(int x, int n);
+
+ private:
+  // The day number (CMyDate::DayNumber) of the day on which that month of the lunar year begins;
+  // FALSE when it has none.
+  static BOOL FindMonthStart(int year, int month, int leap, long long& start);
 };

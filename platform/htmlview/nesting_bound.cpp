@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/htmlview/parsed_text.h"
+#include "platform/htmlview/style_guard.h"
 
 namespace htmlview {
 namespace {
@@ -115,6 +116,57 @@ void Walk(const GumboNode* root, Enter enter, Leave leave) {
 
 bool IsStyleElement(const GumboNode* node) { return IsElement(node) && node->v.element.tag == GUMBO_TAG_STYLE; }
 
+// The sheet of a <style> element as the engine gathers it: the text of everything inside, comments
+// and the text of elements included (a style element of foreign content holds more than text).
+std::string SheetText(const GumboNode* style) {
+  std::string sheet;
+  Walk(
+      style,
+      [&](const GumboNode* node, const Place&) {
+        switch (node->type) {
+          case GUMBO_NODE_TEXT: case GUMBO_NODE_WHITESPACE: case GUMBO_NODE_CDATA: case GUMBO_NODE_COMMENT:
+            sheet += node->v.text.text;
+            break;
+          default:
+            break;
+        }
+      },
+      [](const GumboNode*) {});
+  return sheet;
+}
+
+bool IsStyleAttribute(const GumboAttribute* a) { return std::string(a->name) == "style"; }
+
+// Whether some style text of the tree is not yet as the engine may be given it (style_guard.h).
+bool HasUnsafeStyle(const GumboNode* root) {
+  bool unsafe = false;
+  Walk(
+      root,
+      [&](const GumboNode* node, const Place&) {
+        if (unsafe || !IsElement(node)) return;
+        if (IsStyleElement(node)) unsafe = StyleSheetNeedsGuard(SheetText(node));
+        const GumboVector& attributes = node->v.element.attributes;
+        for (unsigned i = 0; i < attributes.length && !unsafe; ++i) {
+          const auto* a = static_cast<const GumboAttribute*>(attributes.data[i]);
+          unsafe = IsStyleAttribute(a) && StyleAttributeNeedsGuard(a->value);
+        }
+      },
+      [](const GumboNode*) {});
+  return unsafe;
+}
+
+// A sheet written back between <style> and </style>: taking comments out may have joined the
+// start of an end tag ("</sty/**/le"), which would end the element early, so that is broken again.
+void KeepWithinStyleElement(std::string& sheet) {
+  static const std::string kEnd = "</style";
+  const auto sameLetter = [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+  };
+  for (auto at = std::search(sheet.begin(), sheet.end(), kEnd.begin(), kEnd.end(), sameLetter); at != sheet.end();
+       at = std::search(at + 2, sheet.end(), kEnd.begin(), kEnd.end(), sameLetter))
+    at = sheet.insert(at + 2, ' ') - 2;
+}
+
 NestingLimits Measure(const GumboNode* root) {
   NestingLimits most{0, 0, 0, true, false};
   Walk(
@@ -180,7 +232,7 @@ std::string BoundNesting(const std::string& html, const NestingLimits& limits) {
   const bool styleTables = !limits.styleTables && BlockTableDisplays(probe);
   const bool dropSheets = most.styleSheets && !limits.styleSheets;
   if (most.depth <= limits.depth && most.tables <= limits.tables && most.rowCells <= limits.rowCells && !styleTables &&
-      !dropSheets)
+      !dropSheets && !HasUnsafeStyle(parsed.Root()))
     return html;
 
   std::string out;
@@ -200,13 +252,10 @@ std::string BoundNesting(const std::string& html, const NestingLimits& limits) {
           case GUMBO_NODE_WHITESPACE:
           case GUMBO_NODE_CDATA:
             if (leftOut > 0) return;
-            if (raw.back() == GUMBO_TAG_UNKNOWN) {
+            if (raw.back() == GUMBO_TAG_UNKNOWN)
               AppendEscaped(out, node->v.text.text, false);
-            } else {
-              std::string text = node->v.text.text;
-              if (raw.back() == GUMBO_TAG_STYLE && !limits.styleTables) BlockTableDisplays(text);
-              out += text;
-            }
+            else if (raw.back() != GUMBO_TAG_STYLE)  // a sheet is written whole with its element
+              out += node->v.text.text;
             return;
           case GUMBO_NODE_ELEMENT:
           case GUMBO_NODE_TEMPLATE:
@@ -227,8 +276,9 @@ std::string BoundNesting(const std::string& html, const NestingLimits& limits) {
           const auto* a = static_cast<const GumboAttribute*>(attributes.data[i]);
           if (!IsAttributeName(a->name)) continue;
           std::string value = a->value;
-          if (std::string(a->name) == "style") {
+          if (IsStyleAttribute(a)) {
             if (tooManyTables) continue;
+            value = SafeStyleAttribute(value);
             if (!limits.styleTables) BlockTableDisplays(value);
           }
           out += ' ';
@@ -238,6 +288,12 @@ std::string BoundNesting(const std::string& html, const NestingLimits& limits) {
           out += '"';
         }
         out += '>';
+        if (raw.back() == GUMBO_TAG_STYLE) {
+          std::string sheet = SafeStyleSheet(SheetText(node));
+          if (!limits.styleTables) BlockTableDisplays(sheet);
+          KeepWithinStyleElement(sheet);
+          out += sheet;
+        }
       },
       [&](const GumboNode* node) {
         if (!IsElement(node)) return;

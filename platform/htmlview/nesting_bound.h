@@ -13,7 +13,9 @@
 // - without `styleTables`, the table displays of style sheets and style attributes (display:
 //   table, table-row, ...) made block displays;
 // - without `styleSheets`, the <style> elements left out with their text.
-// Comments and the doctype are dropped then too. A text within the limits comes back unchanged.
+// A text with style text that the engine's parser would not finish (style_guard.h) is written back
+// too, every style sheet and style attribute made safe. Comments and the doctype are dropped then
+// too. A text within the limits comes back unchanged.
 //
 // The parser itself slows down with thousands of open elements, so the text is first passed
 // through GuardOpenElements (open_element_guard.h).

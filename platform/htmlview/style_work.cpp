@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/htmlview/parsed_text.h"
+#include "platform/htmlview/style_guard.h"
 
 namespace htmlview {
 namespace {
@@ -77,22 +78,6 @@ TreeShape ShapeOf(const GumboNode* root) {
     shape.widest = std::max(shape.widest, nodes);
   }
   return shape;
-}
-
-// The sheet as the engine reads it, each comment taken out (one without its end takes the rest),
-// and how many there were.
-std::string WithoutComments(const std::string& sheet, int& comments) {
-  std::string text;
-  comments = 0;
-  size_t from = 0;
-  for (size_t start = sheet.find("/*"); start != std::string::npos; start = sheet.find("/*", from)) {
-    text.append(sheet, from, start - from);
-    ++comments;
-    const size_t end = sheet.find("*/", start + 2);
-    from = end == std::string::npos ? sheet.size() : end + 2;
-  }
-  if (from < sheet.size()) text.append(sheet, from, std::string::npos);
-  return text;
 }
 
 // The most combinators (runs of blanks, tabs, ">", "+" and "~", brackets or not) in a stretch of
@@ -192,14 +177,18 @@ double StyleSheetWork(const std::string& html) {
   double parsing = 0;
   for (const std::string& sheet : shape.sheets) {
     int comments = 0;
-    const std::string text = WithoutComments(sheet, comments);
+    bool unclosed = false;
+    const std::string text = WithoutStyleComments(sheet, comments, unclosed);
     if (MostCombinatorsPerStretch(text) > kMaxCombinatorsPerStretch) return kUnbounded;
     parsing += ParseWork(sheet.size(), comments, text);
   }
   if (parsing > kStyleParseBudget) return kUnbounded;
 
   double work = 0;
-  for (const std::string& sheet : shape.sheets) {
+  for (const std::string& raw : shape.sheets) {
+    // The viewer gives the engine only sheets it finishes (nesting_bound.h); this parse keeps to
+    // them whoever asks.
+    const std::string sheet = SafeStyleSheet(raw);
     litehtml::css css;
     css.parse_stylesheet(sheet.c_str(), nullptr, nullptr, nullptr);
     for (const litehtml::css_selector::ptr& selector : css.selectors()) {

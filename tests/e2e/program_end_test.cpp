@@ -16,6 +16,8 @@
 
 #include "common/quorven_list_box.h"
 #include "pages/datetime/biorythm_wnd.h"
+#include "pages/datetime/persons_file.h"
+#include "platform/files/paths.h"
 #include "pages/finance/currency_data_dlg.h"
 #include "pages/math/list_matrix_dlg.h"
 #include "platform/backend/headless/headless.h"
@@ -126,6 +128,48 @@ TEST(ProgramEnd, TheCloseButtonEndsTheProgramFromAnyStateSavingWhatAnOrdinaryExi
                                     [](const std::wstring& line) { return line.find(L"12+3") != std::wstring::npos; });
       EXPECT_TRUE(kept) << "the display shows the line typed before";
     }
+  }
+}
+
+// A name typed into the biorhythm page's name box and left there: the persons file holds it after
+// the program ends, however it ends, as it does once the focus moves on.
+TEST(ProgramEnd, ANameTypedIntoTheBiorhythmBoxIsKeptWhenTheProgramEnds) {
+  const auto nameBox = [](CMainFrame& f) { return e2e::CentreOf(f.m_wndBiorythm.m_editPersonName); };
+  // A new person from the persons list (its only row, "New person..."), then letters typed into
+  // the name box after its "No name".
+  const std::vector<ScriptStep> typeName =
+      Steps("key LEFT; key RETURN; wait 100") + Tap([](CMainFrame& f) { return e2e::ListRow(f, 0); }) +
+      Steps("wait 100") + Tap(nameBox) + Steps("key 2; key 2; wait 1500; key 3; wait 1500");
+  struct End {
+    const char* how;
+    std::vector<ScriptStep> steps;
+  };
+  const End ends[] = {
+      {"the close button (as SIGTERM)", Steps("close")},
+      {"another mode from the tools panel, then the close button",
+       Steps("key TOOLS; wait 100; key 1; wait 300") +
+           e2e::Check([] { EXPECT_EQ(GetMainFrame()->m_wndBiorythm.GetSafeHwnd(), nullptr) << "the page left"; }) +
+           Steps("close")},
+  };
+  for (const End& end : ends) {
+    SCOPED_TRACE(end.how);
+    Program tallix({.mode = MODE_BIORYTHM});
+    std::wstring shown;
+    tallix.Play(typeName + e2e::Check([&] {
+                  CString bottom, top;
+                  tallix.Frame()->m_wndBiorythm.m_editPersonName.GetText(bottom, top);
+                  shown = top.GetString();
+                }) +
+                end.steps);
+    EXPECT_FALSE(tallix.Running());
+    EXPECT_NE(shown, L"No name") << "letters were typed";
+    PersonsFileContent kept;
+    tallix.Restart(-1, [&](const fs::path& folder) {
+      ASSERT_EQ(ReadPersonsFile(FromHostPath((folder / "biorythm-users.dat").string()), kept), PERSONS_READ_OK);
+    });
+    ASSERT_EQ(kept.persons.size(), 1u);
+    EXPECT_EQ(std::wstring(kept.persons[0].strName.GetString()), shown);
+    EXPECT_EQ(kept.current, 0);
   }
 }
 

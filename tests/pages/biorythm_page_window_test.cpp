@@ -8,6 +8,7 @@
 #include <iterator>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -105,6 +106,41 @@ TEST_P(BiorythmPage, OpensWithItsFieldsAndShowsTheDaysReport) {
   CRect chart = page->GetChartRect();
   EXPECT_EQ(Pixel(*page, chart.left + 1, chart.top + 1), RGB(255, 255, 255));
   EXPECT_EQ(Pixel(*page, chart.left - 3, chart.top - 3), g_BorderColors[2]);
+}
+
+// An advice text may carry markup of its own; one whose style has a comment without its end
+// right after its first letter (which the HTML view's style parser would search for ever) is
+// shown, the comment left out.
+TEST_P(BiorythmPage, AnAdviceWhoseStyleHasAnUnclosedCommentIsShown) {
+  const std::filesystem::path advice = std::filesystem::path(folder_) / "biorythm.dat";
+  std::filesystem::remove(advice);
+  std::string file;
+  for (int cycle = 0; cycle < 4; ++cycle) {
+    file += "Cycle\n";
+    for (int category = 0; category < 7; ++category) file += "1\nRest well.<style>x/* never closed</style>\n";
+  }
+  std::ofstream(advice, std::ios::binary) << file;
+  Open();
+  EXPECT_NE(Report().find(L"Physical"), std::wstring::npos);
+  EXPECT_NE(Report().find(L"Rest well."), std::wstring::npos) << Report();
+  EXPECT_EQ(Report().find(L"never closed"), std::wstring::npos);
+}
+
+// A date of birth typed into the picker in the order of its cells is the date typed, though its
+// day did not exist in the year shown while it was typed.
+TEST_P(BiorythmPage, ABirthDateTypedInTheOrderOfItsCellsIsTheDateTyped) {
+  Open();
+  page->AddPerson();  // born 2/1/1990: the picker opens month first, on "02"
+  Then([] {
+    const UINT keys[] = {'0', '2', VK_RIGHT, '2', '9', VK_RIGHT, '2', '0', '0', '0'};
+    for (UINT k : keys) headless::Key(k);
+  });
+  Then([] { headless::Key(VK_RETURN); });
+  Key(VK_F8);
+  EXPECT_TRUE(actions_.AllPlayed());
+  EXPECT_TRUE(page->GetBirthDate() == CMyDate(2000, 2, 29, 0, 0, 0));
+  EXPECT_EQ(Bottom(page->m_editBirthDate), L"2/29/2000");
+  EXPECT_EQ(page->m_arrPersons[0].strBirthDate, CString(L"2/29/2000"));
 }
 
 TEST_P(BiorythmPage, PersonsAreAddedRenamedRemovedAndKeptInTheirFile) {

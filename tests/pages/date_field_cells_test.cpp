@@ -48,6 +48,15 @@ TEST(DateFieldCells, CellsReadAsTheirLeadingNumberAndValuesAreZeroFilled) {
   EXPECT_EQ(DateCellText(12, 2), L"12");
   EXPECT_EQ(DateCellText(12345, 4), L"12345");
   EXPECT_EQ(DateCellText(-5, 4), L"-5") << "no zeros between the sign and the number";
+  // A lunar month cell: the leap mark takes the place of the padding zero.
+  EXPECT_EQ(LunarMonthCellText(2, false), L"02");
+  EXPECT_EQ(LunarMonthCellText(2, true), L"2L");
+  EXPECT_EQ(LunarMonthCellText(11, true), L"11L");
+  EXPECT_TRUE(CellMarksLeapMonth(L"2L"));
+  EXPECT_FALSE(CellMarksLeapMonth(L"02"));
+  EXPECT_FALSE(CellMarksLeapMonth(L""));
+  EXPECT_EQ(WithoutLeapMark(L"11L"), L"11");
+  EXPECT_EQ(ReadDateCell(L"2L"), 2);
   EXPECT_EQ(WeekdayNameSundayZero(0), L"Sun");
   EXPECT_EQ(WeekdayNameSundayZero(6), L"Sat");
   EXPECT_EQ(WeekdayNameSundayZero(8), L"Mon") << "an out-of-range weekday never reads past the table";

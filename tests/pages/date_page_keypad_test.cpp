@@ -88,6 +88,55 @@ TEST_P(DatePageKeypad, EnterRunsTheFocusedButtonWithAClickButNeverFromAField) {
   EXPECT_EQ(MessageCount(), boxes + 2);
 }
 
+TEST_P(DatePageKeypad, ADateTypedKeyByKeyInTheOrderOfItsCellsIsTheDateTyped) {
+  struct Case {
+    const wchar_t* outputMode;
+    const wchar_t* keys;  // from the From field's first cell; '>' is Right
+    const wchar_t* typed;
+    CMyDate date;
+  } cases[] = {
+      {L"United States", L"02>29>2000", L"|-|02|/|29|/|2000|-|08|:|00|:|00", CMyDate(2000, 2, 29, 8, 0, 0)},
+      {L"European", L"29>02>2000", L"|-|29|/|02|/|2000|-|08|:|00|:|00", CMyDate(2000, 2, 29, 8, 0, 0)},
+      {L"European", L"31>01>2024", L"|-|31|/|01|/|2024|-|08|:|00|:|00", CMyDate(2024, 1, 31, 8, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    g_OutputMode = c.outputMode;
+    datePage.SendMessage(WM_DATE_FORMAT_CHANGED, 0, 0);
+    datePage.m_wndFrom.SetSolarDate(CMyDate(2023, 4, 30, 8, 0, 0));
+    TapCell(datePage.m_wndFrom, DATE_CELL_FIRST);
+    ASSERT_EQ(datePage.GetActiveField(), KEYPAD_FIELD_FROM);
+    for (const wchar_t* k = c.keys; *k; ++k) PressKey(datePage, *k == L'>' ? VK_RIGHT : static_cast<UINT>(*k));
+    // The cells as typed (the weekday aside).
+    EXPECT_EQ(Row(datePage.m_wndFrom).substr(3), std::wstring(c.typed));
+    PressKey(datePage, VK_DOWN);  // the focus leaves the field
+    EXPECT_TRUE(datePage.m_wndFrom.GetSolarDate() == c.date);
+  }
+}
+
+TEST_P(DatePageKeypad, OnALunarDateTheActionKeyNamesTheLeapMonth) {
+  // Leap month 2 of lunar 2023 began on 22 March 2023; the ordinary month 2 on 20 February.
+  datePage.m_wndFrom.SetSolarDate(CMyDate(2023, 3, 6, 0, 0, 0));
+  TapButton(datePage, dateRects, DATE_BUTTON_FROM_CALENDAR);
+  ASSERT_TRUE(datePage.IsFromLunar());
+  EXPECT_EQ(Row(datePage.m_wndFrom), L"Mon|-|15|/|02|/|2023|-|00|:|00|:|00");
+  TapCell(datePage.m_wndFrom, DATE_CELL_YEAR);
+  ASSERT_EQ(datePage.GetFocusButton(), DATE_BUTTON_FROM_FIELD);
+  PressKey(datePage, VK_RETURN);
+  EXPECT_EQ(Row(datePage.m_wndFrom), L"Wed|-|15|/|2L|/|2023|-|00|:|00|:|00");
+  TapButton(datePage, dateRects, DATE_BUTTON_FROM_CALENDAR);
+  EXPECT_TRUE(datePage.m_wndFrom.GetSolarDate() == CMyDate(2023, 4, 5, 0, 0, 0));
+
+  // On a solar date, and on a lunar date's time of day, the key changes nothing.
+  TapCell(datePage.m_wndFrom, DATE_CELL_FIRST);
+  PressKey(datePage, VK_RETURN);
+  EXPECT_EQ(Row(datePage.m_wndFrom), L"Wed|-|05|/|04|/|2023|-|00|:|00|:|00");
+  TapButton(datePage, dateRects, DATE_BUTTON_FROM_CALENDAR);
+  TapCell(datePage.m_wndFrom, DATE_CELL_HOUR);
+  PressKey(datePage, VK_RETURN);
+  EXPECT_EQ(Row(datePage.m_wndFrom), L"Wed|-|15|/|2L|/|2023|-|00|:|00|:|00");
+}
+
 TEST_P(DatePageKeypad, StarOpensTheToolsPanelPoundSwitchesPagesBackClearsTheActiveCell) {
   g_EnableSound = 1;
   const size_t sounds = headless::Sounds().size();

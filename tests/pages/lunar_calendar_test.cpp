@@ -23,6 +23,13 @@ void ExpectLunar(const CMyLunarDate& l, int year, int month, int day, bool leap)
   EXPECT_EQ(l.IsLeapMonth() != 0, leap);
 }
 
+// The number the leap month of a list bears; 0 without one.
+int LeapNumber(const LUNAR_MONTH_LIST& list) {
+  for (const LUNAR_MONTH_STRUCT& entry : list)
+    if (entry.leap) return entry.lunarMonth;
+  return 0;
+}
+
 void ExpectDate(const CMyDate& d, int y, int m, int day) {
   EXPECT_EQ(d.GetYear(), y);
   EXPECT_EQ(d.GetMonth(), m);
@@ -187,6 +194,83 @@ TEST(LunarCalendar, SolarTermDays2000To2030) {
   EXPECT_EQ(CMyDateConvert::SolarToLunar(Noon(2024, 12, 22)).GetSolarTerm(), 0);
 }
 
+TEST(LunarCalendar, DatesBefore1582AreReadInTheCalendarOfTheDateFields) {
+  // The fields count every year by the Gregorian rule. In that calendar the new moon of March 1500
+  // fell on the 10th at 13:23 UTC+7 (the series here and Meeus's full series with its time
+  // correction agree to the minute), so the 15th and the 20th are days 6 and 11 of month 2; read as
+  // Julian dates they would lie ten days later, and 29 February 1500, a Julian day only, would be
+  // a month start.
+  struct Case {
+    Ymd solar;
+    int year, month, day;
+  };
+  const Case kCases[] = {
+      {{1500, 3, 15}, 1500, 2, 6}, {{1500, 3, 20}, 1500, 2, 11}, {{1500, 3, 10}, 1500, 2, 1},
+      {{1500, 3, 9}, 1500, 1, 29}, {{1500, 2, 28}, 1500, 1, 20},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.solar.year << "-" << c.solar.month << "-" << c.solar.day);
+    const CMyDate solar = Noon(c.solar.year, c.solar.month, c.solar.day);
+    const CMyLunarDate lunar = CMyDateConvert::SolarToLunar(solar);
+    ExpectLunar(lunar, c.year, c.month, c.day, false);
+    EXPECT_TRUE(CMyDateConvert::LunarToSolar(lunar) == solar);
+  }
+  // Julian day numbers of dates in that calendar: 4 October 1582 is eleven days before the 15th,
+  // and the day before the 15th comes back as the 14th.
+  EXPECT_EQ(CMyDateConvert::JulianDay(4, 10, 1582), 2299149.5);
+  EXPECT_EQ(CMyDateConvert::JulianDay(1, 1, 1), 1721425.5);
+  EXPECT_EQ(CMyDateConvert::JulianDay(31, 12, 9999), 5373483.5);
+  ExpectDate(CMyDateConvert::JulianDayToDate(2299159.5), 1582, 10, 14);
+  ExpectDate(CMyDateConvert::JulianDayToDate(1721425.5), 1, 1, 1);
+}
+
+TEST(LunarCalendar, EveryDayTheFieldsHoldComesBackFromTheLunarCalendar) {
+  // From 1 January of year 1 to 31 December 9999: each day to its lunar date and back, with a step
+  // that meets every day of the lunar month in turn, then every day of the years where the
+  // calendars part and of the ends of the range.
+  const auto comesBack = [](const CMyDate& day) {
+    const CMyLunarDate lunar = CMyDateConvert::SolarToLunar(day);
+    const CMyDate back = CMyDateConvert::LunarToSolar(lunar);
+    if (back == day) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << day.GetYear() << "-" << day.GetMonth() << "-" << day.GetDay() << " -> "
+                                       << lunar.GetYear() << "/" << lunar.GetMonth() << (lunar.IsLeapMonth() ? "L" : "")
+                                       << "/" << lunar.GetDay() << " -> " << back.GetYear() << "-" << back.GetMonth()
+                                       << "-" << back.GetDay();
+  };
+  for (CMyDate day(1, 1, 1, 8, 30, 15); day.GetYear() <= 9999; day.AddDays(47)) ASSERT_TRUE(comesBack(day));
+  const int kWholeYears[] = {1, 2, 4, 100, 1499, 1500, 1581, 1582, 1583, 1900, 2023, 2025, 9998, 9999};
+  for (int year : kWholeYears)
+    for (CMyDate day(year, 1, 1, 0, 0, 0); day.GetYear() == year; day.AddDays(1)) ASSERT_TRUE(comesBack(day));
+}
+
+TEST(LunarCalendar, EveryYearTheFieldsHoldHasItsTwelveMonthsAndAtMostOneLeapMonth) {
+  // What makes every day come back: each list runs from month 11 to the next month 11 with each
+  // month number once (twice for the leap month's number), its months 29 or 30 days long, and the
+  // next year's list starts where it ends.
+  for (int year = 1; year <= 10000; ++year) {
+    SCOPED_TRACE(year);
+    LUNAR_MONTH_LIST list;
+    int count = 0;
+    CMyDateConvert::GetLunarYearMonths(year, list, count);
+    int leaps = 0, seen[13] = {};
+    for (int i = 0; i + 1 < count; ++i) {
+      leaps += list[i].leap;
+      ++seen[list[i].lunarMonth];
+      const CMyDate start(list[i].year, list[i].month, list[i].day, 0, 0, 0);
+      const CMyDate next(list[i + 1].year, list[i + 1].month, list[i + 1].day, 0, 0, 0);
+      const int length = next.DaysBetween(start);
+      ASSERT_TRUE(length == 29 || length == 30) << "entry " << i << ": " << length << " days";
+    }
+    ASSERT_EQ(leaps, count == 14 ? 1 : 0);
+    for (int m = 1; m <= 12; ++m) ASSERT_EQ(seen[m], m == LeapNumber(list) ? 2 : 1) << "month " << m;
+    ASSERT_EQ(list.front().lunarMonth, 11);
+    ASSERT_EQ(list.back().lunarMonth, 11);
+    const CMyDate last(list.back().year, list.back().month, list.back().day, 0, 0, 0);
+    CMyDateConvert::GetLunarYearMonths(year + 1, list, count);
+    ASSERT_TRUE(CMyDate(list.front().year, list.front().month, list.front().day, 0, 0, 0) == last);
+  }
+}
+
 TEST(LunarCalendar, RoundTripEveryWeekFrom1583To2500) {
   // Weekly steps walk through every lunar day number and every weekday in turn.
   CMyDate day(1583, 1, 1, 8, 30, 15);
@@ -266,7 +350,7 @@ TEST(LunarCalendar, ConstructorsReplaceMonthAndDayOutOfRange) {
 
 TEST(LunarCalendar, JulianDaysAcrossTheCalendarReform) {
   EXPECT_EQ(CMyDateConvert::JulianDay(15, 10, 1582), 2299160.5);
-  EXPECT_EQ(CMyDateConvert::JulianDay(4, 10, 1582), 2299159.5);
+  EXPECT_EQ(CMyDateConvert::JulianDay(14, 10, 1582), 2299159.5);
   EXPECT_EQ(CMyDateConvert::JulianDay(1, 1, 2000), 2451544.5);
   ExpectDate(CMyDateConvert::JulianDayToDate(2299160.5), 1582, 10, 15);
   EXPECT_EQ(CMyDateConvert::JulianDayToDate(2299160.5).GetHour(), 12);

@@ -3,6 +3,7 @@
 // the work its style sheets ask for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -12,6 +13,7 @@
 #include "platform/htmlview/markup_reader.h"
 #include "platform/htmlview/nesting_bound.h"
 #include "platform/htmlview/open_element_guard.h"
+#include "platform/htmlview/style_guard.h"
 #include "platform/htmlview/style_work.h"
 
 namespace {
@@ -22,6 +24,8 @@ using htmlview::MarkupReader;
 using htmlview::MarkupToken;
 using htmlview::MeasureNesting;
 using htmlview::NestingLimits;
+using htmlview::SafeStyleAttribute;
+using htmlview::SafeStyleSheet;
 using htmlview::StyleSheetsWithinBudget;
 
 std::string Repeat(const std::string& unit, int times) {
@@ -261,6 +265,67 @@ TEST(StyleWork, SheetsPassWhenTheirMatchingAndParsingStayWithinTheBudget) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(StyleSheetsWithinBudget(c.html), c.within);
   }
+}
+
+// Style text as the engine's parser is given it: comments out, as the engine itself takes out a
+// closed one (searching from the start again, so a "/" before a comment and a "*" after it open
+// another), one without its end taking the rest of the sheet; substitutions written so that the
+// engine leaves them as they stand.
+TEST(StyleGuard, SheetsLoseTheirCommentsAndSubstitutionsAreLeftAsTheyStand) {
+  struct Case {
+    const char* name;
+    std::string sheet;
+    std::string safe;
+  };
+  const Case cases[] = {
+      {"no comment", "td { color: red } p.a > b { margin: 0 }", "td { color: red } p.a > b { margin: 0 }"},
+      {"closed comments", "/* a */td{color:red}/**/p{}/* b */", "td{color:red}p{}"},
+      {"unclosed after one letter: the engine's parser never ends", "a/* the rest", "a"},
+      {"unclosed at the very start", "/* td{color:red}", ""},
+      {"unclosed after a rule", "td{color:red} /* p{}", "td{color:red} "},
+      {"a \"/*/\" does not close itself", "/*/ x */y{}", "y{}"},
+      {"a comment between a \"/\" and a \"*\" opens another", "p{}//**/*b*/c{}", "p{}c{}"},
+      {"\"*/\" without a start stays", "p{} */ b{}", "p{} */ b{}"},
+      {"substitutions", "p{--b:var(--b)} p{color:var(--b)}", "p{--b:VAR(--b)} p{color:VAR(--b)}"},
+      {"a substitution made of two halves of a comment", "p{color:va/**/r(--b)}", "p{color:VAR(--b)}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SafeStyleSheet(c.sheet), c.safe);
+  }
+  // The engine takes no comments out of a style attribute; its substitutions run all the same.
+  EXPECT_EQ(SafeStyleAttribute("/* kept */color:var(--a); --a:var(--a)"), "/* kept */color:VAR(--a); --a:VAR(--a)");
+  EXPECT_EQ(SafeStyleAttribute("color: red"), "color: red");
+}
+
+TEST(StyleGuard, ATextWithStyleTheParserWouldNotFinishIsWrittenBackSafe) {
+  const NestingLimits roomy{40, 4, 100, true, true};
+  struct Case {
+    const char* name;
+    std::string html;
+    std::string written;  // from the first <style>, or from <body>
+  };
+  const Case cases[] = {
+      {"a sheet with an unclosed comment", "<style>a/* b</style><p>x</p>", "<style>a</style></head><body><p>x</p>"},
+      {"a style attribute naming itself", "<p style=\"--a:var(--a); color: red\">x</p>",
+       "<body><p style=\"--a:VAR(--a); color: red\">x</p>"},
+      {"a sheet written back whose comment's removal would end it early",
+       "<style>p{}</sty/**/le x{color:var(--a)}</style>y",
+       "<style>p{}</ style x{color:VAR(--a)}</style></head><body>y"},
+      {"the sheet of a style element of foreign content, comments and all",
+       "<svg><style>a<!--/*-->b</style></svg>z", "<body>abz"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string written = BoundNesting(c.html, roomy);
+    const size_t from = std::min(written.find("<style>"), written.find("<body>"));
+    ASSERT_NE(from, std::string::npos) << written;
+    EXPECT_EQ(written.substr(from, c.written.size()), c.written) << written;
+    EXPECT_EQ(BoundNesting(written, roomy), written) << "safe now";
+  }
+  // Style that the parser finishes is left as it is.
+  const std::string fine = "<!-- note --><style>/* closed */ p { color: red }</style><p style=\"color: blue\">x</p>";
+  EXPECT_EQ(BoundNesting(fine, roomy), fine);
 }
 
 }  // namespace

@@ -369,6 +369,30 @@ TEST_P(Viewer, LeavesOutStyleSheetsThatWouldTakeTooLongToMatch) {
   }
 }
 
+// Style text that the engine's own parser would never finish: the page is shown all the same, with
+// what of its style can be used.
+TEST_P(Viewer, ShowsTextsWhoseStyleTheParserWouldNeverFinish) {
+  struct Case {
+    const char* name;
+    std::wstring html;
+    bool red;
+  };
+  const Case cases[] = {
+      {"an unclosed comment after one letter, beside a sheet that applies",
+       L"<style>p{color:#FF0000}</style><style>a/* never closed</style><p>advice</p>", true},
+      {"an unclosed comment alone", L"<style>/*</style><p>advice</p>", false},
+      {"a custom property naming itself", L"<style>p{--b:var(--b)} p{color:var(--b)}</style><p>advice</p>", false},
+      {"a style attribute naming itself",
+       L"<div style=\"color:var(color)\"><p style=\"color:var(color)\">advice</p></div>", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(c.html);
+    EXPECT_EQ(Shown(), L"advice");
+    EXPECT_EQ(Count(RGB(255, 0, 0), Whole(), 60) > 0, c.red);
+  }
+}
+
 // Lengths near the largest int, as style sheets may ask for, times the screen's scale: the page
 // keeps within the screen's numbers, scrolls to its end, and draws only what can be seen.
 TEST_P(Viewer, HugeLengthsStayWithinTheScreensNumbers) {
