@@ -248,10 +248,9 @@ double FindRootInBracket(double a, double b, RealFunction f);
 struct RootBracket {
   double a, fa, b, fb;
 };
-// The bracket narrowed as FindRootInBracket narrows it, down to neighbouring doubles (or to a
-// point where f is 0), so that either end is the root to a unit of itself. A point where f is not a
-// number or sets g_ErrorCode (left set) ends the search with the bracket as it stands; the caller
-// judges what it gets.
+// The bracket halved down to neighbouring doubles (or to a point where f is 0), so that either end
+// is the root to a unit of itself. A midpoint where f is not a number or sets g_ErrorCode (left
+// set) ends the halving with the bracket as it stands; the caller judges what it gets.
 RootBracket NarrowRootBracket(RootBracket bracket, RealFunction f);
 
 // The real value of g_BoundExpression with g_BoundVariable = x (radix 10); an imaginary part above

@@ -1,8 +1,10 @@
-// Root finding in a bracket, shared by "fnRoot" and the rate search of the finance functions:
-// Brent's method, which takes the secant or inverse quadratic interpolation step where it lands
-// well inside the bracket and halves the bracket otherwise, carried on until the bracket's ends
-// are neighbouring doubles (or f is 0 at one of them): the root to the last bit the bracket
-// allows, in a few dozen evaluations where halving alone takes over a hundred.
+// Root finding in a bracket. "fnRoot" takes Brent's method, which takes the secant or inverse
+// quadratic interpolation step where it lands well inside the bracket and halves the bracket
+// otherwise, carried on until the bracket's ends are neighbouring doubles (or f is 0 at one of
+// them): the root to the last bit the bracket allows, in a few dozen evaluations where halving
+// alone takes over a hundred. The rate search of the finance functions halves its bracket down to
+// neighbouring doubles: its equation is flat to within its rounding over many doubles near the
+// root, and of the sign changes there the halving finds the one its rates have always given.
 #include <cmath>
 #include <limits>
 
@@ -142,4 +144,22 @@ double FindRootInBracket(double a, double b, RealFunction f) {
   }
 }
 
-RootBracket NarrowRootBracket(RootBracket bracket, RealFunction f) { return Narrow(bracket, f).bracket; }
+RootBracket NarrowRootBracket(RootBracket r, RealFunction f) {
+  for (int halving = 0; halving < kMostSteps; ++halving) {
+    const double m = (r.a + r.b) * 0.5;
+    g_ErrorCode = 0;
+    const double fm = f(m);
+    if (g_ErrorCode != 0 || std::isnan(fm)) return r;
+    if (fm == 0) return {m, fm, m, fm};
+    const RootBracket before = r;
+    if (SameSign(fm, r.fb)) {
+      r.b = m;
+      r.fb = fm;
+    } else if (SameSign(fm, r.fa)) {
+      r.a = m;
+      r.fa = fm;
+    }
+    if (r.a == before.a && r.b == before.b) return r;
+  }
+  return r;
+}
