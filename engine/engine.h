@@ -237,22 +237,21 @@ bool ValidateExpression(const wchar_t* text, const wchar_t* names);
 // A function of one variable for the root finder; it may set g_ErrorCode.
 using RealFunction = double (*)(double);
 
-// An abscissa between a and b (in either order) where f crosses zero, by bisection. Stops when
-// |f| < 1e-12 or the bracket is no wider than 1e-14; a bracket that cannot shrink any further (its
-// ends are neighbouring doubles) ends the search with the end of smaller |f|. An error while
-// evaluating a midpoint returns that midpoint with the code kept; a midpoint that is not a number
-// gives -12. Callers test the abscissa they get.
-double FindRootBisection(double a, double b, RealFunction f);
+// An abscissa between a and b (in either order) where f crosses zero, to the last bit: the bracket
+// is narrowed (by interpolation where it lands well inside, by halving otherwise) until its ends
+// are neighbouring doubles, and the end of smaller |f| is given; an end where f is 0 is given at
+// once. Without a change of sign the end of smaller |f| is given. An error while evaluating a point
+// returns that point with the code kept; a point where f is not a number gives -12. Callers test
+// the abscissa they get.
+double FindRootInBracket(double a, double b, RealFunction f);
 
 // A bracket of a root: f(a) and f(b) of opposite signs (a may lie above b).
 struct RootBracket {
   double a, fa, b, fb;
 };
-// The bracket halved as FindRootBisection halves it, but down to neighbouring doubles (or a = b
-// where f is 0 at a midpoint), so that either end is the root to a unit of itself, where the
-// 1e-12 and 1e-14 of FindRootBisection would leave a small root with few correct digits. A midpoint
-// where f is not a number or sets g_ErrorCode (left set) ends the halving with the bracket as it
-// stands; the caller judges what it gets.
+// The bracket halved down to neighbouring doubles (or to a point where f is 0), so that either end
+// is the root to a unit of itself. A midpoint where f is not a number or sets g_ErrorCode (left
+// set) ends the halving with the bracket as it stands; the caller judges what it gets.
 RootBracket NarrowRootBracket(RootBracket bracket, RealFunction f);
 
 // The real value of g_BoundExpression with g_BoundVariable = x (radix 10); an imaginary part above
@@ -263,16 +262,21 @@ double EvaluateBoundAt(double x);
 // becomes `text`. 0 at once while g_ErrorCode is set; -1 for a text that does not compile; -54
 // for an imaginary part above 1e-8.
 double EvaluateAtX(double x, const wchar_t* text);
-// Integral of the bound expression from a to b: 2048 equal steps sampled at their left ends, in
-// radians (the angle unit stays radians). An error at any sample ends it with 0 and the code kept;
-// -9 when the bounds are not finite or the step is below the spacing of doubles.
-double IntegrateRect(double a, double b);
-// Central difference of the bound expression at x with half-width 1e-6, each side pulled back to
-// within 1e-10 of the domain's edge when it leaves the domain; in radians (the unit stays so).
-// -55 when both points coincide.
+// Integral of the bound expression from a to b (in either order), in the angle unit g_AngleMode:
+// adaptive Gauss-Kronrod quadrature with extrapolation, which never samples a or b, so that an
+// integrable singularity there is no obstacle. The value keeps the digits its error estimate
+// supports. An error at a sample ends it with 0 and the code kept; -9 when the bounds or their
+// distance are not finite, when the integral grows without bound, or when the estimate supports
+// no digit.
+double IntegrateAdaptive(double a, double b);
+// Derivative of the bound expression at x from differences over a shrinking step, extrapolated to
+// a zero step, in the angle unit g_AngleMode; steps stay inside the expression's domain (one-sided
+// at its edge). The value keeps the digits the estimate supports. An error at x itself is kept;
+// -55 when no step works or the differences settle on no digit.
 double DerivativeNumeric(double x);
-// Derivative of `expression` in `variable` at x by the sum, product, quotient, root and power
-// rules on the text, with numeric derivatives at the leaves. Leaves the binding on its arguments.
+// Derivative of `expression` in `variable` at x by the rules of sums, products, quotients, powers,
+// roots and every function of one argument, applied along the compiled expression, with
+// DerivativeNumeric where a step has no rule there. Leaves the binding on its arguments.
 double DerivativeByRules(const wchar_t* expression, const wchar_t* variable, double x);
 
 // ---- Finance functions ----------------------------------------------------------------------

@@ -2,7 +2,9 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/numeric.h"
 #include "engine/numeric_work.h"
+#include "engine/sampler.h"
 
 namespace {
 
@@ -28,8 +30,9 @@ double EvaluateBoundAt(double x) {
     return 0.0;
   }
   if (!SpendNumericEvaluations(1)) return 0.0;
+  // Over the compiled form: the numerical methods evaluate one text many times.
+  AngleUnitKept unit;
   COMPLEX_STRUCT value{0.0, 0.0};
-  int done = 0;
-  EvaluateComplex(&value, g_BoundExpression, &done, g_BoundVariable, x, 10);
+  EvaluateTextAt(x, g_BoundExpression, &value);
   return RealPartOf(value);
 }

@@ -52,6 +52,7 @@ void FuseConstantOperands(std::vector<Step>& steps) {
 
 struct CompiledFormula {
   bool valid = false;
+  std::wstring text;
   std::wstring boundName;
   std::vector<Step> steps;
   // The steps without the parenthesis markers, each with the frame it ran in: every handler pops
@@ -135,6 +136,7 @@ bool Compile(const wchar_t* text, const wchar_t* boundName) {
     p = end;
   }
   FuseConstantOperands(steps);
+  g_Compiled.text.assign(text);
   g_Compiled.boundName.assign(boundName != nullptr ? boundName : L"");
   g_Compiled.steps.swap(steps);
   g_Compiled.flat.clear();
@@ -362,6 +364,23 @@ bool EvaluateCompiledAt(double x, const wchar_t* text, COMPLEX_STRUCT* value) {
   }
   if (!IsCompiled(text, g_BoundVariable) && !Compile(text, g_BoundVariable)) return false;
   return Run(x, value);
+}
+
+bool EvaluateTextAt(double x, const wchar_t* text, COMPLEX_STRUCT* value) {
+  *value = {0.0, 0.0};
+  if (g_ErrorCode != 0) return false;
+  if (text == nullptr) {
+    g_ErrorCode = kSyntax;
+    return false;
+  }
+  const wchar_t* boundName = g_BoundVariable != nullptr ? g_BoundVariable : L"";
+  const bool compiled = g_Compiled.valid && g_Compiled.text == text && g_Compiled.boundName == boundName;
+  if (!compiled && !Compile(text, g_BoundVariable)) return false;
+  return Run(x, value);
+}
+
+const std::vector<SamplerStep>* CompiledFlatSteps() {
+  return g_Compiled.valid && g_Compiled.flatReady ? &g_Compiled.flat : nullptr;
 }
 
 double EvaluateAtX(double x, const wchar_t* text) {

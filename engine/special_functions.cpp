@@ -117,7 +117,7 @@ double Integral(int, ArgumentReader& args, int) {
   if (!ReadExpressionAndVariable(args, expression, variable)) return 0.0;
   if (!args.NextNumber(a) || !args.NextNumber(b)) return 0.0;
   Binding bound(expression, variable);
-  return IntegrateRect(a, b);
+  return IntegrateAdaptive(a, b);
 }
 
 double Derivative(int, ArgumentReader& args, int) {
@@ -145,7 +145,7 @@ double Root(int, ArgumentReader& args, int) {
   if (!ReadExpressionAndVariable(args, expression, variable)) return 0.0;
   if (!args.NextNumber(a) || !args.NextNumber(b)) return 0.0;
   Binding bound(expression, variable);
-  const double r = FindRootBisection(a, b, EvaluateBoundAt);
+  const double r = FindRootInBracket(a, b, EvaluateBoundAt);
   // -12 here means the search itself broke down (a midpoint without a value).
   if (g_ErrorCode == -12) return 0.0;
   g_ErrorCode = 0;

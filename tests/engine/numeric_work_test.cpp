@@ -61,7 +61,8 @@ TEST_F(NumericWork, EverySampleCounts) {
     long evaluationsNeeded;  // the least limit that lets the line through
   };
   const Case cases[] = {
-      {"the samples of two integrals", L"fnInt(t,t,0,1)+fnInt(t,t,0,1)", 2 * 2048},
+      // One 21-point rule each, and the same again with nudged abscissae.
+      {"the samples of two integrals", L"fnInt(t,t,0,1)+fnInt(t,t,0,1)", 2 * 2 * 21},
       {"a value and a sum", L"fnEval(t,t,1)+fnSum(t,t,1,10)", 1 + 10},
       {"products in a sum", L"fnSum(fnProduct(t,t,1,k),k,1,10)", 10 + 55},
   };
@@ -83,7 +84,7 @@ TEST_F(NumericWork, EverySampleCounts) {
   ClearCalcError();
   g_BoundExpression = L"x*x";
   g_BoundVariable = L"x";
-  EXPECT_EQ(IntegrateRect(0, 1), 2794155.0 / 8388608.0);  // the left-point sum, exact here
+  EXPECT_EQ(IntegrateAdaptive(0, 1), 0.333333333333333);  // 1/3 to the shown digits
   EXPECT_EQ(GetCalcError(), 0);
   g_BoundExpression = nullptr;
   g_BoundVariable = nullptr;

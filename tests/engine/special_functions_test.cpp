@@ -92,9 +92,8 @@ TEST_F(SpecialFunctions, IntegerAndCombinatorics) {
 TEST_F(SpecialFunctions, FunctionsOfAnExpression) {
   Run({
       {"fnEval", L"fnEval(x^2,x,3)", 9, 1e-12, 0},
-      // Left-point sum of 2048 steps: 2047/4096.
-      {"fnInt of x", L"fnInt(x,x,0,1)", 0.499755859375, 1e-15, 0},
-      {"fnInt reversed", L"fnInt(x,x,1,0)", -0.499755859375, 1e-15, 0},
+      {"fnInt of x", L"fnInt(x,x,0,1)", 0.5, 0, 0},
+      {"fnInt reversed", L"fnInt(x,x,1,0)", -0.5, 0, 0},
       {"fnInt empty range", L"fnInt(x,x,2,2)", 0, 0, 0},
       {"fnRoot of x^2-2 lies within 1e-12 of the square root of 2", L"fnRoot(x^2-2,x,0,2)",
        1.4142135623730951, 1e-12, 0},
@@ -248,8 +247,8 @@ TEST_F(SpecialFunctions, BindingEndsWithTheCall) {
   EXPECT_EQ(GetCalcError(), 0);
   EXPECT_EQ(g_BoundExpression, nullptr);
   EXPECT_EQ(g_BoundVariable, nullptr);
-  // fnInt works in radians and leaves the unit so.
-  EXPECT_EQ(g_AngleMode, ANGLE_RAD);
+  // fnInt evaluates in the line's unit and leaves it so.
+  EXPECT_EQ(g_AngleMode, ANGLE_DEG);
   FreeCalcValue(&v);
 }
 
