@@ -1,0 +1,105 @@
+#include "engine/decimal_sum.h"
+
+#include <charconv>
+#include <limits>
+
+#include "engine/exact_decimal.h"
+
+namespace {
+
+bool g_KeepResidue = false;
+
+constexpr int kDecimalDigits = 15;
+// What is left of a computed operand within this many units in the last place of the larger
+// operand is rounding residue: a computed value carries the roundings of the steps that made it
+// (0.1 x 3 is 0.30000000000000004, a unit above 0.3; 1.1 x 1.64 - 1.1 x 0.64 lies two units
+// from 1.1), while two different decimals of 15 digits lie at least 4.5 units apart.
+constexpr double kResidueUnits = 4.0;
+
+// 5^n for n <= 27, the powers whose multiples a 64-bit whole number can be.
+std::uint64_t PowerOfFive(int n) {
+  std::uint64_t p = 1;
+  for (int k = 0; k < n; ++k) p *= 5;
+  return p;
+}
+
+// Whether digits x 10^power is a number the double holds exactly: a whole number below 2^53, or
+// a fraction whose denominator, once reduced, is a power of two (1.25, 0.375). Unsure cases say
+// no; they are then worked out as decimals, which gives the same value.
+bool HoldsExactly(std::uint64_t digits, int power) {
+  constexpr std::uint64_t kWholeLimit = std::uint64_t{1} << 53;
+  if (power >= 0) {
+    std::uint64_t whole = digits;
+    for (int k = 0; k < power; ++k) {
+      if (whole > kWholeLimit / 10) return false;
+      whole *= 10;
+    }
+    return whole <= kWholeLimit;
+  }
+  // digits / 10^n = (digits / 5^n) / 2^n: exact when 5^n divides digits (and the double is normal).
+  return -power <= 27 && digits % PowerOfFive(-power) == 0;
+}
+
+// The unit in the last place of a finite magnitude m.
+double UnitInLastPlace(double m) {
+  if (m < std::numeric_limits<double>::min()) return std::numeric_limits<double>::denorm_min();
+  return std::ldexp(1.0, std::ilogb(m) - 52);
+}
+
+ExactDecimal ExactValueOf(double x, const DecimalReading& r) {
+  if (r.kind == DecimalReading::COMPUTED) return ExactDecimal::OfDouble(x);
+  return ExactDecimal::OfDigits(r.negative, r.digits, r.power);
+}
+
+}  // namespace
+
+KeptResidueScope::KeptResidueScope(bool keep) : saved_(g_KeepResidue) { g_KeepResidue = saved_ || keep; }
+KeptResidueScope::~KeptResidueScope() { g_KeepResidue = saved_; }
+
+DecimalReading ReadingOf(double x) {
+  DecimalReading r;
+  if (x == 0.0) {
+    r.kind = DecimalReading::EXACT;
+    return r;
+  }
+  // d.ddddde+XX: the shortest digits that read back as x.
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific);
+  const char* p = text;
+  if (*p == '-') {
+    r.negative = true;
+    ++p;
+  }
+  int count = 0;
+  for (; p < result.ptr && *p != 'e'; ++p) {
+    if (*p == '.') continue;
+    if (++count > kDecimalDigits) return r;  // COMPUTED
+    r.digits = r.digits * 10 + static_cast<unsigned>(*p - '0');
+  }
+  int exponent = 0;
+  std::from_chars(*(p + 1) == '+' ? p + 2 : p + 1, result.ptr, exponent);
+  r.power = exponent - (count - 1);
+  r.kind = HoldsExactly(r.digits, r.power) ? DecimalReading::EXACT : DecimalReading::DECIMAL;
+  return r;
+}
+
+double CancellingSum(double a, double b, double s) {
+  const DecimalReading ra = ReadingOf(a);
+  const DecimalReading rb = ReadingOf(b);
+  double sum = s;  // two binary values: s, a difference of two doubles within a factor 2, is exact
+  if (ra.kind == DecimalReading::DECIMAL || rb.kind == DecimalReading::DECIMAL) {
+    ExactDecimal exact = ExactValueOf(a, ra);
+    exact.Add(ExactValueOf(b, rb));
+    sum = exact.Nearest();
+  }
+  if (sum == 0.0) return 0.0;
+  // With a computed operand, a result within its rounding is residue, whether the decimal operand
+  // is taken as the decimal or as its double (s, the exact difference of the doubles): 2.0 x 1.42
+  // is the double nearest 2.84 and reads as 2.84, while (19.4 + 2) x 1.42 - 19.4 x 1.42 carries
+  // the roundings of products near 30.
+  if (!g_KeepResidue && (ra.kind == DecimalReading::COMPUTED || rb.kind == DecimalReading::COMPUTED)) {
+    const double residue = kResidueUnits * UnitInLastPlace(std::fmax(std::fabs(a), std::fabs(b)));
+    if (std::fabs(sum) <= residue || std::fabs(s) <= residue) return 0.0;
+  }
+  return sum;
+}
