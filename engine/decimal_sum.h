@@ -6,22 +6,25 @@
 // it is worked out exactly from those values and rounded once; what is left of a computed value
 // below its own rounding, a few units in the last place, is no value but rounding residue, and is
 // 0 (0.1 + 0.2 - 0.3 is 0, 1.00000000000001 - 1 is 1e-14). Elsewhere the double sum is already
-// the value the decimals give, to within its last digit.
+// the value the decimals give, to within its last digit. This is the arithmetic of typed lines,
+// key sequences, matrices and the statistics.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 
-// Whether what is left of a computed operand within its rounding is dropped: on for typed lines and
-// key sequences; off while a formula is evaluated as a function of its variable, where numerical
-// methods and the grapher need every difference (a root, or the edge of a domain, lies within it).
-class KeptResidueScope {
+// Set while a formula is evaluated as a function of its variable (numerical methods, the grapher):
+// its sums are the plain double sums, as the methods' own arithmetic is, so that they lose nothing
+// (a root, or the edge of a domain, may lie within a computed value's rounding).
+extern bool g_BinarySums;
+
+class BinarySumScope {
  public:
-  // keep: the residue is kept within the scope; false leaves the rule as the enclosing scope has it.
-  explicit KeptResidueScope(bool keep);
-  ~KeptResidueScope();
-  KeptResidueScope(const KeptResidueScope&) = delete;
-  KeptResidueScope& operator=(const KeptResidueScope&) = delete;
+  // false leaves the enclosing rule.
+  explicit BinarySumScope(bool binary) : saved_(g_BinarySums) { g_BinarySums = saved_ || binary; }
+  ~BinarySumScope() { g_BinarySums = saved_; }
+  BinarySumScope(const BinarySumScope&) = delete;
+  BinarySumScope& operator=(const BinarySumScope&) = delete;
 
  private:
   bool saved_;
@@ -51,7 +54,9 @@ double CancellingSum(double a, double b, double s);
 // zeros, are the double sums.
 inline double DecimalSum(double a, double b) {
   const double s = a + b;
-  if (!(std::fabs(s) < 0.5 * std::fmax(std::fabs(a), std::fabs(b)))) return s;
+  if (g_BinarySums) return s;
+  const double larger = std::fabs(a) > std::fabs(b) ? std::fabs(a) : std::fabs(b);
+  if (!(std::fabs(s) < 0.5 * larger)) return s;
   return CancellingSum(a, b, s);
 }
 

@@ -368,8 +368,8 @@ bool EvaluateCompiledAt(double x, const wchar_t* text, COMPLEX_STRUCT* value) {
 }
 
 double EvaluateAtX(double x, const wchar_t* text) {
-  // A curve is a function of x: every difference is kept (engine/decimal_sum.h).
-  const KeptResidueScope residue(true);
+  // A curve is a function of x: its sums are the plain double sums (engine/decimal_sum.h).
+  const BinarySumScope sums(true);
   // A curve's samples after its first: the same compiled text, a value its real form gives.
   if (double re; g_ErrorCode == 0 && text != nullptr && IsCompiled(text, g_BoundVariable) && RunReal(x, &re)) return re;
   COMPLEX_STRUCT value{0.0, 0.0};

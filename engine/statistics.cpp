@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numeric>
 #include <vector>
 
 #include "engine/decimal_sum.h"
@@ -174,11 +173,17 @@ double MeanAbsoluteDeviation(const ListView& l) {
   return std::ldexp(s / l.n, c.scale);
 }
 
-// The mean of the two middle values, without the overflow of their sum (-1.2e308 and -1.6e308).
+// The mean of the two middle values, of the decimals they stand for as avg takes it, without the
+// overflow of their sum (-1.2e308 and -1.6e308).
 double Median(const ListView& l) {
   const std::vector<double> sorted = SortedCopy(l);
   if (l.n % 2 == 1) return sorted[l.n / 2];
-  return std::midpoint(sorted[l.n / 2 - 1], sorted[l.n / 2]);
+  const double a = sorted[l.n / 2 - 1];
+  const double b = sorted[l.n / 2];
+  if (!std::isfinite(a) || !std::isfinite(b)) return (a + b) / 2;
+  ExactDecimal sum = ExactValueOf(a);
+  sum.Add(ExactValueOf(b));
+  return sum.NearestQuotient(2);
 }
 
 double Mode(const ListView& l) {
