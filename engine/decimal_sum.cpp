@@ -5,13 +5,15 @@
 
 #include "engine/exact_decimal.h"
 
+bool g_BinarySums = false;
+
 namespace {
 
 constexpr int kDecimalDigits = 15;
 // What is left of a computed operand within this many units in the last place of the larger
 // operand is rounding residue: a computed value carries the roundings of the steps that made it
-// (0.1 x 3 is 0.30000000000000004, a unit above 0.3; 1.1 x 1.64 - 1.1 x 0.64 lies two units
-// from 1.1), while two different decimals of 15 digits lie at least 4.5 units apart.
+// (0.1 x 3 is 0.30000000000000004, a unit above 0.3; 2966.7 x 1.64 - 2966.7 x 0.64 lies two units
+// below 2966.7).
 constexpr double kResidueUnits = 4.0;
 
 // 5^n for n <= 27, the powers whose multiples a 64-bit whole number can be.
@@ -48,12 +50,6 @@ ExactDecimal ExactValueOf(double x, const DecimalReading& r) {
   if (r.kind == DecimalReading::COMPUTED) return ExactDecimal::OfDouble(x);
   return ExactDecimal::OfDigits(r.negative, r.digits, r.power);
 }
-
-}  // namespace
-
-bool g_BinarySums = false;
-
-namespace {
 
 // 10^0 .. 10^22, each a double exactly.
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,

@@ -43,7 +43,8 @@ struct DecimalReading {
   int power = 0;
 };
 
-// The reading of a finite double: one shortest conversion.
+// The reading of a finite double: for magnitudes from 1e-8 to 1e22 by one rounded quotient, else
+// by one shortest conversion to text.
 DecimalReading ReadingOf(double x);
 
 // a + b where the double sum s cancels, by the values a and b stand for.

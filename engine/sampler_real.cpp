@@ -2,8 +2,8 @@
 // it holds is the real part of the value the complex steps hold at that point, bit for bit, and
 // their imaginary part is a zero (of either sign). Inputs start so (x, real constants, slots with
 // a zero imaginary part, all finite), and each step keeps it:
-// - + and - act on real and imaginary parts apart (as decimals, DecimalSum); the negation is
-//   exact in both. A sum that overflows is left to the complex steps, whose handlers refuse every
+// - + and - act on real and imaginary parts apart (DecimalSum, the plain double sum while a
+//   formula of a variable is evaluated); the negation is exact in both. A sum that overflows is left to the complex steps, whose handlers refuse every
 //   infinite result.
 // - In a product the imaginary parts contribute a zero to the real part, which leaves a nonzero
 //   real product alone; a finite nonzero product also has finite operands, which keeps the

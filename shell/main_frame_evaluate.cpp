@@ -181,11 +181,12 @@ void CMainFrame::FormatDecimalResult(const CALC_VALUE_STRUCT& value, CString& te
   g_DisplayFormat = m_wndLED.GetNumberFormat();
   if (InScientificRange(value.re)) m_wndLED.OnButton(BTN_SCI);
   int format = m_wndLED.GetNumberFormat();
-  if (value.type == VALUE_COMPLEX) {
+  // Parts below the smallest normal double show as 0: an imaginary part that does leaves a real
+  // number.
+  if (value.type == VALUE_COMPLEX && std::fabs(value.im) >= DBL_MIN) {
     m_wndLED.SetComplexResult(TRUE);
-    // Parts below the smallest normal double show as 0.
     const double re = std::fabs(value.re) < DBL_MIN ? 0.0 : value.re;
-    const double im = std::fabs(value.im) < DBL_MIN ? 0.0 : value.im;
+    const double im = value.im;
     if (format == BTN_FIX) {
       m_wndLED.OnButton(BTN_NORM);
       format = BTN_NORM;

@@ -61,6 +61,8 @@ TEST_F(FrameEvaluateTest, ResultTexts) {
        BTN_NORM},
       {"a complex underflow's part too", MODE_ARITHMETIC, 0, 0, BTN_NORM, 4, L"1exp(-300)/1exp20+2*i", L"2i",
        BTN_NORM},
+      {"an imaginary part that underflows leaves a real number", MODE_ARITHMETIC, 0, 0, BTN_NORM, 4,
+       L"2+1exp(-300)/1exp20*i", L"2", BTN_NORM},
       {"a difference that cancels", MODE_ARITHMETIC, 0, 0, BTN_NORM, 4, L"100-99.99", L"0.01", BTN_NORM},
       {"a quotient rounded once", MODE_ARITHMETIC, 0, 0, BTN_NORM, 4, L"40/9", L"4.44444444444444", BTN_NORM},
       {"minus one keeps its 1", MODE_ARITHMETIC, 0, 0, BTN_NORM, 4, L"3-1*i", L"3-1i", BTN_NORM},
