@@ -3,8 +3,6 @@
 #include <charconv>
 #include <limits>
 
-#include "engine/exact_decimal.h"
-
 bool g_BinarySums = false;
 
 namespace {
@@ -44,11 +42,6 @@ bool HoldsExactly(std::uint64_t digits, int power) {
 double UnitInLastPlace(double m) {
   if (m < std::numeric_limits<double>::min()) return std::numeric_limits<double>::denorm_min();
   return std::ldexp(1.0, std::ilogb(m) - 52);
-}
-
-ExactDecimal ExactValueOf(double x, const DecimalReading& r) {
-  if (r.kind == DecimalReading::COMPUTED) return ExactDecimal::OfDouble(x);
-  return ExactDecimal::OfDigits(r.negative, r.digits, r.power);
 }
 
 // 10^0 .. 10^22, each a double exactly.
@@ -118,6 +111,11 @@ DecimalReading ReadingOf(double x) {
   r.negative = x < 0;
   SetDigits(r, static_cast<std::uint64_t>(digits), -k);
   return r;
+}
+
+ExactDecimal ExactValueOf(double x, const DecimalReading& r) {
+  if (r.kind == DecimalReading::COMPUTED) return ExactDecimal::OfDouble(x);
+  return ExactDecimal::OfDigits(r.negative, r.digits, r.power);
 }
 
 double CancellingSum(double a, double b, double s) {

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/exact_decimal.h"
+
 // Set while a formula is evaluated as a function of its variable (numerical methods, the grapher):
 // its sums are the plain double sums, as the methods' own arithmetic is, so that they lose nothing
 // (a root, or the edge of a domain, may lie within a computed value's rounding).
@@ -46,6 +48,10 @@ struct DecimalReading {
 // The reading of a finite double: for magnitudes from 1e-8 to 1e22 by one rounded quotient, else
 // by one shortest conversion to text.
 DecimalReading ReadingOf(double x);
+
+// The value a double stands for, exactly: the decimal of its reading, or a computed value's own.
+ExactDecimal ExactValueOf(double x, const DecimalReading& r);
+inline ExactDecimal ExactValueOf(double x) { return ExactValueOf(x, ReadingOf(x)); }
 
 // a + b where the double sum s cancels, by the values a and b stand for.
 double CancellingSum(double a, double b, double s);

@@ -6,7 +6,6 @@
 
 #include "engine/decimal_sum.h"
 #include "engine/double_double.h"
-#include "engine/exact_decimal.h"
 #include "engine/special.h"
 
 namespace {
@@ -40,14 +39,8 @@ bool AllFinite(const ListView& l) {
   return true;
 }
 
-// The decimal a value stands for, exactly (engine/decimal_sum.h): the data are typed and kept as
-// decimals, and their sum is the sum of those decimals.
-ExactDecimal ExactValueOf(double x) {
-  const DecimalReading r = ReadingOf(x);
-  if (r.kind == DecimalReading::COMPUTED) return ExactDecimal::OfDouble(x);
-  return ExactDecimal::OfDigits(r.negative, r.digits, r.power);
-}
-
+// The sum of the decimals the values stand for (engine/decimal_sum.h): the data are typed and kept
+// as decimals.
 ExactDecimal ExactSum(const ListView& l) {
   ExactDecimal sum;
   for (int k = 0; k < l.n; ++k) sum.Add(ExactValueOf(l.x[k]));
