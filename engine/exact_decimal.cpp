@@ -108,13 +108,7 @@ void ExactDecimal::Widen(int n) {
   power_ -= n;
 }
 
-void ExactDecimal::MultiplyBy(std::uint32_t n) {
-  if (n == 0) {
-    *this = ExactDecimal();
-    return;
-  }
-  MultiplyLimbs(n);
-}
+void ExactDecimal::MultiplyBy(std::uint32_t n) { MultiplyLimbs(n); }
 
 void ExactDecimal::ScaleByPowerOfTwo(int e) {
   if (IsZero()) return;
@@ -200,7 +194,7 @@ std::vector<char> ExactDecimal::Digits() const {
 double ExactDecimal::Nearest() const { return ReadDigits(negative_, Digits(), power_); }
 
 double ExactDecimal::NearestQuotient(std::uint32_t n) const {
-  if (IsZero() || n == 0) return n == 0 ? NAN : 0.0;
+  if (IsZero()) return 0.0;
   ExactDecimal dividend = *this;
   const int digitCount = static_cast<int>(Digits().size());
   dividend.Widen(kDividendDigits - digitCount);

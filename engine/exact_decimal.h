@@ -25,7 +25,6 @@ class ExactDecimal {
   void ScaleByPowerOfTwo(int e);
 
   bool IsZero() const { return limbs_.empty(); }
-  bool IsNegative() const { return negative_; }
 
   // The double nearest the value, ties to even (infinite beyond the doubles, 0 or a subnormal
   // number below the normal ones, as reading its digits gives).

@@ -131,12 +131,13 @@ void DoubleToString(CString& text, double value) {
   // decimal below 1, half up. (The fraction rounded to 15 places first and then again to fewer
   // would round 4.444444444444446 up twice, to 4.44444444444445.)
   const std::string exact = ExactDigits(magnitude);
-  const std::size_t point = exact.find('.');
-  std::wstring integerText(exact.begin(), exact.begin() + static_cast<std::ptrdiff_t>(point == std::string::npos ? exact.size() : point));
-  CString fraction(point == std::string::npos ? std::wstring() : std::wstring(exact.begin() + static_cast<std::ptrdiff_t>(point) + 1, exact.end()));
+  const std::size_t point = std::min(exact.find('.'), exact.size());
+  std::wstring integerText(exact.begin(), exact.begin() + static_cast<std::ptrdiff_t>(point));
+  CString fraction(std::wstring(exact.begin() + static_cast<std::ptrdiff_t>(std::min(point + 1, exact.size())), exact.end()));
   const int integerDigits = static_cast<int>(integerText.size());
+  // A carry into the integer part happens only where it has at most 15 digits: a double then.
   if (integerDigits <= kSignificantDigits && RoundFractionDigits(fraction, integerDigits))
-    integerText = FormatWide(L"%.f", std::stod(std::string(integerText.begin(), integerText.end())) + 1);
+    integerText = FormatWide(L"%.f", std::floor(magnitude) + 1);
 
   std::wstring result = integerText + L"." + fraction.str();
   RemoveTrailingFractionZeros(result);
