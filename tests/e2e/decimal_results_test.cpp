@@ -30,8 +30,8 @@ void ExpectShown(const Case* cases, std::size_t count) {
       Program tallix({.mode = 0, .inputMode = typedLine ? L"String-Standard" : L"Basic-Standard"});
       tallix.Play(Typed(c.keys) + "; key RETURN");
       std::wstring expected = c.shown;
-      if (!typedLine && expected.find(L'e') != std::wstring::npos && expected != L"Division error")
-        expected[expected.find(L'e')] = L'E';
+      const std::size_t exponent = expected.find(L"e-");
+      if (!typedLine && exponent != std::wstring::npos) expected[exponent] = L'E';
       EXPECT_EQ(typedLine ? tallix.Result() : tallix.Line(), expected)
           << c.shows << (typedLine ? ", typed as a line: " : ", key by key: ") << c.keys;
     }

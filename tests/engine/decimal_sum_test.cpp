@@ -53,7 +53,7 @@ TEST(DecimalSums, TypedLinesGiveTheDecimalResult) {
       {"x / x is 1 for 7.3 too", L"7.3/7.3-1", 0, L"0"},
       {"a quotient rounded once", L"40/9", 4.444444444444445, L"4.44444444444444"},
       {"and another", L"5/13", 0.38461538461538464, L"0.38461538461538"},
-      {"digits far below 1", L"2.675-2.665", 0.01, L"0.01"},
+      {"three-decimal values", L"2.675-2.665", 0.01, L"0.01"},
       {"large operands", L"123456789.123-123456789.12", 0.003, L"0.003"},
       {"operands near the largest doubles", L"1E300-9.99999999999999E299", 1e285, nullptr},
       {"operands near the smallest normal doubles", L"1E-290-9.9999999999999E-291", 1e-304, nullptr},
