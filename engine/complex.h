@@ -58,8 +58,17 @@ COMPLEX_STRUCT ComplexReciprocal(COMPLEX_STRUCT z);
 // powers of two, so the digits are those of the plain steps, rounded once more only where the
 // quotient itself is subnormal.
 COMPLEX_STRUCT ScaledQuotient(COMPLEX_STRUCT a, COMPLEX_STRUCT b);
-// a times the reciprocal of b.
+// Whether b divides part by part: a finite nonzero real number.
+inline bool IsRealDivisor(COMPLEX_STRUCT b) { return b.im == 0.0 && b.re != 0.0 && std::isfinite(b.re); }
+// a / b for a real divisor b: each part one correctly rounded quotient (a x (1/b) rounds twice,
+// and 0.3 / 0.3 would not be 1). A real quotient stays real with a +0 imaginary part, as a
+// negation does: a -0 there would put it on the other side of the branch cuts.
+inline COMPLEX_STRUCT QuotientByReal(COMPLEX_STRUCT a, double b) {
+  return {a.re / b, a.im == 0.0 ? 0.0 : a.im / b};
+}
+// a / b: by a real divisor part by part, otherwise a times the reciprocal of b.
 inline COMPLEX_STRUCT ComplexDiv(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
+  if (IsRealDivisor(b)) return QuotientByReal(a, b.re);
   if (!HasPlainReciprocal(b)) return ScaledQuotient(a, b);
   const COMPLEX_STRUCT q = ComplexMul(a, ComplexReciprocal(b));
   if (IsFiniteComplex(q)) return q;

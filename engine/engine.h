@@ -75,14 +75,17 @@ void SetAngleMode(int mode);
 // Writes `value` into buffer (EXPRESSION_BUFFER_SIZE characters, cleared first): notation 0 fixed
 // with `digits` decimals (0..9, else 10), notation 1 scientific ("%.4e" for digits 4, else "%.10e").
 // Any finite value shows as its digits; "Out of range error" for infinities and not-a-number.
-// `trimZeros` removes trailing fraction zeros; every call in the shell passes false.
+// Zero shows without a sign, and so does a fixed text whose digits are all 0; a value below the
+// smallest normal double shows as 0. `trimZeros` removes trailing fraction zeros; every call in
+// the shell passes false.
 void FormatResult(double value, int digits, int notation, wchar_t* buffer, int trimZeros = 0);
-// Plain decimal text with at most 15 significant digits (where the integer part has at most 15;
-// longer integer parts show whole), rounded half up; "overflow" for infinities, "Out of range
-// error" for not-a-number.
+// Plain decimal text of the exact value rounded once, half up, to 15 significant digits (a zero
+// integer part counting as one digit: 14 decimals below 1; longer integer parts show whole with
+// their exact fraction); "0" for zero of either sign and below the smallest normal double;
+// "overflow" for infinities, "Out of range error" for not-a-number.
 void DoubleToString(CString& text, double value);
 // The rounding step of DoubleToString: keeps the first 15 - integerDigits characters of the
-// 15-digit fraction text, rounded half up on the first dropped digit; returns 1 when the rounding
+// fraction's digits, rounded half up on the first dropped digit; returns 1 when the rounding
 // carries into the integer part, else 0. Leaves the text alone when integerDigits is over 15.
 int RoundFractionDigits(CString& fraction, int integerDigits);
 

@@ -1,5 +1,6 @@
 // The engine's front door for typed text: special functions are rewritten into the text of their
 // values, then the scalar or the matrix evaluator takes over.
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -52,10 +53,14 @@ std::wstring WordDigits(double v, int radix) {
   return digits;
 }
 
-// The text a special function's value enters the expression as.
+// The text a special function's value enters the expression as: in decimal the shortest text that
+// reads back as the value itself, so that no digit of it is cut (sixteen decimals would make
+// 8.1649658092772603e-11 0.0000000000816497, and 1e-20 zero).
 std::wstring ValueText(double v, int radix) {
-  if (radix == 10) return FormatWide(L"(%.16lf)", v);
-  return WordDigits(v, radix);
+  if (radix != 10) return WordDigits(v, radix);
+  char digits[32];
+  const char* end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+  return L"(" + std::wstring(static_cast<const char*>(digits), end) + L")";
 }
 
 bool FailWith(int code) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/decimal_sum.h"
 #include "engine/matrix.h"
 
 namespace {
@@ -59,10 +60,10 @@ void MatrixAddHandler(CALC_VALUE_STRUCT* stack, int* count, int frameBase) {
   const CALC_VALUE_STRUCT& a = stack[*count - 2];
   const CALC_VALUE_STRUCT& b = stack[*count - 1];
   if (!IsMatrixValue(a) && !IsMatrixValue(b)) {
-    SetRealVariable(0, a.re + b.re);
+    SetRealVariable(0, DecimalSum(a.re, b.re));
   } else if (IsMatrixValue(a) && IsMatrixValue(b) && SameSize(a, b)) {
     if (!CopyToSlot0(b)) return void(g_ErrorCode = -10);
-    for (size_t i = 0; i < ElementCount(a); ++i) g_Variables[0].data[i] += a.data[i];
+    for (size_t i = 0; i < ElementCount(a); ++i) g_Variables[0].data[i] = DecimalSum(a.data[i], b.data[i]);
   } else {
     g_ErrorCode = -10;
     return;
@@ -86,10 +87,10 @@ void MatrixSubtractHandler(CALC_VALUE_STRUCT* stack, int* count, int frameBase) 
   const CALC_VALUE_STRUCT& a = stack[*count - 2];
   const CALC_VALUE_STRUCT& b = stack[*count - 1];
   if (!IsMatrixValue(a) && !IsMatrixValue(b)) {
-    SetRealVariable(0, a.re - b.re);
+    SetRealVariable(0, DecimalDifference(a.re, b.re));
   } else if (IsMatrixValue(a) && IsMatrixValue(b) && SameSize(a, b)) {
     if (!CopyToSlot0(a)) return void(g_ErrorCode = -46);
-    for (size_t i = 0; i < ElementCount(a); ++i) g_Variables[0].data[i] -= b.data[i];
+    for (size_t i = 0; i < ElementCount(a); ++i) g_Variables[0].data[i] = DecimalDifference(a.data[i], b.data[i]);
   } else {
     g_ErrorCode = -46;
     return;
@@ -119,6 +120,18 @@ void MatrixMultiplyHandler(CALC_VALUE_STRUCT* stack, int* count, int frameBase) 
 void MatrixDivideHandler(CALC_VALUE_STRUCT* stack, int* count, int frameBase) {
   if (!HasOperands(*count, frameBase, 2)) {
     ClearVariable(0);
+    return;
+  }
+  const CALC_VALUE_STRUCT& a = stack[*count - 2];
+  const CALC_VALUE_STRUCT& b = stack[*count - 1];
+  // By a number, each value is divided once: times 1/b would round twice (0.3 / 0.3 not 1).
+  if (!IsMatrixValue(b)) {
+    ClearVariable(0);
+    if (b.re == 0) return void(g_ErrorCode = -5);
+    const double divisor = b.re;
+    if (!IsMatrixValue(a)) SetRealVariable(0, a.re / divisor);
+    else if (!MapToSlot0(a, [divisor](double e) { return e / divisor; })) return void(g_ErrorCode = -38);
+    ReplaceOperands(stack, count, 2);
     return;
   }
   // A / B is A times the inverse of B: invert the top alone, then multiply.

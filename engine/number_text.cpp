@@ -1,5 +1,8 @@
 // Number text: the fixed, scientific and base-page forms of a result, and the plain decimal text
 // with fifteen significant digits that the display shows in its normal format.
+#include <algorithm>
+#include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cwchar>
@@ -11,7 +14,7 @@
 namespace {
 
 constexpr const wchar_t* kOutOfRangeText = L"Out of range error";
-constexpr int kFractionDigits = 15;
+constexpr int kSignificantDigits = 15;
 
 // Copies text into a result buffer of EXPRESSION_BUFFER_SIZE characters, never past its end.
 void CopyBounded(wchar_t* buffer, const std::wstring& text) {
@@ -39,6 +42,29 @@ void RemoveTrailingFractionZeros(std::wstring& text) {
   if (!text.empty() && text.back() == L'.') text.pop_back();
 }
 
+// What a value shows as: a negative zero is zero, and so is a value below the smallest normal
+// double, which holds fewer digits than the display shows (1e-300 / 1e20 is 9.99988867182683e-321),
+// as a hand calculator's underflow shows 0.
+double AsShown(double value) { return std::fabs(value) < DBL_MIN ? 0.0 : value; }
+
+// Every digit of a finite magnitude, in fixed notation: a double is a whole number times a power of
+// two, whose fraction has as many decimals as that power has halvings.
+std::string ExactDigits(double magnitude) {
+  int exponent = 0;
+  const double fraction = std::frexp(magnitude, &exponent);
+  auto whole = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  int halvings = 53 - exponent;
+  while (halvings > 0 && (whole & 1u) == 0) {
+    whole >>= 1;
+    --halvings;
+  }
+  std::string digits(512 + static_cast<std::size_t>(std::max(halvings, 0)), '\0');
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude, std::chars_format::fixed,
+                                 std::max(halvings, 0)).ptr;
+  digits.resize(static_cast<std::size_t>(end - digits.data()));
+  return digits;
+}
+
 }  // namespace
 
 void FormatResult(double value, int digits, int notation, wchar_t* buffer, int trimZeros) {
@@ -53,10 +79,13 @@ void FormatResult(double value, int digits, int notation, wchar_t* buffer, int t
     CopyBounded(buffer, FormatWide(L"%ld", WordSizeInteger(value)));
     return;
   }
+  value = AsShown(value);
   std::wstring text;
   if (notation == 0) {
     int decimals = (digits >= 0 && digits <= 9) ? digits : 10;
     text = FormatWide(L"%.*lf", decimals, value);
+    // A value that rounds to zero in the decimals shown is zero, without a sign.
+    if (text.find_first_of(L"123456789") == std::wstring::npos && !text.empty() && text[0] == L'-') text.erase(0, 1);
     if (trimZeros) RemoveTrailingFractionZeros(text);
   } else if (notation == 1) {
     text = FormatWide(digits == 4 ? L"%.4e" : L"%.10e", value);
@@ -65,7 +94,7 @@ void FormatResult(double value, int digits, int notation, wchar_t* buffer, int t
 }
 
 int RoundFractionDigits(CString& fraction, int integerDigits) {
-  int keep = kFractionDigits - integerDigits;
+  int keep = kSignificantDigits - integerDigits;
   if (keep < 0 || keep >= fraction.GetLength()) return 0;
   bool roundUp = fraction[keep] >= L'5';
   std::wstring kept = fraction.Left(keep).str();
@@ -92,28 +121,26 @@ void DoubleToString(CString& text, double value) {
     text = kOutOfRangeText;
     return;
   }
-  bool negative = value < 0;
-  double magnitude = std::fabs(value);
-  // The integer part stays a double: it is a whole number and exact, so values of 2^63 and more
-  // print their digits as any other (their fraction is always 0).
-  double integerPart = std::floor(magnitude);
-  std::wstring digits = FormatWide(L"%.f", (magnitude - integerPart) * 1e15);
-  if (digits.size() > static_cast<size_t>(kFractionDigits)) {
-    // The fraction rounded up to a whole unit: its leading digits belong to the integer part.
-    size_t lead = digits.size() - kFractionDigits;
-    integerPart += std::wcstod(digits.substr(0, lead).c_str(), nullptr);
-    digits.erase(0, lead);
+  const double magnitude = std::fabs(AsShown(value));
+  // Far below the last of the fourteen decimals a number below 1 shows.
+  if (magnitude < 1e-15) {
+    text = L"0";
+    return;
   }
-  digits.insert(0, kFractionDigits - digits.size(), L'0');
-  CString fraction(digits);
-
-  std::wstring integerText = FormatWide(L"%.f", integerPart);
-  int integerDigits = static_cast<int>(integerText.size());
-  if (integerDigits <= kFractionDigits && RoundFractionDigits(fraction, integerDigits))
-    integerText = FormatWide(L"%.f", integerPart + 1);
+  // The exact digits, rounded once: at the fifteenth significant digit, or at the fourteenth
+  // decimal below 1, half up. (The fraction rounded to 15 places first and then again to fewer
+  // would round 4.444444444444446 up twice, to 4.44444444444445.)
+  const std::string exact = ExactDigits(magnitude);
+  const std::size_t point = std::min(exact.find('.'), exact.size());
+  std::wstring integerText(exact.begin(), exact.begin() + static_cast<std::ptrdiff_t>(point));
+  CString fraction(std::wstring(exact.begin() + static_cast<std::ptrdiff_t>(std::min(point + 1, exact.size())), exact.end()));
+  const int integerDigits = static_cast<int>(integerText.size());
+  // A carry into the integer part happens only where it has at most 15 digits: a double then.
+  if (integerDigits <= kSignificantDigits && RoundFractionDigits(fraction, integerDigits))
+    integerText = FormatWide(L"%.f", std::floor(magnitude) + 1);
 
   std::wstring result = integerText + L"." + fraction.str();
   RemoveTrailingFractionZeros(result);
-  if (negative && result != L"0") result.insert(0, 1, L'-');
+  if (value < 0 && result != L"0") result.insert(0, 1, L'-');
   text = result.c_str();
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/decimal_sum.h"
 #include "engine/sampler.h"
 #include "engine/sampler_real.h"
 #include "engine/sampler_steps.h"
@@ -24,8 +25,9 @@ using Step = SamplerStep;
 
 // A constant that is the right operand of the sign after it is pushed and popped at once: the pair
 // becomes one step that keeps what every sample would compute of the constant alone. The steps
-// still run the handlers' code (ComplexDiv is the product with the reciprocal; a power of the
-// constant takes ModerateRealPower first), so the values stay the same bit for bit.
+// still run the handlers' code (ComplexDiv is the product with the reciprocal of a complex
+// divisor, the quotient of each part by a real one; a power of the constant takes
+// ModerateRealPower first), so the values stay the same bit for bit.
 void FuseConstantOperands(std::vector<Step>& steps) {
   std::vector<Step> fused;
   fused.reserve(steps.size());
@@ -213,12 +215,12 @@ int Execute(double x, COMPLEX_STRUCT* value, const OPERATOR_STRUCT** lastOperato
       }
       case Step::SUBTRACT:
         *lastOperator = step.op;
-        if (!ApplyToKnownOperands<ComplexSub>(stack, count)) return OUT_OF_RANGE_ERROR;
+        if (!ApplyToKnownOperands<DecimalComplexDifference>(stack, count)) return OUT_OF_RANGE_ERROR;
         continue;
       case Step::ADD:
         *lastOperator = step.op;
         if constexpr (kFlat) {
-          if (!ApplyToKnownOperands<ComplexAdd>(stack, count)) return OUT_OF_RANGE_ERROR;
+          if (!ApplyToKnownOperands<DecimalComplexSum>(stack, count)) return OUT_OF_RANGE_ERROR;
           continue;
         }
         AddOnStack(stack, &count, frameBase);
@@ -248,7 +250,8 @@ int Execute(double x, COMPLEX_STRUCT* value, const OPERATOR_STRUCT** lastOperato
         if (count - frameBase >= 1) {
           COMPLEX_STRUCT& a = stack[count - 1];
           if (step.kind == Step::DIVIDE_BY_CONSTANT && !IsComplexZero(step.value)) {
-            const COMPLEX_STRUCT quotient = ComplexMul(a, step.derived);
+            const COMPLEX_STRUCT quotient =
+                IsRealDivisor(step.value) ? QuotientByReal(a, step.value.re) : ComplexMul(a, step.derived);
             // A product that is not finite is left to the handler, whose scaled steps may find
             // the quotient finite.
             if (IsFiniteComplex(quotient)) {
@@ -384,6 +387,8 @@ const std::vector<SamplerStep>* CompiledFlatSteps() {
 }
 
 double EvaluateAtX(double x, const wchar_t* text) {
+  // A curve is a function of x: its sums are the plain double sums (engine/decimal_sum.h).
+  const BinarySumScope sums(true);
   // A curve's samples after its first: the same compiled text, a value its real form gives.
   if (double re; g_ErrorCode == 0 && text != nullptr && IsCompiled(text, g_BoundVariable) && RunReal(x, &re)) return re;
   COMPLEX_STRUCT value{0.0, 0.0};

@@ -2,14 +2,14 @@
 // it holds is the real part of the value the complex steps hold at that point, bit for bit, and
 // their imaginary part is a zero (of either sign). Inputs start so (x, real constants, slots with
 // a zero imaginary part, all finite), and each step keeps it:
-// - + and - act on real and imaginary parts apart; the negation is exact in both. A sum that
-//   overflows is left to the complex steps, whose handlers refuse every infinite result.
+// - + and - act on real and imaginary parts apart (DecimalSum, the plain double sum while a
+//   formula of a variable is evaluated); the negation is exact in both. A sum that overflows is left to the complex steps, whose handlers refuse every
+//   infinite result.
 // - In a product the imaginary parts contribute a zero to the real part, which leaves a nonzero
 //   real product alone; a finite nonzero product also has finite operands, which keeps the
-//   imaginary part a zero. A quotient is the product with the reciprocal, whose real part is
-//   b / (b x b) computed as 1 / (0 + b x b) x b, for a b whose square and its reciprocal are
-//   normal numbers (other divisors are scaled first). Zero and infinite results are left to the
-//   complex steps, where the sign of a zero or a not-a-number part can differ.
+//   imaginary part a zero. A quotient by a finite nonzero real divisor is the quotient of the real
+//   parts, with a +0 imaginary part. Zero and infinite results are left to the complex steps,
+//   where the sign of a zero or a not-a-number part can differ.
 // - A power takes the short route the handler takes first (ModerateRealPower), or is 1 for a zero
 //   exponent; anything else is left to the handler.
 // - The square root, exponential and logarithms of a positive real number are the runtime's, as
@@ -39,8 +39,8 @@ inline bool IsFiniteNonzero(double v) {
 // It is not checked here: an infinite or not-a-number value stays one through every later step
 // that does not check it itself (sums, differences, products, quotients, negation, percent, the
 // square root), so the check of the final value finds it.
-inline double Add(double a, double b, bool&) { return a + b; }
-inline double Subtract(double a, double b, bool&) { return a - b; }
+inline double Add(double a, double b, bool&) { return DecimalSum(a, b); }
+inline double Subtract(double a, double b, bool&) { return DecimalDifference(a, b); }
 
 // A zero product is checked at once: a later sum would hide it.
 inline double Multiply(double a, double b, bool& ok) {
@@ -49,15 +49,11 @@ inline double Multiply(double a, double b, bool& ok) {
   return r;
 }
 
-// The real part of ComplexReciprocal of a real b: its imaginary part squared is +0, which leaves
-// the sum of the squares b x b.
-inline double Reciprocal(double b) { return 1.0 / (b * b) * b; }
-
-// A divisor outside the plain range takes ComplexDiv's scaled steps, which are left to the complex
-// steps.
+// A zero or infinite divisor is left to the complex steps (the division error, not-a-number parts).
 inline double Divide(double a, double b, bool& ok) {
-  ok &= InPlainReciprocalRange(std::fabs(b));
-  return Multiply(a, Reciprocal(b), ok);
+  const double r = a / b;
+  ok &= std::isfinite(b) & (r != 0.0);
+  return r;
 }
 
 // a ^ b as HandlePower takes it first: 1 for a zero b, else the short route.
@@ -107,7 +103,7 @@ bool RealSampler::Build(const std::vector<SamplerStep>& flat) {
   }
   ShareSinesAndCosinesOfX();
   TakeSquaresAndCubes();
-  code_.push_back({END, -1, 0.0, 0.0, {}});
+  code_.push_back({END, -1, 0.0, {}});
   return true;
 }
 
@@ -153,7 +149,7 @@ void RealSampler::TakeSquaresAndCubes() {
 bool RealSampler::Translate(const std::vector<SamplerStep>& flat) {
   for (std::size_t i = 0; i < flat.size(); ++i) {
     const SamplerStep& step = flat[i];
-    Instruction in{PUSH_CONSTANT, -1, step.value.re, 0.0, {}};
+    Instruction in{PUSH_CONSTANT, -1, step.value.re, {}};
     // The kind of a binary sign that takes x or a constant as its right operand, given the kind
     // that takes it from the stack; the pushing step and the sign become one instruction.
     auto fuseWithNext = [&](Op pushed, int offset) {
@@ -202,8 +198,7 @@ bool RealSampler::Translate(const std::vector<SamplerStep>& flat) {
       case SamplerStep::DIVIDE_BY_CONSTANT:
         // A zero divisor is the division error, which the complex steps report.
         if (step.value.im != 0.0 || !IsFiniteNonzero(step.value.re)) return false;
-        in.op = MULTIPLY_BY_RECIPROCAL;
-        in.reciprocal = step.derived.re;
+        in.op = DIVIDE_CONSTANT;
         break;
       case SamplerStep::POWER_OF_CONSTANT:
         if (step.value.im != 0.0 || !std::isfinite(step.value.re)) return false;
@@ -227,7 +222,7 @@ bool RealSampler::Translate(const std::vector<SamplerStep>& flat) {
       default:
         return false;
     }
-    if (in.op >= ADD && in.op <= MULTIPLY_BY_RECIPROCAL) recordsLastOperand_ = true;
+    if (in.op >= ADD && in.op <= POWER_CONSTANT) recordsLastOperand_ = true;
     code_.push_back(in);
   }
   return true;
@@ -251,7 +246,6 @@ bool RealSampler::Run(double x, double* value, double* lastOperand) const {
       &&multiply, &&multiply_x, &&multiply_constant,
       &&divide, &&divide_x, &&divide_constant,
       &&power, &&power_x, &&power_constant,
-      &&multiply_by_reciprocal,
       &&square, &&cube, &&square_of_x, &&cube_of_x, &&x_times_x,
       &&negate, &&percent, &&square_root, &&exponential, &&logarithm, &&logarithm,
       &&sine, &&cosine, &&tangent,
@@ -332,10 +326,6 @@ x_times_x:
   *below++ = top;
   top = Multiply(x, x, ok);
   last = x;
-  TALLIX_NEXT();
-multiply_by_reciprocal:
-  top = Multiply(top, in->reciprocal, ok);
-  last = in->constant;
   TALLIX_NEXT();
 negate:
   top = -top;

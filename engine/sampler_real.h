@@ -39,7 +39,6 @@ class RealSampler {
     MULTIPLY, MULTIPLY_X, MULTIPLY_CONSTANT,
     DIVIDE, DIVIDE_X, DIVIDE_CONSTANT,
     POWER, POWER_X, POWER_CONSTANT,
-    MULTIPLY_BY_RECIPROCAL,  // a division by a constant, by its reciprocal
     // POWER_CONSTANT of the constants 2 and 3, the same of x itself, pushed, and x times x, pushed.
     SQUARE, CUBE, SQUARE_OF_X, CUBE_OF_X, X_TIMES_X,
     NEGATE, PERCENT, SQRT, EXP, LN, LOG, SIN, COS, TAN,
@@ -52,7 +51,6 @@ class RealSampler {
     Op op;
     int slot;             // PUSH_SLOT
     double constant;      // the constant pushed or taken as right operand
-    double reciprocal;    // MULTIPLY_BY_RECIPROCAL: the constant's reciprocal
     KnownExponent power;  // POWER_CONSTANT: the constant as an exponent
   };
   static constexpr int kMaxDepth = 64;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "engine/complex.h"
+#include "engine/decimal_sum.h"
 #include "engine/scalar.h"
 
 inline bool IsComplexZero(COMPLEX_STRUCT z) { return z.re == 0.0 && z.im == 0.0; }
@@ -175,10 +176,18 @@ inline bool PopTwo(COMPLEX_STRUCT* stack, int* count, int frameBase, COMPLEX_STR
   return true;
 }
 
+// a + b and a - b as the decimals the operands stand for, part by part (engine/decimal_sum.h).
+inline COMPLEX_STRUCT DecimalComplexSum(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
+  return {DecimalSum(a.re, b.re), DecimalSum(a.im, b.im)};
+}
+inline COMPLEX_STRUCT DecimalComplexDifference(COMPLEX_STRUCT a, COMPLEX_STRUCT b) {
+  return {DecimalDifference(a.re, b.re), DecimalDifference(a.im, b.im)};
+}
+
 inline void AddOnStack(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   COMPLEX_STRUCT a, b;
   if (!PopTwo(stack, count, frameBase, &a, &b)) return;
-  if (PushResult(stack, count, ComplexAdd(a, b))) g_LastOperand = b.re;
+  if (PushResult(stack, count, DecimalComplexSum(a, b))) g_LastOperand = b.re;
 }
 
 inline void MultiplyOnStack(COMPLEX_STRUCT* stack, int* count, int frameBase) {
@@ -198,7 +207,7 @@ inline void MinusOnStack(COMPLEX_STRUCT* stack, int* count, int frameBase) {
   }
   COMPLEX_STRUCT a, b;
   if (!PopTwo(stack, count, frameBase, &a, &b)) return;
-  if (PushResult(stack, count, ComplexSub(a, b))) g_LastOperand = b.re;
+  if (PushResult(stack, count, DecimalComplexDifference(a, b))) g_LastOperand = b.re;
 }
 
 inline void DivideOnStack(COMPLEX_STRUCT* stack, int* count, int frameBase) {

@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "engine/decimal_sum.h"
 #include "engine/scalar.h"
 
 double g_LastOperand = 0.0;
@@ -133,8 +134,11 @@ bool RunTokens(const wchar_t* postfix, const wchar_t* boundName, double x, COMPL
   return true;
 }
 
-// The walk names each operator it meets; the last one stays recorded for the key evaluators.
+// The walk names each operator it meets; the last one stays recorded for the key evaluators. A
+// formula of a bound variable is a function evaluated for a numerical method: its sums are the
+// plain double sums (engine/decimal_sum.h).
 bool RunPostfix(const wchar_t* postfix, const wchar_t* boundName, double x, COMPLEX_STRUCT* value) {
+  const BinarySumScope sums(boundName != nullptr);
   const OPERATOR_STRUCT* lastOperator = nullptr;
   const bool ok = RunTokens(postfix, boundName, x, value, &lastOperator);
   if (lastOperator != nullptr) RecordLastOperator(lastOperator);

@@ -1,23 +1,18 @@
 // Statistics of the data list (value slot 29, an N x 1 matrix).
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
+#include "engine/decimal_sum.h"
 #include "engine/double_double.h"
-#include "engine/scaled_product.h"
 #include "engine/special.h"
 
 namespace {
 
-using double_double::Add;
 using double_double::DividedBy;
 using double_double::DoubleDouble;
 using double_double::Times;
-using double_double::TwoSum;
 
 constexpr int kListSlot = 29;
 constexpr int kNoList = -49;
@@ -38,11 +33,29 @@ std::vector<double> SortedCopy(const ListView& l) {
   return sorted;
 }
 
-double Sum(const ListView& l) {
+bool AllFinite(const ListView& l) {
+  for (int k = 0; k < l.n; ++k)
+    if (!std::isfinite(l.x[k])) return false;
+  return true;
+}
+
+// The sum of the decimals the values stand for (engine/decimal_sum.h): the data are typed and kept
+// as decimals.
+ExactDecimal ExactSum(const ListView& l) {
+  ExactDecimal sum;
+  for (int k = 0; k < l.n; ++k) sum.Add(ExactValueOf(l.x[k]));
+  return sum;
+}
+
+// The plain sum of values that are not all finite: infinite or not a number, as the splice reports.
+double PlainSum(const ListView& l) {
   double s = 0;
   for (int k = 0; k < l.n; ++k) s += l.x[k];
   return s;
 }
+
+// Sx: 1e16 + 1 - 1e16 is 1, and 0.1 + 0.2 + 0.3 - 0.6 is 0.
+double Sum(const ListView& l) { return AllFinite(l) ? ExactSum(l).Nearest() : PlainSum(l); }
 
 double SumOfSquares(const ListView& l) {
   double s = 0;
@@ -52,85 +65,64 @@ double SumOfSquares(const ListView& l) {
 
 double Count(const ListView& l) { return l.n; }
 
-// The decimal number a value stands for: the shortest text of at most 17 significant digits that
-// reads back as it, carried to about 106 bits as value + correction. Data are typed and kept as
-// decimals; 10000.1 is stored as 10000.100000000000364 and 10000.2 as 10000.200000000000728, and
-// a spread of such values is small enough for those representation errors to show in its last
-// digits. Deviations from the decimal numbers give the spread of the numbers typed. A value
-// whose text needs a power of ten beyond 10^22 either way keeps its binary value.
-DoubleDouble DecimalValue(double x) {
-  if (x == 0 || !std::isfinite(x)) return {x, 0.0};
-  char text[40];
-  int digits = 1;
-  for (; digits < 17; ++digits) {
-    std::snprintf(text, sizeof text, "%.*e", digits - 1, x);
-    if (std::strtod(text, nullptr) == x) break;
-  }
-  std::snprintf(text, sizeof text, "%.*e", digits - 1, x);
-  std::uint64_t mantissa = 0;
-  const char* c = text;
-  for (; *c != 'e'; ++c)
-    if (*c >= '0' && *c <= '9') mantissa = mantissa * 10 + static_cast<unsigned>(*c - '0');
-  const int power = std::atoi(c + 1) - (digits - 1);
-  if (power < -22 || power > 22) return {x, 0.0};
-  // The mantissa (below 10^17 < 2^57) as two doubles that hold it exactly.
-  const std::uint64_t low = mantissa & 0xFFFFFFFFu;
-  DoubleDouble decimal = TwoSum(static_cast<double>(mantissa - low), static_cast<double>(low));
-  const double scale = std::pow(10.0, std::abs(power));  // exact up to 10^22
-  decimal = power >= 0 ? Times(decimal, scale) : DividedBy(decimal, DoubleDouble{scale, 0.0});
-  if (x < 0) decimal = {-decimal.hi, -decimal.lo};
-  // hi rounds to x itself; what is left is the correction.
-  const DoubleDouble correction = Add(decimal, DoubleDouble{-x, 0.0});
-  return {x, correction.hi};
+double Mean(const ListView& l) {
+  return AllFinite(l) ? ExactSum(l).NearestQuotient(static_cast<std::uint32_t>(l.n)) : PlainSum(l) / l.n;
 }
 
-DoubleDouble Minus(DoubleDouble a, DoubleDouble b) { return Add(a, DoubleDouble{-b.hi, -b.lo}); }
-
-// The mean and each value's deviation from it, from the decimal numbers the values stand for.
-// The mean is the first value plus the mean offset from it: a list of equal values has exactly
-// that value as its mean, and values far from 0 keep the digits that Sx / N rounds away. Values
-// so far apart that their offsets overflow fall back to the plain sum.
+// Each value's deviation from the mean, of the decimal numbers the values stand for, times
+// 2^-scale. 10000.1 is stored as 10000.100000000000364 and 10000.2 as 10000.200000000000728, and a
+// spread of such values is small enough for those representation errors to show in its last
+// digits; deviations of equal values are exactly 0. The deviation of x from the mean S / n is
+// (n x - S) / n, its numerator exact; it is scaled by a power of two first, so that the deviations
+// of values near the largest doubles do not overflow (those of 1.7e308, 1.7e308 and -1.7e308 from
+// their mean reach 2.3e308; their spread is 1.6e308).
 struct Centred {
-  double mean;
-  std::vector<double> deviations;
+  int scale = 0;
+  std::vector<double> deviations;  // not-a-number where a value is not finite
 };
 
 Centred AboutTheMean(const ListView& l) {
-  std::vector<DoubleDouble> decimal(l.n);
-  for (int k = 0; k < l.n; ++k) decimal[k] = DecimalValue(l.x[k]);
-  DoubleDouble offsets{0.0, 0.0};
-  for (int k = 0; k < l.n; ++k) offsets = Add(offsets, Minus(decimal[k], decimal[0]));
-  DoubleDouble mean = Add(decimal[0], DividedBy(offsets, static_cast<double>(l.n)));
-  if (!std::isfinite(mean.hi)) mean = {Sum(l) / l.n, 0.0};
-  Centred c{mean.hi, std::vector<double>(l.n)};
-  for (int k = 0; k < l.n; ++k)
-    c.deviations[k] = std::isfinite(mean.hi) ? Minus(decimal[k], mean).hi : l.x[k] - mean.hi;
+  Centred c{0, std::vector<double>(l.n, NAN)};
+  if (!AllFinite(l)) return c;
+  double largest = 0;
+  for (int k = 0; k < l.n; ++k) largest = std::fmax(largest, std::fabs(l.x[k]));
+  if (largest == 0) {
+    std::fill(c.deviations.begin(), c.deviations.end(), 0.0);
+    return c;
+  }
+  c.scale = std::ilogb(largest);
+  const auto n = static_cast<std::uint32_t>(l.n);
+  const ExactDecimal sum = ExactSum(l);
+  for (int k = 0; k < l.n; ++k) {
+    ExactDecimal numerator = ExactValueOf(l.x[k]);
+    numerator.MultiplyBy(n);
+    numerator.Subtract(sum);
+    numerator.ScaleByPowerOfTwo(-c.scale);
+    c.deviations[k] = numerator.Nearest() / n;
+  }
   return c;
 }
 
-double Mean(const ListView& l) { return AboutTheMean(l).mean; }
-
-// The sum of squared deviations from the mean, as scale^2 x sum: the deviations are scaled by a
+// The sum of squared deviations from the mean, as sum x 2^(2 scale): the deviations are scaled by a
 // power of two (exactly) so that their squares neither overflow nor vanish below the doubles.
 struct SquaredDeviations {
-  double scale = 1;
+  int scale = 0;
   double sum = 0;
 };
 
 SquaredDeviations DeviationsFromMean(const ListView& l) {
-  const std::vector<double> deviations = AboutTheMean(l).deviations;
+  const Centred c = AboutTheMean(l);
   double largest = 0;
-  for (double deviation : deviations)
+  for (double deviation : c.deviations)
     if (!(std::fabs(deviation) <= largest)) largest = std::fabs(deviation);  // not-a-number is kept
   SquaredDeviations d;
   if (largest == 0 || !std::isfinite(largest)) {
     d.sum = largest;
     return d;
   }
-  int exponent = 0;
-  std::frexp(largest, &exponent);
-  d.scale = std::ldexp(1.0, exponent);
-  for (double deviation : deviations) {
+  const int exponent = std::ilogb(largest) + 1;
+  d.scale = c.scale + exponent;
+  for (double deviation : c.deviations) {
     const double scaled = std::ldexp(deviation, -exponent);
     d.sum += scaled * scaled;
   }
@@ -140,7 +132,7 @@ SquaredDeviations DeviationsFromMean(const ListView& l) {
 // Square root of the mean squared deviation over `divisor` values.
 double Deviation(const ListView& l, double divisor) {
   const SquaredDeviations d = DeviationsFromMean(l);
-  return d.scale * std::sqrt(d.sum / divisor);
+  return std::ldexp(std::sqrt(d.sum / divisor), d.scale);
 }
 
 double PopulationDeviation(const ListView& l) { return Deviation(l, l.n); }
@@ -168,15 +160,23 @@ double Largest(const ListView& l) {
 }
 
 double MeanAbsoluteDeviation(const ListView& l) {
+  const Centred c = AboutTheMean(l);
   double s = 0;
-  for (double deviation : AboutTheMean(l).deviations) s += std::fabs(deviation);
-  return s / l.n;
+  for (double deviation : c.deviations) s += std::fabs(deviation);
+  return std::ldexp(s / l.n, c.scale);
 }
 
+// The mean of the two middle values, of the decimals they stand for as avg takes it, without the
+// overflow of their sum (-1.2e308 and -1.6e308).
 double Median(const ListView& l) {
   const std::vector<double> sorted = SortedCopy(l);
   if (l.n % 2 == 1) return sorted[l.n / 2];
-  return (sorted[l.n / 2 - 1] + sorted[l.n / 2]) / 2.0;
+  const double a = sorted[l.n / 2 - 1];
+  const double b = sorted[l.n / 2];
+  if (!std::isfinite(a) || !std::isfinite(b)) return (a + b) / 2;
+  ExactDecimal sum = ExactValueOf(a);
+  sum.Add(ExactValueOf(b));
+  return sum.NearestQuotient(2);
 }
 
 double Mode(const ListView& l) {
@@ -197,25 +197,56 @@ double Mode(const ListView& l) {
 
 double SumOfSquaredDeviations(const ListView& l) {
   const SquaredDeviations d = DeviationsFromMean(l);
-  return d.sum * d.scale * d.scale;
+  return std::ldexp(d.sum, 2 * d.scale);
+}
+
+// A product carried to about 106 bits as (hi + lo) x 2^exponent, hi in [1, 2) by magnitude, so that
+// a long product of large or small factors neither overflows nor vanishes, nor loses digits.
+struct WideProduct {
+  DoubleDouble value{1.0, 0.0};
+  long exponent = 0;
+
+  void Multiply(DoubleDouble factor, long factorExponent = 0) {
+    value = Times(value, factor);
+    exponent += factorExponent;
+    if (value.hi == 0 || !std::isfinite(value.hi)) return;
+    const int e = std::ilogb(value.hi);
+    value = {std::ldexp(value.hi, -e), std::ldexp(value.lo, -e)};
+    exponent += e;
+  }
+};
+
+// y^n, n >= 1, by squaring.
+WideProduct PowerOf(double y, long n) {
+  WideProduct result;
+  WideProduct square;
+  square.Multiply({y, 0.0});
+  for (; n > 0; n >>= 1) {
+    if (n & 1) result.Multiply(square.value, square.exponent);
+    if (n > 1) square.Multiply(square.value, square.exponent);
+  }
+  return result;
 }
 
 double GeometricMean(const ListView& l) {
-  // A long list of large or small values neither overflows nor vanishes on the way; where the
-  // plain product stays within the doubles it is that product, bit for bit.
-  ScaledProduct product;
-  for (int k = 0; k < l.n; ++k) product.Multiply(l.x[k]);
-  const double mantissa = product.mantissa;
-  const long exponent = product.exponent;
+  WideProduct product;
+  for (int k = 0; k < l.n; ++k) product.Multiply({l.x[k], 0.0});
+  const double mantissa = product.value.hi;
   if (l.n % 2 == 0 && mantissa < 0) {
     g_ErrorCode = -4;
     return 0.0;
   }
-  if (mantissa == 0 || !std::isfinite(mantissa)) return std::pow(mantissa, 1.0 / l.n);
-  const bool withinDoubles = exponent >= DBL_MIN_EXP && exponent <= DBL_MAX_EXP;
-  if (withinDoubles) return std::pow(std::ldexp(mantissa, static_cast<int>(exponent)), 1.0 / l.n);
-  // A negative product with an odd count stays not-a-number here as in pow.
-  return std::pow(mantissa, 1.0 / l.n) * std::exp2(static_cast<double>(exponent) / l.n);
+  // 0, and a negative product with an odd count (not-a-number), as pow gives them.
+  if (!(mantissa > 0) || !std::isfinite(mantissa)) return std::pow(mantissa, 1.0 / l.n);
+  // The root to about 15 digits, then one Newton step on y^n = P carried to about 106 bits, so
+  // that the mean is the root of the product rounded once: that of equal values is the value
+  // itself (pow of 1e30 to the power 1/3, rounded, gives 9999999999.999998).
+  const double y = std::exp2((std::log2(mantissa) + static_cast<double>(product.exponent)) / l.n);
+  const WideProduct power = PowerOf(y, l.n);
+  DoubleDouble ratio = DividedBy(product.value, power.value);
+  const double shift = static_cast<double>(product.exponent - power.exponent);
+  ratio = {std::ldexp(ratio.hi, static_cast<int>(shift)), std::ldexp(ratio.lo, static_cast<int>(shift))};
+  return y + y * (((ratio.hi - 1.0) + ratio.lo) / l.n);
 }
 
 // In the order of g_SpecialFunctionNames from "sum" to "gm".

@@ -1,5 +1,6 @@
 // The text of a value shown by the key-driven input: decimal, or the word-size digits of BIN, OCT
 // and HEX. (A number being typed in DEC shows as typed, not through here.)
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
@@ -40,7 +41,9 @@ void CLEDModel::FormatNumber(CString& out, double& value) {
   int radix = Radix();
   if (radix == 10) {
     double magnitude = std::fabs(value);
-    if ((magnitude > 0 && magnitude < 0.0001) || magnitude > 1e11) {
+    // Below the smallest normal double a value holds fewer digits than are shown: it shows as 0,
+    // as a hand calculator's underflow does (the value itself stays whole).
+    if ((magnitude >= DBL_MIN && magnitude < 0.0001) || magnitude > 1e11) {
       wchar_t buffer[EXPRESSION_BUFFER_SIZE];
       FormatResult(value, 12, 1, buffer);
       out = buffer;

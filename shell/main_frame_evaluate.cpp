@@ -2,6 +2,7 @@
 // base, angle unit and word size; the formatted answer (or the error's text) goes on the
 // display's result line. Also the re-formatting after a tap on the format indicator, the base
 // cycle after a tap on the base indicator, and text inserted into the display by other windows.
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -30,7 +31,8 @@ const wchar_t kUnknownError[] = L"Unknown error";
 
 bool InScientificRange(double x) {
   const double magnitude = std::fabs(x);
-  return (magnitude > 0 && magnitude < 0.0001) || magnitude > 1e11;
+  // Below the smallest normal double a value shows as 0, as a hand calculator's underflow does.
+  return (magnitude >= DBL_MIN && magnitude < 0.0001) || magnitude > 1e11;
 }
 
 CString Formatted(double value, int digits, int notation) {
@@ -176,9 +178,11 @@ void CMainFrame::FormatDecimalResult(const CALC_VALUE_STRUCT& value, CString& te
   g_DisplayFormat = m_wndLED.GetNumberFormat();
   if (InScientificRange(value.re)) m_wndLED.OnButton(BTN_SCI);
   int format = m_wndLED.GetNumberFormat();
-  if (value.type == VALUE_COMPLEX) {
+  // Parts below the smallest normal double show as 0: an imaginary part that does leaves a real
+  // number.
+  if (value.type == VALUE_COMPLEX && std::fabs(value.im) >= DBL_MIN) {
     m_wndLED.SetComplexResult(TRUE);
-    const double re = value.re;
+    const double re = std::fabs(value.re) < DBL_MIN ? 0.0 : value.re;
     const double im = value.im;
     if (format == BTN_FIX) {
       m_wndLED.OnButton(BTN_NORM);

@@ -58,6 +58,13 @@ TEST_F(NumberTextTest, FormatResultFixedAndScientific) {
       {"trimmed to the integer", 3.0, 4, 0, 1, L"3"},
       {"trimming keeps integer zeros", 100.0, 0, 0, 1, L"100"},
       {"trimming leaves scientific alone", 1.5, 4, 1, 1, L"1.5000e+000"},
+      {"negative zero, fixed", -0.0, 4, 0, 0, L"0.0000"},
+      {"negative zero, scientific", -0.0, 12, 1, 0, L"0.0000000000e+000"},
+      {"a negative value whose decimals are all zero is zero", -0.00001, 4, 0, 0, L"0.0000"},
+      {"a negative value keeps its sign", -0.00005, 4, 0, 0, L"-0.0001"},
+      {"below the smallest normal double, fixed", -4.9406564584124654e-324, 2, 0, 0, L"0.00"},
+      {"below the smallest normal double, scientific", 9.99988867182683e-321, 12, 1, 0, L"0.0000000000e+000"},
+      {"the smallest normal double is a value", 2.2250738585072014e-308, 4, 1, 0, L"2.2251e-308"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Format(c.value, c.digits, c.notation, c.trimZeros), c.text) << c.what;
@@ -122,7 +129,14 @@ TEST_F(NumberTextTest, DoubleToStringShowsFifteenSignificantDigits) {
       {"whole number", 100, L"100"},
       {"small", 0.00001, L"0.00001"},
       {"below the last digit", -1e-16, L"0"},
-      {"rounding carries into the integer", 9.999999999999995, L"10"},
+      {"rounding carries into the integer", 9.999999999999996, L"10"},
+      // Rounded once, from the exact value (Python's decimal, ROUND_HALF_UP): rounding the fraction
+      // to 15 places first and then to fewer would round these up twice.
+      {"9.999999999999995 is 9.99999999999999467: below the half", 9.999999999999995, L"9.99999999999999"},
+      {"40 / 9 is 4.44444444444444464", 40.0 / 9.0, L"4.44444444444444"},
+      {"5 / 13 is 0.384615384615384637", 5.0 / 13.0, L"0.38461538461538"},
+      {"an exact half of the last digit rounds up", 12.00006103515625, L"12.0000610351563"},
+      {"many integer digits, few decimals", 1234.5678901234567, L"1234.56789012346"},
       {"fifteen integer digits round the fraction away", 123456789012345.6, L"123456789012346"},
       {"fifteen integer digits carry", 999999999999999.5, L"1000000000000000"},
       {"longer integer parts keep the whole fraction", 1234567890123456.75, L"1234567890123456.75"},
@@ -130,6 +144,8 @@ TEST_F(NumberTextTest, DoubleToStringShowsFifteenSignificantDigits) {
       {"minus infinity", -kInf, L"overflow"},
       {"zero", 0.0, L"0"},
       {"negative zero", -0.0, L"0"},
+      {"below the smallest normal double: underflow", 9.99988867182683e-321, L"0"},
+      {"a negative one too", -2.2250738585072009e-308, L"0"},
       {"fraction digits round up to a unit", 0.9999999999999999, L"1"},
       {"fraction rounded at the fourteenth decimal", 0.999999999999995, L"1"},
       {"2^63 does not fit a 64-bit integer", 9223372036854775808.0, L"9223372036854775808"},

@@ -140,13 +140,15 @@ TEST_F(SpecialFunctions, FinanceThroughText) {
 TEST_F(SpecialFunctions, ValuesEnterTheTextInTheRadix) {
   EXPECT_EQ(Expanded(L"not(0)", 16), L"ff");
   EXPECT_EQ(Expanded(L"cpl(1)", 16), L"ff");
-  EXPECT_EQ(Expanded(L"not(0)", 10), L"(255.0000000000000000)");
+  EXPECT_EQ(Expanded(L"not(0)", 10), L"(255)");
   EXPECT_EQ(Expanded(L"gcd(12,18)", 2), L"110");
   EXPECT_EQ(Expanded(L"2*RT(3,8)", 10), L"2*((3) root (8)) ");
-  // Sixteen decimals: a value below 5e-17 reads as zero.
-  EXPECT_EQ(Expanded(L"fnEval(x*x*x,x,0.000001)", 10), L"(0.0000000000000000)");
+  // The shortest text that reads back as the value (Python's repr of 1e-6 x 1e-6 x 1e-6): sixteen
+  // decimals would cut it to zero.
+  EXPECT_EQ(Expanded(L"fnEval(x*x*x,x,0.000001)", 10), L"(9.999999999999999e-19)");
+  EXPECT_EQ(Expanded(L"fnEval(x/3,x,1)", 10), L"(0.3333333333333333)");
   // Names are found inside words: the upper-case LN is L followed by N().
-  EXPECT_EQ(Expanded(L"LN(2)", 10), L"L(4.0000000000000000)");
+  EXPECT_EQ(Expanded(L"LN(2)", 10), L"L(4)");
 }
 
 // Counts without factorials. References: Python's exact integers (math.comb, math.perm), rounded
@@ -267,9 +269,9 @@ TEST_F(SpecialFunctions, RandomNumbersFollowTheTickCount) {
 }
 
 TEST_F(SpecialFunctions, TextsThatWouldOutgrowTheirBufferAreRefused) {
-  // Each gcd(4,6) (8 characters) becomes (2.0000000000000000) (20): 60 of them need 1259.
+  // Each fnEval(x/3,x,1) (15 characters) becomes (0.3333333333333333) (20): 60 of them need 1259.
   std::wstring many;
-  for (int k = 0; k < 60; ++k) many += L"gcd(4,6)+";
+  for (int k = 0; k < 60; ++k) many += L"fnEval(x/3,x,1)+";
   many += L"1";
   ASSERT_LT(many.size(), 1024u);
   EXPECT_EQ(Expanded(many.c_str(), 10), L"");

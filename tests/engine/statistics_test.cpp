@@ -125,6 +125,46 @@ TEST_F(Statistics, SpreadOfRepeatedAndOffsetData) {
   EXPECT_EQ(GetCalcError(), 0);
 }
 
+// Sums of the decimals typed, means and spreads that neither overflow nor lose digits, values that
+// enter the text whole. Expected values: Python's fractions on the decimals typed, mpmath for the
+// roots.
+TEST_F(Statistics, SumsAreExactAndValuesAreWhole) {
+  struct Case {
+    const char* shows;
+    std::vector<double> list;
+    const wchar_t* text;
+    double expected;
+    double tolerance = 0;  // relative; 0: exact
+  };
+  const Case cases[] = {
+      {"a sum that cancels keeps the 1 (was 0)", {1e16, 1, -1e16}, L"sum()", 1},
+      {"a sum of decimals returns to 0 (was 1e-16)", {0.1, 0.2, 0.3, -0.6}, L"sum()", 0},
+      {"a sum of offset decimals", {10000.1, 10000.2, 10000.3}, L"sum()", 30000.6},
+      {"the geometric mean of equal values is the value (was 9999999999.99999)", {1e10, 1e10, 1e10}, L"gm()",
+       1e10},
+      {"and of tenths", {0.1, 0.1, 0.1, 0.1, 0.1}, L"gm()", 0.1},
+      {"a small spread enters the text whole (was 8.16497e-11)", {1e-10, 2e-10, 3e-10}, L"sdv()",
+       8.16496580927726e-11},
+      {"a tiny one (was 0)", {1e-200, 2e-200, 3e-200}, L"sdv()", 8.16496580927726e-201},
+      {"the median of values whose sum overflows (was Infinite result)", {-1.2e308, -1.6e308}, L"median()",
+       -1.4e308},
+      {"the mean of values whose sum overflows", {1.7e308, 1.7e308, -1.7e308}, L"avg()", 5.666666666666667e307},
+      {"their spread, though their deviations pass the largest double", {1.7e308, 1.7e308, -1.7e308}, L"sdv()",
+       1.6027753706895077e308, 1e-15},
+      {"their mean absolute deviation", {1.7e308, 1.7e308, -1.7e308}, L"avd()", 1.511111111111111e308,
+       1e-15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    SetList(c.list);
+    if (c.tolerance == 0)
+      EXPECT_EQ(Evaluate(c.text), c.expected);
+    else
+      EXPECT_NEAR(Evaluate(c.text), c.expected, c.tolerance * std::fabs(c.expected));
+    EXPECT_EQ(GetCalcError(), 0);
+  }
+}
+
 TEST_F(Statistics, ArgumentsAreIgnored) {
   SetList({1, 2, 2, 5});
   EXPECT_EQ(Evaluate(L"sum(7,8)"), 10);

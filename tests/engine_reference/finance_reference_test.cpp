@@ -459,8 +459,9 @@ constexpr double kUnit = 0x1p-53;
 // The bound in units of the condition: the engine's formulas round each input's contribution a
 // few times (the worst case of the sweeps below stays under 2 units).
 constexpr double kUnits = 8;
-// An expression splices a finance function's value into its text with 16 decimals.
-constexpr double kSpliced = 0.6e-16;
+// An expression splices a finance function's value into its text as the shortest text that reads
+// back as the value: the typed route gives the value itself.
+constexpr double kSpliced = 0;
 
 struct Tally {
   int cases = 0;
