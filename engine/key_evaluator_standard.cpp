@@ -4,26 +4,25 @@
 #include <cwchar>
 #include <string>
 
-#include "engine/engine.h"
-#include "engine/key_evaluator.h"
+#include "engine/key_evaluator_steps.h"
 #include "engine/scalar.h"
 
 namespace {
 
-bool IsPending(const CKeyEvaluator& e, const wchar_t* name) {
+bool IsPending(const KEY_CALCULATION& e, const wchar_t* name) {
   return e.operators && e.operators->text && std::wcscmp(e.operators->text, name) == 0;
 }
 
 // What was computed last is the finished entry: a digit starts a new number in its place, a
 // one-operand key works on it.
-void FinishEntry(CKeyEvaluator& e) {
+void FinishEntry(KEY_CALCULATION& e) {
   e.entryState = KEY_ENTRY_IDLE;
-  e.entryKind = e.operandCount > 0 ? CKeyEvaluator::ENTRY_VALUE : CKeyEvaluator::ENTRY_NONE;
+  e.entryKind = e.operandCount > 0 ? KEY_CALCULATION::ENTRY_VALUE : KEY_CALCULATION::ENTRY_NONE;
 }
 
 // Removes the most recent pending operator and applies it; "(" has no handler and only goes. A
 // binary operation applied is the one a repeated "=" does again.
-void ApplyPendingHead(CKeyEvaluator& e) {
+void ApplyPendingHead(KEY_CALCULATION& e) {
   const std::wstring name = e.operators->text ? e.operators->text : L"";
   e.operators = PopTokenNode(e.operators);
   const double right = e.operandCount > 0 ? e.operands[e.operandCount - 1].re : 0;
@@ -37,12 +36,12 @@ void ApplyPendingHead(CKeyEvaluator& e) {
 // them reports: the operators after it would only find missing operands and hide the first error.
 // An error left from an earlier key (a caller that does not clear it) does not stop it.
 template <typename Predicate>
-void ApplyPendingWhile(CKeyEvaluator& e, Predicate more) {
+void ApplyPendingWhile(KEY_CALCULATION& e, Predicate more) {
   const int before = g_ErrorCode;
   while (e.operators && g_ErrorCode == before && more(e.operators->text)) ApplyPendingHead(e);
 }
 
-void EnterBinaryOperator(CKeyEvaluator& e, const wchar_t* op) {
+void EnterBinaryOperator(KEY_CALCULATION& e, const wchar_t* op) {
   if (e.operators && e.entryState == KEY_ENTRY_OPERATOR) {
     // A second operator with no operand between replaces the first.
     e.operators = PopTokenNode(e.operators);
@@ -55,17 +54,17 @@ void EnterBinaryOperator(CKeyEvaluator& e, const wchar_t* op) {
     ApplyPendingWhile(e, [priority](const wchar_t* pending) { return GetOperatorPriority(pending) >= priority; });
   }
   e.operators = PushTokenNode(e.operators, op);
-  e.entryKind = CKeyEvaluator::ENTRY_NONE;
+  e.entryKind = KEY_CALCULATION::ENTRY_NONE;
   e.entryState = KEY_ENTRY_OPERATOR;
 }
 
-void OpenBracket(CKeyEvaluator& e) {
+void OpenBracket(KEY_CALCULATION& e) {
   e.operators = PushTokenNode(e.operators, L"(");
-  e.entryKind = CKeyEvaluator::ENTRY_NONE;
+  e.entryKind = KEY_CALCULATION::ENTRY_NONE;
   e.entryState = KEY_ENTRY_IDLE;
 }
 
-void CloseBracket(CKeyEvaluator& e) {
+void CloseBracket(KEY_CALCULATION& e) {
   const int before = g_ErrorCode;
   ApplyPendingWhile(e, [](const wchar_t* pending) { return std::wcscmp(pending, L"(") != 0; });
   if (IsPending(e, L"(")) {
@@ -79,8 +78,8 @@ void CloseBracket(CKeyEvaluator& e) {
 // A one-operand key works on the value shown: the entry, or after an operator the left operand,
 // whose copy becomes the right one ("6 + sqrt" adds the root of 6). "x + y %" makes y that percent
 // of x while "+" or "-" waits.
-void ApplyOneOperandKey(CKeyEvaluator& e, const wchar_t* token) {
-  const bool entry = e.entryKind != CKeyEvaluator::ENTRY_NONE;
+void ApplyOneOperandKey(KEY_CALCULATION& e, const wchar_t* token) {
+  const bool entry = e.entryKind != KEY_CALCULATION::ENTRY_NONE;
   const COMPLEX_STRUCT x = e.Shown();
   const COMPLEX_STRUCT* left = nullptr;
   if (std::wcscmp(token, L"%") == 0 && (IsPending(e, L"+") || IsPending(e, L"-"))) {
@@ -101,7 +100,7 @@ void ApplyOneOperandKey(CKeyEvaluator& e, const wchar_t* token) {
 }
 
 // "=" with nothing pending: the last binary operation again, on the entry and its right operand.
-COMPLEX_STRUCT RepeatLastOperation(CKeyEvaluator& e) {
+COMPLEX_STRUCT RepeatLastOperation(KEY_CALCULATION& e) {
   g_ErrorCode = 0;
   const COMPLEX_STRUCT x = e.Shown();
   if (e.lastOperator.empty()) {
@@ -119,7 +118,7 @@ COMPLEX_STRUCT RepeatLastOperation(CKeyEvaluator& e) {
   return e.PutValue(pair[0], false);
 }
 
-COMPLEX_STRUCT Equals(CKeyEvaluator& e) {
+COMPLEX_STRUCT Equals(KEY_CALCULATION& e) {
   if (!e.operators) return RepeatLastOperation(e);
   // An operator still waiting for its operand takes the value shown, its left operand, as a
   // one-operand key after it does: "5 * =" squares, "5 + =" doubles.
@@ -132,17 +131,13 @@ COMPLEX_STRUCT Equals(CKeyEvaluator& e) {
   return e.Shown();
 }
 
-COMPLEX_STRUCT Evaluate(CKeyEvaluator& e, const wchar_t* token, int radixCode) {
+}  // namespace
+
+COMPLEX_STRUCT EvaluateStandardKey(KEY_CALCULATION& e, const wchar_t* token, int radixCode) {
   COMPLEX_STRUCT shown;
   if (HandleEntryControl(e, token, false, &shown)) return shown;
   if (std::wcscmp(token, L"=") == 0) return Equals(e);
-  if (std::wcscmp(token, L"DoNothing") == 0) {
-    EndTyping(e, false);
-    if (e.operators) {
-      ApplyPendingHead(e);
-      FinishEntry(e);
-    }
-  } else if (std::wcscmp(token, L"(") == 0) {
+  if (std::wcscmp(token, L"(") == 0) {
     OpenBracket(e);
   } else if (std::wcscmp(token, L")") == 0) {
     CloseBracket(e);
@@ -154,10 +149,4 @@ COMPLEX_STRUCT Evaluate(CKeyEvaluator& e, const wchar_t* token, int radixCode) {
     return EnterKeyNumber(e, token, radixCode);
   }
   return e.Shown();
-}
-
-}  // namespace
-
-COMPLEX_STRUCT CKeyEvaluator::Standard(const wchar_t* token, int radixCode) {
-  return Evaluate(*this, token ? token : L"", radixCode);
 }

@@ -59,7 +59,6 @@ COMPLEX_STRUCT CLEDModel::SendKey(const wchar_t* token, int radixCode, bool rpn)
 void CLEDModel::EndKeyCalculation() {
   m_keyEvaluator.Reset();
   m_keyEvaluator.ForgetLastOperation();
-  g_DisplayKeyValue = COMPLEX_STRUCT{};
   m_strPendingOperator.Empty();
 }
 
@@ -106,12 +105,11 @@ void CLEDModel::RecallMemoryBasic(bool rpn) {
   COMPLEX_STRUCT value{0, 0};
   ClearLine();
   if (text.IsEmpty() || ReadKeyMemory(text, Radix(), &value)) {
-    g_DisplayKeyValue = m_keyEvaluator.PutValue(value, rpn);
+    ShowKeyResult(m_keyEvaluator.PutValue(value, rpn));
   } else {
     g_ErrorCode = -8;
-    g_DisplayKeyValue = m_keyEvaluator.Shown();
+    ShowKeyResult(m_keyEvaluator.Shown());
   }
-  ShowKeyResult();
 }
 
 void CLEDModel::ButtonBasic(const BUTTON_STRUCT& button, bool rpn) {
@@ -136,15 +134,15 @@ void CLEDModel::ButtonBasic(const BUTTON_STRUCT& button, bool rpn) {
     TakeUpChangedLine(button, rpn);
     ClearLine();
     const int radixCode = button.readInBase ? m_nBase : KEY_RADIX_DEC;
-    for (int i = 0; keys[i]; ++i) g_DisplayKeyValue = SendKey(keys[i], radixCode, rpn);
-    ShowKeyResult();
+    COMPLEX_STRUCT value{};
+    for (int i = 0; keys[i]; ++i) value = SendKey(keys[i], radixCode, rpn);
+    ShowKeyResult(value);
   }
   if (!rpn) ShowPendingOperator();
 }
 
 // The value (or the failure) of the last key.
-void CLEDModel::ShowKeyResult() {
-  COMPLEX_STRUCT value = g_DisplayKeyValue;
+void CLEDModel::ShowKeyResult(COMPLEX_STRUCT value) {
   int error = GetCalcError();
   // A value that cannot be shown fails: a complex one, and one that is no number (ln 0 gives one
   // without reporting it) as an overflow does.
@@ -161,7 +159,6 @@ void CLEDModel::ShowKeyResult() {
       // stay; a value that cannot be shown goes the same way.
       m_keyEvaluator.DropShown();
     }
-    g_DisplayKeyValue = COMPLEX_STRUCT{};
     ShowKeyText(text, true);
     return;
   }
@@ -175,7 +172,6 @@ void CLEDModel::ShowKeyResult() {
     m_keyEvaluator.ReplaceShown(value);
     GroupDigits(text);
   }
-  g_DisplayKeyValue = value;
   ShowKeyText(text, false);
 }
 
@@ -196,7 +192,6 @@ void CLEDModel::ReshowKeyValueInBase() {
   CString text;
   FormatNumber(text, value);
   if (Radix() != 10) m_keyEvaluator.ReplaceShown(COMPLEX_STRUCT{value, 0});
-  g_DisplayKeyValue = COMPLEX_STRUCT{value, 0};
   text.MakeUpper();
   InsertCharacters(text);
   m_keyLine = KEY_LINE_STRUCT{m_nPage, m_nLine, Line().text, false};

@@ -6,6 +6,7 @@
 
 #include "platform/core/format.h"
 #include "shell/display_text.h"
+#include "shell/led_model.h"
 
 namespace {
 
@@ -22,8 +23,7 @@ std::wstring TrimMantissa(std::wstring text) {
 
 // The shortest of 15, 16 and 17 significant digits that reads back as the value.
 std::wstring ExactDecimalText(double value) {
-  const double magnitude = std::fabs(value);
-  const bool powersOfTen = (magnitude > 0 && magnitude < 0.0001) || magnitude > 1e11;
+  const bool powersOfTen = ShownInPowersOfTen(value);
   std::wstring text;
   for (int digits = 15; digits <= 17; ++digits) {
     text = powersOfTen ? FormatWide(L"%.*e", digits - 1, value) : FormatWide(L"%.*g", digits, value);

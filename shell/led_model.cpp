@@ -8,7 +8,6 @@
 #include "shell/display_text.h"
 
 int g_DisplayFormat = BTN_NORM;
-COMPLEX_STRUCT g_DisplayKeyValue = {0, 0};
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include "common/private_messages.h"
 #include "engine/engine.h"
+#include "engine/key_evaluator.h"
 #include "platform/core/cstring.h"
 #include "platform/core/geometry.h"
 #include "platform/core/types.h"
@@ -54,9 +55,9 @@ constexpr UINT KEY_HOLD_PERIOD_MS = 150;
 // The number format that new input starts with (BTN_FIX, BTN_NORM or BTN_SCI); the frame records
 // the user's choice here before it shows a result in SCI.
 extern int g_DisplayFormat;
-// The value the key-driven input shows after its last key in the Basic input modes (as the
-// display's key evaluator works on it next).
-extern COMPLEX_STRUCT g_DisplayKeyValue;
+
+// Whether the display shows a real value in powers of ten: 0 < |x| < 0.0001 or |x| > 1e11.
+bool ShownInPowersOfTen(double x);
 
 // One expression line.
 struct LED_LINE_STRUCT {
@@ -201,7 +202,8 @@ class CLEDModel {
   void TakeUpChangedLine(const BUTTON_STRUCT& button, bool rpn);
   void StoreMemoryBasic(bool rpn);
   void RecallMemoryBasic(bool rpn);
-  void ShowKeyResult();
+  // Shows the value the last key gave (or its failure).
+  void ShowKeyResult(COMPLEX_STRUCT value);
   void ShowKeyText(const CString& text, bool failure);
   void ReshowKeyValueInBase();
   void ShowPendingOperator();

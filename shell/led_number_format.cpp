@@ -36,11 +36,15 @@ CString DigitsInRadix(std::uint32_t value, int radix, int width) {
 
 }  // namespace
 
+bool ShownInPowersOfTen(double x) {
+  const double magnitude = std::fabs(x);
+  return (magnitude > 0 && magnitude < 0.0001) || magnitude > 1e11;
+}
+
 void CLEDModel::FormatNumber(CString& out, double& value) {
   int radix = Radix();
   if (radix == 10) {
-    double magnitude = std::fabs(value);
-    if ((magnitude > 0 && magnitude < 0.0001) || magnitude > 1e11) {
+    if (ShownInPowersOfTen(value)) {
       wchar_t buffer[EXPRESSION_BUFFER_SIZE];
       FormatResult(value, 12, 1, buffer);
       out = buffer;

@@ -28,11 +28,6 @@ const wchar_t kEmptyString[] = L"Empty string";
 const wchar_t kOverlengthString[] = L"Overlength string";
 const wchar_t kUnknownError[] = L"Unknown error";
 
-bool InScientificRange(double x) {
-  const double magnitude = std::fabs(x);
-  return (magnitude > 0 && magnitude < 0.0001) || magnitude > 1e11;
-}
-
 CString Formatted(double value, int digits, int notation) {
   wchar_t buffer[kWorkBufferSize];
   FormatResult(value, digits, notation, buffer, 0);
@@ -162,9 +157,6 @@ void CMainFrame::Evaluate() {
       FreeCalcValue(&value);
     }
     if (m_nMode == MODE_BASE_CONVERSION) result.MakeUpper();
-    // A failed line leaves its failed operator recorded without the operand it never got; the
-    // repeated "=" of "Basic-Standard" input, which reads that record, must not find it there.
-    if (g_ErrorCode != 0) ForgetLastKeyOperation();
     if (g_ErrorCode >= -55 && g_ErrorCode <= -1) {
       result = g_ErrorMessages[g_ErrorCode + 55];
     } else if (g_ErrorCode != 0) {
@@ -177,7 +169,7 @@ void CMainFrame::Evaluate() {
 
 void CMainFrame::FormatDecimalResult(const CALC_VALUE_STRUCT& value, CString& text, int /*scratchSize*/) {
   g_DisplayFormat = m_wndLED.GetNumberFormat();
-  if (InScientificRange(value.re)) m_wndLED.OnButton(BTN_SCI);
+  if (ShownInPowersOfTen(value.re)) m_wndLED.OnButton(BTN_SCI);
   int format = m_wndLED.GetNumberFormat();
   if (value.type == VALUE_COMPLEX) {
     m_wndLED.SetComplexResult(TRUE);
@@ -196,7 +188,7 @@ void CMainFrame::FormatDecimalResult(const CALC_VALUE_STRUCT& value, CString& te
       }
       if (im != 1) text += DecimalText(im);
       text += L"i";
-      if (InScientificRange(re) || InScientificRange(im) || text.GetLength() > kLongestShownResult) {
+      if (ShownInPowersOfTen(re) || ShownInPowersOfTen(im) || text.GetLength() > kLongestShownResult) {
         scientific = true;
         m_wndLED.OnButton(BTN_SCI);
       }

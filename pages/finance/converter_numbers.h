@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "engine/key_evaluator.h"
 #include "pages/finance/unit_convert.h"
 #include "platform/core/comma_glyph.h"
 #include "platform/core/cstring.h"
@@ -40,11 +41,11 @@ CString PlainShownNumber(const CString& text, const CString& outputMode);
 // no number (an error text) reads as 0.
 double ReadShownNumber(const CString& text, const CString& outputMode);
 
-// The active field's text of x while the key evaluator is in entryState with fractionDigits
-// typed after the point: scientific below 1e-4 and from 1e15 on (every whole number below is
+// The active field's text of x while the field's key evaluator is in entryState with
+// fractionDigits typed after the point: scientific below 1e-4 and from 1e15 on (every whole number below is
 // shown with all its digits), else 15 significant digits, with typed trailing zeros and a typed
 // point kept visible; upper case. No marks.
-void FormatActiveNumber(CString& text, double x, int entryState, double fractionDigits);
+void FormatActiveNumber(CString& text, double x, int entryState, int fractionDigits);
 // The other field's text of a result: for |r| <= 1e12 (and not below 1e-8 unless 0) in fixed
 // notation with at most eight decimals and at most the 15 significant digits every double holds,
 // trailing zeros dropped, with the convention's marks; else "%.8e" ("1.50000000e+012") without marks. A zero is "0", never "-0";
@@ -63,8 +64,8 @@ struct CONVERTER_PAIR {
   CString activeName;    // the unit or currency of the active field
   CString otherName;
 };
-// One calculator key for the active field: the token goes to the immediate-execution key
-// evaluator, the field shows the amount being typed as it was typed, or else the value the
+// One calculator key for the active field: the token goes to the field's immediate-execution key
+// evaluator `calculator`, the field shows the amount being typed as it was typed, or else the value the
 // evaluator returns, and that amount as shown is converted into the other field (a failure shows
 // the engine's error text there). A digit or point that would make the amount being typed longer
 // than CONVERTER_MAX_NUMBER_LENGTH characters (as typed) is refused; every other key goes through
@@ -77,7 +78,7 @@ struct CONVERTER_PAIR {
 // When the evaluator fails (1/0=) or its value is out of range, the active field shows the
 // engine's text for it ("Division error"), the other field is emptied and the evaluator cleared:
 // the next key starts a new amount, and Backspace takes the error text away.
-void ProcessConverterKey(CONVERTER_PAIR& pair, const wchar_t* token, CUnitConvert& engine,
+void ProcessConverterKey(CKeyEvaluator& calculator, CONVERTER_PAIR& pair, const wchar_t* token, CUnitConvert& engine,
                          const CString& outputMode);
 
 // The memory recall key: the amount a memory register holds (the converter's "M" stores a plain
@@ -85,14 +86,14 @@ void ProcessConverterKey(CONVERTER_PAIR& pair, const wchar_t* token, CUnitConver
 // as the operand an operation waits for, or as a new amount after a result; digits typed next go
 // on from it, as after a tap. The other field shows it converted. A register that holds no decimal
 // amount (empty, hexadecimal, complex) changes nothing.
-void RecallConverterAmount(CONVERTER_PAIR& pair, const CString& memoryText, CUnitConvert& engine,
-                           const CString& outputMode);
+void RecallConverterAmount(CKeyEvaluator& calculator, CONVERTER_PAIR& pair, const CString& memoryText,
+                           CUnitConvert& engine, const CString& outputMode);
 
 // A tap on a value field: the key evaluator is cleared (the clear token twice) and, when the
 // tap made the field active, continues from the number the field shows (marks taken out): digits
 // typed next go on from it, after its point too. An empty number (a tap on the field already
 // active) or a text that is no amount (an error text) only clears.
-void RestartConverterEvaluator(const CString& shownNumber, const CString& outputMode);
+void RestartConverterEvaluator(CKeyEvaluator& calculator, const CString& shownNumber, const CString& outputMode);
 
 // The status line of the currency mode from the first line of "currency.dat": the characters
 // '#', 'D', 'a', 't', 'e', ':' and blank removed from its start, trailing white space removed.

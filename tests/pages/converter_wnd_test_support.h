@@ -153,7 +153,6 @@ class ConverterPageTest : public DataFolderTest {
     // The popup lists draw with the shipped skin.
     std::filesystem::create_directory_symlink(std::string(TALLIX_SOURCE_DIR) + "/data/Interfaces", Host("Interfaces"));
     SetProgramFolder(FromHostPath(root_));
-    ResetKeyEvaluator();
     ClearCalcError();
     ASSERT_TRUE(frame.CreateEx(0, nullptr, L"Frame", WS_POPUP | WS_VISIBLE, 0, 0, shape.width, shape.height,
                                nullptr, nullptr));
@@ -174,7 +173,6 @@ class ConverterPageTest : public DataFolderTest {
     g_ScreenScale = 1;
     g_VgaScreen = g_LandscapeScreen = g_SquareScreen = FALSE;
     g_ToolsPanelOpen = FALSE;
-    ResetKeyEvaluator();
     DataFolderTest::TearDown();
   }
 

@@ -2,10 +2,12 @@
 // reading shown numbers back, keys of the field calculator with their conversion, the currency
 // status line and a constant's value for the main display.
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "common/settings.h"
 #include "engine/engine.h"
+#include "engine/key_evaluator.h"
 #include "pages/finance/converter_numbers.h"
 #include "platform/core/utf.h"
 #include "tests/pages/units_test_support.h"
@@ -38,6 +40,9 @@ class ConverterNumbersTest : public DataFolderTest {
     g_OutputMode = CString(mode);
     return g_OutputMode;
   }
+  // A fresh calculator for the active field.
+  void NewCalculator() { calculator_ = std::make_unique<CKeyEvaluator>(); }
+  CKeyEvaluator& Calculator() { return *calculator_; }
   // Plays keys written as text: "." the point, "b" Backspace, "R" the memory recall of `memory`,
   // any other character its own token.
   void Play(CONVERTER_PAIR& pair, const wchar_t* keys, CUnitConvert& engine, const std::wstring& mode,
@@ -45,12 +50,13 @@ class ConverterNumbersTest : public DataFolderTest {
     for (const wchar_t* k = keys; *k; ++k) {
       const wchar_t key[2] = {*k, 0};
       if (*k == L'R')
-        RecallConverterAmount(pair, Marks(memory), engine, Use(mode));
+        RecallConverterAmount(Calculator(), pair, Marks(memory), engine, Use(mode));
       else
-        ProcessConverterKey(pair, *k == L'.' ? L".." : *k == L'b' ? L"\b" : key, engine, Use(mode));
+        ProcessConverterKey(Calculator(), pair, *k == L'.' ? L".." : *k == L'b' ? L"\b" : key, engine, Use(mode));
     }
   }
   CString saved_;
+  std::unique_ptr<CKeyEvaluator> calculator_ = std::make_unique<CKeyEvaluator>();
 };
 
 TEST_F(ConverterNumbersTest, ResultTexts) {
@@ -161,26 +167,26 @@ TEST_F(ConverterNumbersTest, KeysTypeIntoTheActiveFieldAndConvert) {
        L"999,999,998,000,001", L"9.99999998e+017"},
   };
   for (const Case& c : cases) {
-    ResetKeyEvaluator();
+    NewCalculator();
     CONVERTER_PAIR pair{L"0", L"0", L"kilometer", L"m"};
-    for (const wchar_t* key : c.keys) ProcessConverterKey(pair, key, engine, Use(c.mode));
+    for (const wchar_t* key : c.keys) ProcessConverterKey(Calculator(), pair, key, engine, Use(c.mode));
     EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
     EXPECT_EQ(pair.otherNumber, Marks(c.other)) << c.what;
   }
-  ResetKeyEvaluator();
+  NewCalculator();
   CONVERTER_PAIR unknown{L"0", L"0", L"furlong", L"m"};
-  ProcessConverterKey(unknown, L"7", engine, Use(kUs));
+  ProcessConverterKey(Calculator(), unknown, L"7", engine, Use(kUs));
   EXPECT_EQ(unknown.activeNumber, CString(L"7"));
   EXPECT_EQ(unknown.otherNumber, CString(L"Unknown Unit."));
 
   // A product multiplied again and again leaves the range of numbers: the engine's text, no number.
-  ResetKeyEvaluator();
+  NewCalculator();
   CONVERTER_PAIR huge{L"0", L"0", L"kilometer", L"m"};
   for (const wchar_t* key : {L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"*", L"9", L"9", L"9", L"9", L"9",
                              L"9", L"9", L"9", L"9", L"="})
-    ProcessConverterKey(huge, key, engine, Use(kUs));
+    ProcessConverterKey(Calculator(), huge, key, engine, Use(kUs));
   ASSERT_EQ(huge.activeNumber, CString(L"9.9999999800E+017"));
-  for (int i = 0; i < 64 && IsShownAmount(huge.activeNumber); ++i) ProcessConverterKey(huge, L"=", engine, Use(kUs));
+  for (int i = 0; i < 64 && IsShownAmount(huge.activeNumber); ++i) ProcessConverterKey(Calculator(), huge, L"=", engine, Use(kUs));
   EXPECT_EQ(huge.activeNumber, CString(L"Out of range error"));
   EXPECT_EQ(huge.otherNumber, CString(L""));
 }
@@ -221,7 +227,7 @@ TEST_F(ConverterNumbersTest, TheLengthLimitStopsOnlyTheAmountBeingTyped) {
        L"123,456,789,010"},
   };
   for (const Case& c : cases) {
-    ResetKeyEvaluator();
+    NewCalculator();
     CONVERTER_PAIR pair{L"0", L"0", L"kilometer", L"m"};
     Play(pair, c.keys, engine, c.mode);
     EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
@@ -252,17 +258,17 @@ TEST_F(ConverterNumbersTest, LongAmountsShowAsTyped) {
       {"typed zeros", kUs, L"100.000", L"100.000", L"0.1"},
   };
   for (const Case& c : cases) {
-    ResetKeyEvaluator();
+    NewCalculator();
     CONVERTER_PAIR pair{L"0", L"0", L"m", L"kilometer"};
     Play(pair, c.typed, engine, c.mode);
     EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
     EXPECT_EQ(pair.otherNumber, Marks(c.other)) << c.what;
     // "=" keeps the amount whole, and it goes on as the first operand.
     const double typed = ReadShownNumber(Marks(c.active), Use(c.mode));
-    ProcessConverterKey(pair, L"=", engine, Use(c.mode));
+    ProcessConverterKey(Calculator(), pair, L"=", engine, Use(c.mode));
     EXPECT_EQ(ReadShownNumber(pair.activeNumber, Use(c.mode)), typed)
         << c.what << ": " << WideToUtf8(pair.activeNumber.str());
-    for (const wchar_t* key : {L"*", L"2", L"="}) ProcessConverterKey(pair, key, engine, Use(c.mode));
+    for (const wchar_t* key : {L"*", L"2", L"="}) ProcessConverterKey(Calculator(), pair, key, engine, Use(c.mode));
     EXPECT_EQ(ReadShownNumber(pair.activeNumber, Use(c.mode)), 2 * typed)
         << c.what << ": " << WideToUtf8(pair.activeNumber.str());
   }
@@ -273,12 +279,12 @@ TEST_F(ConverterNumbersTest, LongAmountsShowAsTyped) {
 TEST_F(ConverterNumbersTest, EqualsWithNothingPendingKeepsTheAmount) {
   CUnitConvert engine;
   engine.Load(Write("units.dat", "\tmeter\tm\t!\n\tkilometer\tkm\t1000\t0\tm\n"));
-  ResetKeyEvaluator();
-  // The calculator worked out 2 * 3.
-  for (const wchar_t* key : {L"2", L"*", L"3", L"="}) KeyEvaluateStandard(nullptr, key, KEY_RADIX_DEC);
-  RestartConverterEvaluator(CString(), Use(kUs));  // the page is entered
+  NewCalculator();
+  // The calculator worked out 2 * 3 on an earlier visit.
+  for (const wchar_t* key : {L"2", L"*", L"3", L"="}) Calculator().Standard(key, KEY_RADIX_DEC);
+  RestartConverterEvaluator(Calculator(), CString(), Use(kUs));  // the page is entered
   CONVERTER_PAIR pair{L"250", L"0.25", L"m", L"km"};
-  ProcessConverterKey(pair, L"=", engine, Use(kUs));
+  ProcessConverterKey(Calculator(), pair, L"=", engine, Use(kUs));
   EXPECT_EQ(pair.activeNumber, CString(L"250"));
   EXPECT_EQ(pair.otherNumber, CString(L"0.25"));
 }
@@ -298,12 +304,12 @@ TEST_F(ConverterNumbersTest, ATapContinuesFromTheTappedFieldsNumber) {
       {"a tap on the active field clears, and + goes on from the amount shown", kUs, L"", L"8"},
   };
   for (const Case& c : cases) {
-    ResetKeyEvaluator();
+    NewCalculator();
     CONVERTER_PAIR pair{L"0", L"0", L"m", L"km"};
-    ProcessConverterKey(pair, L"7", engine, Use(c.mode));  // something pending to clear
-    ProcessConverterKey(pair, L"*", engine, Use(c.mode));
-    RestartConverterEvaluator(Marks(c.shown), Use(c.mode));
-    for (const wchar_t* key : {L"+", L"1", L"="}) ProcessConverterKey(pair, key, engine, Use(c.mode));
+    ProcessConverterKey(Calculator(), pair, L"7", engine, Use(c.mode));  // something pending to clear
+    ProcessConverterKey(Calculator(), pair, L"*", engine, Use(c.mode));
+    RestartConverterEvaluator(Calculator(), Marks(c.shown), Use(c.mode));
+    for (const wchar_t* key : {L"+", L"1", L"="}) ProcessConverterKey(Calculator(), pair, key, engine, Use(c.mode));
     EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
   }
 }
@@ -347,10 +353,10 @@ TEST_F(ConverterNumbersTest, BackspaceAndTheKeysAfterItGoOnFromTheNumberShown) {
       {"an empty field stays empty", kUs, L"", {L"\b"}, L"", L""},
   };
   for (const Case& c : cases) {
-    ResetKeyEvaluator();
+    NewCalculator();
     CONVERTER_PAIR pair{Marks(c.shown), L"", L"kilometer", L"m"};
-    RestartConverterEvaluator(Marks(c.shown), Use(c.mode));
-    for (const wchar_t* key : c.keys) ProcessConverterKey(pair, key, engine, Use(c.mode));
+    RestartConverterEvaluator(Calculator(), Marks(c.shown), Use(c.mode));
+    for (const wchar_t* key : c.keys) ProcessConverterKey(Calculator(), pair, key, engine, Use(c.mode));
     EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
     EXPECT_EQ(pair.otherNumber, Marks(c.other)) << c.what;
   }
@@ -386,8 +392,8 @@ TEST_F(ConverterNumbersTest, RecallPutsTheMemorysAmountInPlaceOfTheAmountBeingTy
       {"nor a complex one", kUs, L"1+2i", L"12R", L"12", L"12,000"},
   };
   for (const Case& c : cases) {
-    ResetKeyEvaluator();
-    RestartConverterEvaluator(CString(), Use(c.mode));
+    NewCalculator();
+    RestartConverterEvaluator(Calculator(), CString(), Use(c.mode));
     CONVERTER_PAIR pair{L"0", L"0", L"kilometer", L"m"};
     Play(pair, c.keys, engine, c.mode, c.memory);
     EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
@@ -424,9 +430,9 @@ TEST_F(ConverterNumbersTest, ANegativeAmountGoesOnAfterItsPointAsShown) {
       {"a recalled -.5 goes on after its point", kUs, L"0", L"-.5", L"R5+1=", L"0.45", L"450"},
   };
   for (const Case& c : cases) {
-    ResetKeyEvaluator();
+    NewCalculator();
     CONVERTER_PAIR pair{Marks(c.tapped), L"", L"kilometer", L"m"};
-    RestartConverterEvaluator(Marks(c.tapped), Use(c.mode));
+    RestartConverterEvaluator(Calculator(), Marks(c.tapped), Use(c.mode));
     Play(pair, c.keys, engine, c.mode, c.memory);
     EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
     EXPECT_EQ(pair.otherNumber, Marks(c.other)) << c.what;

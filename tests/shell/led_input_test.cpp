@@ -2,14 +2,12 @@
 // three input modes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cwchar>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <cmath>
-#include <cwchar>
 
 #include "display_test_support.h"
 #include "shell/display_text.h"
@@ -362,24 +360,23 @@ TEST_F(ButtonSequenceTest, AFailedKeyEndsItsCalculation) {
   }
 }
 
-// The display's calculation is its own: the changes of mode on the way and the converter page's
-// use of the shared key evaluator leave it as it was ("=" then repeats "+2" on what is shown).
+// The display's calculation is its own: the changes of mode on the way leave it as it was ("="
+// then repeats "+2" on what is shown).
 // Only a line that other input changed ends it; the next key starts from the value the line shows.
 TEST_F(ButtonSequenceTest, TheCalculationStaysAcrossModesUntilTheLineIsChanged) {
   const struct {
     const char* name;
     std::vector<int> modes;  // the display's mode changes on the way
     std::vector<int> codes;  // then the buttons pressed on the way
-    bool converter;          // the converter page uses the shared evaluator on the way
     const wchar_t* typedLine;  // a line typed on the page on the way (a mode that types whole lines)
     const wchar_t* shown;
   } cases[] = {
-      {"nothing on the way", {}, {}, false, nullptr, L"7"},
-      {"trigonometry and back", {1, 0}, {}, false, nullptr, L"7"},
-      {"the tip page and back", {6, 0}, {}, false, nullptr, L"7"},
-      {"the base round from DEC to DEC", {}, std::vector<int>(4, BTN_BASE_CYCLE), false, nullptr, L"7"},
-      {"the unit converter and back", {7, 0}, {}, true, nullptr, L"7"},
-      {"a line typed on the constants page", {9, 0}, {}, false, L"45\u00D73", L"5"},
+      {"nothing on the way", {}, {}, nullptr, L"7"},
+      {"trigonometry and back", {1, 0}, {}, nullptr, L"7"},
+      {"the tip page and back", {6, 0}, {}, nullptr, L"7"},
+      {"the base round from DEC to DEC", {}, std::vector<int>(4, BTN_BASE_CYCLE), nullptr, L"7"},
+      {"the unit converter and back", {7, 0}, {}, nullptr, L"7"},
+      {"a line typed on the constants page", {9, 0}, {}, L"45\u00D73", L"5"},
   };
   const int kOnePlusTwo[] = {K1, BTN_PLUS, K2, BTN_EQUALS};
   const int kBackFiveEquals[] = {BTN_DELETE, K5, BTN_EQUALS};
@@ -390,10 +387,6 @@ TEST_F(ButtonSequenceTest, TheCalculationStaysAcrossModesUntilTheLineIsChanged) 
     for (int code : kOnePlusTwo) d.OnButton(code);
     for (int mode : c.modes) {
       d.SetMode(mode);
-      if (c.converter && mode == 7) {
-        ResetKeyEvaluator();
-        for (const wchar_t* key : {L"1", L"2", L"*"}) KeyEvaluateStandard(nullptr, key, KEY_RADIX_DEC);
-      }
       if (c.typedLine && mode == 9) d.SetLineAndTokens(c.typedLine, L"1111");
     }
     for (int code : c.codes) d.OnButton(code);
@@ -418,8 +411,8 @@ std::vector<int> CodesOfKey(const std::string& key) {
       {"+", {BTN_PLUS}}, {"-", {BTN_MINUS}}, {"*", {BTN_MULTIPLY}}, {"/", {BTN_DIVIDE}}, {"=", {BTN_EQUALS}},
       {".", {BTN_DECIMAL_POINT}}, {"(", {BTN_OPEN_BRACKET}}, {")", {BTN_CLOSE_BRACKET}}, {"neg", {BTN_NEGATIVE}},
       {"clear", {BTN_CLEAR}}, {"M", {BTN_MEMORY_STORE}}, {"R", {BTN_MEMORY_RECALL}},
-      // Back is cursor left, then delete; the cursor key does nothing without the keypad focus.
-      {"back", {BTN_CURSOR_LEFT, BTN_DELETE}},
+      // Back is the delete key.
+      {"back", {BTN_DELETE}},
       // Return in reverse Polish entry presses "(".
       {"enter", {BTN_OPEN_BRACKET}}, {"x^y", {BTN_POWER}}, {"x2", {31}}, {"x3", {32}},
       {"sqrt", {BTN_SQUARE_ROOT}}, {"cbrt", {42}}, {"1/x", {BTN_RECIPROCAL}}, {"10^x", {BTN_POWER_OF_TEN}},

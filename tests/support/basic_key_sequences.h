@@ -98,6 +98,7 @@ inline constexpr BASIC_KEY_SEQUENCE_STRUCT kBasicKeySequences[] = {
     {"after the unit converter, + goes on from the answer", kBasicStandard, 0, "1 + 2 = tools:8 tools:1 + 5 =",
      L"8"},
     {"and a pending operator waits", kBasicStandard, 0, "1 + tools:8 tools:1 5 =", L"6"},
+    {"keys typed into the converter leave it waiting", kBasicStandard, 0, "1 + tools:8 1 2 * tools:1 5 =", L"6"},
     {"the reverse Polish stack stays", kBasicRpn, 0, "7 enter 4 tools:8 tools:1 +", L"11"},
     {"trigonometry and back", kBasicStandard, 0, "1 + 2 = tools:2 tools:1 =", L"5"},
     {"= after a line typed on the constants page works on what the line shows", kBasicStandard, 0,
