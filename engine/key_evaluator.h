@@ -47,9 +47,12 @@ class CKeyEvaluator {
   CKeyEvaluator& operator=(const CKeyEvaluator&) = delete;
 
   // Immediate execution: binary operators wait by priority (equal priorities group from the left);
-  // "=" applies them, or with none pending applies the last binary operation again to the entry.
-  // A one-operand key works on the value shown and puts its result in the entry's place. Returns
-  // the value to show.
+  // an operator right after another replaces it. "=" applies them, or with none pending applies
+  // the last binary operation "=" applied again to the entry (not one done inside brackets). A
+  // value before "(" is a factor of the bracket, but for the answer of "=", which gives way to it.
+  // A one-operand key works on the value shown and puts its result in the entry's place; the sign
+  // key on such a finished value negates it, and a number typed right after it starts negative.
+  // Returns the value to show.
   COMPLEX_STRUCT Standard(const wchar_t* token, int radixCode);
   // Reverse Polish entry: every operator acts at once on the top entries; "=" changes nothing.
   // Returns the value to show (the top entry, 0 when there is none).
@@ -61,6 +64,10 @@ class CKeyEvaluator {
   void Reset();
   // Forgets the last binary operation, and the value shown with no operand.
   void ForgetLastOperation();
+  // The most digits a decimal number typed may have (0, the default: no limit). A digit past it is
+  // refused, as are a fourth exponent digit and any key that would take the number typed beyond
+  // the range of doubles (or below their smallest normal value): the key changes nothing.
+  void SetEntryDigitLimit(int digits);
   // The value shown while no operand is held (0 until set): a holder that shows an amount of its
   // own (the converter's field) sets it, and "=" with nothing pending repeats the last operation
   // on it then.

@@ -4,6 +4,8 @@
 // integer and fraction digits alike, however many are typed: the value is the whole text read
 // anew after every key, never built digit by digit (which drifts from it in the last bits).
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cwchar>
 #include <string>
 
@@ -11,8 +13,8 @@
 
 namespace {
 
+constexpr int kMaxExponentDigits = 3;
 constexpr double kPi = 3.141592653589793;
-constexpr wchar_t kSignChange = L'\x2212';
 constexpr wchar_t kExponentKey[] = L"iexp";
 
 // Value of a typed digit: "0".."9", then "A".."F" (either case) as 10..15; -1 for anything else.
@@ -100,9 +102,37 @@ void SetTypedText(KEY_CALCULATION& e, std::wstring text) {
   e.fractionDigits = point == std::wstring::npos ? 0 : static_cast<int>(mantissaEnd - point - 1);
 }
 
+// Whether a decimal number typed may read `text`: no more mantissa digits than the limit (when
+// there is one), at most three exponent digits, and a value that a double holds at full
+// precision (nothing beyond the largest, nothing below the smallest normal but 0). A key that
+// would break it is refused, as a hand calculator refuses a digit past its display: what was
+// entered before stays. The other radices show the word, which bounds them.
+bool FitsEntry(const KEY_CALCULATION& e, const std::wstring& text) {
+  if (e.entryRadix != KEY_RADIX_DEC) return true;
+  const size_t mark = std::min(text.find(L'e'), text.size());
+  const auto digits = [&text](size_t from, size_t to) {
+    return std::count_if(text.begin() + static_cast<std::ptrdiff_t>(from), text.begin() + static_cast<std::ptrdiff_t>(to),
+                         [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+  };
+  if (e.entryDigitLimit > 0 && digits(0, mark) > e.entryDigitLimit) return false;
+  if (digits(mark, text.size()) > kMaxExponentDigits) return false;
+  const double magnitude = std::fabs(TypedValue(text, e.entryRadix));
+  if (!std::isfinite(magnitude)) return false;
+  return magnitude >= DBL_MIN || TypedValue(text.substr(0, mark), e.entryRadix) == 0;
+}
+
+// The number being typed becomes `text` when it fits the entry; otherwise nothing changes.
+void TypeIfFits(KEY_CALCULATION& e, std::wstring text) {
+  if (FitsEntry(e, text)) SetTypedText(e, std::move(text));
+}
+
 // A new number is typed in the entry's place: a finished entry gives way to it, and after an
-// operator or a finished RPN top it goes above.
+// operator or a finished RPN top it goes above. A sign the sign key gave the finished value goes
+// with it.
 void StartTyping(KEY_CALCULATION& e, const std::wstring& text, int radixCode) {
+  std::wstring typed = text;
+  if (e.negativeNextNumber && SignLength(typed) == 0) typed.insert(0, 1, L'-');
+  e.negativeNextNumber = false;
   if (e.entryKind == KEY_CALCULATION::ENTRY_VALUE) {
     --e.operandCount;
     e.entryKind = KEY_CALCULATION::ENTRY_NONE;
@@ -110,7 +140,7 @@ void StartTyping(KEY_CALCULATION& e, const std::wstring& text, int radixCode) {
   if (!PushKeyOperand(e, COMPLEX_STRUCT{0, 0})) return;
   e.entryKind = KEY_CALCULATION::ENTRY_TYPED;
   e.entryRadix = radixCode;
-  SetTypedText(e, text);
+  SetTypedText(e, typed);
 }
 
 bool HasEntry(const KEY_CALCULATION& e) { return e.entryKind != KEY_CALCULATION::ENTRY_NONE; }
@@ -148,7 +178,8 @@ bool ExponentKeyTypes(const KEY_CALCULATION& e, bool rpn) {
 
 // The sign change negates the number being typed, which goes on being typed (its exponent once
 // the exponent key has marked one), and a finished value; with neither (after an operator) it
-// starts a negative number.
+// starts a negative number. In immediate execution a number typed right after it on a finished
+// value (an answer, a function's result) starts negative: "2 + 3 = (-) 4" is -4.
 void ChangeSign(KEY_CALCULATION& e, bool rpn) {
   if (const size_t mark = ExponentMarkAt(e); mark != std::wstring::npos) {
     std::wstring text = e.entryText;
@@ -157,7 +188,7 @@ void ChangeSign(KEY_CALCULATION& e, bool rpn) {
     } else {
       text.insert(mark + 1, 1, L'-');
     }
-    SetTypedText(e, text);
+    TypeIfFits(e, text);
   } else if (e.IsTyping()) {
     std::wstring text = e.entryText;
     if (SignLength(text) == 0) {
@@ -170,6 +201,7 @@ void ChangeSign(KEY_CALCULATION& e, bool rpn) {
     SetTypedText(e, text);
   } else if (rpn ? e.operandCount > 0 : e.entryKind == KEY_CALCULATION::ENTRY_VALUE) {
     e.operands[e.operandCount - 1].re *= -1;
+    if (!rpn) e.negativeNextNumber = !e.negativeNextNumber;
   } else {
     StartTyping(e, L"-", KEY_RADIX_DEC);
   }
@@ -235,7 +267,7 @@ COMPLEX_STRUCT KEY_CALCULATION::PutValue(COMPLEX_STRUCT value, bool rpn) {
 bool HandleEntryControl(KEY_CALCULATION& e, const wchar_t* token, bool rpn, COMPLEX_STRUCT* shown) {
   if (std::wcscmp(token, L"..") == 0) {
     DecimalPoint(e);
-  } else if (token[0] == kSignChange) {
+  } else if (token[0] == KEY_SIGN_CHANGE) {
     ChangeSign(e, rpn);
   } else if (std::wcscmp(token, L"PI") == 0) {
     e.PutValue(COMPLEX_STRUCT{kPi, 0}, rpn);
@@ -258,12 +290,12 @@ COMPLEX_STRUCT EnterKeyNumber(KEY_CALCULATION& e, const wchar_t* token, int radi
   if (e.IsTyping()) {
     const std::wstring& text = e.entryText;
     if (e.entryState == KEY_ENTRY_FRACTION) {
-      if (DigitValue(token[0]) >= 0) SetTypedText(e, text + token[0]);
+      if (DigitValue(token[0]) >= 0) TypeIfFits(e, text + token[0]);
     } else {
       // A lone zero gives way to the digits typed after it; its sign stays.
       const size_t sign = SignLength(text);
       const bool loneZero = text.size() == sign + 1 && text[sign] == L'0';
-      SetTypedText(e, (loneZero ? text.substr(0, sign) : text) + token);
+      TypeIfFits(e, (loneZero ? text.substr(0, sign) : text) + token);
     }
     return e.Shown();
   }

@@ -73,6 +73,8 @@ void CKeyEvaluator::Reset() { m_calculation->Reset(); }
 
 void CKeyEvaluator::ForgetLastOperation() { m_calculation->ForgetLastOperation(); }
 
+void CKeyEvaluator::SetEntryDigitLimit(int digits) { m_calculation->entryDigitLimit = digits > 0 ? digits : 0; }
+
 void CKeyEvaluator::SetIdleValue(double value) { m_calculation->idleValue = value; }
 
 COMPLEX_STRUCT CKeyEvaluator::Shown() const { return m_calculation->Shown(); }

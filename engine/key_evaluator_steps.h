@@ -8,6 +8,9 @@
 #include "engine/key_evaluator.h"
 #include "engine/tokens.h"
 
+// The first character of the sign-change key.
+constexpr wchar_t KEY_SIGN_CHANGE = L'\x2212';
+
 struct KEY_CALCULATION {
   KEY_CALCULATION() = default;
   ~KEY_CALCULATION();
@@ -33,6 +36,13 @@ struct KEY_CALCULATION {
   int entryRadix = KEY_RADIX_DEC;          // ENTRY_TYPED: the radix its digits are read in
   std::wstring lastOperator;               // the last binary operation applied, for "="
   double lastOperand = 0;                  // its right operand
+  // Immediate execution: the entry is the answer of "=" (a bracket typed next starts anew rather
+  // than taking it as a factor), and the sign key was pressed on a finished value (a number typed
+  // next starts negative).
+  bool entryIsAnswer = false;
+  bool negativeNextNumber = false;
+  // The most digits a decimal number typed may have; 0 for no limit.
+  int entryDigitLimit = 0;
 };
 
 // Pushes a new operand; a full stack refuses it with -7 and returns false.

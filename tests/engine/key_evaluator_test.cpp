@@ -326,6 +326,95 @@ TEST_F(KeyEvaluatorTest, RepeatedEqualsSkipsOneOperandKeys) {
   });
 }
 
+// "=" repeats only the binary operation "=" applied: one done inside brackets is none. A value
+// before "(" is a factor of the bracket, but the answer of "=" gives way to it.
+TEST_F(KeyEvaluatorTest, BracketsAndTheRepeatedEquals) {
+  constexpr double kPi = 3.141592653589793;
+  const struct {
+    const char* what;
+    const wchar_t* keys;
+    double shown;
+    int operands;  // left on the stack
+  } cases[] = {
+      {"= after brackets shows their value", L"( 2 + 3 ) =", 5, 1},
+      {"= = after a bracket keeps it", L"( 6 / 2 ) = =", 3, 1},
+      {"a square of a bracket, then =", L"( 4 * 5 ) x^2 =", 400, 1},
+      {"a bracket after an answer starts anew", L"2 + 3 = ( 1 + 1 ) =", 2, 1},
+      {"and repeats nothing after it", L"2 + 3 = ( 1 + 1 ) = =", 2, 1},
+      {"a number typed before a bracket is a factor", L"2 ( 3 + 4 ) =", 14, 1},
+      {"the product waits by priority", L"1 + 2 ( 3 ) =", 7, 1},
+      {"pi before a bracket", L"PI ( 2 ) =", 2 * kPi, 1},
+      {"a bracket before a bracket", L"( 1 + 1 ) ( 2 + 3 ) =", 10, 1},
+      {"a function's result before a bracket", L"9 sqrt ( 2 ) =", 6, 1},
+      {"= after the bracket's product repeats it", L"2 ( 3 ) = =", 18, 1},
+      {"an unclosed bracket closes at =", L"( 2 + 3 =", 5, 1},
+  };
+  for (const auto& c : cases) {
+    Restart();
+    EXPECT_DOUBLE_EQ(Type(STANDARD, DEC, c.keys).back(), c.shown) << c.what;
+    EXPECT_EQ(Evaluator().OperandCount(), c.operands) << c.what;
+    EXPECT_EQ(g_ErrorCode, 0) << c.what;
+  }
+}
+
+// The sign key on a finished value (an answer, a function's result) negates it; a number typed
+// right after it starts negative. An operator right after another replaces it, and what waits
+// before it is applied first.
+TEST_F(KeyEvaluatorTest, SignsAfterAnswersAndReplacedOperators) {
+  RunCases({
+      {"a number after the sign of an answer", STANDARD, DEC, L"2 + 3 = neg 4 + 1 =", {2, 2, 3, 5, -5, -4, -4, 1, -3}, 0,
+       8},
+      {"after a function's result", STANDARD, DEC, L"9 sqrt neg 4 + 1 =", {9, 3, -3, -4, -4, 1, -3}, 0, 8},
+      {"a point after it", STANDARD, DEC, L"9 sqrt neg .. 5", {9, 3, -3, -0.0, -0.5}, 0, 8},
+      {"without digits the answer is negated", STANDARD, DEC, L"2 + 3 = neg + 1 =", {2, 2, 3, 5, -5, -5, 1, -4}, 0, 8},
+      {"twice the sign goes back", STANDARD, DEC, L"9 sqrt neg neg 4", {9, 3, -3, 3, 4}, 0, 8},
+      {"a function between leaves the digits positive", STANDARD, DEC, L"9 sqrt neg x^2 4", {9, 3, -3, 9, 4}, 0, 8},
+      {"reverse Polish entry negates the top only", RPN, DEC, L"9 sqrt neg 4 +", {9, 3, -3, 4, 1}, 0, 8},
+      {"a replaced operator applies what waits", STANDARD, DEC, L"2 - 3 * - 4 =", {2, 2, 3, 3, -1, 4, -5}, 0, 8},
+      {"a power replaced by a division", STANDARD, DEC, L"8 / 2 ^ / 2 =", {8, 8, 2, 2, 4, 2, 2}, 0, 8},
+      {"inside a bracket", STANDARD, DEC, L"1 + ( 2 * + 3 ) =", {1, 1, 1, 2, 2, 2, 3, 5, 6}, 0, 8},
+  });
+}
+
+// With a limit the number typed keeps as many digits; an exponent takes at most three, and a key
+// that would take the number out of the range of normal doubles is refused. Nothing changes then.
+TEST_F(KeyEvaluatorTest, TheEntryIsBounded) {
+  const struct {
+    const char* what;
+    const wchar_t* keys;
+    double shown;
+    const wchar_t* typed;
+  } cases[] = {
+      {"a 16th digit", L"1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6", 123456789012345, L"123456789012345"},
+      {"fraction digits count", L"0 .. 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6", 0.12345678901234, L"0.12345678901234"},
+      {"exponent digits do not", L"1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 iexp 2", 123456789012345e2, L"123456789012345e2"},
+      {"a fourth exponent digit", L"1 iexp 0 0 0 5", 1, L"1e000"},
+      {"an exponent past the largest double", L"1 iexp 9 9 9", 1e99, L"1e99"},
+      {"the digit that would overflow", L"9 .. 9 iexp 3 0 8", 9.9e30, L"9.9e30"},
+      {"below the smallest normal double", L"1 iexp neg 9 9 9", 1e-99, L"1e-99"},
+      {"the sign that would take it there", L"1 iexp 3 0 8 neg", 1e308, L"1e308"},
+      {"a sign that keeps it normal", L"1 .. 5 iexp 3 0 7 neg", 1.5e-307, L"1.5e-307"},
+      {"the smallest normal doubles are typed", L"2 .. 3 iexp neg 3 0 8", 2.3e-308, L"2.3e-308"},
+      {"those below are not", L"2 .. 2 iexp neg 3 0 8", 2.2e-30, L"2.2e-30"},
+      {"a lone zero is no digit", L"0 0 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5", 123456789012345, L"123456789012345"},
+  };
+  for (const auto& c : cases) {
+    Restart();
+    Evaluator().SetEntryDigitLimit(15);
+    EXPECT_EQ(Type(STANDARD, DEC, c.keys).back(), c.shown) << c.what;
+    EXPECT_EQ(Evaluator().TypedText(), c.typed) << c.what;
+    EXPECT_EQ(g_ErrorCode, 0) << c.what;
+  }
+  // The calculation before a refused key stays: 5 + 1e99 / 1e99.
+  Restart();
+  Evaluator().SetEntryDigitLimit(15);
+  EXPECT_EQ(Type(STANDARD, DEC, L"5 + 1 iexp 9 9 9 / 1 iexp 9 9 =").back(), 6);
+  // Without a limit digits go on; the range holds all the same.
+  Restart();
+  EXPECT_EQ(Evaluator().Standard(L"1234567890123456789", DEC).re, 1234567890123456789.0);
+  EXPECT_EQ(Type(STANDARD, DEC, L"+ 1 iexp 9 9 9").back(), 1e99);
+}
+
 TEST_F(KeyEvaluatorTest, PercentOfAComplexOperandIsRefused) {
   Type(STANDARD, DEC, L"4 neg sqrt + 10 %");  // 2i + 10 %
   EXPECT_EQ(g_ErrorCode, -54);
