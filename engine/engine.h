@@ -37,6 +37,7 @@ constexpr int ERROR_MESSAGE_COUNT = 55;
 // The thirty value slots: 0 "VVV" last result, 1 "VRE" the answer, 2..27 user matrices,
 // 28 "VLRE", 29 "LIST" the statistics data as an N x 1 matrix.
 extern CALC_VALUE_STRUCT g_Variables[VARIABLE_COUNT];
+constexpr int ANSWER_SLOT = 1;
 extern const wchar_t* const g_VariableNames[VARIABLE_COUNT];
 
 // The sticky error code: 0 none, -1..-55 an error whose text is g_ErrorMessages[code + 55].
@@ -53,6 +54,9 @@ constexpr int OUT_OF_RANGE_ERROR = -7;
 int FindVariable(const wchar_t* name);
 // Releases the slot, then stores a VALUE_REAL.
 void SetRealVariable(int slot, double value);
+// Releases the slot, then stores a VALUE_COMPLEX (the answer slot holds a scalar answer so, its
+// imaginary part 0 for a real one).
+void SetComplexVariable(int slot, COMPLEX_STRUCT value);
 // Releases the slot, then stores a fresh copy of rows x cols elements in row order.
 void SetMatrixVariable(int slot, int rows, int cols, const double* elements);
 // Frees a slot's matrix storage and zero-fills it (it reads as real 0).

@@ -19,6 +19,7 @@
 #include "platform/core/types.h"
 #include "shell/button_codes.h"
 #include "shell/display_text.h"
+#include "shell/led_memory.h"
 
 constexpr int LED_PAGE_COUNT = 12;
 constexpr int LED_LINE_COUNT = 5;
@@ -55,6 +56,10 @@ constexpr UINT KEY_HOLD_PERIOD_MS = 150;
 // The number format that new input starts with (BTN_FIX, BTN_NORM or BTN_SCI); the frame records
 // the user's choice here before it shows a result in SCI.
 extern int g_DisplayFormat;
+
+// The display shows results to 15 significant digits, and a number typed in the Basic input
+// modes has no more (a 16th digit is refused, as on a hand calculator).
+constexpr int LED_KEY_ENTRY_DIGITS = 15;
 
 // Whether the display shows a real value in powers of ten: 0 < |x| < 0.0001 or |x| > 1e11.
 bool ShownInPowersOfTen(double x);
@@ -143,8 +148,9 @@ class CLEDModel {
   BOOL GetShift() const { return m_bShift; }
 
   // ---- Memories of page 0, for the converter page ----
-  CString GetMemoryText() const;
-  void SetMemoryText(const CString& text);
+  // The selected memory of page 0 (empty when no memory is selected).
+  MEMORY_VALUE GetMemoryValue() const;
+  void SetMemoryValue(const MEMORY_VALUE& value);
 
   // ---- Indicator row ----
   void SetFormulaButton(BOOL show) { m_bShowFormulaButton = show; }
@@ -186,7 +192,7 @@ class CLEDModel {
   virtual void StartHoldTimer() {}
   virtual void StopHoldTimer() {}
 
-  CString* CurrentMemory(int page);
+  MEMORY_VALUE* CurrentMemory(int page);
   int TokenCount() const { return Line().tokens.GetLength(); }
 
   // Input steps (led_input.cpp).
@@ -195,6 +201,7 @@ class CLEDModel {
   void ButtonCommonTail(const BUTTON_STRUCT& button, bool basic);
   bool MemoryCommand(const BUTTON_STRUCT& button);
   void StoreResultToMemory();
+  void RecallMemoryString();
   void InsertCharacters(const CString& text);
   // The key-driven input (led_basic_input.cpp).
   COMPLEX_STRUCT SendKey(const wchar_t* token, int radixCode, bool rpn);
@@ -202,6 +209,8 @@ class CLEDModel {
   void TakeUpChangedLine(const BUTTON_STRUCT& button, bool rpn);
   void StoreMemoryBasic(bool rpn);
   void RecallMemoryBasic(bool rpn);
+  void RecallAnswerBasic();
+  void StoreAnswerBasic();
   // Shows the value the last key gave (or its failure).
   void ShowKeyResult(COMPLEX_STRUCT value);
   void ShowKeyText(const CString& text, bool failure);
@@ -245,12 +254,16 @@ class CLEDModel {
   int m_nHeldButton = -1;
   LED_LINE_STRUCT m_lines[LED_PAGE_COUNT][LED_LINE_COUNT];
   CString m_strEvalText;
-  CString m_arrMemory[LED_PAGE_COUNT][LED_MEMORY_COUNT];
+  MEMORY_VALUE m_arrMemory[LED_PAGE_COUNT][LED_MEMORY_COUNT];
   CRect m_rcIndicators[LED_INDICATOR_RECT_COUNT];
   COLORREF m_crColors[LED_COLOR_COUNT];
   CPoint m_ptCaret;
   int m_nScrollFix = 0;
   double m_dLastValue = 0;
+  // The value of the result shown after "=" in "String-Standard", whole (what M stores); empty
+  // while the result line shows no value: nothing evaluated since the last key, or a failure.
+  // Written by the frame's evaluation with m_dLastValue.
+  MEMORY_VALUE m_lastResult;
   int m_nFocusedIndicator = -1;
   BYTE m_bIndicatorFocus = FALSE;
   // "Basic-Standard" and "Basic-RPN": the key-driven calculation that the line shows.

@@ -89,6 +89,8 @@ void CMainFrame::Evaluate() {
     return;
   }
   CString result;
+  // Only a value shown is stored by M: a failure below leaves none.
+  m_wndLED.m_lastResult.reset();
   const CString line = m_wndLED.GetLineText();
   if (line.IsEmpty()) {
     result = kEmptyString;
@@ -136,13 +138,8 @@ void CMainFrame::Evaluate() {
       }
       g_LastEvalPage = m_nMode;
       if (g_ErrorCode == 0 && (value.type == VALUE_REAL || value.type == VALUE_COMPLEX)) {
-        if (m_nMode != MODE_MATRIX) {
-          FreeCalcValue(&g_Variables[1]);
-          g_Variables[1] = CALC_VALUE_STRUCT{};
-          g_Variables[1].type = VALUE_COMPLEX;
-          g_Variables[1].re = value.re;
-          g_Variables[1].im = value.type == VALUE_COMPLEX ? value.im : 0.0;
-        }
+        const COMPLEX_STRUCT scalar{value.re, value.type == VALUE_COMPLEX ? value.im : 0.0};
+        if (m_nMode != MODE_MATRIX) SetComplexVariable(ANSWER_SLOT, scalar);
         // The engine may have switched to radians on the way (a complex argument of a
         // trigonometric function, an integral): the result is in radians then, but the angle
         // unit stays the user's, and the display's next key sets the engine's back from it.
@@ -153,6 +150,7 @@ void CMainFrame::Evaluate() {
         }
         // Kept after the formatting: a switch of the display to SCI resets the display's value.
         m_wndLED.m_dLastValue = value.re;
+        m_wndLED.m_lastResult = scalar;
       }
       FreeCalcValue(&value);
     }
@@ -230,6 +228,7 @@ LRESULT CMainFrame::ReformatResult() {
   if (m_wndLED.GetResult().IsEmpty()) return 0;
   // The display's own value, as a real result; the user's chosen format stays recorded.
   const double last = m_wndLED.m_dLastValue;
+  const bool valueShown = m_wndLED.m_lastResult.has_value();
   const int recorded = g_DisplayFormat;
   CALC_VALUE_STRUCT value{};
   value.type = VALUE_REAL;
@@ -238,6 +237,8 @@ LRESULT CMainFrame::ReformatResult() {
   FormatDecimalResult(value, text, 256);
   g_DisplayFormat = recorded;
   m_wndLED.m_dLastValue = last;
+  // What M stores is what the result line shows: the real part now.
+  if (valueShown) m_wndLED.m_lastResult = COMPLEX_STRUCT{last, 0};
   m_wndLED.SetResult(text);
   m_wndLED.Invalidate(FALSE);
   return 0;

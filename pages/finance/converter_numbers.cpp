@@ -1,6 +1,7 @@
 #include "pages/finance/converter_numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cwctype>
 #include <cstdio>
@@ -100,24 +101,21 @@ CString ActiveAmountText(const CKeyEvaluator& calculator, double value) {
   return shown;
 }
 
-// The amount a memory register holds, as plain text the evaluator takes: the converter stores a
-// plain number; the calculator writes powers of ten as "exp" ("1.5exp-9", "2.5exp020"; memories
-// kept from before the exponent took its sign bare have "1.5exp(-9)") and,
-// under "European", the comma glyph as its point. Empty when the register holds no decimal
-// amount (nothing stored, a hexadecimal or complex value).
-CString MemoryAmountText(const CString& memory) {
-  CString text(memory);
-  TrimSpace(text);
-  text.Replace(L"exp(", L"e");
-  text.Replace(L"exp", L"e");
-  text.Remove(L')');
-  text.Replace(GLYPH_COMMA, L'.');
-  const std::string bytes = WideToUtf8(text.str());
-  if (bytes.empty() || bytes.size() > CONVERTER_NUMBER_BYTES) return CString();
-  char* end = nullptr;
-  const double value = std::strtod(bytes.c_str(), &end);
-  if (*end != 0 || !std::isfinite(value) || !IsShownAmount(text)) return CString();
-  return text;
+// Whether the active field shows an amount in powers of ten.
+bool FieldShowsPowersOfTen(double x) {
+  const double magnitude = std::fabs(x);
+  return (magnitude < 0.0001 && x != 0) || magnitude >= kWholeAmountBound;
+}
+
+// An amount as plain text the evaluator takes: the fewest digits that read back as it, in powers
+// of ten where the field shows it so.
+CString AmountText(double amount) {
+  if (amount == 0) return CString(L"0");
+  char buffer[64];
+  const std::to_chars_result written =
+      std::to_chars(buffer, buffer + sizeof buffer, amount,
+                    FieldShowsPowersOfTen(amount) ? std::chars_format::scientific : std::chars_format::fixed);
+  return CString(std::string(buffer, written.ptr).c_str());
 }
 
 // The active field shows `shown` (plain text) with the convention's marks, and the other field
@@ -206,8 +204,7 @@ double ReadShownNumber(const CString& text, const CString& outputMode) {
 }
 
 void FormatActiveNumber(CString& text, double x, int entryState, int fractionDigits) {
-  const double magnitude = std::fabs(x);
-  if ((magnitude < 0.0001 && x != 0) || magnitude >= kWholeAmountBound) {
+  if (FieldShowsPowersOfTen(x)) {
     wchar_t buffer[1024];
     FormatResult(x, 12, 1, buffer, 0);
     text = buffer;
@@ -322,10 +319,10 @@ void ProcessConverterKey(CKeyEvaluator& calculator, CONVERTER_PAIR& pair, const 
   if (equals) ContinueFromResult(calculator, pair.activeNumber, outputMode);
 }
 
-void RecallConverterAmount(CKeyEvaluator& calculator, CONVERTER_PAIR& pair, const CString& memoryText,
+void RecallConverterAmount(CKeyEvaluator& calculator, CONVERTER_PAIR& pair, std::optional<double> memory,
                            CUnitConvert& engine, const CString& outputMode) {
-  const CString amount = MemoryAmountText(memoryText);
-  if (amount.IsEmpty()) return;
+  if (!memory || !std::isfinite(*memory)) return;
+  const CString amount = AmountText(*memory);
   if (calculator.IsTyping()) {
     // The clear key drops the entry being typed; an operation waiting for it stays.
     calculator.Standard(L".", KEY_RADIX_DEC);

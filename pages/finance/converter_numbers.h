@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "engine/key_evaluator.h"
 #include "pages/finance/unit_convert.h"
@@ -81,12 +82,11 @@ struct CONVERTER_PAIR {
 void ProcessConverterKey(CKeyEvaluator& calculator, CONVERTER_PAIR& pair, const wchar_t* token, CUnitConvert& engine,
                          const CString& outputMode);
 
-// The memory recall key: the amount a memory register holds (the converter's "M" stores a plain
-// number; the calculator's own memory texts are read too) takes the place of the amount being typed,
-// as the operand an operation waits for, or as a new amount after a result; digits typed next go
-// on from it, as after a tap. The other field shows it converted. A register that holds no decimal
-// amount (empty, hexadecimal, complex) changes nothing.
-void RecallConverterAmount(CKeyEvaluator& calculator, CONVERTER_PAIR& pair, const CString& memoryText,
+// The memory recall key: the amount a memory register holds takes the place of the amount being
+// typed, as the operand an operation waits for, or as a new amount after a result; digits typed
+// next go on from it, as after a tap. The other field shows it converted. A register that holds no
+// amount (empty, or a complex value) changes nothing.
+void RecallConverterAmount(CKeyEvaluator& calculator, CONVERTER_PAIR& pair, std::optional<double> memory,
                            CUnitConvert& engine, const CString& outputMode);
 
 // A tap on a value field: the key evaluator is cleared (the clear token twice) and, when the

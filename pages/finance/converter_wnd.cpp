@@ -233,9 +233,7 @@ void CQuorvenCalConverterWnd::FormatNumber(CString& text, const double& x) {
 
 void CQuorvenCalConverterWnd::RecallMemory() {
   ChangePair([&](CONVERTER_PAIR& pair) {
-    CString memory;
-    GetHost()->GetMemoryText(memory);
-    RecallConverterAmount(m_Calculator, pair, memory, m_UnitConvert, g_OutputMode);
+    RecallConverterAmount(m_Calculator, pair, GetHost()->GetMemoryAmount(), m_UnitConvert, g_OutputMode);
   });
 }
 

@@ -176,9 +176,10 @@ LRESULT CQuorvenCalConverterWnd::OnToolKey(WPARAM wParam, LPARAM) {
   } else if (code == L'M') {
     CString shown, label;
     ActiveField().GetText(shown, label);
-    // An error text is no amount: it is not stored.
+    // An error text is no amount: it is not stored; an empty field empties the register.
     if (!shown.IsEmpty() && !IsShownAmount(shown)) return 1;
-    GetHost()->SetMemoryText(PlainShownNumber(shown, g_OutputMode));
+    GetHost()->SetMemoryAmount(shown.IsEmpty() ? std::nullopt
+                                               : std::optional<double>(ReadShownNumber(shown, g_OutputMode)));
   }
   return 1;
 }

@@ -3,6 +3,7 @@
 // status line and a constant's value for the main display.
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/settings.h"
@@ -46,11 +47,11 @@ class ConverterNumbersTest : public DataFolderTest {
   // Plays keys written as text: "." the point, "b" Backspace, "R" the memory recall of `memory`,
   // any other character its own token.
   void Play(CONVERTER_PAIR& pair, const wchar_t* keys, CUnitConvert& engine, const std::wstring& mode,
-            const wchar_t* memory = L"") {
+            std::optional<double> memory = std::nullopt) {
     for (const wchar_t* k = keys; *k; ++k) {
       const wchar_t key[2] = {*k, 0};
       if (*k == L'R')
-        RecallConverterAmount(Calculator(), pair, Marks(memory), engine, Use(mode));
+        RecallConverterAmount(Calculator(), pair, memory, engine, Use(mode));
       else
         ProcessConverterKey(Calculator(), pair, *k == L'.' ? L".." : *k == L'b' ? L"\b" : key, engine, Use(mode));
     }
@@ -370,26 +371,24 @@ TEST_F(ConverterNumbersTest, RecallPutsTheMemorysAmountInPlaceOfTheAmountBeingTy
   struct Case {
     const char* what;
     std::wstring mode;
-    const wchar_t* memory;  // ',' stands for the comma glyph
-    const wchar_t* keys;    // "R" the recall, "." the point
+    std::optional<double> memory;
+    const wchar_t* keys;  // "R" the recall, "." the point
     const wchar_t* active;
     const wchar_t* other;
   };
   const Case cases[] = {
-      {"into a new amount", kUs, L"1234.5", L"R", L"1,234.5", L"1,234,500"},
-      {"in place of the amount being typed", kUs, L"12", L"77R", L"12", L"12,000"},
-      {"as the operand an operation waits for", kUs, L"12", L"5+R=", L"17", L"17,000"},
-      {"in place of the operand being typed", kUs, L"12", L"5+3R=", L"17", L"17,000"},
-      {"after a result, a new amount that goes on", kUs, L"12", L"2*3=R*2=", L"24", L"24,000"},
-      {"digits typed next go on from it", kUs, L"12", L"R3.5", L"123.5", L"123,500"},
-      {"after an error", kUs, L"12", L"1/0=R+1=", L"13", L"13,000"},
-      {"the calculator's powers of ten", kUs, L"1.5exp-9", L"R", L"1.5000000000E-009", L"0.0000015"},
-      {"and as memories kept them before", kUs, L"1.5exp(-9)", L"R", L"1.5000000000E-009", L"0.0000015"},
-      {"and large ones", kUs, L"2.5exp020", L"R/1000=", L"2.5000000000E+017", L"2.50000000e+020"},
-      {"the calculator's European point", kEu, L"1234,5", L"R", L"1.234,5", L"1.234.500"},
-      {"an empty register changes nothing", kUs, L"", L"12R", L"12", L"12,000"},
-      {"nor a hexadecimal value", kUs, L"FF", L"12R", L"12", L"12,000"},
-      {"nor a complex one", kUs, L"1+2i", L"12R", L"12", L"12,000"},
+      {"into a new amount", kUs, 1234.5, L"R", L"1,234.5", L"1,234,500"},
+      {"in place of the amount being typed", kUs, 12, L"77R", L"12", L"12,000"},
+      {"as the operand an operation waits for", kUs, 12, L"5+R=", L"17", L"17,000"},
+      {"in place of the operand being typed", kUs, 12, L"5+3R=", L"17", L"17,000"},
+      {"after a result, a new amount that goes on", kUs, 12, L"2*3=R*2=", L"24", L"24,000"},
+      {"digits typed next go on from it", kUs, 12, L"R3.5", L"123.5", L"123,500"},
+      {"after an error", kUs, 12, L"1/0=R+1=", L"13", L"13,000"},
+      {"a small amount in powers of ten", kUs, 1.5e-9, L"R", L"1.5000000000E-009", L"0.0000015"},
+      {"and a large one", kUs, 2.5e20, L"R/1000=", L"2.5000000000E+017", L"2.50000000e+020"},
+      {"every digit a double holds", kUs, 1.0 / 3, L"R", L"0.3333333333333333", L"333.33333333"},
+      {"under European marks", kEu, 1234.5, L"R", L"1.234,5", L"1.234.500"},
+      {"an empty register changes nothing", kUs, std::nullopt, L"12R", L"12", L"12,000"},
   };
   for (const Case& c : cases) {
     NewCalculator();
@@ -411,23 +410,23 @@ TEST_F(ConverterNumbersTest, ANegativeAmountGoesOnAfterItsPointAsShown) {
     const char* what;
     std::wstring mode;
     const wchar_t* tapped;  // the field's number when the keys begin, continued from as after a tap
-    const wchar_t* memory;  // ',' stands for the comma glyph
+    std::optional<double> memory;
     const wchar_t* keys;    // "." the point, "b" Backspace, "R" the recall
     const wchar_t* active;
     const wchar_t* other;
   };
   const Case cases[] = {
-      {"Backspace leaves -5, then .3", kUs, L"0", L"", L"2-57=b.3", L"-5.3", L"-5,300"},
-      {"and +1 adds to -5.3", kUs, L"0", L"", L"2-57=b.3+1=", L"-4.3", L"-4,300"},
-      {"the recall of a stored -5, then .3 +1", kUs, L"0", L"-5", L"R.3+1=", L"-4.3", L"-4,300"},
-      {"a tap on a field showing -5, then .3 +1", kUs, L"-5", L"", L".3+1=", L"-4.3", L"-4,300"},
-      {"a tap on -5.3 goes on after its point", kUs, L"-5.3", L"", L"7", L"-5.37", L"-5,370"},
-      {"and adds to what it shows", kUs, L"-5.3", L"", L"7+1=", L"-4.37", L"-4,370"},
-      {"European marks", kEu, L"-1.234", L"", L".5+1=", L"-1.233,5", L"-1.233.500"},
-      {"a negative fraction below one", kUs, L"-0.25", L"", L"5*2=", L"-0.51", L"-510"},
-      {"Backspace down to -0, then a digit", kUs, L"-0.3", L"", L"bb5", L"-5", L"-5,000"},
-      {"and a sum after it", kUs, L"-0.3", L"", L"bb5+1=", L"-4", L"-4,000"},
-      {"a recalled -.5 goes on after its point", kUs, L"0", L"-.5", L"R5+1=", L"0.45", L"450"},
+      {"Backspace leaves -5, then .3", kUs, L"0", std::nullopt, L"2-57=b.3", L"-5.3", L"-5,300"},
+      {"and +1 adds to -5.3", kUs, L"0", std::nullopt, L"2-57=b.3+1=", L"-4.3", L"-4,300"},
+      {"the recall of a stored -5, then .3 +1", kUs, L"0", -5, L"R.3+1=", L"-4.3", L"-4,300"},
+      {"a tap on a field showing -5, then .3 +1", kUs, L"-5", std::nullopt, L".3+1=", L"-4.3", L"-4,300"},
+      {"a tap on -5.3 goes on after its point", kUs, L"-5.3", std::nullopt, L"7", L"-5.37", L"-5,370"},
+      {"and adds to what it shows", kUs, L"-5.3", std::nullopt, L"7+1=", L"-4.37", L"-4,370"},
+      {"European marks", kEu, L"-1.234", std::nullopt, L".5+1=", L"-1.233,5", L"-1.233.500"},
+      {"a negative fraction below one", kUs, L"-0.25", std::nullopt, L"5*2=", L"-0.51", L"-510"},
+      {"Backspace down to -0, then a digit", kUs, L"-0.3", std::nullopt, L"bb5", L"-5", L"-5,000"},
+      {"and a sum after it", kUs, L"-0.3", std::nullopt, L"bb5+1=", L"-4", L"-4,000"},
+      {"a recalled -0.5 goes on after its point", kUs, L"0", -0.5, L"R5+1=", L"0.45", L"450"},
   };
   for (const Case& c : cases) {
     NewCalculator();

@@ -86,8 +86,7 @@ inline const std::vector<Case>& Cases() {
       {"R of a tiny result is one number", 0,
        {K1, BTN_DIVIDE, K8, K0, K0, K0, K0, K0, BTN_EQUALS, BTN_MEMORY_STORE, BTN_CLEAR, K1, BTN_DIVIDE,
         BTN_MEMORY_RECALL, BTN_EQUALS},
-       W({'1', kDivide, '1', '.', '2', '5', '0', '0', '0', '0', '0', '0', '0', '0', 'e', 'x', 'p', kMinus, '0', '0',
-          '6'}),
+       W({'1', kDivide, '1', '.', '2', '5', 'e', 'x', 'p', kMinus, '6'}),
        W({'8', '0', '0', kGroup, '0', '0', '0'}), 800000},
       // The digits before a root key that brings its own index stay a factor.
       {"a digit before the square root", 0, {K5, BTN_SQUARE_ROOT, K9, BTN_CLOSE_BRACKET, BTN_EQUALS},
