@@ -233,14 +233,16 @@ int CLEDModel::WordBits() const {
   }
 }
 
-int CLEDModel::Radix() const {
-  switch (m_nBase) {
+int RadixOfBase(int base) {
+  switch (base) {
     case BTN_BIN: return 2;
     case BTN_OCT: return 8;
     case BTN_HEX: return 16;
     default: return 10;
   }
 }
+
+int CLEDModel::Radix() const { return RadixOfBase(m_nBase); }
 
 void CLEDModel::SetIndicatorFocus(BOOL on) {
   if (on) {

@@ -64,6 +64,9 @@ constexpr int LED_KEY_ENTRY_DIGITS = 15;
 // Whether the display shows a real value in powers of ten: 0 < |x| < 0.0001 or |x| > 1e11.
 bool ShownInPowersOfTen(double x);
 
+// The radix of a base code: 2, 8, 16 for BTN_BIN, BTN_OCT, BTN_HEX, else 10.
+int RadixOfBase(int base);
+
 // One expression line.
 struct LED_LINE_STRUCT {
   CString text;               // display text

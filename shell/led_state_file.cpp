@@ -32,15 +32,6 @@ struct LED_STATE_STRUCT {
   bool valueMemories = false;
 };
 
-int RadixOfBase(int base) {
-  switch (base) {
-    case BTN_BIN: return 2;
-    case BTN_OCT: return 8;
-    case BTN_HEX: return 16;
-    default: return 10;
-  }
-}
-
 void ReadState(CArchive& ar, LED_STATE_STRUCT& state) {
   for (int page = 0; page < LED_PAGE_COUNT; ++page) {
     for (int line = 0; line < LED_LINE_COUNT; ++line) ar >> state.text[page][line] >> state.tokens[page][line];
