@@ -37,6 +37,7 @@ constexpr int ERROR_MESSAGE_COUNT = 55;
 // The thirty value slots: 0 "VVV" last result, 1 "VRE" the answer, 2..27 user matrices,
 // 28 "VLRE", 29 "LIST" the statistics data as an N x 1 matrix.
 extern CALC_VALUE_STRUCT g_Variables[VARIABLE_COUNT];
+constexpr int ANSWER_SLOT = 1;
 extern const wchar_t* const g_VariableNames[VARIABLE_COUNT];
 
 // The sticky error code: 0 none, -1..-55 an error whose text is g_ErrorMessages[code + 55].
@@ -53,6 +54,9 @@ constexpr int OUT_OF_RANGE_ERROR = -7;
 int FindVariable(const wchar_t* name);
 // Releases the slot, then stores a VALUE_REAL.
 void SetRealVariable(int slot, double value);
+// Releases the slot, then stores a VALUE_COMPLEX (the answer slot holds a scalar answer so, its
+// imaginary part 0 for a real one).
+void SetComplexVariable(int slot, COMPLEX_STRUCT value);
 // Releases the slot, then stores a fresh copy of rows x cols elements in row order.
 void SetMatrixVariable(int slot, int rows, int cols, const double* elements);
 // Frees a slot's matrix storage and zero-fills it (it reads as real 0).
@@ -105,7 +109,8 @@ bool InfixToPostfix(wchar_t* text);
 // Binding strength of a token, 0 ("(" ")") to 7 (operands and every unknown token).
 int GetOperatorPriority(const wchar_t* token);
 
-// Name of the operator that FindScalarOperator found last; the key evaluators repeat it on "=".
+// Name of the operator that FindScalarOperator found last (a record of the engine's last lookup;
+// the key evaluators keep their own last operation).
 constexpr int OPERATOR_NAME_SIZE = 128;
 extern wchar_t g_LastOperatorName[OPERATOR_NAME_SIZE];
 
@@ -136,8 +141,8 @@ COMPLEX_STRUCT EvaluateComplex(COMPLEX_STRUCT* result, const wchar_t* text, int*
 // `text`. Set g_BoundExpression to null to drop the compiled form.
 COMPLEX_STRUCT EvaluateComplexCached(COMPLEX_STRUCT* result, const wchar_t* text, int* done, const wchar_t* boundName,
                                      double x, int radix);
-// Real part of the right operand of the last binary operation ("root": its degree, the left one);
-// the key evaluators repeat the last operation on "=" with it.
+// Real part of the right operand of the last binary operation ("root": its degree, the left one),
+// a record of the engine's last operation (the key evaluators keep their own).
 extern double g_LastOperand;
 
 // ---- Matrix library and matrix evaluation ---------------------------------------------------
@@ -329,112 +334,3 @@ struct RATE_SOLVER_ARGS {
   double n, fv, pmt, ppy, pv;
 };
 extern RATE_SOLVER_ARGS g_RateSolverArgs;
-
-// ---- Key-driven evaluators ------------------------------------------------------------------
-
-// The "Basic-Standard" (immediate execution) and "Basic-RPN" input modes and the converter page's
-// calculator feed one key token per call. Tokens: digits and number texts; "+" "-" "*" "/" "^"
-// "and" "or" "nand" "nor" "xor" "iroot" "iexp" "mod" "shl" "shr" "rtl" "rtr"; one-operand keys
-// such as "sin", "%", "!", "not", "cpl" and the composed ones "x^2", "x^3", "x^(1/3)", "1/x",
-// "10^x"; and the controls "=", "(", ")", ".." (decimal point), "Pop" (ends the number being
-// typed), "DeleteDigit" (its last character), "DoNothing", "PI", "i", a token starting with "."
-// (clear) and one starting with U+2212 (sign change). Failures are reported in g_ErrorCode (-8 for
-// a number text that is not wholly a number, -7 when the operand stack is full, -54 for the
-// percent key on a complex operand, else the operator's own code).
-
-// The radix codes of the display's base indicators; every token that is not a digit comes with
-// KEY_RADIX_DEC.
-enum { KEY_RADIX_BIN = 145, KEY_RADIX_OCT = 146, KEY_RADIX_DEC = 147, KEY_RADIX_HEX = 148 };
-// What the next digit does.
-enum {
-  KEY_ENTRY_IDLE = -1,      // starts a new number (at start, after a result, a function, pi...)
-  KEY_ENTRY_INTEGER = 0,    // extends the integer digits of the number being typed
-  KEY_ENTRY_OPERATOR = 1,   // starts the operand a binary operator just entered waits for
-  KEY_ENTRY_FRACTION = 2,   // extends the fraction digits of the number being typed
-};
-
-constexpr int KEY_OPERAND_STACK_SIZE = 1024;
-
-struct TOKEN_NODE_STRUCT;
-
-// One key-driven calculation, for one display or page. The operand stack holds the operands that
-// pending operators wait for and, on top, the entry: the value the next key works on and the one
-// to show. The entry is either the number being typed, kept as the characters typed (its value is
-// that text read whole), or a finished value put there (a result, pi, a recalled memory). With no
-// entry the top is the left operand an operator waits with, or nothing (0 is shown). Immediate
-// execution also keeps its pending operators and the last binary operation it applied, which a
-// repeated "=" applies again to the entry; typed lines and other evaluations never change it.
-class CKeyEvaluator {
- public:
-  CKeyEvaluator() = default;
-  ~CKeyEvaluator();
-  CKeyEvaluator(const CKeyEvaluator&) = delete;
-  CKeyEvaluator& operator=(const CKeyEvaluator&) = delete;
-
-  // Immediate execution: binary operators wait by priority (equal priorities group from the left);
-  // "=" applies them, or with none pending applies the last binary operation again to the entry.
-  // A one-operand key works on the value shown and puts its result in the entry's place. Returns
-  // the value to show.
-  COMPLEX_STRUCT Standard(const wchar_t* token, int radixCode);
-  // Reverse Polish entry: every operator acts at once on the top entries; "=" changes nothing.
-  // Returns the value to show (the top entry, 0 when there is none).
-  COMPLEX_STRUCT Rpn(const wchar_t* token, int radixCode);
-  // Puts a finished value (a recalled memory) in the entry's place: immediate execution replaces
-  // the entry, reverse Polish entry pushes it above the entry. Returns it.
-  COMPLEX_STRUCT PutValue(COMPLEX_STRUCT value, bool rpn);
-  // Empties the operand stack and the pending operators; the last operation stays.
-  void Reset();
-  // Forgets the last binary operation, and the value shown with no operand (displayValue).
-  void ForgetLastOperation();
-
-  // The value the next key works on and that is shown: the top entry, else displayValue.
-  COMPLEX_STRUCT Shown() const;
-  // Makes `value` the value shown and worked on (a display that shows only part of it, such as
-  // the word-size digits of a base, hands back what it shows). The number being typed stays typed.
-  void ReplaceShown(COMPLEX_STRUCT value);
-  // Takes the value shown off the stack, as a failed operation takes its operands: a value its
-  // holder cannot show (a complex one) goes, the entries below stay.
-  void DropShown();
-  // Whether a number is being typed, and its characters (sign, digits, point) as typed.
-  bool IsTyping() const { return entryKind == ENTRY_TYPED; }
-  const std::wstring& TypedText() const { return entryText; }
-  // The binary operator that waits for its right operand while none has been entered, or null.
-  const wchar_t* WaitingOperator() const;
-
-  // ---- State. The shared evaluator's fields are also the globals below. ----
-  enum EntryKind { ENTRY_NONE, ENTRY_TYPED, ENTRY_VALUE };
-  COMPLEX_STRUCT operands[KEY_OPERAND_STACK_SIZE] = {};
-  int operandCount = 0;
-  TOKEN_NODE_STRUCT* operators = nullptr;  // pending operators and "(", the head the most recent
-  int entryState = KEY_ENTRY_IDLE;
-  double fractionDigits = 0;               // digits typed after the point of the number typed
-  // The value shown while no operand is held: its holder sets it (the converter page, to the
-  // amount its field shows); "=" with nothing pending repeats the last operation on it then.
-  double displayValue = 0;
-  EntryKind entryKind = ENTRY_NONE;        // ENTRY_VALUE only in immediate execution
-  std::wstring entryText;                  // ENTRY_TYPED: the characters typed
-  int entryRadix = KEY_RADIX_DEC;          // ENTRY_TYPED: the radix its digits are read in
-  std::wstring lastOperator;               // the last binary operation applied, for "="
-  double lastOperand = 0;                  // its right operand
-};
-
-// Whether a key token is a one-operand key (it works on the value shown).
-bool IsOneOperandKey(const wchar_t* token);
-
-// The evaluator shared by the converter page's calculator and every caller of the functions
-// below, and its fields under their own names.
-extern CKeyEvaluator g_KeyEvaluator;
-extern COMPLEX_STRUCT (&g_KeyOperandStack)[KEY_OPERAND_STACK_SIZE];  // the last entry is the top
-extern int& g_KeyOperandCount;
-extern int& g_KeyEntryState;
-// Digits typed after the decimal point of the current entry.
-extern double& g_FractionDigitCount;
-// The value shown while the evaluator holds no operand; the converter page sets it before a key.
-extern double& g_KeyDisplayValue;
-
-// The shared evaluator's Standard and Rpn; each sets and returns *out (out may be null).
-COMPLEX_STRUCT KeyEvaluateStandard(COMPLEX_STRUCT* out, const wchar_t* token, int radixCode);
-COMPLEX_STRUCT KeyEvaluateRPN(COMPLEX_STRUCT* out, const wchar_t* token, int radixCode);
-// The shared evaluator's Reset and ForgetLastOperation.
-void ResetKeyEvaluator();
-void ForgetLastKeyOperation();

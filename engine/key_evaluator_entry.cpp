@@ -4,16 +4,17 @@
 // integer and fraction digits alike, however many are typed: the value is the whole text read
 // anew after every key, never built digit by digit (which drifts from it in the last bits).
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cwchar>
 #include <string>
 
-#include "engine/engine.h"
-#include "engine/key_evaluator.h"
+#include "engine/key_evaluator_steps.h"
 
 namespace {
 
+constexpr int kMaxExponentDigits = 3;
 constexpr double kPi = 3.141592653589793;
-constexpr wchar_t kSignChange = L'\x2212';
 constexpr wchar_t kExponentKey[] = L"iexp";
 
 // Value of a typed digit: "0".."9", then "A".."F" (either case) as 10..15; -1 for anything else.
@@ -62,7 +63,7 @@ size_t SignLength(const std::wstring& text) {
 }
 
 // Where the exponent of the decimal number being typed begins (its "e"), or npos.
-size_t ExponentMarkAt(const CKeyEvaluator& e) {
+size_t ExponentMarkAt(const KEY_CALCULATION& e) {
   return e.IsTyping() && e.entryRadix == KEY_RADIX_DEC ? e.entryText.find(L'e') : std::wstring::npos;
 }
 
@@ -92,31 +93,59 @@ double TypedValue(const std::wstring& text, int radixCode) {
 }
 
 // The typed entry becomes `text`; its value, entry state and fraction count follow from it.
-void SetTypedText(CKeyEvaluator& e, std::wstring text) {
+void SetTypedText(KEY_CALCULATION& e, std::wstring text) {
   e.entryText = std::move(text);
   e.operands[e.operandCount - 1] = COMPLEX_STRUCT{TypedValue(e.entryText, e.entryRadix), 0};
   const size_t point = e.entryText.find(L'.');
   const size_t mantissaEnd = std::min(e.entryText.find(L'e'), e.entryText.size());
   e.entryState = point == std::wstring::npos ? KEY_ENTRY_INTEGER : KEY_ENTRY_FRACTION;
-  e.fractionDigits = point == std::wstring::npos ? 0 : static_cast<double>(mantissaEnd - point - 1);
+  e.fractionDigits = point == std::wstring::npos ? 0 : static_cast<int>(mantissaEnd - point - 1);
+}
+
+// Whether a decimal number typed may read `text`: no more mantissa digits than the limit (when
+// there is one), at most three exponent digits, and a value that a double holds at full
+// precision (nothing beyond the largest, nothing below the smallest normal but 0). A key that
+// would break it is refused, as a hand calculator refuses a digit past its display: what was
+// entered before stays. The other radices show the word, which bounds them.
+bool FitsEntry(const KEY_CALCULATION& e, const std::wstring& text) {
+  if (e.entryRadix != KEY_RADIX_DEC) return true;
+  const size_t mark = std::min(text.find(L'e'), text.size());
+  const auto digits = [&text](size_t from, size_t to) {
+    return std::count_if(text.begin() + static_cast<std::ptrdiff_t>(from), text.begin() + static_cast<std::ptrdiff_t>(to),
+                         [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+  };
+  if (e.entryDigitLimit > 0 && digits(0, mark) > e.entryDigitLimit) return false;
+  if (digits(mark, text.size()) > kMaxExponentDigits) return false;
+  const double magnitude = std::fabs(TypedValue(text, e.entryRadix));
+  if (!std::isfinite(magnitude)) return false;
+  return magnitude >= DBL_MIN || TypedValue(text.substr(0, mark), e.entryRadix) == 0;
+}
+
+// The number being typed becomes `text` when it fits the entry; otherwise nothing changes.
+void TypeIfFits(KEY_CALCULATION& e, std::wstring text) {
+  if (FitsEntry(e, text)) SetTypedText(e, std::move(text));
 }
 
 // A new number is typed in the entry's place: a finished entry gives way to it, and after an
-// operator or a finished RPN top it goes above.
-void StartTyping(CKeyEvaluator& e, const std::wstring& text, int radixCode) {
-  if (e.entryKind == CKeyEvaluator::ENTRY_VALUE) {
+// operator or a finished RPN top it goes above. A sign the sign key gave the finished value goes
+// with it.
+void StartTyping(KEY_CALCULATION& e, const std::wstring& text, int radixCode) {
+  std::wstring typed = text;
+  if (e.negativeNextNumber && SignLength(typed) == 0) typed.insert(0, 1, L'-');
+  e.negativeNextNumber = false;
+  if (e.entryKind == KEY_CALCULATION::ENTRY_VALUE) {
     --e.operandCount;
-    e.entryKind = CKeyEvaluator::ENTRY_NONE;
+    e.entryKind = KEY_CALCULATION::ENTRY_NONE;
   }
   if (!PushKeyOperand(e, COMPLEX_STRUCT{0, 0})) return;
-  e.entryKind = CKeyEvaluator::ENTRY_TYPED;
+  e.entryKind = KEY_CALCULATION::ENTRY_TYPED;
   e.entryRadix = radixCode;
-  SetTypedText(e, text);
+  SetTypedText(e, typed);
 }
 
-bool HasEntry(const CKeyEvaluator& e) { return e.entryKind != CKeyEvaluator::ENTRY_NONE; }
+bool HasEntry(const KEY_CALCULATION& e) { return e.entryKind != KEY_CALCULATION::ENTRY_NONE; }
 
-void DecimalPoint(CKeyEvaluator& e) {
+void DecimalPoint(KEY_CALCULATION& e) {
   if (!e.IsTyping()) {
     StartTyping(e, L"0.", KEY_RADIX_DEC);
   } else if (e.entryText.find(L'.') == std::wstring::npos && ExponentMarkAt(e) == std::wstring::npos) {
@@ -130,7 +159,7 @@ void DecimalPoint(CKeyEvaluator& e) {
 // the one number 2e3 (a power or "=" after it works on 2000), and the sign change then negates
 // the exponent. With no number typed (at the start, after an operator, in reverse Polish entry
 // after Enter) it starts one whose mantissa is 1.
-void MarkExponent(CKeyEvaluator& e) {
+void MarkExponent(KEY_CALCULATION& e) {
   if (!e.IsTyping()) {
     StartTyping(e, L"1e", KEY_RADIX_DEC);
   } else if (ExponentMarkAt(e) == std::wstring::npos) {
@@ -142,15 +171,16 @@ void MarkExponent(CKeyEvaluator& e) {
 // The exponent key is part of the number typed in DEC and starts one where there is no operand;
 // on a finished value of immediate execution (an answer, pi) and on digits of the other bases it
 // stays the operator that scales by a power of ten.
-bool ExponentKeyTypes(const CKeyEvaluator& e, bool rpn) {
+bool ExponentKeyTypes(const KEY_CALCULATION& e, bool rpn) {
   if (e.IsTyping()) return e.entryRadix == KEY_RADIX_DEC;
-  return rpn || e.entryKind != CKeyEvaluator::ENTRY_VALUE;
+  return rpn || e.entryKind != KEY_CALCULATION::ENTRY_VALUE;
 }
 
 // The sign change negates the number being typed, which goes on being typed (its exponent once
 // the exponent key has marked one), and a finished value; with neither (after an operator) it
-// starts a negative number.
-void ChangeSign(CKeyEvaluator& e, bool rpn) {
+// starts a negative number. In immediate execution a number typed right after it on a finished
+// value (an answer, a function's result) starts negative: "2 + 3 = (-) 4" is -4.
+void ChangeSign(KEY_CALCULATION& e, bool rpn) {
   if (const size_t mark = ExponentMarkAt(e); mark != std::wstring::npos) {
     std::wstring text = e.entryText;
     if (mark + 1 < text.size() && text[mark + 1] == L'-') {
@@ -158,7 +188,7 @@ void ChangeSign(CKeyEvaluator& e, bool rpn) {
     } else {
       text.insert(mark + 1, 1, L'-');
     }
-    SetTypedText(e, text);
+    TypeIfFits(e, text);
   } else if (e.IsTyping()) {
     std::wstring text = e.entryText;
     if (SignLength(text) == 0) {
@@ -169,8 +199,9 @@ void ChangeSign(CKeyEvaluator& e, bool rpn) {
       text[0] = L'-';
     }
     SetTypedText(e, text);
-  } else if (rpn ? e.operandCount > 0 : e.entryKind == CKeyEvaluator::ENTRY_VALUE) {
+  } else if (rpn ? e.operandCount > 0 : e.entryKind == KEY_CALCULATION::ENTRY_VALUE) {
     e.operands[e.operandCount - 1].re *= -1;
+    if (!rpn) e.negativeNextNumber = !e.negativeNextNumber;
   } else {
     StartTyping(e, L"-", KEY_RADIX_DEC);
   }
@@ -179,7 +210,7 @@ void ChangeSign(CKeyEvaluator& e, bool rpn) {
 // The clear key takes back the digits being typed (0 is typed then, and an operator waiting for
 // it keeps waiting); with none it clears the whole calculation, and immediate execution forgets
 // the operation a repeated "=" would do. So pressed twice it always clears everything.
-void Clear(CKeyEvaluator& e, bool rpn) {
+void Clear(KEY_CALCULATION& e, bool rpn) {
   if (e.IsTyping() && !e.entryText.empty()) {
     SetTypedText(e, L"");
     return;
@@ -191,22 +222,22 @@ void Clear(CKeyEvaluator& e, bool rpn) {
 // Backspace: the last character of the number being typed goes (all of them leave 0 typed). A
 // finished value of immediate execution (an answer, a function's result) goes whole, so that the
 // next number is typed in its place; the operation a repeated "=" would do stays.
-void DeleteDigit(CKeyEvaluator& e, bool rpn) {
+void DeleteDigit(KEY_CALCULATION& e, bool rpn) {
   if (e.IsTyping()) {
     std::wstring text = e.entryText;
     if (!text.empty()) text.pop_back();
     SetTypedText(e, text);
-  } else if (!rpn && e.entryKind == CKeyEvaluator::ENTRY_VALUE) {
+  } else if (!rpn && e.entryKind == KEY_CALCULATION::ENTRY_VALUE) {
     // With the value gone an operator before it waits for its operand again.
     --e.operandCount;
-    e.entryKind = CKeyEvaluator::ENTRY_NONE;
+    e.entryKind = KEY_CALCULATION::ENTRY_NONE;
     e.entryState = e.operators && IsKeyBinaryOperator(e.operators->text) ? KEY_ENTRY_OPERATOR : KEY_ENTRY_IDLE;
   }
 }
 
 }  // namespace
 
-bool PushKeyOperand(CKeyEvaluator& e, COMPLEX_STRUCT value) {
+bool PushKeyOperand(KEY_CALCULATION& e, COMPLEX_STRUCT value) {
   if (e.operandCount >= KEY_OPERAND_STACK_SIZE) {
     g_ErrorCode = OUT_OF_RANGE_ERROR;
     return false;
@@ -215,13 +246,13 @@ bool PushKeyOperand(CKeyEvaluator& e, COMPLEX_STRUCT value) {
   return true;
 }
 
-void EndTyping(CKeyEvaluator& e, bool rpn) {
+void EndTyping(KEY_CALCULATION& e, bool rpn) {
   if (!e.IsTyping()) return;
-  e.entryKind = rpn ? CKeyEvaluator::ENTRY_NONE : CKeyEvaluator::ENTRY_VALUE;
+  e.entryKind = rpn ? KEY_CALCULATION::ENTRY_NONE : KEY_CALCULATION::ENTRY_VALUE;
   e.entryState = KEY_ENTRY_IDLE;
 }
 
-COMPLEX_STRUCT CKeyEvaluator::PutValue(COMPLEX_STRUCT value, bool rpn) {
+COMPLEX_STRUCT KEY_CALCULATION::PutValue(COMPLEX_STRUCT value, bool rpn) {
   if (!rpn && HasEntry(*this)) {
     operands[operandCount - 1] = value;
   } else {
@@ -233,10 +264,10 @@ COMPLEX_STRUCT CKeyEvaluator::PutValue(COMPLEX_STRUCT value, bool rpn) {
   return value;
 }
 
-bool HandleEntryControl(CKeyEvaluator& e, const wchar_t* token, bool rpn, COMPLEX_STRUCT* shown) {
+bool HandleEntryControl(KEY_CALCULATION& e, const wchar_t* token, bool rpn, COMPLEX_STRUCT* shown) {
   if (std::wcscmp(token, L"..") == 0) {
     DecimalPoint(e);
-  } else if (token[0] == kSignChange) {
+  } else if (token[0] == KEY_SIGN_CHANGE) {
     ChangeSign(e, rpn);
   } else if (std::wcscmp(token, L"PI") == 0) {
     e.PutValue(COMPLEX_STRUCT{kPi, 0}, rpn);
@@ -255,21 +286,17 @@ bool HandleEntryControl(CKeyEvaluator& e, const wchar_t* token, bool rpn, COMPLE
   return true;
 }
 
-COMPLEX_STRUCT EnterKeyNumber(CKeyEvaluator& e, const wchar_t* token, int radixCode) {
+COMPLEX_STRUCT EnterKeyNumber(KEY_CALCULATION& e, const wchar_t* token, int radixCode) {
   if (e.IsTyping()) {
     const std::wstring& text = e.entryText;
     if (e.entryState == KEY_ENTRY_FRACTION) {
-      if (DigitValue(token[0]) >= 0) SetTypedText(e, text + token[0]);
+      if (DigitValue(token[0]) >= 0) TypeIfFits(e, text + token[0]);
     } else {
       // A lone zero gives way to the digits typed after it; its sign stays.
       const size_t sign = SignLength(text);
       const bool loneZero = text.size() == sign + 1 && text[sign] == L'0';
-      SetTypedText(e, (loneZero ? text.substr(0, sign) : text) + token);
+      TypeIfFits(e, (loneZero ? text.substr(0, sign) : text) + token);
     }
-    return e.Shown();
-  }
-  if (std::wcscmp(token, L"i") == 0) {
-    StartTyping(e, L"", radixCode);
     return e.Shown();
   }
   if (radixCode == KEY_RADIX_DEC) {

@@ -5,8 +5,7 @@
 #include <cmath>
 #include <cwchar>
 
-#include "engine/engine.h"
-#include "engine/key_evaluator.h"
+#include "engine/key_evaluator_steps.h"
 #include "engine/scalar.h"
 
 namespace {

@@ -1,17 +1,9 @@
-// The state of a key-driven calculation, the evaluator the converter page shares with the
-// functions of engine.h, and the operators both evaluators apply.
+// The state of a key-driven calculation behind CKeyEvaluator, and the operators both evaluators
+// apply.
 #include <cwchar>
 
-#include "engine/engine.h"
-#include "engine/key_evaluator.h"
+#include "engine/key_evaluator_steps.h"
 #include "engine/scalar.h"
-
-CKeyEvaluator g_KeyEvaluator;
-COMPLEX_STRUCT (&g_KeyOperandStack)[KEY_OPERAND_STACK_SIZE] = g_KeyEvaluator.operands;
-int& g_KeyOperandCount = g_KeyEvaluator.operandCount;
-int& g_KeyEntryState = g_KeyEvaluator.entryState;
-double& g_FractionDigitCount = g_KeyEvaluator.fractionDigits;
-double& g_KeyDisplayValue = g_KeyEvaluator.displayValue;
 
 namespace {
 
@@ -21,9 +13,9 @@ constexpr const wchar_t* kBinaryKeys[] = {L"+",   L"-",    L"*",   L"/",    L"^"
 
 }  // namespace
 
-CKeyEvaluator::~CKeyEvaluator() { FreeTokenStack(operators); }
+KEY_CALCULATION::~KEY_CALCULATION() { FreeTokenStack(operators); }
 
-void CKeyEvaluator::Reset() {
+void KEY_CALCULATION::Reset() {
   FreeTokenStack(operators);
   operators = nullptr;
   operandCount = 0;
@@ -33,29 +25,17 @@ void CKeyEvaluator::Reset() {
   fractionDigits = 0;
 }
 
-void CKeyEvaluator::ForgetLastOperation() {
+void KEY_CALCULATION::ForgetLastOperation() {
   lastOperator.clear();
   lastOperand = 0;
-  displayValue = 0;
+  idleValue = 0;
 }
 
-COMPLEX_STRUCT CKeyEvaluator::Shown() const {
-  return operandCount > 0 ? operands[operandCount - 1] : COMPLEX_STRUCT{displayValue, 0};
+COMPLEX_STRUCT KEY_CALCULATION::Shown() const {
+  return operandCount > 0 ? operands[operandCount - 1] : COMPLEX_STRUCT{idleValue, 0};
 }
 
-void CKeyEvaluator::ReplaceShown(COMPLEX_STRUCT value) {
-  if (operandCount > 0) operands[operandCount - 1] = value;
-}
-
-void CKeyEvaluator::DropShown() {
-  if (operandCount == 0) return;
-  --operandCount;
-  entryKind = ENTRY_NONE;
-  entryText.clear();
-  entryState = KEY_ENTRY_IDLE;
-}
-
-const wchar_t* CKeyEvaluator::WaitingOperator() const {
+const wchar_t* KEY_CALCULATION::WaitingOperator() const {
   return entryState == KEY_ENTRY_OPERATOR && operators ? operators->text : nullptr;
 }
 
@@ -66,25 +46,61 @@ bool IsKeyBinaryOperator(const wchar_t* token) {
   return false;
 }
 
-bool ApplyKeyOperator(CKeyEvaluator& e, const wchar_t* name) {
+bool ApplyKeyOperator(KEY_CALCULATION& e, const wchar_t* name) {
   const OPERATOR_STRUCT* op = FindScalarOperator(name);
   if (!op) return false;
   op->handler(e.operands, &e.operandCount, 0);
   return true;
 }
 
-COMPLEX_STRUCT KeyEvaluateStandard(COMPLEX_STRUCT* out, const wchar_t* token, int radixCode) {
-  const COMPLEX_STRUCT shown = g_KeyEvaluator.Standard(token, radixCode);
-  if (out) *out = shown;
-  return shown;
+// ---- CKeyEvaluator ----------------------------------------------------------------------------
+
+CKeyEvaluator::CKeyEvaluator() : m_calculation(std::make_unique<KEY_CALCULATION>()) {}
+
+CKeyEvaluator::~CKeyEvaluator() = default;
+
+COMPLEX_STRUCT CKeyEvaluator::Standard(const wchar_t* token, int radixCode) {
+  return EvaluateStandardKey(*m_calculation, token ? token : L"", radixCode);
 }
 
-COMPLEX_STRUCT KeyEvaluateRPN(COMPLEX_STRUCT* out, const wchar_t* token, int radixCode) {
-  const COMPLEX_STRUCT shown = g_KeyEvaluator.Rpn(token, radixCode);
-  if (out) *out = shown;
-  return shown;
+COMPLEX_STRUCT CKeyEvaluator::Rpn(const wchar_t* token, int radixCode) {
+  return EvaluateRpnKey(*m_calculation, token ? token : L"", radixCode);
 }
 
-void ResetKeyEvaluator() { g_KeyEvaluator.Reset(); }
+COMPLEX_STRUCT CKeyEvaluator::PutValue(COMPLEX_STRUCT value, bool rpn) { return m_calculation->PutValue(value, rpn); }
 
-void ForgetLastKeyOperation() { g_KeyEvaluator.ForgetLastOperation(); }
+void CKeyEvaluator::Reset() { m_calculation->Reset(); }
+
+void CKeyEvaluator::ForgetLastOperation() { m_calculation->ForgetLastOperation(); }
+
+void CKeyEvaluator::SetEntryDigitLimit(int digits) { m_calculation->entryDigitLimit = digits > 0 ? digits : 0; }
+
+void CKeyEvaluator::SetIdleValue(double value) { m_calculation->idleValue = value; }
+
+COMPLEX_STRUCT CKeyEvaluator::Shown() const { return m_calculation->Shown(); }
+
+void CKeyEvaluator::ReplaceShown(COMPLEX_STRUCT value) {
+  KEY_CALCULATION& e = *m_calculation;
+  if (e.operandCount > 0) e.operands[e.operandCount - 1] = value;
+}
+
+void CKeyEvaluator::DropShown() {
+  KEY_CALCULATION& e = *m_calculation;
+  if (e.operandCount == 0) return;
+  --e.operandCount;
+  e.entryKind = KEY_CALCULATION::ENTRY_NONE;
+  e.entryText.clear();
+  e.entryState = KEY_ENTRY_IDLE;
+}
+
+int CKeyEvaluator::EntryState() const { return m_calculation->entryState; }
+
+bool CKeyEvaluator::IsTyping() const { return m_calculation->IsTyping(); }
+
+const std::wstring& CKeyEvaluator::TypedText() const { return m_calculation->entryText; }
+
+int CKeyEvaluator::FractionDigits() const { return m_calculation->fractionDigits; }
+
+int CKeyEvaluator::OperandCount() const { return m_calculation->operandCount; }
+
+const wchar_t* CKeyEvaluator::WaitingOperator() const { return m_calculation->WaitingOperator(); }

@@ -107,6 +107,13 @@ void SetRealVariable(int slot, double value) {
   g_Variables[slot].re = value;
 }
 
+void SetComplexVariable(int slot, COMPLEX_STRUCT value) {
+  ClearVariable(slot);
+  g_Variables[slot].type = VALUE_COMPLEX;
+  g_Variables[slot].re = value.re;
+  g_Variables[slot].im = value.im;
+}
+
 void SetMatrixVariable(int slot, int rows, int cols, const double* elements) {
   ClearVariable(slot);
   CALC_VALUE_STRUCT& v = g_Variables[slot];

@@ -1,6 +1,5 @@
 #include "shell/display_text.h"
 
-#include <cwctype>
 #include <string>
 #include <vector>
 
@@ -189,19 +188,4 @@ void GroupDigits(CString& text) {
   wchar_t mark = 0;
   wchar_t separator = 0;
   if (ConventionMarks(&mark, &separator)) ApplyDigitGrouping(text, mark, separator);
-}
-
-CString ResultToMemoryText(const CString& result, bool hexBase) {
-  std::wstring t = result.str();
-  if (!hexBase) {
-    for (wchar_t& c : t) c = static_cast<wchar_t>(std::towlower(c));
-    // The exponent entry as the EXP key types it: its sign bare after "exp".
-    ReplaceAll(t, L"e+", L"exp");
-    for (size_t at = t.find(L"e-", 1); at != std::wstring::npos; at = t.find(L"e-", at + 4)) t.replace(at, 2, L"exp-");
-  }
-  CString text(t);
-  wchar_t mark = 0;
-  wchar_t separator = 0;
-  if (ConventionMarks(&mark, &separator)) text.Remove(separator);
-  return text;
 }

@@ -59,8 +59,3 @@ CString EvalToDisplayText(const CString& engineText);
 bool ConventionMarks(wchar_t* decimalMark, wchar_t* groupSeparator);
 // ApplyDigitGrouping with the marks of g_OutputMode; other conventions leave the text alone.
 void GroupDigits(CString& text);
-
-// A result line made into memory text that reads back as display tokens: lower case (except in
-// HEX), the exponent as the EXP key enters it ("e+" -> "exp", "e-" -> "exp-"), group separators
-// of the convention removed.
-CString ResultToMemoryText(const CString& result, bool hexBase);

@@ -139,9 +139,11 @@ CRect CMainFrame::KeypadCellRect(bool functionGrid, int cell) const {
   if (!functionGrid) return LandscapePadKeyRect(m_rcNumberKeysLandscape, cell);
   // The landscape grid's cells have a fixed size from its corner.
   const int s = g_ScreenScale;
-  const int left = m_rcFunctionKeysLandscape.left + (cell % FUNCTION_COLUMNS_LANDSCAPE) * 39 * s;
-  const int top = m_rcFunctionKeysLandscape.top + (cell / FUNCTION_COLUMNS_LANDSCAPE) * 27 * s;
-  return CRect(left, top, left + 39 * s, top + 27 * s);
+  const int width = LANDSCAPE_FUNCTION_CELL_WIDTH * s;
+  const int height = LANDSCAPE_FUNCTION_CELL_HEIGHT * s;
+  const int left = m_rcFunctionKeysLandscape.left + (cell % FUNCTION_COLUMNS_LANDSCAPE) * width;
+  const int top = m_rcFunctionKeysLandscape.top + (cell / FUNCTION_COLUMNS_LANDSCAPE) * height;
+  return CRect(left, top, left + width, top + height);
 }
 
 void CMainFrame::PressGridKey(int key, int column, KeypadEntry entry) {

@@ -52,16 +52,16 @@ void CMainFrame::HitTestPortrait(UINT /*nFlags*/, int x, int y) { HitTestKeys(x,
 
 void CMainFrame::HitTestLandscape(UINT /*nFlags*/, int x, int y) { HitTestKeys(x, y, true); }
 
-// The screen shapes differ in their rectangles and state tables; the landscape grid has fixed
-// 39 x 27 cells and its clear key spans two pad cells.
+// The screen shapes differ in their rectangles and state tables; the landscape grid has cells of
+// a fixed size and its clear key spans two pad cells.
 void CMainFrame::HitTestKeys(int x, int y, bool landscape) {
   const POINT p{x, y};
   const int s = g_ScreenScale;
   RECT cell{};
   int index = -1;
   if (!m_bFormulaShown) {
-    index = landscape ? FixedGridCellAt(m_rcFunctionKeysLandscape, FUNCTION_ROWS, FUNCTION_COLUMNS_LANDSCAPE, 39 * s,
-                                        27 * s, p, &cell)
+    index = landscape ? FixedGridCellAt(m_rcFunctionKeysLandscape, FUNCTION_ROWS, FUNCTION_COLUMNS_LANDSCAPE,
+                                        LANDSCAPE_FUNCTION_CELL_WIDTH * s, LANDSCAPE_FUNCTION_CELL_HEIGHT * s, p, &cell)
                       : GridCellAt(m_rcFunctionKeys, FUNCTION_ROWS, FUNCTION_COLUMNS_PORTRAIT, p, &cell);
   }
   if (index >= 0) {

@@ -3,27 +3,25 @@
 // any other value in the display's base, and where the base shows only part of it (BIN, OCT and
 // HEX show the whole number within the word) the evaluator is handed back that part, so that the
 // value used is the value shown. In DEC the display rounds to 15 digits for the eye only: the
-// value keeps all of its digits. A failure, or a complex value, shows its message and ends the
-// calculation (in "Basic-RPN" the entries below the failed operation stay); one-operand keys then
-// have nothing to work on and leave the message.
+// value keeps all of its digits. A failure, or a complex value (any imaginary part: the engine
+// gives real results exactly where they are real), shows its message and ends the calculation (in
+// "Basic-RPN" the entries below the failed operation stay); one-operand keys then have nothing to
+// work on and leave the message.
 #include <cmath>
 #include <cwchar>
 
 #include "common/settings.h"
 #include "shell/display_text.h"
-#include "shell/led_key_memory.h"
+#include "shell/led_memory.h"
 #include "shell/led_model.h"
 
 namespace {
-
-// Below this an imaginary part is rounding residue and the value is shown, and used, as real.
-constexpr double kRealTolerance = 1e-8;
 
 bool IsRpnInput() { return g_InputMode == L"Basic-RPN"; }
 
 // The message a failed key shows: a complex value's, the engine error's, or an unknown code's.
 CString FailureText(const COMPLEX_STRUCT& value, int error) {
-  if (std::fabs(value.im) > kRealTolerance) return L"Invalid parameter(s)";
+  if (value.im != 0) return L"Invalid parameter(s)";
   if (error >= -ERROR_MESSAGE_COUNT && error <= -1) return g_ErrorMessages[error + ERROR_MESSAGE_COUNT];
   return L"Unknown error";
 }
@@ -59,7 +57,6 @@ COMPLEX_STRUCT CLEDModel::SendKey(const wchar_t* token, int radixCode, bool rpn)
 void CLEDModel::EndKeyCalculation() {
   m_keyEvaluator.Reset();
   m_keyEvaluator.ForgetLastOperation();
-  g_DisplayKeyValue = COMPLEX_STRUCT{};
   m_strPendingOperator.Empty();
 }
 
@@ -78,7 +75,7 @@ void CLEDModel::TakeUpChangedLine(const BUTTON_STRUCT& button, bool rpn) {
     ClearCalcError();
     CALC_VALUE_STRUCT value{};
     EvaluateExpression(&value, engineText, 0, Radix());
-    if (GetCalcError() == 0 && value.type != VALUE_MATRIX && std::fabs(value.im) < kRealTolerance)
+    if (GetCalcError() == 0 && value.type != VALUE_MATRIX && value.im == 0)
       m_keyEvaluator.PutValue(COMPLEX_STRUCT{value.re, 0}, rpn);
     FreeCalcValue(&value);
     ClearCalcError();
@@ -86,33 +83,36 @@ void CLEDModel::TakeUpChangedLine(const BUTTON_STRUCT& button, bool rpn) {
   m_keyLine = KEY_LINE_STRUCT{m_nPage, m_nLine, Line().text, false};
 }
 
-// M keeps the value shown, exactly (the display may round it); nothing while a failure shows.
+// M keeps the value shown whole (the display rounds it; in BIN, OCT and HEX it is the value the
+// word shows) and ends the number typed: the next digit starts a new one. Nothing while a failure
+// shows.
 void CLEDModel::StoreMemoryBasic(bool rpn) {
-  CString* memory = CurrentMemory(m_nPage);
+  MEMORY_VALUE* memory = CurrentMemory(m_nPage);
   if (memory == nullptr || (KeyLineUnchanged() && m_keyLine.failure)) return;
-  double value = m_keyEvaluator.Shown().re;
-  CString digits;
-  if (Radix() != 10) FormatNumber(digits, value);
-  *memory = KeyMemoryText(value, Radix(), digits);
-  // In reverse Polish entry M also ends the number typed.
-  if (rpn) SendKey(L"(", KEY_RADIX_DEC, true);
+  *memory = COMPLEX_STRUCT{m_keyEvaluator.Shown().re, 0};
+  SendKey(L"Pop", KEY_RADIX_DEC, rpn);
 }
 
-// R puts the memory's value, read in the display's base, in the entry's place (0 for an empty
-// memory; a text that is no number there is a syntax error).
+// R puts the memory's value in the entry's place (0 for an empty memory); the display shows it in
+// its base, cut to the word there as any value is.
 void CLEDModel::RecallMemoryBasic(bool rpn) {
-  CString text;
-  if (CString* memory = CurrentMemory(m_nPage)) text = *memory;
-  COMPLEX_STRUCT value{0, 0};
+  const MEMORY_VALUE* memory = CurrentMemory(m_nPage);
+  const COMPLEX_STRUCT value = memory != nullptr && *memory ? **memory : COMPLEX_STRUCT{0, 0};
   ClearLine();
-  if (text.IsEmpty() || ReadKeyMemory(text, Radix(), &value)) {
-    g_DisplayKeyValue = m_keyEvaluator.PutValue(value, rpn);
-  } else {
-    g_ErrorCode = -8;
-    g_DisplayKeyValue = m_keyEvaluator.Shown();
-  }
-  ShowKeyResult();
+  ShowKeyResult(m_keyEvaluator.PutValue(value, rpn));
 }
+
+// ANS puts the last answer (the answer slot, which "=" here and typed lines fill) in the entry's
+// place, as R does a memory's value.
+void CLEDModel::RecallAnswerBasic() {
+  const CALC_VALUE_STRUCT& answer = g_Variables[ANSWER_SLOT];
+  const COMPLEX_STRUCT value = answer.type == VALUE_MATRIX ? COMPLEX_STRUCT{0, 0} : COMPLEX_STRUCT{answer.re, answer.im};
+  ClearLine();
+  ShowKeyResult(m_keyEvaluator.PutValue(value, false));
+}
+
+// The answer of "=" goes to the answer slot, as a typed line's does.
+void CLEDModel::StoreAnswerBasic() { SetComplexVariable(ANSWER_SLOT, m_keyEvaluator.Shown()); }
 
 void CLEDModel::ButtonBasic(const BUTTON_STRUCT& button, bool rpn) {
   const wchar_t* const* keys = rpn && button.rpnOwnKeys ? button.rpnKeys : button.keys;
@@ -124,6 +124,9 @@ void CLEDModel::ButtonBasic(const BUTTON_STRUCT& button, bool rpn) {
     if (button.kind == BUTTON_MEMORY_STORE) StoreMemoryBasic(rpn);
     if (button.kind == BUTTON_MEMORY_RECALL) RecallMemoryBasic(rpn);
     if (rpn) m_bShift = FALSE;
+  } else if (button.code == BTN_ANS && !rpn) {
+    TakeUpChangedLine(button, rpn);
+    RecallAnswerBasic();
   } else if (keys[0] == nullptr) {
     // A base or word-size change shows the value again (the common tail): from the line's value
     // when other input changed the line.
@@ -136,19 +139,20 @@ void CLEDModel::ButtonBasic(const BUTTON_STRUCT& button, bool rpn) {
     TakeUpChangedLine(button, rpn);
     ClearLine();
     const int radixCode = button.readInBase ? m_nBase : KEY_RADIX_DEC;
-    for (int i = 0; keys[i]; ++i) g_DisplayKeyValue = SendKey(keys[i], radixCode, rpn);
-    ShowKeyResult();
+    COMPLEX_STRUCT value{};
+    for (int i = 0; keys[i]; ++i) value = SendKey(keys[i], radixCode, rpn);
+    ShowKeyResult(value);
+    if (button.kind == BUTTON_EQUALS && !rpn && !m_keyLine.failure) StoreAnswerBasic();
   }
   if (!rpn) ShowPendingOperator();
 }
 
 // The value (or the failure) of the last key.
-void CLEDModel::ShowKeyResult() {
-  COMPLEX_STRUCT value = g_DisplayKeyValue;
+void CLEDModel::ShowKeyResult(COMPLEX_STRUCT value) {
   int error = GetCalcError();
   // A value that cannot be shown fails: a complex one, and one that is no number (ln 0 gives one
   // without reporting it) as an overflow does.
-  const bool unshowable = std::fabs(value.im) > kRealTolerance || !std::isfinite(value.re);
+  const bool unshowable = value.im != 0 || !std::isfinite(value.re);
   if (error == 0 && !std::isfinite(value.re)) error = g_ErrorCode = OUT_OF_RANGE_ERROR;
   if (error != 0 || unshowable) {
     const CString text = FailureText(value, error);
@@ -161,12 +165,10 @@ void CLEDModel::ShowKeyResult() {
       // stay; a value that cannot be shown goes the same way.
       m_keyEvaluator.DropShown();
     }
-    g_DisplayKeyValue = COMPLEX_STRUCT{};
     ShowKeyText(text, true);
     return;
   }
-  // A residue of an imaginary part goes: the value is used as it is shown, real.
-  value = COMPLEX_STRUCT{m_keyEvaluator.Shown().re, 0};
+  value = m_keyEvaluator.Shown();
   CString text;
   if (Radix() == 10 && m_keyEvaluator.IsTyping()) {
     text = TypedNumberText(m_keyEvaluator.TypedText());
@@ -175,7 +177,6 @@ void CLEDModel::ShowKeyResult() {
     m_keyEvaluator.ReplaceShown(value);
     GroupDigits(text);
   }
-  g_DisplayKeyValue = value;
   ShowKeyText(text, false);
 }
 
@@ -196,7 +197,6 @@ void CLEDModel::ReshowKeyValueInBase() {
   CString text;
   FormatNumber(text, value);
   if (Radix() != 10) m_keyEvaluator.ReplaceShown(COMPLEX_STRUCT{value, 0});
-  g_DisplayKeyValue = COMPLEX_STRUCT{value, 0};
   text.MakeUpper();
   InsertCharacters(text);
   m_keyLine = KEY_LINE_STRUCT{m_nPage, m_nLine, Line().text, false};

@@ -61,7 +61,7 @@ void CLEDModel::ButtonString(const BUTTON_STRUCT& button) {
   m_bShift = FALSE;
   if (MemoryCommand(button)) {
     if (button.kind == BUTTON_MEMORY_RECALL) {
-      if (CString* memory = CurrentMemory(m_nPage)) InsertOperand(*memory);
+      RecallMemoryString();
     } else if (button.kind == BUTTON_MEMORY_STORE) {
       StoreResultToMemory();
     }
@@ -72,6 +72,7 @@ void CLEDModel::ButtonString(const BUTTON_STRUCT& button) {
   m_strResult = IsMacroEditing() ? L"macro editing ..." : L"";
   if (button.code != BTN_EQUALS) {
     m_dLastValue = 0;
+    m_lastResult.reset();
     m_bComplexResult = FALSE;
     m_nFormat = g_DisplayFormat;
   }
@@ -172,7 +173,7 @@ bool CLEDModel::MemoryCommand(const BUTTON_STRUCT& button) {
     case BUTTON_MEMORY_SELECT: m_nMemory = button.code; return true;
     case BUTTON_MEMORY_CYCLE: m_nMemory = Next(m_nMemory, static_cast<int>(BTN_M1), static_cast<int>(BTN_M5)); return true;
     case BUTTON_MEMORY_CLEAR:
-      if (CString* memory = CurrentMemory(m_nPage)) memory->Empty();
+      if (MEMORY_VALUE* memory = CurrentMemory(m_nPage)) memory->reset();
       return true;
     case BUTTON_MEMORY_STORE:
     case BUTTON_MEMORY_RECALL: return true;
@@ -180,10 +181,31 @@ bool CLEDModel::MemoryCommand(const BUTTON_STRUCT& button) {
   }
 }
 
+// M keeps the value of the result shown, whole; in BIN, OCT and HEX the value the word shows.
+// Nothing while the result line shows no value.
 void CLEDModel::StoreResultToMemory() {
-  CString* memory = CurrentMemory(m_nPage);
-  if (memory == nullptr || m_strResult.IsEmpty()) return;
-  *memory = m_dLastValue == 0 ? CString(L"0") : ResultToMemoryText(m_strResult, m_nBase == BTN_HEX);
+  MEMORY_VALUE* memory = CurrentMemory(m_nPage);
+  if (memory == nullptr || !m_lastResult || m_strResult.IsEmpty()) return;
+  *memory = *m_lastResult;
+  if (Radix() != 10) {
+    double shown = m_lastResult->re;
+    CString digits;
+    FormatNumber(digits, shown);
+    *memory = COMPLEX_STRUCT{shown, 0};
+  }
+}
+
+// R puts the memory's value at the cursor as one operand: its exact decimal text, or in BIN, OCT
+// and HEX the digits of the word it shows.
+void CLEDModel::RecallMemoryString() {
+  const MEMORY_VALUE* memory = CurrentMemory(m_nPage);
+  if (memory == nullptr || !*memory) return;
+  CString text = ExactValueText(**memory);
+  if (Radix() != 10) {
+    double value = (*memory)->re;
+    FormatNumber(text, value);
+  }
+  InsertOperand(text);
 }
 
 // "Basic-Standard" and "Basic-RPN": led_basic_input.cpp.

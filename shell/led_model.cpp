@@ -8,7 +8,6 @@
 #include "shell/display_text.h"
 
 int g_DisplayFormat = BTN_NORM;
-COMPLEX_STRUCT g_DisplayKeyValue = {0, 0};
 
 namespace {
 
@@ -78,6 +77,7 @@ CLEDModel::CLEDModel() {
   m_rcIndicators[LED_RECT_FORMULA_BUTTON] = CRect(219 * s - 2, 2, 233 * s - 2, 14 * s + 2);
   if (g_VgaScreen) m_rcIndicators[LED_RECT_FORMULA_BUTTON].OffsetRect(1, 0);
   std::copy(std::begin(kColors), std::end(kColors), m_crColors);
+  m_keyEvaluator.SetEntryDigitLimit(LED_KEY_ENTRY_DIGITS);
 }
 
 void CLEDModel::SetMode(int mode) {
@@ -88,6 +88,7 @@ void CLEDModel::SetMode(int mode) {
   m_bShift = FALSE;
   m_bShowEquals = FALSE;
   m_strResult.Empty();
+  m_lastResult.reset();
   m_nPage = m.page;
   m_bShowBase = m.base;
   m_bShowFormat = m.format;
@@ -124,6 +125,7 @@ void CLEDModel::ClearLine() {
   m_strEvalText.Empty();
   m_strResult.Empty();
   m_dLastValue = 0;
+  m_lastResult.reset();
   m_bComplexResult = FALSE;
   m_nFormat = g_DisplayFormat;
 }
@@ -213,18 +215,18 @@ void CLEDModel::SetResult(const CString& text) {
   Repaint();
 }
 
-CString* CLEDModel::CurrentMemory(int page) {
+MEMORY_VALUE* CLEDModel::CurrentMemory(int page) {
   if (page < 0 || page >= LED_PAGE_COUNT || m_nMemory < BTN_M1 || m_nMemory > BTN_M5) return nullptr;
   return &m_arrMemory[page][m_nMemory - BTN_M1];
 }
 
-CString CLEDModel::GetMemoryText() const {
-  if (m_nMemory < BTN_M1 || m_nMemory > BTN_M5) return CString();
+MEMORY_VALUE CLEDModel::GetMemoryValue() const {
+  if (m_nMemory < BTN_M1 || m_nMemory > BTN_M5) return std::nullopt;
   return m_arrMemory[0][m_nMemory - BTN_M1];
 }
 
-void CLEDModel::SetMemoryText(const CString& text) {
-  if (CString* memory = CurrentMemory(0)) *memory = text;
+void CLEDModel::SetMemoryValue(const MEMORY_VALUE& value) {
+  if (MEMORY_VALUE* memory = CurrentMemory(0)) *memory = value;
 }
 
 int CLEDModel::WordBits() const {
@@ -235,14 +237,16 @@ int CLEDModel::WordBits() const {
   }
 }
 
-int CLEDModel::Radix() const {
-  switch (m_nBase) {
+int RadixOfBase(int base) {
+  switch (base) {
     case BTN_BIN: return 2;
     case BTN_OCT: return 8;
     case BTN_HEX: return 16;
     default: return 10;
   }
 }
+
+int CLEDModel::Radix() const { return RadixOfBase(m_nBase); }
 
 void CLEDModel::SetIndicatorFocus(BOOL on) {
   if (on) {

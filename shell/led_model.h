@@ -13,11 +13,13 @@
 
 #include "common/private_messages.h"
 #include "engine/engine.h"
+#include "engine/key_evaluator.h"
 #include "platform/core/cstring.h"
 #include "platform/core/geometry.h"
 #include "platform/core/types.h"
 #include "shell/button_codes.h"
 #include "shell/display_text.h"
+#include "shell/led_memory.h"
 
 constexpr int LED_PAGE_COUNT = 12;
 constexpr int LED_LINE_COUNT = 5;
@@ -54,9 +56,17 @@ constexpr UINT KEY_HOLD_PERIOD_MS = 150;
 // The number format that new input starts with (BTN_FIX, BTN_NORM or BTN_SCI); the frame records
 // the user's choice here before it shows a result in SCI.
 extern int g_DisplayFormat;
-// The value the key-driven input shows after its last key in the Basic input modes (as the
-// display's key evaluator works on it next).
-extern COMPLEX_STRUCT g_DisplayKeyValue;
+
+// The display shows results to 15 significant digits, and a number typed in the Basic input
+// modes has no more (a 16th digit is refused, as on a hand calculator).
+constexpr int LED_KEY_ENTRY_DIGITS = 15;
+
+// Whether the display shows a real value in powers of ten: DBL_MIN <= |x| < 0.0001 or |x| > 1e11
+// (below DBL_MIN it shows 0).
+bool ShownInPowersOfTen(double x);
+
+// The radix of a base code: 2, 8, 16 for BTN_BIN, BTN_OCT, BTN_HEX, else 10.
+int RadixOfBase(int base);
 
 // One expression line.
 struct LED_LINE_STRUCT {
@@ -148,8 +158,9 @@ class CLEDModel {
   BOOL GetShift() const { return m_bShift; }
 
   // ---- Memories of page 0, for the converter page ----
-  CString GetMemoryText() const;
-  void SetMemoryText(const CString& text);
+  // The selected memory of page 0 (empty when no memory is selected).
+  MEMORY_VALUE GetMemoryValue() const;
+  void SetMemoryValue(const MEMORY_VALUE& value);
 
   // ---- Indicator row ----
   void SetFormulaButton(BOOL show) { m_bShowFormulaButton = show; }
@@ -191,7 +202,7 @@ class CLEDModel {
   virtual void StartHoldTimer() {}
   virtual void StopHoldTimer() {}
 
-  CString* CurrentMemory(int page);
+  MEMORY_VALUE* CurrentMemory(int page);
   int TokenCount() const { return Line().tokens.GetLength(); }
 
   // Input steps (led_input.cpp).
@@ -200,6 +211,7 @@ class CLEDModel {
   void ButtonCommonTail(const BUTTON_STRUCT& button, bool basic);
   bool MemoryCommand(const BUTTON_STRUCT& button);
   void StoreResultToMemory();
+  void RecallMemoryString();
   void InsertCharacters(const CString& text);
   // The key-driven input (led_basic_input.cpp).
   COMPLEX_STRUCT SendKey(const wchar_t* token, int radixCode, bool rpn);
@@ -207,7 +219,10 @@ class CLEDModel {
   void TakeUpChangedLine(const BUTTON_STRUCT& button, bool rpn);
   void StoreMemoryBasic(bool rpn);
   void RecallMemoryBasic(bool rpn);
-  void ShowKeyResult();
+  void RecallAnswerBasic();
+  void StoreAnswerBasic();
+  // Shows the value the last key gave (or its failure).
+  void ShowKeyResult(COMPLEX_STRUCT value);
   void ShowKeyText(const CString& text, bool failure);
   void ReshowKeyValueInBase();
   void ShowPendingOperator();
@@ -252,12 +267,16 @@ class CLEDModel {
   int m_nHeldButton = -1;
   LED_LINE_STRUCT m_lines[LED_PAGE_COUNT][LED_LINE_COUNT];
   CString m_strEvalText;
-  CString m_arrMemory[LED_PAGE_COUNT][LED_MEMORY_COUNT];
+  MEMORY_VALUE m_arrMemory[LED_PAGE_COUNT][LED_MEMORY_COUNT];
   CRect m_rcIndicators[LED_INDICATOR_RECT_COUNT];
   COLORREF m_crColors[LED_COLOR_COUNT];
   CPoint m_ptCaret;
   int m_nScrollFix = 0;
   double m_dLastValue = 0;
+  // The value of the result shown after "=" in "String-Standard", whole (what M stores); empty
+  // while the result line shows no value: nothing evaluated since the last key, or a failure.
+  // Written by the frame's evaluation with m_dLastValue.
+  MEMORY_VALUE m_lastResult;
   int m_nFocusedIndicator = -1;
   BYTE m_bIndicatorFocus = FALSE;
   // "Basic-Standard" and "Basic-RPN": the key-driven calculation that the line shows.

@@ -37,13 +37,17 @@ CString DigitsInRadix(std::uint32_t value, int radix, int width) {
 
 }  // namespace
 
+bool ShownInPowersOfTen(double x) {
+  const double magnitude = std::fabs(x);
+  // Below the smallest normal double a value holds fewer digits than are shown: it shows as 0,
+  // as a hand calculator's underflow does (the value itself stays whole).
+  return (magnitude >= DBL_MIN && magnitude < 0.0001) || magnitude > 1e11;
+}
+
 void CLEDModel::FormatNumber(CString& out, double& value) {
   int radix = Radix();
   if (radix == 10) {
-    double magnitude = std::fabs(value);
-    // Below the smallest normal double a value holds fewer digits than are shown: it shows as 0,
-    // as a hand calculator's underflow does (the value itself stays whole).
-    if ((magnitude >= DBL_MIN && magnitude < 0.0001) || magnitude > 1e11) {
+    if (ShownInPowersOfTen(value)) {
       wchar_t buffer[EXPRESSION_BUFFER_SIZE];
       FormatResult(value, 12, 1, buffer);
       out = buffer;

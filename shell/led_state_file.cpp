@@ -2,13 +2,25 @@
 //
 // Layout (no header): for pages 0..11 and lines 0..4 the display text and the token map (120
 // strings); for pages 0..11 the memories M1..M5 (60 strings); the saved base (int32, 145..148);
-// the number format (int32, 134..136).
+// the number format (int32, 134..136); then the mark that the memories are values (int32).
+//
+// Memories are values written as exact decimal texts (led_memory.h). Files of older versions end
+// before the mark: their memories are the texts a display showed, and the base page's were read
+// in the base shown, so they are read as such, the base page's in the saved base (the base that
+// page starts with).
+#include <cstdint>
+
 #include "platform/files/archive.h"
 #include "platform/files/file.h"
 #include "shell/display_text.h"
 #include "shell/led_model.h"
 
 namespace {
+
+// "VMEM" little-endian: the memories before it are exact decimal values.
+constexpr std::uint32_t kValueMemoriesMark = 0x4D454D56;
+// The page of the base-conversion mode, the only one shown in other bases than DEC.
+constexpr int kBasePage = 2;
 
 struct LED_STATE_STRUCT {
   CString text[LED_PAGE_COUNT][LED_LINE_COUNT];
@@ -17,6 +29,7 @@ struct LED_STATE_STRUCT {
   int savedBase = BTN_DEC;
   bool savedBaseRead = false;  // a file cut off after the base still gives the base
   int format = BTN_NORM;
+  bool valueMemories = false;
 };
 
 void ReadState(CArchive& ar, LED_STATE_STRUCT& state) {
@@ -29,6 +42,10 @@ void ReadState(CArchive& ar, LED_STATE_STRUCT& state) {
   ar >> state.savedBase;
   state.savedBaseRead = true;
   ar >> state.format;
+  std::uint8_t mark[4] = {};
+  state.valueMemories = ar.Read(mark, sizeof mark) == sizeof mark &&
+                        (mark[0] | mark[1] << 8 | mark[2] << 16 | static_cast<std::uint32_t>(mark[3]) << 24) ==
+                            kValueMemoriesMark;
 }
 
 }  // namespace
@@ -59,9 +76,13 @@ void CLEDModel::LoadState(const wchar_t* path) {
         line.tokens = state.tokens[page][l];
       }
     }
-    for (int m = 0; m < LED_MEMORY_COUNT; ++m) m_arrMemory[page][m] = complete ? state.memory[page][m] : CString();
   }
   if (state.savedBaseRead && state.savedBase >= BTN_BIN && state.savedBase <= BTN_HEX) m_nSavedBase = state.savedBase;
+  for (int page = 0; page < LED_PAGE_COUNT; ++page) {
+    const int radix = !state.valueMemories && page == kBasePage ? RadixOfBase(m_nSavedBase) : 10;
+    for (int m = 0; m < LED_MEMORY_COUNT; ++m)
+      m_arrMemory[page][m] = complete ? ReadMemoryFileText(state.memory[page][m], radix) : MEMORY_VALUE();
+  }
   if (complete) {
     m_nFormat = state.format >= BTN_FIX && state.format <= BTN_SCI ? state.format : BTN_NORM;
   } else {
@@ -79,9 +100,9 @@ void CLEDModel::SaveState(const wchar_t* path) const {
       for (int line = 0; line < LED_LINE_COUNT; ++line) ar << m_lines[page][line].text << m_lines[page][line].tokens;
     }
     for (int page = 0; page < LED_PAGE_COUNT; ++page) {
-      for (int m = 0; m < LED_MEMORY_COUNT; ++m) ar << m_arrMemory[page][m];
+      for (int m = 0; m < LED_MEMORY_COUNT; ++m) ar << MemoryFileText(m_arrMemory[page][m]);
     }
-    ar << m_nSavedBase << m_nFormat;
+    ar << m_nSavedBase << m_nFormat << kValueMemoriesMark;
     ar.Close();
     file.Close();
   } catch (CException* e) {

@@ -121,6 +121,10 @@ constexpr UINT CURRENCY_EDITOR_TEMPLATE = 159;
 constexpr int FUNCTION_ROWS = 3;
 constexpr int FUNCTION_COLUMNS_PORTRAIT = 6;
 constexpr int FUNCTION_COLUMNS_LANDSCAPE = 8;
+// The landscape function grid's cells have a fixed size from its corner (times the screen scale),
+// and show that much of each face.
+constexpr int LANDSCAPE_FUNCTION_CELL_WIDTH = 39;
+constexpr int LANDSCAPE_FUNCTION_CELL_HEIGHT = 27;
 constexpr int NUMBER_ROWS_PORTRAIT = 4;
 constexpr int NUMBER_COLUMNS_PORTRAIT = 5;
 constexpr int NUMBER_ROWS_LANDSCAPE = 3;

@@ -29,12 +29,6 @@ const wchar_t kEmptyString[] = L"Empty string";
 const wchar_t kOverlengthString[] = L"Overlength string";
 const wchar_t kUnknownError[] = L"Unknown error";
 
-bool InScientificRange(double x) {
-  const double magnitude = std::fabs(x);
-  // Below the smallest normal double a value shows as 0, as a hand calculator's underflow does.
-  return (magnitude >= DBL_MIN && magnitude < 0.0001) || magnitude > 1e11;
-}
-
 CString Formatted(double value, int digits, int notation) {
   wchar_t buffer[kWorkBufferSize];
   FormatResult(value, digits, notation, buffer, 0);
@@ -96,6 +90,8 @@ void CMainFrame::Evaluate() {
     return;
   }
   CString result;
+  // Only a value shown is stored by M: a failure below leaves none.
+  m_wndLED.m_lastResult.reset();
   const CString line = m_wndLED.GetLineText();
   if (line.IsEmpty()) {
     result = kEmptyString;
@@ -143,13 +139,11 @@ void CMainFrame::Evaluate() {
       }
       g_LastEvalPage = m_nMode;
       if (g_ErrorCode == 0 && (value.type == VALUE_REAL || value.type == VALUE_COMPLEX)) {
-        if (m_nMode != MODE_MATRIX) {
-          FreeCalcValue(&g_Variables[1]);
-          g_Variables[1] = CALC_VALUE_STRUCT{};
-          g_Variables[1].type = VALUE_COMPLEX;
-          g_Variables[1].re = value.re;
-          g_Variables[1].im = value.type == VALUE_COMPLEX ? value.im : 0.0;
-        }
+        const COMPLEX_STRUCT scalar{value.re, value.type == VALUE_COMPLEX ? value.im : 0.0};
+        if (m_nMode != MODE_MATRIX) SetComplexVariable(ANSWER_SLOT, scalar);
+        // The engine may have switched to radians on the way (a complex argument of a
+        // trigonometric function, an integral): the result is in radians then, but the angle
+        // unit stays the user's, and the display's next key sets the engine's back from it.
         if (radix == 10) {
           FormatDecimalResult(value, result, kWorkBufferSize);
         } else {
@@ -157,13 +151,11 @@ void CMainFrame::Evaluate() {
         }
         // Kept after the formatting: a switch of the display to SCI resets the display's value.
         m_wndLED.m_dLastValue = value.re;
+        m_wndLED.m_lastResult = scalar;
       }
       FreeCalcValue(&value);
     }
     if (m_nMode == MODE_BASE_CONVERSION) result.MakeUpper();
-    // A failed line leaves its failed operator recorded without the operand it never got; the
-    // repeated "=" of "Basic-Standard" input, which reads that record, must not find it there.
-    if (g_ErrorCode != 0) ForgetLastKeyOperation();
     if (g_ErrorCode >= -55 && g_ErrorCode <= -1) {
       result = g_ErrorMessages[g_ErrorCode + 55];
     } else if (g_ErrorCode != 0) {
@@ -176,7 +168,7 @@ void CMainFrame::Evaluate() {
 
 void CMainFrame::FormatDecimalResult(const CALC_VALUE_STRUCT& value, CString& text, int /*scratchSize*/) {
   g_DisplayFormat = m_wndLED.GetNumberFormat();
-  if (InScientificRange(value.re)) m_wndLED.OnButton(BTN_SCI);
+  if (ShownInPowersOfTen(value.re)) m_wndLED.OnButton(BTN_SCI);
   int format = m_wndLED.GetNumberFormat();
   // Parts below the smallest normal double show as 0: an imaginary part that does leaves a real
   // number.
@@ -197,7 +189,7 @@ void CMainFrame::FormatDecimalResult(const CALC_VALUE_STRUCT& value, CString& te
       }
       if (im != 1) text += DecimalText(im);
       text += L"i";
-      if (InScientificRange(re) || InScientificRange(im) || text.GetLength() > kLongestShownResult) {
+      if (ShownInPowersOfTen(re) || ShownInPowersOfTen(im) || text.GetLength() > kLongestShownResult) {
         scientific = true;
         m_wndLED.OnButton(BTN_SCI);
       }
@@ -239,6 +231,7 @@ LRESULT CMainFrame::ReformatResult() {
   if (m_wndLED.GetResult().IsEmpty()) return 0;
   // The display's own value, as a real result; the user's chosen format stays recorded.
   const double last = m_wndLED.m_dLastValue;
+  const bool valueShown = m_wndLED.m_lastResult.has_value();
   const int recorded = g_DisplayFormat;
   CALC_VALUE_STRUCT value{};
   value.type = VALUE_REAL;
@@ -247,6 +240,8 @@ LRESULT CMainFrame::ReformatResult() {
   FormatDecimalResult(value, text, 256);
   g_DisplayFormat = recorded;
   m_wndLED.m_dLastValue = last;
+  // What M stores is what the result line shows: the real part now.
+  if (valueShown) m_wndLED.m_lastResult = COMPLEX_STRUCT{last, 0};
   m_wndLED.SetResult(text);
   m_wndLED.Invalidate(FALSE);
   return 0;

@@ -64,7 +64,8 @@ void CMainFrame::ComputeGeometry(BOOL landscape) {
 
 void CMainFrame::ComputeFormulaButtons(BOOL landscape) {
   const int s = g_ScreenScale;
-  const int top = landscape ? m_rcFunctionKeysLandscape.top + 27 * s : m_rcFunctionKeys.top;
+  // On a landscape screen the buttons stand in the grid's second row.
+  const int top = landscape ? m_rcFunctionKeysLandscape.top + LANDSCAPE_FUNCTION_CELL_HEIGHT * s : m_rcFunctionKeys.top;
   const int right = landscape ? m_rcFunctionKeysLandscape.right : m_rcFunctionKeys.right;
   // The 3-pixel insets stay unscaled.
   m_rcFormulaSizeUp = CRect(right - 3 - 14 * s, top + 3, right - 3, top + 3 + 14 * s);

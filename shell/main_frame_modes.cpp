@@ -71,10 +71,9 @@ void CMainFrame::SetMode(int nMode) {
   }
   if (m_pPopupList && m_pPopupList->m_hWnd) ClosePopupList();
   CloseOtherPages(nMode);
-  // The converters work their amounts out with the shared key evaluator (the display has one of
-  // its own). It is emptied when they start (below) and when they are left, so that each visit
-  // starts afresh.
-  if (UsesKeyEvaluator(oldMode)) ResetKeyEvaluator();
+  // The converters' calculator is emptied when they start (below) and when they are left, so that
+  // each visit starts afresh.
+  if (UsesKeyEvaluator(oldMode)) m_wndConverter.ResetCalculator();
 
   if (ShowsDisplay(nMode)) {
     if (m_wndLED.m_hWnd && !m_wndLED.IsWindowVisible()) m_wndLED.ShowWindow(SW_SHOW);
@@ -172,7 +171,7 @@ void CMainFrame::OpenPageOfMode(int nMode) {
         m_hToolKeyTarget = m_wndConverter.m_hWnd;
         m_wndConverter.SetMode(nMode == MODE_UNIT_CONVERTER ? CONVERTER_MODE_UNITS : CONVERTER_MODE_CURRENCY);
         if (m_wndLED.m_hWnd) m_wndLED.ShowWindow(SW_HIDE);
-        ResetKeyEvaluator();
+        m_wndConverter.ResetCalculator();
       }
       break;
     case MODE_BIORYTHM:

@@ -156,9 +156,11 @@ struct FunctionFaceLayout {
 FunctionFaceLayout FunctionFaceLayoutOf(bool landscape, const RECT& grid) {
   const int s = g_ScreenScale;
   if (landscape) {
-    // Fixed cells that show 39 x 27 of each face, from its second pixel row.
+    // Fixed cells that show as much of each face, from its second pixel row.
+    const int width = LANDSCAPE_FUNCTION_CELL_WIDTH * s;
+    const int height = LANDSCAPE_FUNCTION_CELL_HEIGHT * s;
     return {&g_FunctionKeyFacesLandscape[0][0], &g_FunctionKeyStatesLandscape[0][0], FUNCTION_COLUMNS_LANDSCAPE,
-            {grid.left, grid.top}, 39 * s, 27 * s, 39 * s, 27 * s, s};
+            {grid.left, grid.top}, width, height, width, height, s};
   }
   return {&g_FunctionKeyFacesPortrait[0][0],
           &g_FunctionKeyStatesPortrait[0][0],
@@ -504,8 +506,8 @@ void CMainFrame::DrawFunctionLabelsPortrait(HDC hdc, HBITMAP smallFonts, HBITMAP
 void CMainFrame::DrawFunctionLabelsLandscape(HDC hdc, HBITMAP smallFonts, HBITMAP modeFonts, COLORREF transparent) {
   if (!hdc || m_nMode > MODE_FINANCE) return;
   const int s = g_ScreenScale;
-  const int cellWidth = 39 * s;
-  const int cellHeight = 27 * s;
+  const int cellWidth = LANDSCAPE_FUNCTION_CELL_WIDTH * s;
+  const int cellHeight = LANDSCAPE_FUNCTION_CELL_HEIGHT * s;
   const int focusedCell = GridShowsFocus() ? FocusedGridCell(m_dwFocus, true) : -1;
   DrawFunctionLabelGrid(hdc, &g_FunctionKeyStatesLandscape[0][0], FUNCTION_COLUMNS_LANDSCAPE, transparent,
                         [&](int row, int column) {

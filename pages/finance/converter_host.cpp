@@ -32,15 +32,17 @@ class CFrameConverterHost : public IConverterHost {
   void OpenCurrencyEditor(CUnitConvert* table) override {
     if (CMainFrame* frame = GetMainFrame()) frame->OpenCurrencyEditor(table);
   }
-  void SetMemoryText(const CString& text) override {
+  void SetMemoryAmount(std::optional<double> amount) override {
     CMainFrame* frame = GetMainFrame();
     if (frame == nullptr) return;
-    frame->m_wndLED.SetMemoryText(text);
+    frame->m_wndLED.SetMemoryValue(amount ? MEMORY_VALUE(COMPLEX_STRUCT{*amount, 0}) : MEMORY_VALUE());
     if (frame->m_wndLED.GetSafeHwnd() != nullptr) frame->m_wndLED.Invalidate(FALSE);
   }
-  void GetMemoryText(CString& text) override {
+  std::optional<double> GetMemoryAmount() override {
     CMainFrame* frame = GetMainFrame();
-    text = frame != nullptr ? frame->m_wndLED.GetMemoryText() : CString();
+    const MEMORY_VALUE memory = frame != nullptr ? frame->m_wndLED.GetMemoryValue() : MEMORY_VALUE();
+    if (!memory || memory->im != 0) return std::nullopt;
+    return memory->re;
   }
   void InsertLineText(const CString& text) override {
     CMainFrame* frame = GetMainFrame();

@@ -3,6 +3,8 @@
 // in for the frame to see the popup lists, the keypad focus and the display calls.
 #pragma once
 
+#include <optional>
+
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 
@@ -30,10 +32,11 @@ class IConverterHost {
   virtual CSTScreenBuffer* GetSmallButtons() = 0;
   virtual void ToggleToolsPanel() = 0;
   virtual void OpenCurrencyEditor(CUnitConvert* table) = 0;
-  // The display: its current memory register, and a value inserted at the cursor of its line as
+  // The display: its current memory register as an amount (none when it is empty or holds a
+  // complex value; storing none empties it), and a value inserted at the cursor of its line as
   // one operand.
-  virtual void SetMemoryText(const CString& text) = 0;
-  virtual void GetMemoryText(CString& text) = 0;
+  virtual void SetMemoryAmount(std::optional<double> amount) = 0;
+  virtual std::optional<double> GetMemoryAmount() = 0;
   virtual void InsertLineText(const CString& text) = 0;
 };
 

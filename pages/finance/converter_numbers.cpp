@@ -1,6 +1,7 @@
 #include "pages/finance/converter_numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cwctype>
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include "common/app_environment.h"
 #include "engine/engine.h"
+#include "engine/key_evaluator.h"
 #include "pages/finance/data_file_text.h"
 #include "platform/core/format.h"
 #include "platform/core/utf.h"
@@ -51,101 +53,69 @@ bool LabelCarriesMarks(const CString& label) {
   return true;
 }
 
-// Enters a plain number into the key evaluator so that the keys typed next go on from it as from
-// digits typed, whatever its sign: a fraction digit by digit after its point, so that the point
-// and its trailing zeros count as typed. A number in powers of ten is entered whole and finished
-// (digits typed next would go into its exponent's place): the next digit starts a new number.
-COMPLEX_STRUCT TypeShownNumber(const CString& plain) {
-  COMPLEX_STRUCT shown{};
-  const int point = plain.Find(L'.');
-  const bool exponent = plain.FindOneOf(L"eE") >= 0;
-  if (exponent) {
-    KeyEvaluateStandard(&shown, plain, KEY_RADIX_DEC);
-    KeyEvaluateStandard(&shown, L"Pop", KEY_RADIX_DEC);
-    return shown;
-  }
-  if (point < 0) {
-    KeyEvaluateStandard(&shown, plain, KEY_RADIX_DEC);
-    return shown;
-  }
-  // The whole part, "-0" for "-.5": its sign goes with it.
-  CString whole = plain.Left(point);
-  if (whole.IsEmpty() || whole == L"-" || whole == L"+") whole += L"0";
-  KeyEvaluateStandard(&shown, whole, KEY_RADIX_DEC);
-  KeyEvaluateStandard(&shown, L"..", KEY_RADIX_DEC);
-  for (int i = point + 1; i < plain.GetLength(); ++i) {
-    const wchar_t digit[2] = {plain[i], 0};
-    KeyEvaluateStandard(&shown, digit, KEY_RADIX_DEC);
-  }
+// Enters a plain number as the amount being typed, so that the keys typed next go on from it as
+// from digits typed, whatever its sign, after its point too. A number in powers of ten is entered
+// finished (digits typed next would go into its exponent's place): the next digit starts a new
+// number.
+COMPLEX_STRUCT TypeShownNumber(CKeyEvaluator& calculator, const CString& plain) {
+  COMPLEX_STRUCT shown = calculator.Standard(plain, KEY_RADIX_DEC);
+  if (plain.FindOneOf(L"eE") >= 0) shown = calculator.Standard(L"Pop", KEY_RADIX_DEC);
   return shown;
 }
 
-// Backspace for the key evaluator, which has none: the number the active field shows loses its
-// last character and is typed anew in place of the entry being typed, so that an operation
-// waiting for it stays; *left is the plain text that is left. False when there is nothing to
-// take back: an empty field, or the number shown is the left operand of an operator just typed.
-bool TakeBackLastCharacter(const CString& shownNumber, const CString& outputMode, COMPLEX_STRUCT* value,
-                           CString* left) {
-  if (shownNumber.IsEmpty() || g_KeyEntryState == KEY_ENTRY_OPERATOR) return false;
+// Backspace: the last character the active field shows goes, and an operation waiting for the
+// amount stays. The amount being typed loses its last character (a sign left alone goes with it:
+// nothing left is 0 typed); an amount only shown (a result, a number tapped or kept) is typed anew
+// without it, and a number in powers of ten, never typed digit by digit, goes whole. False when
+// there is nothing to take back: an empty field, or the amount shown is the left operand of an
+// operator just typed.
+bool TakeBackLastCharacter(CKeyEvaluator& calculator, const CString& shownNumber, const CString& outputMode) {
+  if (shownNumber.IsEmpty() || calculator.EntryState() == KEY_ENTRY_OPERATOR) return false;
+  if (calculator.IsTyping()) {
+    calculator.Standard(L"DeleteDigit", KEY_RADIX_DEC);
+    if (calculator.TypedText() == L"-") calculator.Standard(L"DeleteDigit", KEY_RADIX_DEC);
+    if (calculator.TypedText().empty()) calculator.Standard(L"0", KEY_RADIX_DEC);
+    return true;
+  }
   CString plain = PlainShownNumber(shownNumber, outputMode);
-  // A number in powers of ten was never typed digit by digit: it goes whole.
   if (plain.FindOneOf(L"eE") >= 0) plain.Empty();
   if (!plain.IsEmpty()) plain.Delete(plain.GetLength() - 1);
   if (plain.IsEmpty() || plain == L"-") plain = L"0";
-  // The clear key drops the entry being typed (and everything when none is being typed).
-  KeyEvaluateStandard(nullptr, L".", KEY_RADIX_DEC);
-  *value = TypeShownNumber(plain);
-  *left = plain;
+  // With nothing typed the clear key clears the whole calculation.
+  calculator.Standard(L".", KEY_RADIX_DEC);
+  TypeShownNumber(calculator, plain);
   return true;
 }
-
-bool IsEntryBeingTyped() { return g_KeyEntryState == KEY_ENTRY_INTEGER || g_KeyEntryState == KEY_ENTRY_FRACTION; }
 
 // A digit or the decimal point: the keys that type an amount.
 bool IsTypingToken(const std::wstring& token) {
   return token == L".." || (token.size() == 1 && token[0] >= L'0' && token[0] <= L'9');
 }
 
-// The plain text of the entry being typed after a digit or the point, as the user typed it: the
-// text shown before with the key added when the key went on with that entry, else the key alone.
-// The evaluator's own value of a long entry is rounded (and its fraction digits are added one by
-// one), so the field shows this text rather than that value.
-CString TypedEntryText(const CString& before, bool continuing, const std::wstring& token) {
-  const bool point = token == L"..";
-  if (!continuing || before.IsEmpty()) return point ? CString(L"0.") : CString(token.c_str());
-  if (point) return before.Find(L'.') >= 0 ? before : before + L".";
-  // A lone zero gives way to the next digit, as in the evaluator's value; its sign stays.
-  if (before == L"0" || before == L"-0") return before.Left(before.GetLength() - 1) + token.c_str();
-  return before + token.c_str();
-}
-
-// What the active field shows after a key: the entry being typed as it was typed (the evaluator's
-// own value of a long entry is rounded), else the evaluator's value.
-CString ActiveAmountText(const CString& typed, double value) {
-  if (!typed.IsEmpty() && IsEntryBeingTyped()) return typed;
+// What the active field shows after a key: the amount being typed as it was typed (its value, read
+// whole, shows rounded), else the evaluator's value.
+CString ActiveAmountText(const CKeyEvaluator& calculator, double value) {
+  if (calculator.IsTyping()) return CString(calculator.TypedText().c_str());
   CString shown;
-  FormatActiveNumber(shown, value, g_KeyEntryState, g_FractionDigitCount);
+  FormatActiveNumber(shown, value, calculator.EntryState(), calculator.FractionDigits());
   return shown;
 }
 
-// The amount a memory register holds, as plain text the evaluator takes: the converter stores a
-// plain number; the calculator writes powers of ten as "exp" ("1.5exp-9", "2.5exp020"; memories
-// kept from before the exponent took its sign bare have "1.5exp(-9)") and,
-// under "European", the comma glyph as its point. Empty when the register holds no decimal
-// amount (nothing stored, a hexadecimal or complex value).
-CString MemoryAmountText(const CString& memory) {
-  CString text(memory);
-  TrimSpace(text);
-  text.Replace(L"exp(", L"e");
-  text.Replace(L"exp", L"e");
-  text.Remove(L')');
-  text.Replace(GLYPH_COMMA, L'.');
-  const std::string bytes = WideToUtf8(text.str());
-  if (bytes.empty() || bytes.size() > CONVERTER_NUMBER_BYTES) return CString();
-  char* end = nullptr;
-  const double value = std::strtod(bytes.c_str(), &end);
-  if (*end != 0 || !std::isfinite(value) || !IsShownAmount(text)) return CString();
-  return text;
+// Whether the active field shows an amount in powers of ten.
+bool FieldShowsPowersOfTen(double x) {
+  const double magnitude = std::fabs(x);
+  return (magnitude < 0.0001 && x != 0) || magnitude >= kWholeAmountBound;
+}
+
+// An amount as plain text the evaluator takes: the fewest digits that read back as it, in powers
+// of ten where the field shows it so.
+CString AmountText(double amount) {
+  if (amount == 0) return CString(L"0");
+  char buffer[64];
+  const std::to_chars_result written =
+      std::to_chars(buffer, buffer + sizeof buffer, amount,
+                    FieldShowsPowersOfTen(amount) ? std::chars_format::scientific : std::chars_format::fixed);
+  return CString(std::string(buffer, written.ptr).c_str());
 }
 
 // The active field shows `shown` (plain text) with the convention's marks, and the other field
@@ -167,12 +137,12 @@ void ShowAndConvert(CONVERTER_PAIR& pair, CString shown, CUnitConvert& engine, c
 // The amount shown as the first operand of what follows (after "=", or before an operator with
 // nothing begun): the evaluator holds it alone, as a finished entry, so that an operator goes on
 // from it and a digit starts a new amount.
-void ContinueFromResult(const CString& shownNumber, const CString& outputMode) {
-  ResetKeyEvaluator();
+void ContinueFromResult(CKeyEvaluator& calculator, const CString& shownNumber, const CString& outputMode) {
+  calculator.Reset();
   if (!IsShownAmount(shownNumber)) return;
   ClearCalcError();
-  KeyEvaluateStandard(nullptr, PlainShownNumber(shownNumber, outputMode), KEY_RADIX_DEC);
-  KeyEvaluateStandard(nullptr, L"Pop", KEY_RADIX_DEC);
+  calculator.Standard(PlainShownNumber(shownNumber, outputMode), KEY_RADIX_DEC);
+  calculator.Standard(L"Pop", KEY_RADIX_DEC);
 }
 
 void TrimTrailingZerosAndPoint(std::string& text) {
@@ -243,9 +213,8 @@ double ReadShownNumber(const CString& text, const CString& outputMode) {
   return std::atof(bytes.c_str());
 }
 
-void FormatActiveNumber(CString& text, double x, int entryState, double fractionDigits) {
-  const double magnitude = std::fabs(x);
-  if ((magnitude < 0.0001 && x != 0) || magnitude >= kWholeAmountBound) {
+void FormatActiveNumber(CString& text, double x, int entryState, int fractionDigits) {
+  if (FieldShowsPowersOfTen(x)) {
     wchar_t buffer[1024];
     FormatResult(x, 12, 1, buffer, 0);
     text = buffer;
@@ -310,7 +279,7 @@ BOOL ConvertUnit(CUnitConvert& engine, const CString& fromName, double x, const 
   return FALSE;
 }
 
-void ProcessConverterKey(CONVERTER_PAIR& pair, const wchar_t* token, CUnitConvert& engine,
+void ProcessConverterKey(CKeyEvaluator& calculator, CONVERTER_PAIR& pair, const wchar_t* token, CUnitConvert& engine,
                          const CString& outputMode) {
   if (!token) return;
   const std::wstring key(token);
@@ -329,62 +298,61 @@ void ProcessConverterKey(CONVERTER_PAIR& pair, const wchar_t* token, CUnitConver
   const bool typing = IsTypingToken(key);
   // With nothing being typed and no operator waiting - a result shown, or nothing begun - a digit
   // or the point starts a new amount, and the operation a repeated "=" would do goes with the old.
-  if (typing && g_KeyEntryState == KEY_ENTRY_IDLE) RestartConverterEvaluator(CString(), outputMode);
+  if (typing && calculator.EntryState() == KEY_ENTRY_IDLE) RestartConverterEvaluator(calculator, CString(), outputMode);
   // An operator with nothing begun goes on from the amount the field shows, wherever that came
   // from: a result, the other field left by Tab, an amount kept from the last run.
-  if (!typing && !backspace && !equals && g_KeyEntryState == KEY_ENTRY_IDLE)
-    ContinueFromResult(pair.activeNumber, outputMode);
-  const bool continuing = IsEntryBeingTyped();
-  CString typed;  // the plain text of the entry being typed, as typed
-  if (typing) {
-    typed = TypedEntryText(PlainShownNumber(pair.activeNumber, outputMode), continuing, key);
-    // Only the amount being typed has a length limit, counted as typed (the group marks the field
-    // adds do not count): a result however long, an operator or "=" always goes on.
-    if (typed.GetLength() > CONVERTER_MAX_NUMBER_LENGTH) return;
-  }
+  if (!typing && !backspace && !equals && calculator.EntryState() == KEY_ENTRY_IDLE)
+    ContinueFromResult(calculator, pair.activeNumber, outputMode);
   ClearCalcError();
   // "=" with nothing pending repeats the last operation on the value shown, or keeps that value:
   // here it is the active field's amount.
-  g_KeyDisplayValue = pair.activeNumber.IsEmpty() ? 0 : ReadShownNumber(pair.activeNumber, outputMode);
+  calculator.SetIdleValue(pair.activeNumber.IsEmpty() ? 0 : ReadShownNumber(pair.activeNumber, outputMode));
   COMPLEX_STRUCT value{};
   if (backspace) {
-    if (!TakeBackLastCharacter(pair.activeNumber, outputMode, &value, &typed)) return;
+    if (!TakeBackLastCharacter(calculator, pair.activeNumber, outputMode)) return;
+    value = calculator.Shown();
   } else {
-    KeyEvaluateStandard(&value, token, KEY_RADIX_DEC);
+    value = calculator.Standard(token, KEY_RADIX_DEC);
+    // Only the amount being typed has a length limit, counted as typed (the group marks the field
+    // adds do not count): a result however long, an operator or "=" always goes on.
+    if (typing && calculator.TypedText().size() > static_cast<size_t>(CONVERTER_MAX_NUMBER_LENGTH)) {
+      calculator.Standard(L"DeleteDigit", KEY_RADIX_DEC);
+      return;
+    }
   }
   if (const CString error = KeyEvaluatorErrorText(value); !error.IsEmpty()) {
     // An amount whose expression failed shows the failure, never a number, and converts to
     // nothing; the evaluator starts afresh, so the next key begins a new amount.
     pair.activeNumber = error;
     pair.otherNumber.Empty();
-    RestartConverterEvaluator(CString(), outputMode);
+    RestartConverterEvaluator(calculator, CString(), outputMode);
     return;
   }
-  ShowAndConvert(pair, ActiveAmountText(typed, value.re), engine, outputMode);
-  if (equals) ContinueFromResult(pair.activeNumber, outputMode);
+  ShowAndConvert(pair, ActiveAmountText(calculator, value.re), engine, outputMode);
+  if (equals) ContinueFromResult(calculator, pair.activeNumber, outputMode);
 }
 
-void RecallConverterAmount(CONVERTER_PAIR& pair, const CString& memoryText, CUnitConvert& engine,
-                           const CString& outputMode) {
-  const CString amount = MemoryAmountText(memoryText);
-  if (amount.IsEmpty()) return;
-  if (IsEntryBeingTyped()) {
+void RecallConverterAmount(CKeyEvaluator& calculator, CONVERTER_PAIR& pair, std::optional<double> memory,
+                           CUnitConvert& engine, const CString& outputMode) {
+  if (!memory || !std::isfinite(*memory)) return;
+  const CString amount = AmountText(*memory);
+  if (calculator.IsTyping()) {
     // The clear key drops the entry being typed; an operation waiting for it stays.
-    KeyEvaluateStandard(nullptr, L".", KEY_RADIX_DEC);
-  } else if (g_KeyEntryState != KEY_ENTRY_OPERATOR) {
+    calculator.Standard(L".", KEY_RADIX_DEC);
+  } else if (calculator.EntryState() != KEY_ENTRY_OPERATOR) {
     // A result shown, an error, or nothing begun: the amount is a new one.
-    RestartConverterEvaluator(CString(), outputMode);
+    RestartConverterEvaluator(calculator, CString(), outputMode);
   }
   ClearCalcError();
-  const COMPLEX_STRUCT value = TypeShownNumber(amount);
-  ShowAndConvert(pair, ActiveAmountText(amount, value.re), engine, outputMode);
+  const COMPLEX_STRUCT value = TypeShownNumber(calculator, amount);
+  ShowAndConvert(pair, ActiveAmountText(calculator, value.re), engine, outputMode);
 }
 
-void RestartConverterEvaluator(const CString& shownNumber, const CString& outputMode) {
+void RestartConverterEvaluator(CKeyEvaluator& calculator, const CString& shownNumber, const CString& outputMode) {
   ClearCalcError();
-  KeyEvaluateStandard(nullptr, L".", KEY_RADIX_DEC);
-  KeyEvaluateStandard(nullptr, L".", KEY_RADIX_DEC);
-  if (IsShownAmount(shownNumber)) TypeShownNumber(PlainShownNumber(shownNumber, outputMode));
+  calculator.Standard(L".", KEY_RADIX_DEC);
+  calculator.Standard(L".", KEY_RADIX_DEC);
+  if (IsShownAmount(shownNumber)) TypeShownNumber(calculator, PlainShownNumber(shownNumber, outputMode));
 }
 
 CString CurrencyStatusText(const char* firstLine) {

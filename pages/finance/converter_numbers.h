@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
+#include "engine/key_evaluator.h"
 #include "pages/finance/unit_convert.h"
 #include "platform/core/comma_glyph.h"
 #include "platform/core/cstring.h"
@@ -40,11 +42,11 @@ CString PlainShownNumber(const CString& text, const CString& outputMode);
 // no number (an error text) reads as 0.
 double ReadShownNumber(const CString& text, const CString& outputMode);
 
-// The active field's text of x while the key evaluator is in entryState with fractionDigits
-// typed after the point: scientific below 1e-4 and from 1e15 on (every whole number below is
+// The active field's text of x while the field's key evaluator is in entryState with
+// fractionDigits typed after the point: scientific below 1e-4 and from 1e15 on (every whole number below is
 // shown with all its digits), else 15 significant digits, with typed trailing zeros and a typed
 // point kept visible; upper case. No marks.
-void FormatActiveNumber(CString& text, double x, int entryState, double fractionDigits);
+void FormatActiveNumber(CString& text, double x, int entryState, int fractionDigits);
 // The other field's text of a result: for |r| <= 1e12 (and not below 1e-8 unless 0) in fixed
 // notation with at most eight decimals and at most the 15 significant digits every double holds,
 // trailing zeros dropped, but "%.10e" ("2.7777777778e-007") below 1e-4 where the eight decimals
@@ -65,8 +67,8 @@ struct CONVERTER_PAIR {
   CString activeName;    // the unit or currency of the active field
   CString otherName;
 };
-// One calculator key for the active field: the token goes to the immediate-execution key
-// evaluator, the field shows the amount being typed as it was typed, or else the value the
+// One calculator key for the active field: the token goes to the field's immediate-execution key
+// evaluator `calculator`, the field shows the amount being typed as it was typed, or else the value the
 // evaluator returns, and that amount as shown is converted into the other field (a failure shows
 // the engine's error text there). A digit or point that would make the amount being typed longer
 // than CONVERTER_MAX_NUMBER_LENGTH characters (as typed) is refused; every other key goes through
@@ -79,22 +81,21 @@ struct CONVERTER_PAIR {
 // When the evaluator fails (1/0=) or its value is out of range, the active field shows the
 // engine's text for it ("Division error"), the other field is emptied and the evaluator cleared:
 // the next key starts a new amount, and Backspace takes the error text away.
-void ProcessConverterKey(CONVERTER_PAIR& pair, const wchar_t* token, CUnitConvert& engine,
+void ProcessConverterKey(CKeyEvaluator& calculator, CONVERTER_PAIR& pair, const wchar_t* token, CUnitConvert& engine,
                          const CString& outputMode);
 
-// The memory recall key: the amount a memory register holds (the converter's "M" stores a plain
-// number; the calculator's own memory texts are read too) takes the place of the amount being typed,
-// as the operand an operation waits for, or as a new amount after a result; digits typed next go
-// on from it, as after a tap. The other field shows it converted. A register that holds no decimal
-// amount (empty, hexadecimal, complex) changes nothing.
-void RecallConverterAmount(CONVERTER_PAIR& pair, const CString& memoryText, CUnitConvert& engine,
-                           const CString& outputMode);
+// The memory recall key: the amount a memory register holds takes the place of the amount being
+// typed, as the operand an operation waits for, or as a new amount after a result; digits typed
+// next go on from it, as after a tap. The other field shows it converted. A register that holds no
+// amount (empty, or a complex value) changes nothing.
+void RecallConverterAmount(CKeyEvaluator& calculator, CONVERTER_PAIR& pair, std::optional<double> memory,
+                           CUnitConvert& engine, const CString& outputMode);
 
 // A tap on a value field: the key evaluator is cleared (the clear token twice) and, when the
 // tap made the field active, continues from the number the field shows (marks taken out): digits
 // typed next go on from it, after its point too. An empty number (a tap on the field already
 // active) or a text that is no amount (an error text) only clears.
-void RestartConverterEvaluator(const CString& shownNumber, const CString& outputMode);
+void RestartConverterEvaluator(CKeyEvaluator& calculator, const CString& shownNumber, const CString& outputMode);
 
 // The status line of the currency mode from the first line of "currency.dat": the characters
 // '#', 'D', 'a', 't', 'e', ':' and blank removed from its start, trailing white space removed.

@@ -102,7 +102,7 @@ void CQuorvenCalConverterWnd::SetMode(BYTE mode) {
   // The key evaluator may remember an operation of the calculator's, which "=" would repeat on
   // an amount: the converters start it afresh.
   if (mode == CONVERTER_MODE_UNITS || mode == CONVERTER_MODE_CURRENCY)
-    RestartConverterEvaluator(CString(), g_OutputMode);
+    RestartConverterEvaluator(m_Calculator, CString(), g_OutputMode);
   switch (mode) {
     case CONVERTER_MODE_CONSTANTS:
     case CONVERTER_MODE_SUBGROUPS:
@@ -225,18 +225,16 @@ void CQuorvenCalConverterWnd::ChangePair(Change change) {
 }
 
 void CQuorvenCalConverterWnd::ProcessKey(const CString& token) {
-  ChangePair([&](CONVERTER_PAIR& pair) { ProcessConverterKey(pair, token, m_UnitConvert, g_OutputMode); });
+  ChangePair([&](CONVERTER_PAIR& pair) { ProcessConverterKey(m_Calculator, pair, token, m_UnitConvert, g_OutputMode); });
 }
 
 void CQuorvenCalConverterWnd::FormatNumber(CString& text, const double& x) {
-  FormatActiveNumber(text, x, g_KeyEntryState, g_FractionDigitCount);
+  FormatActiveNumber(text, x, m_Calculator.EntryState(), m_Calculator.FractionDigits());
 }
 
 void CQuorvenCalConverterWnd::RecallMemory() {
   ChangePair([&](CONVERTER_PAIR& pair) {
-    CString memory;
-    GetHost()->GetMemoryText(memory);
-    RecallConverterAmount(pair, memory, m_UnitConvert, g_OutputMode);
+    RecallConverterAmount(m_Calculator, pair, GetHost()->GetMemoryAmount(), m_UnitConvert, g_OutputMode);
   });
 }
 
@@ -283,6 +281,6 @@ LRESULT CQuorvenCalConverterWnd::OnEditBoxClicked(WPARAM wParam, LPARAM) {
     if (full != taken) active.field.SetText(full, label);
     taken = full;
   }
-  RestartConverterEvaluator(taken, g_OutputMode);
+  RestartConverterEvaluator(m_Calculator, taken, g_OutputMode);
   return 0;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/quorven_cal_edit.h"
+#include "engine/key_evaluator.h"
 #include "pages/finance/converter_host.h"
 #include "pages/finance/unit_convert.h"
 #include "platform/mfc/afxwin.h"
@@ -89,6 +90,8 @@ class CQuorvenCalConverterWnd : public CWnd {
   void FormatNumber(CString& text, const double& x);
   // The pad's memory recall: the display's current memory register into the active amount.
   void RecallMemory();
+  // Empties the calculation of the active field (the operation a repeated "=" would do stays).
+  void ResetCalculator() { m_Calculator.Reset(); }
   // Sends the chosen constant's value to the main display (the "to" hot spot of the constants modes).
   void SendConstantToDisplay();
 
@@ -180,6 +183,8 @@ class CQuorvenCalConverterWnd : public CWnd {
   BYTE m_bUnitToActive = 0;
   BYTE m_bCurrencyToActive = 0;
   CUnitConvert m_UnitConvert;
+  // The calculator of the active field.
+  CKeyEvaluator m_Calculator;
 
  protected:
   DECLARE_MESSAGE_MAP()

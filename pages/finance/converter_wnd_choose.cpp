@@ -38,7 +38,7 @@ void CQuorvenCalConverterWnd::ChooseCategory(BYTE row, const CString& category) 
     side.row = chosen.row;
     side.field.SetText(CString(), chosen.symbol);
   }
-  RestartConverterEvaluator(CString(), g_OutputMode);
+  RestartConverterEvaluator(m_Calculator, CString(), g_OutputMode);
   if (m_hWnd) Invalidate(FALSE);
 }
 

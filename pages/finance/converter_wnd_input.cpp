@@ -142,7 +142,7 @@ LRESULT CQuorvenCalConverterWnd::OnToolKey(WPARAM wParam, LPARAM) {
   const bool valueModes = m_nMode == CONVERTER_MODE_UNITS || m_nMode == CONVERTER_MODE_CURRENCY;
   if (!valueModes) {
     if (code != 9) return 0;
-    RestartConverterEvaluator(CString(), g_OutputMode);
+    RestartConverterEvaluator(m_Calculator, CString(), g_OutputMode);
     return 1;
   }
   const bool currency = m_nMode == CONVERTER_MODE_CURRENCY;
@@ -155,14 +155,14 @@ LRESULT CQuorvenCalConverterWnd::OnToolKey(WPARAM wParam, LPARAM) {
     from.SetActive(toActive ? FALSE : TRUE);
     to.SetActive(toActive ? TRUE : FALSE);
     // The next digit starts a new number in the newly active field.
-    RestartConverterEvaluator(CString(), g_OutputMode);
+    RestartConverterEvaluator(m_Calculator, CString(), g_OutputMode);
   } else if (code == L'G' || code == 27) {
     CString number, label;
     from.GetText(number, label);
     from.SetText(CString(), label);
     to.GetText(number, label);
     to.SetText(CString(), label);
-    RestartConverterEvaluator(CString(), g_OutputMode);
+    RestartConverterEvaluator(m_Calculator, CString(), g_OutputMode);
   } else if ((code >= L'0' && code <= L'9') || code == 8 || code == L'+' || code == L'-' || code == L'*' ||
              code == L'/') {
     const wchar_t token[2] = {static_cast<wchar_t>(code), 0};
@@ -176,9 +176,10 @@ LRESULT CQuorvenCalConverterWnd::OnToolKey(WPARAM wParam, LPARAM) {
   } else if (code == L'M') {
     CString shown, label;
     ActiveField().GetText(shown, label);
-    // An error text is no amount: it is not stored.
+    // An error text is no amount: it is not stored; an empty field empties the register.
     if (!shown.IsEmpty() && !IsShownAmount(shown)) return 1;
-    GetHost()->SetMemoryText(PlainShownNumber(shown, g_OutputMode));
+    GetHost()->SetMemoryAmount(shown.IsEmpty() ? std::nullopt
+                                               : std::optional<double>(ReadShownNumber(shown, g_OutputMode)));
   }
   return 1;
 }

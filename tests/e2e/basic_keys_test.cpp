@@ -29,6 +29,7 @@ struct GRID_KEY_STRUCT {
 constexpr GRID_KEY_STRUCT kGridKeys[] = {
     {0, "exp", false, 5},  {0, "x^y", false, 8}, {0, "x2", false, 9},    {0, "x3", false, 10},
     {0, "10^x", true, 6},  {0, "sqrt", true, 9}, {0, "cbrt", true, 10},  {0, "%", true, 11},
+    {0, "xroot", true, 8},
     {1, "tan", false, 8},  {1, "pi", false, 11}, {1, "asin", true, 6},   {1, "1/x", true, 11},
     {2, "base", false, 2}, {2, "word", true, 2}, {2, "A", false, 6},     {2, "B", false, 7},
     {2, "C", false, 8},    {2, "D", false, 9},   {2, "E", false, 10},    {2, "F", false, 11},
@@ -51,6 +52,11 @@ std::vector<ScriptStep> StepsOfKey(const std::string& key, int mode) {
   if (key.rfind("typed:", 0) == 0) return e2e::Steps(e2e::Typed(key.substr(6)) + "; key RETURN");
   if (key == "enter") return e2e::Steps("key RETURN");
   if (key == "back") return e2e::Steps("key BACKSPACE");
+  // The answer key is the pad's "=" under SHIFT.
+  if (key == "ans")
+    return TapGridCell(kShiftCell) +
+           std::vector<ScriptStep>{e2e::TapAt([](CMainFrame& frame) { return e2e::PadKey(frame, L'='); })} +
+           e2e::Steps("wait 20");
   for (const GRID_KEY_STRUCT& grid : kGridKeys) {
     if (grid.mode != mode || key != grid.key) continue;
     std::vector<ScriptStep> steps = grid.shifted ? TapGridCell(kShiftCell) : std::vector<ScriptStep>{};

@@ -2,29 +2,16 @@
 
 #include <cmath>
 #include <cwchar>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/key_evaluator.h"
 
 namespace {
 
 enum Mode { STANDARD, RPN };
-
-// A fresh evaluator with nothing remembered, in degrees.
-void Restart(int wordSize = 8) {
-  ClearCalcError();
-  ResetKeyEvaluator();
-  ForgetLastKeyOperation();
-  g_WordSize = wordSize;
-  SetAngleMode(ANGLE_DEG);
-}
-
-class KeyEvaluatorTest : public ::testing::Test {
- protected:
-  void SetUp() override { Restart(); }
-  void TearDown() override { Restart(); }
-};
 
 // Keys are written separated by blanks; "neg" stands for the sign-change key (U+2212). A single
 // digit goes with the row's radix code, every other token with the decimal one, as the display
@@ -47,15 +34,12 @@ bool IsDigitKey(const std::wstring& token) {
   return token.size() == 1 && ((token[0] >= L'0' && token[0] <= L'9') || (token[0] >= L'A' && token[0] <= L'F'));
 }
 
-// Feeds the keys one by one to the shared evaluator and returns the real part shown after each.
-std::vector<double> Type(Mode mode, int radixCode, const wchar_t* keys) {
+// Feeds the keys one by one to an evaluator and returns the real part shown after each.
+std::vector<double> Type(CKeyEvaluator& evaluator, Mode mode, int radixCode, const wchar_t* keys) {
   std::vector<double> shown;
   for (const std::wstring& token : SplitKeys(keys)) {
     int code = IsDigitKey(token) ? radixCode : KEY_RADIX_DEC;
-    COMPLEX_STRUCT out{-99, -99};
-    COMPLEX_STRUCT value = mode == STANDARD ? KeyEvaluateStandard(&out, token.c_str(), code)
-                                            : KeyEvaluateRPN(&out, token.c_str(), code);
-    EXPECT_EQ(out.re, value.re) << "the result is also written to out";
+    COMPLEX_STRUCT value = mode == STANDARD ? evaluator.Standard(token.c_str(), code) : evaluator.Rpn(token.c_str(), code);
     shown.push_back(value.re);
   }
   return shown;
@@ -71,15 +55,38 @@ struct Case {
   int wordSize;
 };
 
-void RunCases(const std::vector<Case>& cases) {
-  for (const auto& c : cases) {
-    Restart(c.wordSize);
-    std::vector<double> shown = Type(c.mode, c.radixCode, c.keys);
-    ASSERT_EQ(shown.size(), c.shown.size()) << c.what;
-    for (size_t i = 0; i < shown.size(); ++i) EXPECT_DOUBLE_EQ(shown[i], c.shown[i]) << c.what << ", key " << i + 1;
-    EXPECT_EQ(g_ErrorCode, c.error) << c.what;
+// Every test starts from a fresh evaluator with nothing remembered, in degrees.
+class KeyEvaluatorTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Restart(); }
+  void TearDown() override {
+    ClearCalcError();
+    g_WordSize = 8;
   }
-}
+
+  void Restart(int wordSize = 8) {
+    ClearCalcError();
+    evaluator_ = std::make_unique<CKeyEvaluator>();
+    g_WordSize = wordSize;
+    SetAngleMode(ANGLE_DEG);
+  }
+  CKeyEvaluator& Evaluator() { return *evaluator_; }
+  std::vector<double> Type(Mode mode, int radixCode, const wchar_t* keys) {
+    return ::Type(*evaluator_, mode, radixCode, keys);
+  }
+  void RunCases(const std::vector<Case>& cases) {
+    for (const auto& c : cases) {
+      Restart(c.wordSize);
+      std::vector<double> shown = Type(c.mode, c.radixCode, c.keys);
+      ASSERT_EQ(shown.size(), c.shown.size()) << c.what;
+      for (size_t i = 0; i < shown.size(); ++i) EXPECT_DOUBLE_EQ(shown[i], c.shown[i]) << c.what << ", key " << i + 1;
+      EXPECT_EQ(g_ErrorCode, c.error) << c.what;
+    }
+  }
+
+ private:
+  std::unique_ptr<CKeyEvaluator> evaluator_;
+};
 
 constexpr int BIN = KEY_RADIX_BIN, OCT = KEY_RADIX_OCT, DEC = KEY_RADIX_DEC, HEX = KEY_RADIX_HEX;
 
@@ -106,7 +113,6 @@ TEST_F(KeyEvaluatorTest, ImmediateExecution) {
       {"not in an 8-bit word", STANDARD, DEC, L"5 not", {5, 250}, 0, 8},
       {"not in a 32-bit word", STANDARD, DEC, L"0 not", {0, 4294967295.0}, 0, 32},
       {"bit operators rank lowest", STANDARD, DEC, L"12 and 10 + 1 =", {12, 12, 10, 10, 1, 8}, 0, 8},
-      {"DoNothing applies the last pending operator", STANDARD, DEC, L"4 Pop 1 / 4 DoNothing", {4, 4, 1, 1, 4, 0.25}, 0, 8},
       {"integer digits append", STANDARD, DEC, L"12 3", {12, 123}, 0, 8},
       {"a number text is one entry", STANDARD, DEC, L"1.5 + 1e3 =", {1.5, 1.5, 1000, 1001.5}, 0, 8},
       {"a scientific result typed back", STANDARD, DEC, L"1.5000000000e+012 + 1 =", {1.5e12, 1.5e12, 1, 1.5e12 + 1}, 0, 8},
@@ -201,7 +207,7 @@ TEST_F(KeyEvaluatorTest, LongNumbersAreTheNumberTheirDigitsSpell) {
   }
   Restart();
   Type(STANDARD, DEC, L"0 0 .. 5 0");
-  EXPECT_EQ(g_KeyEvaluator.TypedText(), L"0.50");
+  EXPECT_EQ(Evaluator().TypedText(), L"0.50");
 }
 
 TEST_F(KeyEvaluatorTest, ReversePolishEntry) {
@@ -229,11 +235,11 @@ TEST_F(KeyEvaluatorTest, ReversePolishEntry) {
 
 TEST_F(KeyEvaluatorTest, ClearingTwiceLeavesTheEvaluatorEmpty) {
   EXPECT_EQ(Type(STANDARD, DEC, L"2 + 3 .").back(), 0);
-  EXPECT_EQ(g_KeyOperandCount, 2);  // the first clear only takes back the digits typed
-  EXPECT_EQ(g_KeyEvaluator.TypedText(), L"");
+  EXPECT_EQ(Evaluator().OperandCount(), 2);  // the first clear only takes back the digits typed
+  EXPECT_EQ(Evaluator().TypedText(), L"");
   Type(STANDARD, DEC, L".");
-  EXPECT_EQ(g_KeyOperandCount, 0);
-  EXPECT_EQ(g_KeyEntryState, KEY_ENTRY_IDLE);
+  EXPECT_EQ(Evaluator().OperandCount(), 0);
+  EXPECT_EQ(Evaluator().EntryState(), KEY_ENTRY_IDLE);
   EXPECT_DOUBLE_EQ(Type(STANDARD, DEC, L"5 =")[1], 5);  // nothing of "+" is left
 }
 
@@ -241,7 +247,7 @@ TEST_F(KeyEvaluatorTest, EntryStateAndFractionCount) {
   struct Case {
     const wchar_t* keys;
     int state;
-    double fractionDigits;
+    int fractionDigits;
   };
   const Case cases[] = {
       {L"7", KEY_ENTRY_INTEGER, 0},  {L"7 +", KEY_ENTRY_OPERATOR, 0}, {L"7 .. 0 0", KEY_ENTRY_FRACTION, 2},
@@ -250,8 +256,8 @@ TEST_F(KeyEvaluatorTest, EntryStateAndFractionCount) {
   for (const auto& c : cases) {
     Restart();
     Type(STANDARD, DEC, c.keys);
-    EXPECT_EQ(g_KeyEntryState, c.state) << c.keys;
-    EXPECT_EQ(g_FractionDigitCount, c.fractionDigits) << c.keys;
+    EXPECT_EQ(Evaluator().EntryState(), c.state) << c.keys;
+    EXPECT_EQ(Evaluator().FractionDigits(), c.fractionDigits) << c.keys;
   }
 }
 
@@ -286,34 +292,29 @@ TEST_F(KeyEvaluatorTest, FractionDigitsMakeTheNumberTheirDigitsSpell) {
 }
 
 // The repeated "=" uses the evaluator's own record of its last binary operation: a reset keeps
-// it, and evaluations of typed lines (which write the engine's last operator and operand) do not
-// change it.
+// it, and evaluations of typed lines do not change it.
 TEST_F(KeyEvaluatorTest, RepeatRemembersTheLastOperation) {
   Type(STANDARD, DEC, L"2 + 3 * 4 =");
-  EXPECT_EQ(g_KeyEvaluator.lastOperand, 12);
-  EXPECT_EQ(g_KeyEvaluator.lastOperator, L"+");
   COMPLEX_STRUCT line{};
   int done = 0;
   EvaluateComplex(&line, L"5*3", &done, nullptr, 0, 10);
   ASSERT_EQ(done, 1);
-  EXPECT_STREQ(g_LastOperatorName, L"*");
-  EXPECT_EQ(g_LastOperand, 3);
-  EXPECT_DOUBLE_EQ(Type(STANDARD, DEC, L"=")[0], 26);
-  ResetKeyEvaluator();
-  g_KeyDisplayValue = 1;  // with nothing held, the value its holder shows
+  EXPECT_DOUBLE_EQ(Type(STANDARD, DEC, L"=")[0], 26);  // + 12 again
+  Evaluator().Reset();
+  Evaluator().SetIdleValue(1);  // with nothing held, the value its holder shows
   EXPECT_DOUBLE_EQ(Type(STANDARD, DEC, L"=")[0], 13);
 }
 
+// A repeat that fails shows 0 and forgets the operation: "=" after it changes nothing.
 TEST_F(KeyEvaluatorTest, FailedRepeatForgetsTheOperation) {
-  g_KeyEvaluator.lastOperator = L"/";
-  g_KeyEvaluator.lastOperand = 0;
-  g_KeyDisplayValue = 5;
+  const double power = Type(STANDARD, DEC, L"2 ^ 600 =").back();
   g_ErrorCode = -8;  // the repeat starts from a clear error
-  COMPLEX_STRUCT shown = KeyEvaluateStandard(nullptr, L"=", DEC);
-  EXPECT_EQ(g_ErrorCode, -5);
+  COMPLEX_STRUCT shown = Evaluator().Standard(L"=", DEC);  // (2^600)^600 is out of range
+  EXPECT_EQ(g_ErrorCode, OUT_OF_RANGE_ERROR);
   EXPECT_EQ(shown.re, 0);
-  EXPECT_EQ(g_KeyDisplayValue, 0);
-  EXPECT_TRUE(g_KeyEvaluator.lastOperator.empty());
+  ClearCalcError();
+  EXPECT_EQ(Evaluator().Standard(L"=", DEC).re, power);
+  EXPECT_EQ(g_ErrorCode, 0);
 }
 
 // A repeated "=" does the last binary operation again, never a one-operand key typed since.
@@ -323,6 +324,95 @@ TEST_F(KeyEvaluatorTest, RepeatedEqualsSkipsOneOperandKeys) {
       {"factorial after + -1", STANDARD, DEC, L"2 + 1 neg = 3 ! =", {2, 2, 1, -1, 1, 3, 6, 5}, 0, 8},
       {"percent after + 50", STANDARD, DEC, L"1 + 50 = 200 % =", {1, 1, 50, 51, 200, 2, 52}, 0, 8},
   });
+}
+
+// "=" repeats only the binary operation "=" applied: one done inside brackets is none. A value
+// before "(" is a factor of the bracket, but the answer of "=" gives way to it.
+TEST_F(KeyEvaluatorTest, BracketsAndTheRepeatedEquals) {
+  constexpr double kPi = 3.141592653589793;
+  const struct {
+    const char* what;
+    const wchar_t* keys;
+    double shown;
+    int operands;  // left on the stack
+  } cases[] = {
+      {"= after brackets shows their value", L"( 2 + 3 ) =", 5, 1},
+      {"= = after a bracket keeps it", L"( 6 / 2 ) = =", 3, 1},
+      {"a square of a bracket, then =", L"( 4 * 5 ) x^2 =", 400, 1},
+      {"a bracket after an answer starts anew", L"2 + 3 = ( 1 + 1 ) =", 2, 1},
+      {"and repeats nothing after it", L"2 + 3 = ( 1 + 1 ) = =", 2, 1},
+      {"a number typed before a bracket is a factor", L"2 ( 3 + 4 ) =", 14, 1},
+      {"the product waits by priority", L"1 + 2 ( 3 ) =", 7, 1},
+      {"pi before a bracket", L"PI ( 2 ) =", 2 * kPi, 1},
+      {"a bracket before a bracket", L"( 1 + 1 ) ( 2 + 3 ) =", 10, 1},
+      {"a function's result before a bracket", L"9 sqrt ( 2 ) =", 6, 1},
+      {"= after the bracket's product repeats it", L"2 ( 3 ) = =", 18, 1},
+      {"an unclosed bracket closes at =", L"( 2 + 3 =", 5, 1},
+  };
+  for (const auto& c : cases) {
+    Restart();
+    EXPECT_DOUBLE_EQ(Type(STANDARD, DEC, c.keys).back(), c.shown) << c.what;
+    EXPECT_EQ(Evaluator().OperandCount(), c.operands) << c.what;
+    EXPECT_EQ(g_ErrorCode, 0) << c.what;
+  }
+}
+
+// The sign key on a finished value (an answer, a function's result) negates it; a number typed
+// right after it starts negative. An operator right after another replaces it, and what waits
+// before it is applied first.
+TEST_F(KeyEvaluatorTest, SignsAfterAnswersAndReplacedOperators) {
+  RunCases({
+      {"a number after the sign of an answer", STANDARD, DEC, L"2 + 3 = neg 4 + 1 =", {2, 2, 3, 5, -5, -4, -4, 1, -3}, 0,
+       8},
+      {"after a function's result", STANDARD, DEC, L"9 sqrt neg 4 + 1 =", {9, 3, -3, -4, -4, 1, -3}, 0, 8},
+      {"a point after it", STANDARD, DEC, L"9 sqrt neg .. 5", {9, 3, -3, -0.0, -0.5}, 0, 8},
+      {"without digits the answer is negated", STANDARD, DEC, L"2 + 3 = neg + 1 =", {2, 2, 3, 5, -5, -5, 1, -4}, 0, 8},
+      {"twice the sign goes back", STANDARD, DEC, L"9 sqrt neg neg 4", {9, 3, -3, 3, 4}, 0, 8},
+      {"a function between leaves the digits positive", STANDARD, DEC, L"9 sqrt neg x^2 4", {9, 3, -3, 9, 4}, 0, 8},
+      {"reverse Polish entry negates the top only", RPN, DEC, L"9 sqrt neg 4 +", {9, 3, -3, 4, 1}, 0, 8},
+      {"a replaced operator applies what waits", STANDARD, DEC, L"2 - 3 * - 4 =", {2, 2, 3, 3, -1, 4, -5}, 0, 8},
+      {"a power replaced by a division", STANDARD, DEC, L"8 / 2 ^ / 2 =", {8, 8, 2, 2, 4, 2, 2}, 0, 8},
+      {"inside a bracket", STANDARD, DEC, L"1 + ( 2 * + 3 ) =", {1, 1, 1, 2, 2, 2, 3, 5, 6}, 0, 8},
+  });
+}
+
+// With a limit the number typed keeps as many digits; an exponent takes at most three, and a key
+// that would take the number out of the range of normal doubles is refused. Nothing changes then.
+TEST_F(KeyEvaluatorTest, TheEntryIsBounded) {
+  const struct {
+    const char* what;
+    const wchar_t* keys;
+    double shown;
+    const wchar_t* typed;
+  } cases[] = {
+      {"a 16th digit", L"1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6", 123456789012345, L"123456789012345"},
+      {"fraction digits count", L"0 .. 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6", 0.12345678901234, L"0.12345678901234"},
+      {"exponent digits do not", L"1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 iexp 2", 123456789012345e2, L"123456789012345e2"},
+      {"a fourth exponent digit", L"1 iexp 0 0 0 5", 1, L"1e000"},
+      {"an exponent past the largest double", L"1 iexp 9 9 9", 1e99, L"1e99"},
+      {"the digit that would overflow", L"9 .. 9 iexp 3 0 8", 9.9e30, L"9.9e30"},
+      {"below the smallest normal double", L"1 iexp neg 9 9 9", 1e-99, L"1e-99"},
+      {"the sign that would take it there", L"1 iexp 3 0 8 neg", 1e308, L"1e308"},
+      {"a sign that keeps it normal", L"1 .. 5 iexp 3 0 7 neg", 1.5e-307, L"1.5e-307"},
+      {"the smallest normal doubles are typed", L"2 .. 3 iexp neg 3 0 8", 2.3e-308, L"2.3e-308"},
+      {"those below are not", L"2 .. 2 iexp neg 3 0 8", 2.2e-30, L"2.2e-30"},
+      {"a lone zero is no digit", L"0 0 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5", 123456789012345, L"123456789012345"},
+  };
+  for (const auto& c : cases) {
+    Restart();
+    Evaluator().SetEntryDigitLimit(15);
+    EXPECT_EQ(Type(STANDARD, DEC, c.keys).back(), c.shown) << c.what;
+    EXPECT_EQ(Evaluator().TypedText(), c.typed) << c.what;
+    EXPECT_EQ(g_ErrorCode, 0) << c.what;
+  }
+  // The calculation before a refused key stays: 5 + 1e99 / 1e99.
+  Restart();
+  Evaluator().SetEntryDigitLimit(15);
+  EXPECT_EQ(Type(STANDARD, DEC, L"5 + 1 iexp 9 9 9 / 1 iexp 9 9 =").back(), 6);
+  // Without a limit digits go on; the range holds all the same.
+  Restart();
+  EXPECT_EQ(Evaluator().Standard(L"1234567890123456789", DEC).re, 1234567890123456789.0);
+  EXPECT_EQ(Type(STANDARD, DEC, L"+ 1 iexp 9 9 9").back(), 1e99);
 }
 
 TEST_F(KeyEvaluatorTest, PercentOfAComplexOperandIsRefused) {
@@ -337,9 +427,9 @@ TEST_F(KeyEvaluatorTest, ErrorsOfAnOperatorStopThoseAfterIt) {
 
 TEST_F(KeyEvaluatorTest, ResetEmptiesStackAndOperators) {
   Type(STANDARD, DEC, L"( 2 + 3");
-  ResetKeyEvaluator();
-  EXPECT_EQ(g_KeyOperandCount, 0);
-  EXPECT_EQ(g_KeyEntryState, KEY_ENTRY_IDLE);
+  Evaluator().Reset();
+  EXPECT_EQ(Evaluator().OperandCount(), 0);
+  EXPECT_EQ(Evaluator().EntryState(), KEY_ENTRY_IDLE);
   EXPECT_DOUBLE_EQ(Type(STANDARD, DEC, L"4 =")[1], 4);  // nothing pending is applied
 }
 
@@ -350,7 +440,7 @@ TEST_F(KeyEvaluatorTest, ValuesPutInTheEntrysPlace) {
   CKeyEvaluator standard;
   for (const wchar_t* key : {L"1", L"2"}) standard.Standard(key, DEC);
   EXPECT_EQ(standard.PutValue(COMPLEX_STRUCT{5, 0}, false).re, 5);
-  EXPECT_EQ(standard.operandCount, 1);
+  EXPECT_EQ(standard.OperandCount(), 1);
   for (const wchar_t* key : {L"+", L"1"}) standard.Standard(key, DEC);
   EXPECT_EQ(standard.Standard(L"=", DEC).re, 6);
 
@@ -358,7 +448,7 @@ TEST_F(KeyEvaluatorTest, ValuesPutInTheEntrysPlace) {
   for (const wchar_t* key : {L"7", L"Pop", L"3"}) rpn.Rpn(key, DEC);
   rpn.PutValue(COMPLEX_STRUCT{7, 0}, true);
   EXPECT_EQ(rpn.Rpn(L"+", DEC).re, 10);
-  EXPECT_EQ(rpn.operandCount, 2);
+  EXPECT_EQ(rpn.OperandCount(), 2);
 
   CKeyEvaluator shown;
   for (const wchar_t* key : {L"7", L"/", L"2", L"="}) shown.Standard(key, DEC);
@@ -381,14 +471,14 @@ TEST_F(KeyEvaluatorTest, WaitingOperatorIsTheOneWithoutItsOperand) {
   EXPECT_EQ(e.WaitingOperator(), nullptr);
 }
 
-// Each calculation has an evaluator of its own: the shared one's reset (a page entered) and keys
-// leave another's operands, operators and last operation alone.
+// Each calculation has an evaluator of its own: another's reset and keys leave its operands,
+// operators and last operation alone.
 TEST_F(KeyEvaluatorTest, EvaluatorsAreIndependent) {
   CKeyEvaluator own;
   for (const wchar_t* key : {L"1", L"+", L"2", L"=", L"4", L"+"}) own.Standard(key, DEC);
   Type(STANDARD, DEC, L"9 * 9 =");
-  ResetKeyEvaluator();
-  ForgetLastKeyOperation();
+  Evaluator().Reset();
+  Evaluator().ForgetLastOperation();
   own.Standard(L"1", DEC);
   EXPECT_EQ(own.Standard(L"=", DEC).re, 5);
   EXPECT_EQ(own.Standard(L"=", DEC).re, 6);  // "+ 1" again
@@ -398,20 +488,19 @@ TEST_F(KeyEvaluatorTest, AFullOperandStackRefusesAnotherEntry) {
   for (Mode mode : {STANDARD, RPN}) {
     Restart();
     for (int i = 0; i < KEY_OPERAND_STACK_SIZE; ++i) {
-      COMPLEX_STRUCT out;
-      KeyEvaluateRPN(&out, std::to_wstring(i).c_str(), DEC);
-      KeyEvaluateRPN(&out, L"Pop", DEC);
+      Evaluator().Rpn(std::to_wstring(i).c_str(), DEC);
+      Evaluator().Rpn(L"Pop", DEC);
     }
-    ASSERT_EQ(g_KeyOperandCount, KEY_OPERAND_STACK_SIZE);
+    ASSERT_EQ(Evaluator().OperandCount(), KEY_OPERAND_STACK_SIZE);
     ASSERT_EQ(g_ErrorCode, 0);
-    std::vector<double> shown = Type(mode, DEC, L"7");
+    Type(mode, DEC, L"7");
     EXPECT_EQ(g_ErrorCode, -7);
-    EXPECT_EQ(g_KeyOperandCount, KEY_OPERAND_STACK_SIZE);
-    EXPECT_EQ(g_KeyOperandStack[KEY_OPERAND_STACK_SIZE - 1].re, KEY_OPERAND_STACK_SIZE - 1);
+    EXPECT_EQ(Evaluator().OperandCount(), KEY_OPERAND_STACK_SIZE);
+    EXPECT_EQ(Evaluator().Shown().re, KEY_OPERAND_STACK_SIZE - 1);
     ClearCalcError();
     Type(mode, DEC, L"PI ..");
     EXPECT_EQ(g_ErrorCode, -7);
-    EXPECT_EQ(g_KeyOperandCount, KEY_OPERAND_STACK_SIZE);
+    EXPECT_EQ(Evaluator().OperandCount(), KEY_OPERAND_STACK_SIZE);
   }
 }
 

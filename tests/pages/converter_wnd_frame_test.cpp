@@ -96,7 +96,8 @@ TEST_F(ConverterInFrameTest, TheDisplayReceivesTheMemoryAndTheConstant) {
   f->SetMode(MODE_UNIT_CONVERTER);
   headless::Pump();
   for (wchar_t k : {L'4', L'2', L'M'}) page->SendMessage(WM_TOOL_KEY, k, 0);
-  EXPECT_EQ(f->m_wndLED.GetMemoryText(), CString(L"42"));
+  ASSERT_TRUE(f->m_wndLED.GetMemoryValue().has_value());
+  EXPECT_EQ(f->m_wndLED.GetMemoryValue()->re, 42);
 
   f->SetMode(MODE_CONSTANTS);
   headless::Pump();

@@ -86,11 +86,14 @@ TEST_F(ConverterKeysTest, TappingACutResultGoesOnFromItsValue) {
   EXPECT_EQ(Number(page->m_editUnitFrom), CString(L"0.33333333"));
 }
 
-TEST_F(ConverterKeysTest, MemoryKeyHandsTheDisplayThePlainNumber) {
-  Keys(L"1234");
-  ASSERT_EQ(Number(page->m_editUnitFrom), Marks(L"1,234"));
+TEST_F(ConverterKeysTest, MemoryKeyHandsTheDisplayTheAmountShown) {
+  Keys(L"1234.5");
+  ASSERT_EQ(Number(page->m_editUnitFrom), Marks(L"1,234.5"));
   Keys(L"M");
-  EXPECT_EQ(host.memory, CString(L"1234"));
+  EXPECT_EQ(host.memory, 1234.5);
+  Keys(L"G");  // both fields emptied: M empties the register
+  Keys(L"M");
+  EXPECT_FALSE(host.memory.has_value());
 }
 
 // The pad's recall key (its own code: an "R" is the phone's letter key of 3) puts what "M" stored

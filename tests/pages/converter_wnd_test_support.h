@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,7 @@ class FakeHost : public IConverterHost {
   CSTScreenBuffer* smallButtons = nullptr;
   int toolsToggles = 0;
   std::vector<CUnitConvert*> editorTables;
-  CString memory;
+  std::optional<double> memory;
   std::vector<CString> lines;
 
   CWnd* GetFrameWnd() override { return frame; }
@@ -77,8 +78,8 @@ class FakeHost : public IConverterHost {
   CSTScreenBuffer* GetSmallButtons() override { return smallButtons; }
   void ToggleToolsPanel() override { ++toolsToggles; }
   void OpenCurrencyEditor(CUnitConvert* table) override { editorTables.push_back(table); }
-  void SetMemoryText(const CString& text) override { memory = text; }
-  void GetMemoryText(CString& text) override { text = memory; }
+  void SetMemoryAmount(std::optional<double> amount) override { memory = amount; }
+  std::optional<double> GetMemoryAmount() override { return memory; }
   void InsertLineText(const CString& text) override { lines.push_back(text); }
 
   void ClosePopup() {
@@ -153,7 +154,6 @@ class ConverterPageTest : public DataFolderTest {
     // The popup lists draw with the shipped skin.
     std::filesystem::create_directory_symlink(std::string(TALLIX_SOURCE_DIR) + "/data/Interfaces", Host("Interfaces"));
     SetProgramFolder(FromHostPath(root_));
-    ResetKeyEvaluator();
     ClearCalcError();
     ASSERT_TRUE(frame.CreateEx(0, nullptr, L"Frame", WS_POPUP | WS_VISIBLE, 0, 0, shape.width, shape.height,
                                nullptr, nullptr));
@@ -174,7 +174,6 @@ class ConverterPageTest : public DataFolderTest {
     g_ScreenScale = 1;
     g_VgaScreen = g_LandscapeScreen = g_SquareScreen = FALSE;
     g_ToolsPanelOpen = FALSE;
-    ResetKeyEvaluator();
     DataFolderTest::TearDown();
   }
 

@@ -2,10 +2,13 @@
 // reading shown numbers back, keys of the field calculator with their conversion, the currency
 // status line and a constant's value for the main display.
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "common/settings.h"
 #include "engine/engine.h"
+#include "engine/key_evaluator.h"
 #include "pages/finance/converter_numbers.h"
 #include "platform/core/utf.h"
 #include "tests/pages/units_test_support.h"
@@ -38,19 +41,23 @@ class ConverterNumbersTest : public DataFolderTest {
     g_OutputMode = CString(mode);
     return g_OutputMode;
   }
+  // A fresh calculator for the active field.
+  void NewCalculator() { calculator_ = std::make_unique<CKeyEvaluator>(); }
+  CKeyEvaluator& Calculator() { return *calculator_; }
   // Plays keys written as text: "." the point, "b" Backspace, "R" the memory recall of `memory`,
   // any other character its own token.
   void Play(CONVERTER_PAIR& pair, const wchar_t* keys, CUnitConvert& engine, const std::wstring& mode,
-            const wchar_t* memory = L"") {
+            std::optional<double> memory = std::nullopt) {
     for (const wchar_t* k = keys; *k; ++k) {
       const wchar_t key[2] = {*k, 0};
       if (*k == L'R')
-        RecallConverterAmount(pair, Marks(memory), engine, Use(mode));
+        RecallConverterAmount(Calculator(), pair, memory, engine, Use(mode));
       else
-        ProcessConverterKey(pair, *k == L'.' ? L".." : *k == L'b' ? L"\b" : key, engine, Use(mode));
+        ProcessConverterKey(Calculator(), pair, *k == L'.' ? L".." : *k == L'b' ? L"\b" : key, engine, Use(mode));
     }
   }
   CString saved_;
+  std::unique_ptr<CKeyEvaluator> calculator_ = std::make_unique<CKeyEvaluator>();
 };
 
 TEST_F(ConverterNumbersTest, ResultTexts) {
@@ -169,26 +176,26 @@ TEST_F(ConverterNumbersTest, KeysTypeIntoTheActiveFieldAndConvert) {
        L"999,999,998,000,001", L"9.99999998e+017"},
   };
   for (const Case& c : cases) {
-    ResetKeyEvaluator();
+    NewCalculator();
     CONVERTER_PAIR pair{L"0", L"0", L"kilometer", L"m"};
-    for (const wchar_t* key : c.keys) ProcessConverterKey(pair, key, engine, Use(c.mode));
+    for (const wchar_t* key : c.keys) ProcessConverterKey(Calculator(), pair, key, engine, Use(c.mode));
     EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
     EXPECT_EQ(pair.otherNumber, Marks(c.other)) << c.what;
   }
-  ResetKeyEvaluator();
+  NewCalculator();
   CONVERTER_PAIR unknown{L"0", L"0", L"furlong", L"m"};
-  ProcessConverterKey(unknown, L"7", engine, Use(kUs));
+  ProcessConverterKey(Calculator(), unknown, L"7", engine, Use(kUs));
   EXPECT_EQ(unknown.activeNumber, CString(L"7"));
   EXPECT_EQ(unknown.otherNumber, CString(L"Unknown Unit."));
 
   // A product multiplied again and again leaves the range of numbers: the engine's text, no number.
-  ResetKeyEvaluator();
+  NewCalculator();
   CONVERTER_PAIR huge{L"0", L"0", L"kilometer", L"m"};
   for (const wchar_t* key : {L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"9", L"*", L"9", L"9", L"9", L"9", L"9",
                              L"9", L"9", L"9", L"9", L"="})
-    ProcessConverterKey(huge, key, engine, Use(kUs));
+    ProcessConverterKey(Calculator(), huge, key, engine, Use(kUs));
   ASSERT_EQ(huge.activeNumber, CString(L"9.9999999800E+017"));
-  for (int i = 0; i < 64 && IsShownAmount(huge.activeNumber); ++i) ProcessConverterKey(huge, L"=", engine, Use(kUs));
+  for (int i = 0; i < 64 && IsShownAmount(huge.activeNumber); ++i) ProcessConverterKey(Calculator(), huge, L"=", engine, Use(kUs));
   EXPECT_EQ(huge.activeNumber, CString(L"Out of range error"));
   EXPECT_EQ(huge.otherNumber, CString(L""));
 }
@@ -229,7 +236,7 @@ TEST_F(ConverterNumbersTest, TheLengthLimitStopsOnlyTheAmountBeingTyped) {
        L"123,456,789,010"},
   };
   for (const Case& c : cases) {
-    ResetKeyEvaluator();
+    NewCalculator();
     CONVERTER_PAIR pair{L"0", L"0", L"kilometer", L"m"};
     Play(pair, c.keys, engine, c.mode);
     EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
@@ -260,17 +267,17 @@ TEST_F(ConverterNumbersTest, LongAmountsShowAsTyped) {
       {"typed zeros", kUs, L"100.000", L"100.000", L"0.1"},
   };
   for (const Case& c : cases) {
-    ResetKeyEvaluator();
+    NewCalculator();
     CONVERTER_PAIR pair{L"0", L"0", L"m", L"kilometer"};
     Play(pair, c.typed, engine, c.mode);
     EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
     EXPECT_EQ(pair.otherNumber, Marks(c.other)) << c.what;
     // "=" keeps the amount whole, and it goes on as the first operand.
     const double typed = ReadShownNumber(Marks(c.active), Use(c.mode));
-    ProcessConverterKey(pair, L"=", engine, Use(c.mode));
+    ProcessConverterKey(Calculator(), pair, L"=", engine, Use(c.mode));
     EXPECT_EQ(ReadShownNumber(pair.activeNumber, Use(c.mode)), typed)
         << c.what << ": " << WideToUtf8(pair.activeNumber.str());
-    for (const wchar_t* key : {L"*", L"2", L"="}) ProcessConverterKey(pair, key, engine, Use(c.mode));
+    for (const wchar_t* key : {L"*", L"2", L"="}) ProcessConverterKey(Calculator(), pair, key, engine, Use(c.mode));
     EXPECT_EQ(ReadShownNumber(pair.activeNumber, Use(c.mode)), 2 * typed)
         << c.what << ": " << WideToUtf8(pair.activeNumber.str());
   }
@@ -281,12 +288,12 @@ TEST_F(ConverterNumbersTest, LongAmountsShowAsTyped) {
 TEST_F(ConverterNumbersTest, EqualsWithNothingPendingKeepsTheAmount) {
   CUnitConvert engine;
   engine.Load(Write("units.dat", "\tmeter\tm\t!\n\tkilometer\tkm\t1000\t0\tm\n"));
-  ResetKeyEvaluator();
-  // The calculator worked out 2 * 3.
-  for (const wchar_t* key : {L"2", L"*", L"3", L"="}) KeyEvaluateStandard(nullptr, key, KEY_RADIX_DEC);
-  RestartConverterEvaluator(CString(), Use(kUs));  // the page is entered
+  NewCalculator();
+  // The calculator worked out 2 * 3 on an earlier visit.
+  for (const wchar_t* key : {L"2", L"*", L"3", L"="}) Calculator().Standard(key, KEY_RADIX_DEC);
+  RestartConverterEvaluator(Calculator(), CString(), Use(kUs));  // the page is entered
   CONVERTER_PAIR pair{L"250", L"0.25", L"m", L"km"};
-  ProcessConverterKey(pair, L"=", engine, Use(kUs));
+  ProcessConverterKey(Calculator(), pair, L"=", engine, Use(kUs));
   EXPECT_EQ(pair.activeNumber, CString(L"250"));
   EXPECT_EQ(pair.otherNumber, CString(L"0.25"));
 }
@@ -306,12 +313,12 @@ TEST_F(ConverterNumbersTest, ATapContinuesFromTheTappedFieldsNumber) {
       {"a tap on the active field clears, and + goes on from the amount shown", kUs, L"", L"8"},
   };
   for (const Case& c : cases) {
-    ResetKeyEvaluator();
+    NewCalculator();
     CONVERTER_PAIR pair{L"0", L"0", L"m", L"km"};
-    ProcessConverterKey(pair, L"7", engine, Use(c.mode));  // something pending to clear
-    ProcessConverterKey(pair, L"*", engine, Use(c.mode));
-    RestartConverterEvaluator(Marks(c.shown), Use(c.mode));
-    for (const wchar_t* key : {L"+", L"1", L"="}) ProcessConverterKey(pair, key, engine, Use(c.mode));
+    ProcessConverterKey(Calculator(), pair, L"7", engine, Use(c.mode));  // something pending to clear
+    ProcessConverterKey(Calculator(), pair, L"*", engine, Use(c.mode));
+    RestartConverterEvaluator(Calculator(), Marks(c.shown), Use(c.mode));
+    for (const wchar_t* key : {L"+", L"1", L"="}) ProcessConverterKey(Calculator(), pair, key, engine, Use(c.mode));
     EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
   }
 }
@@ -355,10 +362,10 @@ TEST_F(ConverterNumbersTest, BackspaceAndTheKeysAfterItGoOnFromTheNumberShown) {
       {"an empty field stays empty", kUs, L"", {L"\b"}, L"", L""},
   };
   for (const Case& c : cases) {
-    ResetKeyEvaluator();
+    NewCalculator();
     CONVERTER_PAIR pair{Marks(c.shown), L"", L"kilometer", L"m"};
-    RestartConverterEvaluator(Marks(c.shown), Use(c.mode));
-    for (const wchar_t* key : c.keys) ProcessConverterKey(pair, key, engine, Use(c.mode));
+    RestartConverterEvaluator(Calculator(), Marks(c.shown), Use(c.mode));
+    for (const wchar_t* key : c.keys) ProcessConverterKey(Calculator(), pair, key, engine, Use(c.mode));
     EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
     EXPECT_EQ(pair.otherNumber, Marks(c.other)) << c.what;
   }
@@ -372,30 +379,28 @@ TEST_F(ConverterNumbersTest, RecallPutsTheMemorysAmountInPlaceOfTheAmountBeingTy
   struct Case {
     const char* what;
     std::wstring mode;
-    const wchar_t* memory;  // ',' stands for the comma glyph
-    const wchar_t* keys;    // "R" the recall, "." the point
+    std::optional<double> memory;
+    const wchar_t* keys;  // "R" the recall, "." the point
     const wchar_t* active;
     const wchar_t* other;
   };
   const Case cases[] = {
-      {"into a new amount", kUs, L"1234.5", L"R", L"1,234.5", L"1,234,500"},
-      {"in place of the amount being typed", kUs, L"12", L"77R", L"12", L"12,000"},
-      {"as the operand an operation waits for", kUs, L"12", L"5+R=", L"17", L"17,000"},
-      {"in place of the operand being typed", kUs, L"12", L"5+3R=", L"17", L"17,000"},
-      {"after a result, a new amount that goes on", kUs, L"12", L"2*3=R*2=", L"24", L"24,000"},
-      {"digits typed next go on from it", kUs, L"12", L"R3.5", L"123.5", L"123,500"},
-      {"after an error", kUs, L"12", L"1/0=R+1=", L"13", L"13,000"},
-      {"the calculator's powers of ten", kUs, L"1.5exp-9", L"R", L"1.5000000000E-009", L"0.0000015"},
-      {"and as memories kept them before", kUs, L"1.5exp(-9)", L"R", L"1.5000000000E-009", L"0.0000015"},
-      {"and large ones", kUs, L"2.5exp020", L"R/1000=", L"2.5000000000E+017", L"2.50000000e+020"},
-      {"the calculator's European point", kEu, L"1234,5", L"R", L"1.234,5", L"1.234.500"},
-      {"an empty register changes nothing", kUs, L"", L"12R", L"12", L"12,000"},
-      {"nor a hexadecimal value", kUs, L"FF", L"12R", L"12", L"12,000"},
-      {"nor a complex one", kUs, L"1+2i", L"12R", L"12", L"12,000"},
+      {"into a new amount", kUs, 1234.5, L"R", L"1,234.5", L"1,234,500"},
+      {"in place of the amount being typed", kUs, 12, L"77R", L"12", L"12,000"},
+      {"as the operand an operation waits for", kUs, 12, L"5+R=", L"17", L"17,000"},
+      {"in place of the operand being typed", kUs, 12, L"5+3R=", L"17", L"17,000"},
+      {"after a result, a new amount that goes on", kUs, 12, L"2*3=R*2=", L"24", L"24,000"},
+      {"digits typed next go on from it", kUs, 12, L"R3.5", L"123.5", L"123,500"},
+      {"after an error", kUs, 12, L"1/0=R+1=", L"13", L"13,000"},
+      {"a small amount in powers of ten", kUs, 1.5e-9, L"R", L"1.5000000000E-009", L"0.0000015"},
+      {"and a large one", kUs, 2.5e20, L"R/1000=", L"2.5000000000E+017", L"2.50000000e+020"},
+      {"every digit a double holds", kUs, 1.0 / 3, L"R", L"0.3333333333333333", L"333.33333333"},
+      {"under European marks", kEu, 1234.5, L"R", L"1.234,5", L"1.234.500"},
+      {"an empty register changes nothing", kUs, std::nullopt, L"12R", L"12", L"12,000"},
   };
   for (const Case& c : cases) {
-    ResetKeyEvaluator();
-    RestartConverterEvaluator(CString(), Use(c.mode));
+    NewCalculator();
+    RestartConverterEvaluator(Calculator(), CString(), Use(c.mode));
     CONVERTER_PAIR pair{L"0", L"0", L"kilometer", L"m"};
     Play(pair, c.keys, engine, c.mode, c.memory);
     EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
@@ -413,28 +418,28 @@ TEST_F(ConverterNumbersTest, ANegativeAmountGoesOnAfterItsPointAsShown) {
     const char* what;
     std::wstring mode;
     const wchar_t* tapped;  // the field's number when the keys begin, continued from as after a tap
-    const wchar_t* memory;  // ',' stands for the comma glyph
+    std::optional<double> memory;
     const wchar_t* keys;    // "." the point, "b" Backspace, "R" the recall
     const wchar_t* active;
     const wchar_t* other;
   };
   const Case cases[] = {
-      {"Backspace leaves -5, then .3", kUs, L"0", L"", L"2-57=b.3", L"-5.3", L"-5,300"},
-      {"and +1 adds to -5.3", kUs, L"0", L"", L"2-57=b.3+1=", L"-4.3", L"-4,300"},
-      {"the recall of a stored -5, then .3 +1", kUs, L"0", L"-5", L"R.3+1=", L"-4.3", L"-4,300"},
-      {"a tap on a field showing -5, then .3 +1", kUs, L"-5", L"", L".3+1=", L"-4.3", L"-4,300"},
-      {"a tap on -5.3 goes on after its point", kUs, L"-5.3", L"", L"7", L"-5.37", L"-5,370"},
-      {"and adds to what it shows", kUs, L"-5.3", L"", L"7+1=", L"-4.37", L"-4,370"},
-      {"European marks", kEu, L"-1.234", L"", L".5+1=", L"-1.233,5", L"-1.233.500"},
-      {"a negative fraction below one", kUs, L"-0.25", L"", L"5*2=", L"-0.51", L"-510"},
-      {"Backspace down to -0, then a digit", kUs, L"-0.3", L"", L"bb5", L"-5", L"-5,000"},
-      {"and a sum after it", kUs, L"-0.3", L"", L"bb5+1=", L"-4", L"-4,000"},
-      {"a recalled -.5 goes on after its point", kUs, L"0", L"-.5", L"R5+1=", L"0.45", L"450"},
+      {"Backspace leaves -5, then .3", kUs, L"0", std::nullopt, L"2-57=b.3", L"-5.3", L"-5,300"},
+      {"and +1 adds to -5.3", kUs, L"0", std::nullopt, L"2-57=b.3+1=", L"-4.3", L"-4,300"},
+      {"the recall of a stored -5, then .3 +1", kUs, L"0", -5, L"R.3+1=", L"-4.3", L"-4,300"},
+      {"a tap on a field showing -5, then .3 +1", kUs, L"-5", std::nullopt, L".3+1=", L"-4.3", L"-4,300"},
+      {"a tap on -5.3 goes on after its point", kUs, L"-5.3", std::nullopt, L"7", L"-5.37", L"-5,370"},
+      {"and adds to what it shows", kUs, L"-5.3", std::nullopt, L"7+1=", L"-4.37", L"-4,370"},
+      {"European marks", kEu, L"-1.234", std::nullopt, L".5+1=", L"-1.233,5", L"-1.233.500"},
+      {"a negative fraction below one", kUs, L"-0.25", std::nullopt, L"5*2=", L"-0.51", L"-510"},
+      {"Backspace down to -0, then a digit", kUs, L"-0.3", std::nullopt, L"bb5", L"-5", L"-5,000"},
+      {"and a sum after it", kUs, L"-0.3", std::nullopt, L"bb5+1=", L"-4", L"-4,000"},
+      {"a recalled -0.5 goes on after its point", kUs, L"0", -0.5, L"R5+1=", L"0.45", L"450"},
   };
   for (const Case& c : cases) {
-    ResetKeyEvaluator();
+    NewCalculator();
     CONVERTER_PAIR pair{Marks(c.tapped), L"", L"kilometer", L"m"};
-    RestartConverterEvaluator(Marks(c.tapped), Use(c.mode));
+    RestartConverterEvaluator(Calculator(), Marks(c.tapped), Use(c.mode));
     Play(pair, c.keys, engine, c.mode, c.memory);
     EXPECT_EQ(pair.activeNumber, Marks(c.active)) << c.what;
     EXPECT_EQ(pair.otherNumber, Marks(c.other)) << c.what;

@@ -55,12 +55,9 @@ class DisplayTest : public ::testing::Test {
     g_OutputMode = L"United States";
     g_EnableTooltip = 1;
     g_DisplayFormat = BTN_NORM;
-    g_DisplayKeyValue = {0, 0};
     g_WordSize = 8;
     SetAngleMode(ANGLE_DEG);
     ClearCalcError();
-    ResetKeyEvaluator();
-    ForgetLastKeyOperation();
   }
   void TearDown() override { ClearCalcError(); }
 

@@ -320,29 +320,4 @@ TEST_F(DisplayTextTest, DecimalMarksCleanUpByConvention) {
   }
 }
 
-TEST_F(DisplayTextTest, ResultsBecomeMemoryTextThatReadsBackAsTokens) {
-  struct Case {
-    const char* name;
-    const wchar_t* convention;
-    const wchar_t* result;
-    bool hex;
-    const wchar_t* memory;
-  } cases[] = {
-      {"three-digit positive exponent", L"United States", L"1.5000E+005", false, L"1.5000exp005"},
-      {"three-digit negative exponent", L"United States", L"1.5000e-005", false, L"1.5000exp-005"},
-      {"short negative exponent", L"United States", L"2e-7", false, L"2exp-7"},
-      {"exponent sign at the end", L"United States", L"2e-", false, L"2exp-"},
-      {"leading minus is kept", L"United States", L"-2.5e-010", false, L"-2.5exp-010"},
-      {"both parts of a complex result", L"United States", L"1.5000e+001 -2.0000e-003i", false,
-       L"1.5000exp001 -2.0000exp-003i"},
-      {"groups removed", L"United States", L"1\u00B8234.5", false, L"1234.5"},
-      {"European groups removed", L"European", L"1.234\u00B85", false, L"1234\u00B85"},
-      {"hexadecimal untouched", L"United States", L"1E", true, L"1E"},
-  };
-  for (const Case& c : cases) {
-    g_OutputMode = c.convention;
-    EXPECT_EQ(ResultToMemoryText(c.result, c.hex).str(), c.memory) << c.name;
-  }
-}
-
 }  // namespace

@@ -2,14 +2,12 @@
 // three input modes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cwchar>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <cmath>
-#include <cwchar>
 
 #include "display_test_support.h"
 #include "shell/display_text.h"
@@ -87,9 +85,9 @@ TEST_F(ButtonSequenceTest, SequencesGiveTextTokensAndCursor) {
        L"11111111111111111111", 20},
       {"delete takes back the last digit", kBasic, kUS, {K1, K2, K3, BTN_DELETE}, L"12", L"11", 2},
       {"a sign after an operator starts a negative number", kBasic, kUS, {K6, BTN_PLUS, BTN_NEGATIVE}, L"-0", L"11", 2},
-      {"typed digits show as typed, grouped", kBasic, kUS,
+      {"typed digits show as typed, grouped, fifteen at most", kBasic, kUS,
        {K1, K2, K3, K4, K5, K6, K7, K8, K9, K0, K1, K2, K3, K4, K5, K6, K7, BTN_DECIMAL_POINT, K5, K0},
-       L"12\u00B8345\u00B8678\u00B8901\u00B8234\u00B8567.50", L"1111111111111111111111111", 25},
+       L"123\u00B8456\u00B8789\u00B8012\u00B8345.", L"11111111111111111111", 20},
       {"string-only key leaves the value", kBasic, kUS, {K5, 26}, L"5", L"1", 1},
       // After "=" the answer is a finished entry: a digit starts a new number, delete drops the
       // answer alone (a following "=" repeats the last operation on what is shown then), clear
@@ -189,62 +187,79 @@ TEST_F(ButtonSequenceTest, LinesWrapAndEqualsPushesTheLineIntoHistory) {
   EXPECT_FALSE(display.m_bShowEquals);
 }
 
-TEST_F(ButtonSequenceTest, MemoriesStoreTheResultAndRecallItAsTokens) {
-  display.m_strResult = L"1.5000e-005";
-  display.m_dLastValue = 1.5e-5;
+// M keeps the value of the result shown, whole, whatever the result line shows of it; R gives it
+// back at full precision as one operand. (1/700000 in its shortest exact form is
+// 1.4285714285714286e-06, as Python's repr gives it.)
+TEST_F(ButtonSequenceTest, MemoriesStoreTheResultsValueAndRecallItWhole) {
+  const double seventh = 1.0 / 700000;
+  display.m_strResult = L"1.4285714286e-006";
+  display.m_lastResult = COMPLEX_STRUCT{seventh, 0};
   Press({128, BTN_MEMORY_STORE});
-  EXPECT_EQ(display.m_arrMemory[0][2], L"1.5000exp-005");
-  EXPECT_EQ(display.m_strResult, L"1.5000e-005");  // storing keeps the result line
+  ASSERT_TRUE(display.m_arrMemory[0][2].has_value());
+  EXPECT_EQ(display.m_arrMemory[0][2]->re, seventh);
+  EXPECT_EQ(display.m_strResult, L"1.4285714286e-006");  // storing keeps the result line
 
   Press({BTN_MEMORY_RECALL});
-  EXPECT_EQ(Text(), L"1.5000exp\u2212005");
-  EXPECT_EQ(Tokens(), std::wstring(13, L'1'));
+  EXPECT_EQ(Text(), L"1.4285714285714286exp\u22126");
+  EXPECT_TRUE(IsTokenMapConsistent(display.GetLineText(), display.GetLineTokens()));
   CString engine;
   display.GetExpression(engine);
-  EXPECT_EQ(engine, L"1.5000E-005");
+  EXPECT_EQ(engine, L"1.4285714285714286E-6");
 
-  // A zero result stores "0" whatever its text says.
+  // A zero result stores 0.
   display.m_strResult = L"0.0000";
-  display.m_dLastValue = 0;
+  display.m_lastResult = COMPLEX_STRUCT{0, 0};
   Press({BTN_MEMORY_CYCLE, BTN_MEMORY_STORE});
   EXPECT_EQ(display.m_nMemory, 129);
-  EXPECT_EQ(display.m_arrMemory[0][3], L"0");
-  // An empty result stores nothing; clearing empties the memory of this page only.
-  display.m_strResult.Empty();
-  display.m_arrMemory[1][3] = L"7";
-  Press({BTN_MEMORY_STORE});
-  EXPECT_EQ(display.m_arrMemory[0][3], L"0");
-  Press({BTN_MEMORY_CLEAR});
-  EXPECT_TRUE(display.m_arrMemory[0][3].IsEmpty());
-  EXPECT_EQ(display.m_arrMemory[1][3], L"7");
-  Press({BTN_MEMORY_CYCLE, BTN_MEMORY_CYCLE});
-  EXPECT_EQ(display.m_nMemory, BTN_M1);
+  ASSERT_TRUE(display.m_arrMemory[0][3].has_value());
+  EXPECT_EQ(display.m_arrMemory[0][3]->re, 0);
+  // A result line without a value (a failure, or nothing since the last key) stores nothing;
+  // clearing empties the memory of this page only.
+  display.m_strResult = L"Division error";
+  display.m_lastResult.reset();
+  display.m_arrMemory[1][3] = COMPLEX_STRUCT{7, 0};
+  display.m_arrMemory[0][4] = COMPLEX_STRUCT{9, 0};
+  Press({BTN_MEMORY_CYCLE, BTN_MEMORY_STORE});
+  EXPECT_EQ(display.m_arrMemory[0][4]->re, 9);
+  Press({BTN_MEMORY_CYCLE, BTN_MEMORY_CYCLE, BTN_MEMORY_CYCLE, BTN_MEMORY_CYCLE, BTN_MEMORY_CLEAR});
+  EXPECT_EQ(display.m_nMemory, 129);
+  EXPECT_FALSE(display.m_arrMemory[0][3].has_value());
+  EXPECT_EQ(display.m_arrMemory[1][3]->re, 7);
+  // A key typed empties the result line: M then stores nothing.
+  display.m_strResult = L"5";
+  display.m_lastResult = COMPLEX_STRUCT{5, 0};
+  Press({K1, BTN_MEMORY_STORE});
+  EXPECT_FALSE(display.m_arrMemory[0][3].has_value());
 }
 
 // R puts the memory in as one operand: bracketed unless it is one unsigned number that nothing
-// before or after it would run into. Memories kept in "led.dat" before the exponent took its
-// sign bare (bracketed exponents) are such numbers too.
+// before or after it would run into. In BIN, OCT and HEX it is the digits of the word the value
+// shows.
 TEST_F(ButtonSequenceTest, RecallInsertsTheMemoryAsOneOperand) {
   const struct {
     const char* name;
-    const wchar_t* memory;
+    COMPLEX_STRUCT memory;
+    int base;
     std::vector<int> before;
     const wchar_t* line;
   } cases[] = {
-      {"a number", L"12", {K2, BTN_MULTIPLY}, L"2\u00D712"},
-      {"a negative number", L"-3", {K2, BTN_MULTIPLY}, L"2\u00D7(\u22123)"},
-      {"a complex number", L"3+2i", {}, L"(3+2i)"},
-      {"an exponent entry", L"1.5exp-005", {}, L"1.5exp\u2212005"},
-      {"an old exponent entry", L"1.5exp(-005)", {}, L"1.5exp(\u2212005)"},
-      {"after a digit", L"12", {K2}, L"2(12)"},
-      {"after a decimal point", L"12", {K2, BTN_DECIMAL_POINT}, L"2.(12)"},
-      {"after a name", L"12", {59}, L"pi(12)"},
-      {"before a digit", L"12", {K2, BTN_CURSOR_BACK_10}, L"(12)2"},
-      {"a hexadecimal word", L"1E", {}, L"(1E)"},
+      {"a number", {12, 0}, BTN_DEC, {K2, BTN_MULTIPLY}, L"2\u00D712"},
+      {"every digit of a third", {1.0 / 3, 0}, BTN_DEC, {}, L"0.3333333333333333"},
+      {"a negative number", {-3, 0}, BTN_DEC, {K2, BTN_MULTIPLY}, L"2\u00D7(\u22123)"},
+      {"a complex number", {3, 2}, BTN_DEC, {}, L"(3+2i)"},
+      {"a large number in powers of ten", {1.5e20, 0}, BTN_DEC, {}, L"1.5exp20"},
+      {"after a digit", {12, 0}, BTN_DEC, {K2}, L"2(12)"},
+      {"after a decimal point", {12, 0}, BTN_DEC, {K2, BTN_DECIMAL_POINT}, L"2.(12)"},
+      {"after a name", {12, 0}, BTN_DEC, {59}, L"pi(12)"},
+      {"before a digit", {12, 0}, BTN_DEC, {K2, BTN_CURSOR_BACK_10}, L"(12)2"},
+      {"a hexadecimal word", {30, 0}, BTN_HEX, {}, L"(1E)"},
+      {"cut to the word", {300, 0}, BTN_HEX, {}, L"(2C)"},
+      {"a binary word", {5, 0}, BTN_BIN, {}, L"00000101"},
   };
   for (const auto& c : cases) {
     SetUp();
     RecordingDisplay d;
+    d.m_nBase = c.base;
     d.m_arrMemory[0][0] = c.memory;
     for (int code : c.before) d.OnButton(code);
     d.OnButton(BTN_MEMORY_RECALL);
@@ -256,7 +271,8 @@ TEST_F(ButtonSequenceTest, RecallInsertsTheMemoryAsOneOperand) {
 TEST_F(ButtonSequenceTest, BasicMemoryStoresTheLineAndRecallsIt) {
   g_InputMode = kBasic;
   Press({K1, K2, K3, K4, BTN_DECIMAL_POINT, K5, BTN_MEMORY_STORE});
-  EXPECT_EQ(display.m_arrMemory[0][0], L"1234.5");
+  ASSERT_TRUE(display.m_arrMemory[0][0].has_value());
+  EXPECT_EQ(display.m_arrMemory[0][0]->re, 1234.5);
   Press({BTN_CLEAR, BTN_MEMORY_RECALL});
   EXPECT_EQ(Text(), L"1\u00B8234.5");
   Press({BTN_PLUS, K1, BTN_EQUALS});
@@ -308,24 +324,23 @@ TEST_F(ButtonSequenceTest, AFailedKeyEndsItsCalculation) {
   }
 }
 
-// The display's calculation is its own: the changes of mode on the way and the converter page's
-// use of the shared key evaluator leave it as it was ("=" then repeats "+2" on what is shown).
+// The display's calculation is its own: the changes of mode on the way leave it as it was ("="
+// then repeats "+2" on what is shown).
 // Only a line that other input changed ends it; the next key starts from the value the line shows.
 TEST_F(ButtonSequenceTest, TheCalculationStaysAcrossModesUntilTheLineIsChanged) {
   const struct {
     const char* name;
     std::vector<int> modes;  // the display's mode changes on the way
     std::vector<int> codes;  // then the buttons pressed on the way
-    bool converter;          // the converter page uses the shared evaluator on the way
     const wchar_t* typedLine;  // a line typed on the page on the way (a mode that types whole lines)
     const wchar_t* shown;
   } cases[] = {
-      {"nothing on the way", {}, {}, false, nullptr, L"7"},
-      {"trigonometry and back", {1, 0}, {}, false, nullptr, L"7"},
-      {"the tip page and back", {6, 0}, {}, false, nullptr, L"7"},
-      {"the base round from DEC to DEC", {}, std::vector<int>(4, BTN_BASE_CYCLE), false, nullptr, L"7"},
-      {"the unit converter and back", {7, 0}, {}, true, nullptr, L"7"},
-      {"a line typed on the constants page", {9, 0}, {}, false, L"45\u00D73", L"5"},
+      {"nothing on the way", {}, {}, nullptr, L"7"},
+      {"trigonometry and back", {1, 0}, {}, nullptr, L"7"},
+      {"the tip page and back", {6, 0}, {}, nullptr, L"7"},
+      {"the base round from DEC to DEC", {}, std::vector<int>(4, BTN_BASE_CYCLE), nullptr, L"7"},
+      {"the unit converter and back", {7, 0}, {}, nullptr, L"7"},
+      {"a line typed on the constants page", {9, 0}, {}, L"45\u00D73", L"5"},
   };
   const int kOnePlusTwo[] = {K1, BTN_PLUS, K2, BTN_EQUALS};
   const int kBackFiveEquals[] = {BTN_DELETE, K5, BTN_EQUALS};
@@ -336,10 +351,6 @@ TEST_F(ButtonSequenceTest, TheCalculationStaysAcrossModesUntilTheLineIsChanged) 
     for (int code : kOnePlusTwo) d.OnButton(code);
     for (int mode : c.modes) {
       d.SetMode(mode);
-      if (c.converter && mode == 7) {
-        ResetKeyEvaluator();
-        for (const wchar_t* key : {L"1", L"2", L"*"}) KeyEvaluateStandard(nullptr, key, KEY_RADIX_DEC);
-      }
       if (c.typedLine && mode == 9) d.SetLineAndTokens(c.typedLine, L"1111");
     }
     for (int code : c.codes) d.OnButton(code);
@@ -364,13 +375,13 @@ std::vector<int> CodesOfKey(const std::string& key) {
       {"+", {BTN_PLUS}}, {"-", {BTN_MINUS}}, {"*", {BTN_MULTIPLY}}, {"/", {BTN_DIVIDE}}, {"=", {BTN_EQUALS}},
       {".", {BTN_DECIMAL_POINT}}, {"(", {BTN_OPEN_BRACKET}}, {")", {BTN_CLOSE_BRACKET}}, {"neg", {BTN_NEGATIVE}},
       {"clear", {BTN_CLEAR}}, {"M", {BTN_MEMORY_STORE}}, {"R", {BTN_MEMORY_RECALL}},
-      // Back is cursor left, then delete; the cursor key does nothing without the keypad focus.
-      {"back", {BTN_CURSOR_LEFT, BTN_DELETE}},
+      // Back is the delete key.
+      {"back", {BTN_DELETE}},
       // Return in reverse Polish entry presses "(".
       {"enter", {BTN_OPEN_BRACKET}}, {"x^y", {BTN_POWER}}, {"x2", {31}}, {"x3", {32}},
       {"sqrt", {BTN_SQUARE_ROOT}}, {"cbrt", {42}}, {"1/x", {BTN_RECIPROCAL}}, {"10^x", {BTN_POWER_OF_TEN}},
       {"exp", {27}}, {"%", {43}}, {"pi", {59}}, {"asin", {63}}, {"tan", {56}}, {"base", {BTN_BASE_CYCLE}},
-      {"word", {BTN_WORDSIZE_CYCLE}}};
+      {"word", {BTN_WORDSIZE_CYCLE}}, {"xroot", {BTN_ROOT}}, {"ans", {BTN_ANS}}};
   if (key.size() == 1 && key[0] >= '0' && key[0] <= '9')
     return {static_cast<int>(std::wcschr(KEYPAD_TEXT, key[0]) - KEYPAD_TEXT)};
   if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'F') return {BTN_HEX_A + (key[0] - 'A')};

@@ -171,14 +171,16 @@ TEST_F(DisplayModelTest, ModesSelectPagesIndicatorsAndTheSavedBase) {
 
 TEST_F(DisplayModelTest, ConverterMemoriesArePageZerosSelectedMemory) {
   display.m_nMemory = 128;
-  display.SetMemoryText(L"12.5");
-  EXPECT_EQ(display.m_arrMemory[0][2], L"12.5");
+  display.SetMemoryValue(COMPLEX_STRUCT{12.5, 0});
+  ASSERT_TRUE(display.m_arrMemory[0][2].has_value());
+  EXPECT_EQ(display.m_arrMemory[0][2]->re, 12.5);
   display.SetMode(7);
-  EXPECT_EQ(display.GetMemoryText(), L"12.5");
+  ASSERT_TRUE(display.GetMemoryValue().has_value());
+  EXPECT_EQ(display.GetMemoryValue()->re, 12.5);
   display.m_nMemory = 0;
-  EXPECT_TRUE(display.GetMemoryText().IsEmpty());
-  display.SetMemoryText(L"x");  // nothing is stored without a memory selected
-  for (int m = 0; m < LED_MEMORY_COUNT; ++m) EXPECT_NE(display.m_arrMemory[0][m], L"x");
+  EXPECT_FALSE(display.GetMemoryValue().has_value());
+  display.SetMemoryValue(COMPLEX_STRUCT{7, 0});  // nothing is stored without a memory selected
+  for (int m = 0; m < LED_MEMORY_COUNT; ++m) EXPECT_NE(display.m_arrMemory[0][m].value_or(COMPLEX_STRUCT{}).re, 7);
 }
 
 TEST_F(DisplayModelTest, IndicatorFocusStepsAndStaysOnShownIndicators) {

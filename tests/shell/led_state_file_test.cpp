@@ -39,8 +39,12 @@ struct MemoryContent {
   std::u16string text;
 };
 
+// The mark after the format that this version writes: the memories are exact decimal values
+// ("VMEM" little-endian). Files of older versions end before it.
+constexpr std::int32_t kValueMemoriesMark = 0x4D454D56;
+
 Bytes StateFile(const std::vector<LineContent>& lines, const std::vector<MemoryContent>& memories, std::int32_t base,
-                std::int32_t format) {
+                std::int32_t format, bool valueMemories = true) {
   Bytes out;
   for (int p = 0; p < LED_PAGE_COUNT; ++p) {
     for (int l = 0; l < LED_LINE_COUNT; ++l) {
@@ -66,6 +70,7 @@ Bytes StateFile(const std::vector<LineContent>& lines, const std::vector<MemoryC
   }
   PutInt(out, base);
   PutInt(out, format);
+  if (valueMemories) PutInt(out, kValueMemoriesMark);
   return out;
 }
 
@@ -96,16 +101,17 @@ class StateFileTest : public DisplayTest {
         EXPECT_TRUE(d.m_lines[p][l].text.IsEmpty()) << p << "/" << l;
         EXPECT_TRUE(d.m_lines[p][l].tokens.IsEmpty()) << p << "/" << l;
       }
-      for (int m = 0; m < LED_MEMORY_COUNT; ++m) EXPECT_TRUE(d.m_arrMemory[p][m].IsEmpty());
+      for (int m = 0; m < LED_MEMORY_COUNT; ++m) EXPECT_FALSE(d.m_arrMemory[p][m].has_value());
     }
   }
 
   std::filesystem::path folder_;
 };
 
-// Page 0 line 0 "2×sin(", page 11 line 4 "[ans]", memory M2 of page 2 "1.5", HEX, SCI.
-Bytes SampleFile() {
-  return StateFile({{0, 0, u"2\u00D7sin(", u"114"}, {11, 4, u"[ans]", u"5"}}, {{2, 1, u"1.5"}}, BTN_HEX, BTN_SCI);
+// Page 0 line 0 "2×sin(", page 11 line 4 "[ans]", memory M2 of page 2 1.5, HEX, SCI.
+Bytes SampleFile(bool valueMemories = true) {
+  return StateFile({{0, 0, u"2\u00D7sin(", u"114"}, {11, 4, u"[ans]", u"5"}}, {{2, 1, u"1.5"}}, BTN_HEX, BTN_SCI,
+                   valueMemories);
 }
 
 TEST_F(StateFileTest, SavedStateHasTheDocumentedBytes) {
@@ -115,7 +121,7 @@ TEST_F(StateFileTest, SavedStateHasTheDocumentedBytes) {
   display.m_nLine = 4;
   display.m_nPage = 11;
   display.InsertToken(0, L'5', L"[ans]");
-  display.m_arrMemory[2][1] = L"1.5";
+  display.m_arrMemory[2][1] = COMPLEX_STRUCT{1.5, 0};
   display.m_nSavedBase = BTN_HEX;
   display.m_nFormat = BTN_SCI;
   display.SaveState(PathOf("led.dat").c_str());
@@ -127,7 +133,8 @@ TEST_F(StateFileTest, LoadAndSaveGiveTheSameBytesBack) {
   display.LoadState(PathOf("led.dat").c_str());
   EXPECT_EQ(display.m_lines[0][0].text, L"2\u00D7sin(");
   EXPECT_EQ(display.m_lines[11][4].tokens, L"5");
-  EXPECT_EQ(display.m_arrMemory[2][1], L"1.5");
+  ASSERT_TRUE(display.m_arrMemory[2][1].has_value());
+  EXPECT_EQ(display.m_arrMemory[2][1]->re, 1.5);
   EXPECT_EQ(display.m_nSavedBase, BTN_HEX);
   EXPECT_EQ(display.GetNumberFormat(), BTN_SCI);
   EXPECT_EQ(g_DisplayFormat, BTN_SCI);
@@ -150,7 +157,7 @@ TEST_F(StateFileTest, MissingFileKeepsDefaultsAndTheDisplayFormat) {
 }
 
 TEST_F(StateFileTest, ShortFilesLoadAsEmptyLinesAndNorm) {
-  const Bytes whole = SampleFile();
+  const Bytes whole = SampleFile(false);
   for (size_t cut : {size_t{0}, size_t{3}, size_t{15}, size_t{400}, whole.size() - 4, whole.size() - 1}) {
     Write("led.dat", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut)));
     RecordingDisplay d;
@@ -194,10 +201,62 @@ TEST_F(StateFileTest, DamagedPartsTakeTheirDefaultsAndTheRestIsKept) {
     EXPECT_EQ(d.m_lines[3][2].text.IsEmpty(), !c.lineKept || c.text.empty());
     EXPECT_TRUE(IsTokenMapConsistent(d.m_lines[3][2].text, d.m_lines[3][2].tokens));
     EXPECT_EQ(d.m_lines[0][0].text, L"7");  // the sound line next to it stays
-    EXPECT_EQ(d.m_arrMemory[0][0], L"9");
+    ASSERT_TRUE(d.m_arrMemory[0][0].has_value());
+    EXPECT_EQ(d.m_arrMemory[0][0]->re, 9);
     EXPECT_EQ(d.m_nSavedBase, c.savedBase);
     EXPECT_EQ(d.GetNumberFormat(), c.loadedFormat);
     EXPECT_EQ(g_DisplayFormat, c.loadedFormat);
+  }
+}
+
+// A file that ends after the format, as older versions wrote it, or inside the mark, is whole: its
+// lines are kept and its memories read as the texts a display showed.
+TEST_F(StateFileTest, AFileWithoutTheMarkIsAnOlderVersionsWholeFile) {
+  const Bytes marked = SampleFile();
+  for (size_t cut : {size_t{4}, size_t{1}}) {
+    Write("led.dat", Bytes(marked.begin(), marked.end() - static_cast<std::ptrdiff_t>(cut)));
+    RecordingDisplay d;
+    d.LoadState(PathOf("led.dat").c_str());
+    SCOPED_TRACE(cut);
+    EXPECT_EQ(d.m_lines[0][0].text, L"2\u00D7sin(");
+    EXPECT_EQ(d.GetNumberFormat(), BTN_SCI);
+  }
+}
+
+// Older versions kept a memory as the text a display showed, and read it when R was pressed: a
+// decimal number as it reads, the base page's digits in the base shown (the saved base, which
+// that page starts with). They read so still, and are written back as values.
+TEST_F(StateFileTest, MemoriesOfOlderVersionsReadAsTheyWereRecalled) {
+  const struct {
+    const char* name;
+    int page;
+    std::u16string text;
+    int savedBase;
+    bool valueMemories;
+    COMPLEX_STRUCT value;
+  } cases[] = {
+      {"a decimal number", 0, u"1234.5", BTN_DEC, false, {1234.5, 0}},
+      {"a European point", 0, u"1234\u00B85", BTN_DEC, false, {1234.5, 0}},
+      {"a result's exponent", 0, u"1.4285714286exp-006", BTN_DEC, false, {1.4285714286e-6, 0}},
+      {"a bracketed exponent", 0, u"1.5exp(-005)", BTN_DEC, false, {1.5e-5, 0}},
+      {"a large exponent", 0, u"2.5exp020", BTN_DEC, false, {2.5e20, 0}},
+      {"the converter's exponent", 0, u"1.5E-005", BTN_DEC, false, {1.5e-5, 0}},
+      {"a complex result", 0, u"3-2i", BTN_DEC, false, {3, -2}},
+      {"a scientific complex result", 0, u"1.5000exp001 -2.0000exp-003i", BTN_DEC, false, {15, -0.002}},
+      {"hexadecimal digits of the base page", 2, u"FF", BTN_HEX, false, {255, 0}},
+      {"binary digits of the base page", 2, u"00000101", BTN_BIN, false, {5, 0}},
+      {"and their digits as a decimal number", 2, u"10", BTN_HEX, false, {16, 0}},
+      {"this version's value on the base page", 2, u"10", BTN_HEX, true, {10, 0}},
+      {"a value with every digit", 0, u"0.3333333333333333", BTN_DEC, true, {1.0 / 3, 0}},
+  };
+  for (const auto& c : cases) {
+    Write("led.dat", StateFile({}, {{c.page, 3, c.text}}, c.savedBase, BTN_NORM, c.valueMemories));
+    RecordingDisplay d;
+    d.LoadState(PathOf("led.dat").c_str());
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(d.m_arrMemory[c.page][3].has_value());
+    EXPECT_EQ(d.m_arrMemory[c.page][3]->re, c.value.re);
+    EXPECT_EQ(d.m_arrMemory[c.page][3]->im, c.value.im);
   }
 }
 

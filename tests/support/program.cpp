@@ -164,7 +164,7 @@ std::vector<std::wstring> Program::DisplayLines() const {
     for (int line = 0; line < LED_LINE_COUNT; ++line)
       lines.push_back(at + std::to_wstring(line) + L": " + Wide(led.m_lines[page][line].text));
     for (int memory = 0; memory < LED_MEMORY_COUNT; ++memory)
-      lines.push_back(at + L"M" + std::to_wstring(memory + 1) + L": " + Wide(led.m_arrMemory[page][memory]));
+      lines.push_back(at + L"M" + std::to_wstring(memory + 1) + L": " + Wide(MemoryFileText(led.m_arrMemory[page][memory])));
   }
   lines.push_back(L"result: " + Wide(led.GetResult()));
   return lines;
