@@ -370,6 +370,8 @@ bool EvaluateCompiledAt(double x, const wchar_t* text, COMPLEX_STRUCT* value) {
 }
 
 bool EvaluateTextAt(double x, const wchar_t* text, COMPLEX_STRUCT* value) {
+  // A formula of the bound variable is a function for the numerical methods: plain double sums.
+  const BinarySumScope sums(true);
   *value = {0.0, 0.0};
   if (g_ErrorCode != 0) return false;
   if (text == nullptr) {

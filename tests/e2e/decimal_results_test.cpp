@@ -57,7 +57,8 @@ TEST(DecimalResults, LinesOfTypedDecimals) {
 TEST(DecimalResults, SmallResultsThatAreRealStay) {
   const Case cases[] = {
       {"a difference in the fifteenth digit (was 9.9920072216e-015)", "1.00000000000001-1", L"1.0000000000e-014"},
-      {"one below 1", "1-0.999999999999999", L"1.0000000000e-015"},
+      // Fourteen nines: key by key the leading zero is one of the fifteen digits a number may have.
+      {"one below 1", "1-0.99999999999999", L"1.0000000000e-014"},
       {"an exact binary fraction", "1.0009765625-1", L"0.0009765625"},
       {"a small difference of large values", "123456789.123-123456789.12", L"0.003"},
   };

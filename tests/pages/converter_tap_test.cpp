@@ -2,6 +2,7 @@
 // zero points of offset conversions show 0, results that eight decimals would cut show their
 // significant digits, and a tapped result goes on from its value, so that it converts back to the
 // amount it came from. References: the SI definitions in exact fractions.
+#include <memory>
 #include <string>
 
 #include "common/settings.h"
@@ -38,7 +39,6 @@ class ConverterResultEdges : public ::testing::Test {
   }
   void TearDown() override {
     g_OutputMode = saved_;
-    ResetKeyEvaluator();
   }
   const CString& Use(const std::wstring& mode) {
     g_OutputMode = CString(mode);
@@ -46,15 +46,16 @@ class ConverterResultEdges : public ::testing::Test {
   }
   // Types the keys (one token a character, "." the point) into the active field of a fresh pair.
   CONVERTER_PAIR Typed(const wchar_t* from, const wchar_t* to, const std::wstring& keys, const std::wstring& mode) {
-    ResetKeyEvaluator();
+    calculator_ = std::make_unique<CKeyEvaluator>();
     CONVERTER_PAIR pair{L"0", L"0", from, to};
     for (wchar_t k : keys) {
       const wchar_t key[2] = {k, 0};
-      ProcessConverterKey(pair, k == L'.' ? L".." : key, engine_, Use(mode));
+      ProcessConverterKey(*calculator_, pair, k == L'.' ? L".." : key, engine_, Use(mode));
     }
     return pair;
   }
   CUnitConvert engine_;
+  std::unique_ptr<CKeyEvaluator> calculator_ = std::make_unique<CKeyEvaluator>();
   CString saved_;
 };
 
@@ -115,8 +116,8 @@ TEST_F(ConverterResultEdges, ATappedResultConvertsBackToItsAmount) {
       // The tapped field is now the active one: the evaluator goes on from its number, and "="
       // converts it into the field it came from.
       CONVERTER_PAIR back{tapped, typed.activeNumber, typed.otherName, typed.activeName};
-      RestartConverterEvaluator(tapped, Use(mode));
-      ProcessConverterKey(back, L"=", engine_, Use(mode));
+      RestartConverterEvaluator(*calculator_, tapped, Use(mode));
+      ProcessConverterKey(*calculator_, back, L"=", engine_, Use(mode));
       EXPECT_EQ(back.otherNumber, Marks(c.back, mode)) << trace;
     }
   }
