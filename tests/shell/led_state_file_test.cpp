@@ -241,6 +241,8 @@ TEST_F(StateFileTest, MemoriesOfOlderVersionsReadAsTheyWereRecalled) {
       {"a bracketed exponent", 0, u"1.5exp(-005)", BTN_DEC, false, {1.5e-5, 0}},
       {"a large exponent", 0, u"2.5exp020", BTN_DEC, false, {2.5e20, 0}},
       {"the converter's exponent", 0, u"1.5E-005", BTN_DEC, false, {1.5e-5, 0}},
+      {"a negative result", 0, u"-0.25", BTN_DEC, false, {-0.25, 0}},
+      {"the display's minus", 0, u"\u22120.25", BTN_DEC, false, {-0.25, 0}},
       {"a complex result", 0, u"3-2i", BTN_DEC, false, {3, -2}},
       {"a scientific complex result", 0, u"1.5000exp001 -2.0000exp-003i", BTN_DEC, false, {15, -0.002}},
       {"hexadecimal digits of the base page", 2, u"FF", BTN_HEX, false, {255, 0}},
@@ -248,6 +250,8 @@ TEST_F(StateFileTest, MemoriesOfOlderVersionsReadAsTheyWereRecalled) {
       {"and their digits as a decimal number", 2, u"10", BTN_HEX, false, {16, 0}},
       {"this version's value on the base page", 2, u"10", BTN_HEX, true, {10, 0}},
       {"a value with every digit", 0, u"0.3333333333333333", BTN_DEC, true, {1.0 / 3, 0}},
+      {"a small value in powers of ten", 0, u"1.4285714285714286exp-6", BTN_DEC, true, {1.0 / 700000, 0}},
+      {"a complex value", 0, u"-0.5+1.5exp-5i", BTN_DEC, true, {-0.5, 1.5e-5}},
   };
   for (const auto& c : cases) {
     Write("led.dat", StateFile({}, {{c.page, 3, c.text}}, c.savedBase, BTN_NORM, c.valueMemories));

@@ -96,6 +96,7 @@ inline constexpr BASIC_KEY_SEQUENCE_STRUCT kBasicKeySequences[] = {
     // before them is lost.
     {"fifteen digits typed show", kBasicStandard, 0, "6 4 . 1 8 6 8 8 2 6 1 6 1 3 0 7 1 7", L"64.1868826161307"},
     {"and count", kBasicStandard, 0, "6 4 . 1 8 6 8 8 2 6 1 6 1 3 0 7 1 7 - 6 4 =", L"0.1868826161307"},
+    {"a leading zero is one of them", kBasicStandard, 0, "0 . 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9", L"0.99999999999999"},
     {"a 16th digit is refused", kBasicStandard, 0, "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7",
      L"123\u00B8456\u00B8789\u00B8012\u00B8345"},
     {"so two long numbers are what their fifteen digits spell", kBasicStandard, 0,
