@@ -70,6 +70,8 @@ TEST_F(FrameEvaluateTest, ResultTexts) {
       {"plus one drops its 1", MODE_ARITHMETIC, 0, 0, BTN_NORM, 4, L"3+i", L"3+i", BTN_NORM},
       {"tiny imaginary part in SCI form", MODE_ARITHMETIC, 0, 0, BTN_NORM, 4, L"3+0.00001*i",
        L"3.0000e+000 +1.0000e-005i", BTN_SCI},
+      {"the root of a tiny negative number keeps its imaginary part", MODE_ARITHMETIC, 0, 0, BTN_NORM, 4,
+       L"2\u221A(-1exp(-20))", L"1.0000e-010i", BTN_SCI},
       {"hex 10 in 8 bits", MODE_BASE_CONVERSION, BTN_HEX, BTN_8_BIT, BTN_NORM, 4, L"A", L"0A", BTN_NORM},
       {"hex 255 in 8 bits", MODE_BASE_CONVERSION, BTN_HEX, BTN_8_BIT, BTN_NORM, 4, L"FF", L"FF", BTN_NORM},
       {"hex 300 masked to 8 bits", MODE_BASE_CONVERSION, BTN_HEX, BTN_8_BIT, BTN_NORM, 4, L"12C", L"2C", BTN_NORM},
