@@ -83,10 +83,11 @@ void SetAngleMode(int mode);
 // smallest normal double shows as 0. `trimZeros` removes trailing fraction zeros; every call in
 // the shell passes false.
 void FormatResult(double value, int digits, int notation, wchar_t* buffer, int trimZeros = 0);
-// Plain decimal text of the exact value rounded once, half up, to 15 significant digits (a zero
-// integer part counting as one digit: 14 decimals below 1; longer integer parts show whole with
-// their exact fraction); "0" for zero of either sign and below the smallest normal double;
-// "overflow" for infinities, "Out of range error" for not-a-number.
+// Plain decimal text of the value (the decimal it stands for, see ReadingOf) rounded once, half
+// up, to 15 significant digits (a zero integer part counting as one digit: 14 decimals below 1;
+// longer integer parts show whole with their exact fraction); "0" for zero of either sign and
+// below the smallest normal double; "overflow" for infinities, "Out of range error" for
+// not-a-number.
 void DoubleToString(CString& text, double value);
 // The rounding step of DoubleToString: keeps the first 15 - integerDigits characters of the
 // fraction's digits, rounded half up on the first dropped digit; returns 1 when the rounding

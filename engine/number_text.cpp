@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <string>
 
+#include "engine/decimal_sum.h"
 #include "engine/engine.h"
 #include "platform/core/format.h"
 
@@ -63,6 +64,16 @@ std::string ExactDigits(double magnitude) {
                                  std::max(halvings, 0)).ptr;
   digits.resize(static_cast<std::size_t>(end - digits.data()));
   return digits;
+}
+
+// The digits to round: those of the decimal the value stands for where its shortest text has at
+// most 15 significant digits (0.000001180950635, a sum of typed decimals, is that tie and rounds up
+// at the fourteenth decimal, though the double nearest it lies just below), else the exact digits.
+std::string DigitsToRound(double magnitude) {
+  if (ReadingOf(magnitude).kind == DecimalReading::COMPUTED) return ExactDigits(magnitude);
+  char text[400];
+  const auto end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed).ptr;
+  return std::string(text, end);
 }
 
 }  // namespace
@@ -127,10 +138,10 @@ void DoubleToString(CString& text, double value) {
     text = L"0";
     return;
   }
-  // The exact digits, rounded once: at the fifteenth significant digit, or at the fourteenth
+  // The digits, rounded once: at the fifteenth significant digit, or at the fourteenth
   // decimal below 1, half up. (The fraction rounded to 15 places first and then again to fewer
   // would round 4.444444444444446 up twice, to 4.44444444444445.)
-  const std::string exact = ExactDigits(magnitude);
+  const std::string exact = DigitsToRound(magnitude);
   const std::size_t point = std::min(exact.find('.'), exact.size());
   std::wstring integerText(exact.begin(), exact.begin() + static_cast<std::ptrdiff_t>(point));
   CString fraction(std::wstring(exact.begin() + static_cast<std::ptrdiff_t>(std::min(point + 1, exact.size())), exact.end()));

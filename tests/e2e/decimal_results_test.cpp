@@ -46,6 +46,7 @@ TEST(DecimalResults, LinesOfTypedDecimals) {
       {"a product's residue (was 4.4408920985e-016)", "1.1*3-3.3", L"0"},
       {"a divisor that cancels to zero", "1/(0.3-0.1-0.2)", L"Division error"},
       {"the last digit rounded once (was 4.44444444444445)", "40/9", L"4.44444444444444"},
+      {"a half in the fifteenth decimal rounds up as typed", "0.01126560276061/2", L"0.00563280138031"},
       {"and again (was 0.38461538461539)", "5/13", L"0.38461538461538"},
       {"x / x is 1", "0.3/0.3-1", L"0"},
       {"for 7.3 too", "7.3/7.3-1", L"0"},

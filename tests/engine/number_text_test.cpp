@@ -148,6 +148,11 @@ TEST_F(NumberTextTest, DoubleToStringShowsFifteenSignificantDigits) {
       {"a negative one too", -2.2250738585072009e-308, L"0"},
       {"fraction digits round up to a unit", 0.9999999999999999, L"1"},
       {"fraction rounded at the fourteenth decimal", 0.999999999999995, L"1"},
+      // A decimal of fifteen decimals is the tie it stands for, though the double nearest it lies
+      // just below (0.00563280138030499994...): half up, as typed.
+      {"a tie at the fourteenth decimal rounds up", 0.005632801380305, L"0.00563280138031"},
+      {"and so below 1e-5", 0.000001180950635, L"0.00000118095064"},
+      {"and below 1e-3", -0.000292601411925, L"-0.00029260141193"},
       {"2^63 does not fit a 64-bit integer", 9223372036854775808.0, L"9223372036854775808"},
       {"far above 2^63", -1e20, L"-100000000000000000000"},
       {"not a number", kNaN, L"Out of range error"},
