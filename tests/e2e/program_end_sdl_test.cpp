@@ -20,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -27,9 +28,12 @@
 #include <vector>
 
 #include "common/quorven_list_box.h"
+#include "pages/datetime/biorythm_wnd.h"
+#include "pages/datetime/persons_file.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/headless/script.h"
 #include "platform/backend/sdl/sdl_backend.h"
+#include "platform/files/paths.h"
 #include "shell/main_frame.h"
 #include "tests/support/program.h"
 #include "tools/screenshot/calculator.h"
@@ -202,6 +206,52 @@ TEST(ProgramEndSdl, ASignalOrTheCloseEndsTheProgramFromADialogABoxAMenuOrAList) 
     EXPECT_TRUE(played);
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(e2e::FolderDifferences(got, expected), std::vector<std::string>{}) << "not as an ordinary exit leaves them";
+  }
+}
+
+// A name typed into the biorhythm page's name box and left there is the person's in the persons
+// file once a real SIGTERM, or the window's close, has ended the program.
+TEST(ProgramEndSdl, ANameTypedIntoTheBiorhythmBoxIsKeptWhenASignalOrTheCloseEndsTheProgram) {
+  if (!std::getenv("TALLIX_SDL_TEST")) GTEST_SKIP() << "runs as the e2e_sdl test under Xvfb";
+  // Lets the page's own timers (the keypad letters' pause) run for about `ms`.
+  const auto pause = [](int ms) {
+    auto ticks = std::make_shared<int>(0);
+    return Stage([ticks, ms](CMainFrame&) { return ++*ticks * 20 >= ms; });
+  };
+  const struct {
+    const char* how;
+    Stage end;
+  } ends[] = {{"SIGTERM", Signal(SIGTERM)}, {"the window's close", CloseButton()}};
+  for (const auto& end : ends) {
+    SCOPED_TRACE(end.how);
+    std::wstring shown;
+    // A new person from the persons list (its only row, "New person..."), then letters typed
+    // into the name box after its "No name".
+    std::vector<Stage> stages = {
+        Keys("key LEFT; key RETURN"), pause(100), TapAt([](CMainFrame& f) { return e2e::ListRow(f, 0); }), pause(100),
+        TapAt([](CMainFrame& f) { return e2e::CentreOf(f.m_wndBiorythm.m_editPersonName); }), Keys("key 2; key 2"),
+        pause(1500), Keys("key 3"), pause(1500),
+        [&](CMainFrame& f) {
+          CString bottom, top;
+          f.m_wndBiorythm.m_editPersonName.GetText(bottom, top);
+          shown = top.GetString();
+          return true;
+        },
+        end.end};
+    bool played = false;
+    const Files got = RunInWindow(MODE_BIORYTHM, stages, &played);
+    EXPECT_TRUE(played);
+    EXPECT_NE(shown, L"No name") << "letters were typed";
+    const auto file = got.find("biorythm-users.dat");
+    ASSERT_NE(file, got.end()) << "no persons file";
+    const fs::path copy = fs::temp_directory_path() / ("tallix-persons-" + std::to_string(getpid()) + ".dat");
+    std::ofstream(copy, std::ios::binary) << file->second;
+    PersonsFileContent kept;
+    EXPECT_EQ(ReadPersonsFile(FromHostPath(copy.string()), kept), PERSONS_READ_OK);
+    fs::remove(copy);
+    ASSERT_EQ(kept.persons.size(), 1u);
+    EXPECT_EQ(std::wstring(kept.persons[0].strName.GetString()), shown);
+    EXPECT_EQ(kept.current, 0);
   }
 }
 

@@ -126,21 +126,48 @@ TEST_P(BiorythmPage, AnAdviceWhoseStyleHasAnUnclosedCommentIsShown) {
   EXPECT_EQ(Report().find(L"never closed"), std::wstring::npos);
 }
 
-// A date of birth typed into the picker in the order of its cells is the date typed, though its
-// day did not exist in the year shown while it was typed.
-TEST_P(BiorythmPage, ABirthDateTypedInTheOrderOfItsCellsIsTheDateTyped) {
-  Open();
-  page->AddPerson();  // born 2/1/1990: the picker opens month first, on "02"
-  Then([] {
-    const UINT keys[] = {'0', '2', VK_RIGHT, '2', '9', VK_RIGHT, '2', '0', '0', '0'};
-    for (UINT k : keys) headless::Key(k);
-  });
-  Then([] { headless::Key(VK_RETURN); });
-  Key(VK_F8);
-  EXPECT_TRUE(actions_.AllPlayed());
-  EXPECT_TRUE(page->GetBirthDate() == CMyDate(2000, 2, 29, 0, 0, 0));
-  EXPECT_EQ(Bottom(page->m_editBirthDate), L"2/29/2000");
-  EXPECT_EQ(page->m_arrPersons[0].strBirthDate, CString(L"2/29/2000"));
+// A date typed into either picker in the order of its cells is the date typed, though its day did
+// not exist in the year shown while it was typed.
+TEST_P(BiorythmPage, ADateTypedIntoAPickerInTheOrderOfItsCellsIsTheDateTyped) {
+  struct Case {
+    const char* what;
+    const wchar_t* outputMode;
+    UINT pickerKey;  // F8 the date of birth ('*'), F9 the date to view ('#')
+    std::vector<UINT> keys;
+    const wchar_t* shown;
+  } cases[] = {
+      {"birth, month first", L"United States", VK_F8, {'0', '2', VK_RIGHT, '2', '9', VK_RIGHT, '2', '0', '0', '0'},
+       L"2/29/2000"},
+      {"birth, day first", L"European", VK_F8, {'2', '9', VK_RIGHT, '0', '2', VK_RIGHT, '2', '0', '0', '0'},
+       L"29/2/2000"},
+      {"view, month first", L"United States", VK_F9, {'0', '2', VK_RIGHT, '2', '9', VK_RIGHT, '2', '0', '0', '0'},
+       L"2/29/2000"},
+      {"view, day first", L"European", VK_F9, {'2', '9', VK_RIGHT, '0', '2', VK_RIGHT, '2', '0', '0', '0'},
+       L"29/2/2000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_OutputMode = c.outputMode;
+    g_BirthDate = CMyDate(1990, 2, 1, 0, 0, 0);
+    Open();
+    page->AddPerson();  // born 2/1/1990
+    page->SetViewDate(CMyDate(2023, 4, 30, 0, 0, 0));
+    Then([&] {
+      for (UINT k : c.keys) headless::Key(k);
+    });
+    Then([] { headless::Key(VK_RETURN); });
+    Key(c.pickerKey);
+    EXPECT_TRUE(actions_.AllPlayed());
+    const bool birth = c.pickerKey == VK_F8;
+    EXPECT_TRUE((birth ? page->GetBirthDate() : page->GetViewDate()) == CMyDate(2000, 2, 29, 0, 0, 0));
+    EXPECT_EQ(Bottom(birth ? page->m_editBirthDate : page->m_editViewDate), c.shown);
+    if (birth) {
+      EXPECT_EQ(page->m_arrPersons[0].strBirthDate, CString(L"2/29/2000")) << "the file's order is month first";
+    }
+    page->DestroyWindow();
+    page.reset();
+    std::filesystem::remove(std::filesystem::path(folder_) / "biorythm-users.dat");
+  }
 }
 
 TEST_P(BiorythmPage, PersonsAreAddedRenamedRemovedAndKeptInTheirFile) {

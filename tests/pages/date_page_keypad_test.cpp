@@ -90,27 +90,37 @@ TEST_P(DatePageKeypad, EnterRunsTheFocusedButtonWithAClickButNeverFromAField) {
 
 TEST_P(DatePageKeypad, ADateTypedKeyByKeyInTheOrderOfItsCellsIsTheDateTyped) {
   struct Case {
+    int field;  // KEYPAD_FIELD_FROM or KEYPAD_FIELD_TO
     const wchar_t* outputMode;
-    const wchar_t* keys;  // from the From field's first cell; '>' is Right
+    const wchar_t* keys;  // from the field's first cell; '>' is Right
     const wchar_t* typed;
     CMyDate date;
   } cases[] = {
-      {L"United States", L"02>29>2000", L"|-|02|/|29|/|2000|-|08|:|00|:|00", CMyDate(2000, 2, 29, 8, 0, 0)},
-      {L"European", L"29>02>2000", L"|-|29|/|02|/|2000|-|08|:|00|:|00", CMyDate(2000, 2, 29, 8, 0, 0)},
-      {L"European", L"31>01>2024", L"|-|31|/|01|/|2024|-|08|:|00|:|00", CMyDate(2024, 1, 31, 8, 0, 0)},
+      {KEYPAD_FIELD_FROM, L"United States", L"02>29>2000", L"|-|02|/|29|/|2000|-|08|:|00|:|00",
+       CMyDate(2000, 2, 29, 8, 0, 0)},
+      {KEYPAD_FIELD_FROM, L"European", L"29>02>2000", L"|-|29|/|02|/|2000|-|08|:|00|:|00",
+       CMyDate(2000, 2, 29, 8, 0, 0)},
+      {KEYPAD_FIELD_FROM, L"European", L"31>01>2024", L"|-|31|/|01|/|2024|-|08|:|00|:|00",
+       CMyDate(2024, 1, 31, 8, 0, 0)},
+      {KEYPAD_FIELD_TO, L"United States", L"02>29>1600", L"|-|02|/|29|/|1600|-|08|:|00|:|00",
+       CMyDate(1600, 2, 29, 8, 0, 0)},
+      {KEYPAD_FIELD_TO, L"European", L"29>02>2000", L"|-|29|/|02|/|2000|-|08|:|00|:|00",
+       CMyDate(2000, 2, 29, 8, 0, 0)},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.keys);
+    SCOPED_TRACE(testing::Message() << (c.field == KEYPAD_FIELD_TO ? "To " : "From ") << c.keys);
     g_OutputMode = c.outputMode;
     datePage.SendMessage(WM_DATE_FORMAT_CHANGED, 0, 0);
-    datePage.m_wndFrom.SetSolarDate(CMyDate(2023, 4, 30, 8, 0, 0));
-    TapCell(datePage.m_wndFrom, DATE_CELL_FIRST);
-    ASSERT_EQ(datePage.GetActiveField(), KEYPAD_FIELD_FROM);
+    CDateCtrl& field = c.field == KEYPAD_FIELD_TO ? datePage.m_wndTo : datePage.m_wndFrom;
+    field.SetSolarDate(CMyDate(2023, 4, 30, 8, 0, 0));
+    TapCell(field, DATE_CELL_FIRST);
+    ASSERT_EQ(datePage.GetActiveField(), c.field);
     for (const wchar_t* k = c.keys; *k; ++k) PressKey(datePage, *k == L'>' ? VK_RIGHT : static_cast<UINT>(*k));
     // The cells as typed (the weekday aside).
-    EXPECT_EQ(Row(datePage.m_wndFrom).substr(3), std::wstring(c.typed));
-    PressKey(datePage, VK_DOWN);  // the focus leaves the field
-    EXPECT_TRUE(datePage.m_wndFrom.GetSolarDate() == c.date);
+    EXPECT_EQ(Row(field).substr(3), std::wstring(c.typed));
+    PressKey(datePage, c.field == KEYPAD_FIELD_TO ? VK_UP : VK_DOWN);  // the focus leaves the field
+    EXPECT_NE(datePage.GetActiveField(), c.field);
+    EXPECT_TRUE(field.GetSolarDate() == c.date);
   }
 }
 

@@ -3,6 +3,8 @@
 // back at midnight, and the title band's frame colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,49 @@ TEST_F(DatePickerDialog, FirstDigitsReplaceTheFirstCellOfTheConventionAndEnterHa
     EXPECT_TRUE(SameDay(chosen, c.year, c.month, c.day))
         << chosen.GetYear() << "-" << chosen.GetMonth() << "-" << chosen.GetDay() << " " << chosen.GetHour();
     EXPECT_EQ(dlg.m_Picker.m_hWnd, nullptr);
+  }
+}
+
+// A date typed cell by cell, in every order of the three cells (Right walks round them) and in
+// either convention, is the date typed: no day is clamped by a month or year still to come.
+TEST_F(DatePickerDialog, ADateTypedInAnyOrderOfItsCellsIsTheDateTyped) {
+  struct Target {
+    const char* what;
+    int year, month, day;
+  } targets[] = {
+      {"29 February of a leap year, typed over a common year", 2000, 2, 29},
+      {"29 February of a leap century", 1600, 2, 29},
+      {"the 31st, typed over April", 2001, 1, 31},
+  };
+  for (const Target& t : targets) {
+    for (const wchar_t* outputMode : {L"United States", L"European"}) {
+      const bool monthFirst = outputMode == std::wstring(L"United States");
+      // Positions in the walk of Right: first cell, second cell, year.
+      int order[] = {0, 1, 2};
+      do {
+        SCOPED_TRACE(testing::Message() << t.what << ", " << (monthFirst ? "month first" : "day first")
+                                        << ", cells " << order[0] << order[1] << order[2]);
+        g_OutputMode = outputMode;
+        CDatePickerDlg dlg;
+        dlg.SetDate(CMyDate(2023, 4, 30, 0, 0, 0));
+        int at = 0;  // the picker opens on its first cell
+        for (int cell : order) {
+          for (; at != cell; at = (at + 1) % 3) ThenKey(VK_RIGHT);
+          CString digits;
+          if (cell == 2)
+            digits.Format(L"%04d", t.year);
+          else
+            digits.Format(L"%02d", (cell == 0) == monthFirst ? t.month : t.day);
+          for (int i = 0; i < digits.GetLength(); ++i) ThenKey(static_cast<UINT>(digits[i]));
+        }
+        ThenKey(VK_RETURN);
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        CMyDate chosen;
+        dlg.GetDate(chosen);
+        EXPECT_TRUE(SameDay(chosen, t.year, t.month, t.day))
+            << chosen.GetYear() << "-" << chosen.GetMonth() << "-" << chosen.GetDay();
+      } while (std::next_permutation(std::begin(order), std::end(order)));
+    }
   }
 }
 
