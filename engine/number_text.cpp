@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <string>
 
@@ -76,6 +78,55 @@ std::string DigitsToRound(double magnitude) {
   return std::string(text, end);
 }
 
+// The decimal a value stands for rounded half up to `places` decimals (negative: to a power of
+// ten above 1), as digits x 10^-places; false for a computed value, which rounds its binary value.
+// 0.00015 in four decimals is 0.0002, as typed, though its double lies just below the half.
+bool RoundedReading(double magnitude, int places, std::uint64_t& digits) {
+  const DecimalReading r = ReadingOf(magnitude);
+  if (r.kind == DecimalReading::COMPUTED || magnitude == 0) return false;
+  const int drop = -places - r.power;  // digits of the reading below the last place kept
+  if (drop <= 0) {
+    if (-drop > 18 - static_cast<int>(std::to_string(r.digits).size())) return false;
+    digits = r.digits;
+    for (int k = 0; k < -drop; ++k) digits *= 10;
+    return true;
+  }
+  if (drop >= 17) {  // the reading has at most 15 digits: far below half of the last place
+    digits = 0;
+    return true;
+  }
+  std::uint64_t unit = 1;
+  for (int k = 0; k < drop; ++k) unit *= 10;
+  digits = r.digits / unit + (r.digits % unit >= unit / 2 ? 1 : 0);
+  return true;
+}
+
+// Fixed text with `decimals` decimals of a value below 1e15 that stands for a decimal.
+bool FixedReadingText(double value, int decimals, std::wstring& text) {
+  std::uint64_t digits = 0;
+  if (!(std::fabs(value) < 1e15) || !RoundedReading(std::fabs(value), decimals, digits)) return false;
+  std::string number = std::to_string(digits);
+  if (number.size() <= static_cast<std::size_t>(decimals)) number.insert(0, decimals + 1 - number.size(), '0');
+  if (decimals > 0) number.insert(number.size() - static_cast<std::size_t>(decimals), 1, '.');
+  if (value < 0 && digits != 0) number.insert(0, 1, '-');
+  text.assign(number.begin(), number.end());
+  return true;
+}
+
+// A value that stands for a decimal, rounded half up to `significant` digits as a double: printed
+// in powers of ten with that many digits it shows the decimal's rounding, not its double's.
+double ScientificReadingValue(double value, int significant) {
+  const double magnitude = std::fabs(value);
+  if (magnitude == 0 || !std::isfinite(magnitude)) return value;
+  const int places = significant - 1 - static_cast<int>(std::floor(std::log10(magnitude)));
+  std::uint64_t digits = 0;
+  if (!RoundedReading(magnitude, places, digits)) return value;
+  char text[64];
+  std::snprintf(text, sizeof text, "%llue%d", static_cast<unsigned long long>(digits), -places);
+  const double rounded = std::strtod(text, nullptr);
+  return value < 0 ? -rounded : rounded;
+}
+
 }  // namespace
 
 void FormatResult(double value, int digits, int notation, wchar_t* buffer, int trimZeros) {
@@ -94,12 +145,13 @@ void FormatResult(double value, int digits, int notation, wchar_t* buffer, int t
   std::wstring text;
   if (notation == 0) {
     int decimals = (digits >= 0 && digits <= 9) ? digits : 10;
-    text = FormatWide(L"%.*lf", decimals, value);
+    if (!FixedReadingText(value, decimals, text)) text = FormatWide(L"%.*lf", decimals, value);
     // A value that rounds to zero in the decimals shown is zero, without a sign.
     if (text.find_first_of(L"123456789") == std::wstring::npos && !text.empty() && text[0] == L'-') text.erase(0, 1);
     if (trimZeros) RemoveTrailingFractionZeros(text);
   } else if (notation == 1) {
-    text = FormatWide(digits == 4 ? L"%.4e" : L"%.10e", value);
+    const int significant = digits == 4 ? 5 : 11;
+    text = FormatWide(digits == 4 ? L"%.4e" : L"%.10e", ScientificReadingValue(value, significant));
   }
   CopyBounded(buffer, text);
 }

@@ -65,6 +65,17 @@ TEST_F(NumberTextTest, FormatResultFixedAndScientific) {
       {"below the smallest normal double, fixed", -4.9406564584124654e-324, 2, 0, 0, L"0.00"},
       {"below the smallest normal double, scientific", 9.99988867182683e-321, 12, 1, 0, L"0.0000000000e+000"},
       {"the smallest normal double is a value", 2.2250738585072014e-308, 4, 1, 0, L"2.2251e-308"},
+      // A value that stands for a decimal rounds that decimal, half up, though its double lies just
+      // below the half (0.00015 is 0.000149999999999999986...): the digits a hand calculator shows.
+      {"a typed half rounds up, fixed", 0.00015, 4, 0, 0, L"0.0002"},
+      {"and with a minus", -0.00015, 4, 0, 0, L"-0.0002"},
+      {"two decimals of 2.675", 2.675, 2, 0, 0, L"2.68"},
+      {"no decimals of 2.5", 2.5, 0, 0, 0, L"3"},
+      {"nine decimals", 0.1234567895, 9, 0, 0, L"0.123456790"},
+      {"a typed half rounds up, scientific", 1.00005e-5, 4, 1, 0, L"1.0001e-005"},
+      {"and carries into the exponent", 9.99995, 4, 1, 0, L"1.0000e+001"},
+      {"eleven digits", 1.23456789015e-7, 12, 1, 0, L"1.2345678902e-007"},
+      {"a computed value rounds its own digits", 0.1 * 3, 4, 0, 0, L"0.3000"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Format(c.value, c.digits, c.notation, c.trimZeros), c.text) << c.what;
