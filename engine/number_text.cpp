@@ -79,18 +79,16 @@ std::string DigitsToRound(double magnitude) {
 }
 
 // The decimal a value stands for rounded half up to `places` decimals (negative: to a power of
-// ten above 1), as digits x 10^-places; false for a computed value, which rounds its binary value.
-// 0.00015 in four decimals is 0.0002, as typed, though its double lies just below the half.
-bool RoundedReading(double magnitude, int places, std::uint64_t& digits) {
+// ten above 1), as digits x 10^(zeros - places); false for a computed value, which rounds its
+// binary value. 0.00015 in four decimals is 0.0002, as typed, though its double lies just below
+// the half.
+bool RoundedReading(double magnitude, int places, std::uint64_t& digits, int& zeros) {
   const DecimalReading r = ReadingOf(magnitude);
   if (r.kind == DecimalReading::COMPUTED || magnitude == 0) return false;
   const int drop = -places - r.power;  // digits of the reading below the last place kept
-  if (drop <= 0) {
-    if (-drop > 18 - static_cast<int>(std::to_string(r.digits).size())) return false;
-    digits = r.digits;
-    for (int k = 0; k < -drop; ++k) digits *= 10;
-    return true;
-  }
+  digits = r.digits;
+  zeros = drop < 0 ? -drop : 0;
+  if (drop <= 0) return true;
   if (drop >= 17) {  // the reading has at most 15 digits: far below half of the last place
     digits = 0;
     return true;
@@ -104,8 +102,10 @@ bool RoundedReading(double magnitude, int places, std::uint64_t& digits) {
 // Fixed text with `decimals` decimals of a value below 1e15 that stands for a decimal.
 bool FixedReadingText(double value, int decimals, std::wstring& text) {
   std::uint64_t digits = 0;
-  if (!(std::fabs(value) < 1e15) || !RoundedReading(std::fabs(value), decimals, digits)) return false;
+  int zeros = 0;
+  if (!(std::fabs(value) < 1e15) || !RoundedReading(std::fabs(value), decimals, digits, zeros)) return false;
   std::string number = std::to_string(digits);
+  if (digits != 0) number.append(static_cast<std::size_t>(zeros), '0');
   if (number.size() <= static_cast<std::size_t>(decimals)) number.insert(0, decimals + 1 - number.size(), '0');
   if (decimals > 0) number.insert(number.size() - static_cast<std::size_t>(decimals), 1, '.');
   if (value < 0 && digits != 0) number.insert(0, 1, '-');
@@ -118,9 +118,13 @@ bool FixedReadingText(double value, int decimals, std::wstring& text) {
 double ScientificReadingValue(double value, int significant) {
   const double magnitude = std::fabs(value);
   if (magnitude == 0 || !std::isfinite(magnitude)) return value;
-  const int places = significant - 1 - static_cast<int>(std::floor(std::log10(magnitude)));
+  const DecimalReading r = ReadingOf(magnitude);
+  if (r.kind == DecimalReading::COMPUTED) return value;
+  const int places = significant - static_cast<int>(std::to_string(r.digits).size()) - r.power;
   std::uint64_t digits = 0;
-  if (!RoundedReading(magnitude, places, digits)) return value;
+  int zeros = 0;
+  // A decimal with no more digits than are shown prints as itself.
+  if (!RoundedReading(magnitude, places, digits, zeros) || zeros > 0 || digits == 0) return value;
   char text[64];
   std::snprintf(text, sizeof text, "%llue%d", static_cast<unsigned long long>(digits), -places);
   const double rounded = std::strtod(text, nullptr);
