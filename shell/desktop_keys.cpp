@@ -23,11 +23,15 @@ constexpr GRID_SIGN_STRUCT kGridSigns[] = {
 }  // namespace
 
 const DESKTOP_KEY_STRUCT DESKTOP_KEYS[] = {
-    {"`0`-`9`", L"0123456789", {0}, CALC_KEY_PAD, "the digit keys (a digit the number base refuses does nothing)",
+    {"`0`-`9`", L"0123456789", {0}, CALC_KEY_PAD,
+     "the digit keys (a digit the number base refuses does nothing, as does a 16th digit of a number typed in "
+     "\"Basic-Standard\" or \"Basic-RPN\")",
      "the page's digit keys: into its box, field or cell in use",
      "typed into the cell, box or field being edited (in the biorhythm name box the phone's letter keys)"},
     {"`.` `+` `-` `/` `=`", L".+-/=", {0}, CALC_KEY_PAD,
-     "the number pad's key that shows the sign (`=` evaluates; in \"Basic-RPN\" it ends an entry, as Return does)",
+     "the number pad's key that shows the sign (`=` evaluates; in \"Basic-RPN\" it ends an entry, as Return does; "
+     "in \"String-Standard\" a `-` where no operand precedes it, as in `2*-3` or `2^-1`, is the sign of what "
+     "follows, and a `+` at the start of the line changes nothing)",
      "the pad's keys that show them on the converters, the constants page's calculator and the tip calculator; the "
      "solver's and the grapher's keys that show them (`-` the solver's sign key)",
      "typed into a dialog's field being edited; a table's cell, which holds a number, takes `.` `+` `-` and refuses "
