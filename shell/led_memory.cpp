@@ -1,5 +1,6 @@
 #include "shell/led_memory.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cwchar>
@@ -14,8 +15,8 @@ namespace {
 // powers of ten.
 std::wstring ExactPartText(double x) {
   if (x == 0) return L"0";
-  // A value too small for the display to show still keeps its digits here.
-  const bool powersOfTen = ShownInPowersOfTen(x) || std::fabs(x) < 0.0001;
+  // A value too small for the display to show (it shows 0) still keeps its digits here.
+  const bool powersOfTen = ShownInPowersOfTen(x) || std::fabs(x) < DBL_MIN;
   char buffer[64];
   const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, x,
                                                      powersOfTen ? std::chars_format::scientific : std::chars_format::fixed);
