@@ -229,15 +229,18 @@ CDateFieldCtrl::TypedCells CDateFieldCtrl::ReadCells() const {
                     !m_bSolar && CellMarksLeapMonth(m_CellTexts[MonthCell()])};
 }
 
-bool CDateFieldCtrl::IsLunarDate(const TypedCells& typed) const {
-  if (typed.month < 1 || typed.month > 12 || typed.day < 1 || typed.day > 30) return false;
-  if (!CMyDateConvert::HasLunarMonth(typed.year, typed.month, typed.leap ? TRUE : FALSE)) return false;
+std::optional<CMyLunarDate> CDateFieldCtrl::LunarDateOf(const TypedCells& typed) const {
+  if (typed.month < 1 || typed.month > 12 || typed.day < 1 || typed.day > 30) return std::nullopt;
+  if (!CMyDateConvert::HasLunarMonth(typed.year, typed.month, typed.leap ? TRUE : FALSE)) return std::nullopt;
   // A day past the end of its month comes back as a day of the next month; a day that comes back
   // before year 1 lies before the days the fields hold.
-  const CMyDate solar = CMyDateConvert::LunarToSolar(CMyLunarDate(typed.year, typed.month, typed.day, typed.leap));
+  const CMyDate solar = CMyDateConvert::LunarToSolar(
+      CMyLunarDate(typed.year, typed.month, typed.day, 0, typed.hour, typed.minute, typed.second, typed.leap ? 1 : 0));
   const CMyLunarDate back = CMyDateConvert::SolarToLunar(solar);
-  return solar.GetYear() >= 1 && back.GetYear() == typed.year && back.GetMonth() == typed.month &&
-         back.GetDay() == typed.day;
+  if (solar.GetYear() < 1 || back.GetYear() != typed.year || back.GetMonth() != typed.month ||
+      back.GetDay() != typed.day)
+    return std::nullopt;
+  return back;
 }
 
 void CDateFieldCtrl::UpdateFromCells() {
@@ -250,11 +253,9 @@ void CDateFieldCtrl::UpdateFromCells() {
     m_CellTexts[DATE_CELL_WEEKDAY] =
         m_bDateWaiting ? CString() : WeekdayNameSundayZero(m_SolarDate.GetDayOfWeek(TRUE));
   } else {
-    m_bDateWaiting = !IsLunarDate(t);
-    if (!m_bDateWaiting) {
-      const CMyLunarDate typed(t.year, t.month, t.day, 0, t.hour, t.minute, t.second, t.leap ? 1 : 0);
-      m_LunarDate = CMyDateConvert::SolarToLunar(CMyDateConvert::LunarToSolar(typed));
-    }
+    const std::optional<CMyLunarDate> date = LunarDateOf(t);
+    m_bDateWaiting = !date;
+    if (date) m_LunarDate = *date;
     m_CellTexts[DATE_CELL_WEEKDAY] = m_bDateWaiting ? CString() : WeekdayNameSundayZero(m_LunarDate.GetDayOfWeek());
   }
 }

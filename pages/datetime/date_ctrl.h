@@ -18,6 +18,8 @@
 // not the leap month of its year goes when the date is checked.
 #pragma once
 
+#include <optional>
+
 #include "common/my_date.h"
 #include "pages/datetime/kb_date_time_ctrl.h"
 #include "pages/datetime/lunar_calendar.h"
@@ -98,8 +100,9 @@ class CDateFieldCtrl : public CKBDateTimeCtrl {
   TypedCells ReadCells() const;
   // Reads the cells back after a change and shows the result.
   void ShowTypedCells();
-  // The lunar date the cells name when it is one, its month and day as they stand.
-  bool IsLunarDate(const TypedCells& typed) const;
+  // The lunar date the cells name when it is one, its month and day as they stand; nothing
+  // otherwise.
+  std::optional<CMyLunarDate> LunarDateOf(const TypedCells& typed) const;
   void WriteCells(int year, int month, int day, bool leap, int hour, int minute, int second, const CString& weekday);
   void TypeDay(const CString& digit);
   void TypeMonth(const CString& digit);
