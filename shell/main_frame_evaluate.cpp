@@ -141,9 +141,6 @@ void CMainFrame::Evaluate() {
       if (g_ErrorCode == 0 && (value.type == VALUE_REAL || value.type == VALUE_COMPLEX)) {
         const COMPLEX_STRUCT scalar{value.re, value.type == VALUE_COMPLEX ? value.im : 0.0};
         if (m_nMode != MODE_MATRIX) SetComplexVariable(ANSWER_SLOT, scalar);
-        // The engine may have switched to radians on the way (a complex argument of a
-        // trigonometric function, an integral): the result is in radians then, but the angle
-        // unit stays the user's, and the display's next key sets the engine's back from it.
         if (radix == 10) {
           FormatDecimalResult(value, result, kWorkBufferSize);
         } else {
