@@ -78,13 +78,12 @@ std::string DigitsToRound(double magnitude) {
   return std::string(text, end);
 }
 
-// The decimal a value stands for rounded half up to `places` decimals (negative: to a power of
+// The decimal a reading stands for rounded half up to `places` decimals (negative: to a power of
 // ten above 1), as digits x 10^(zeros - places); false for a computed value, which rounds its
 // binary value. 0.00015 in four decimals is 0.0002, as typed, though its double lies just below
 // the half.
-bool RoundedReading(double magnitude, int places, std::uint64_t& digits, int& zeros) {
-  const DecimalReading r = ReadingOf(magnitude);
-  if (r.kind == DecimalReading::COMPUTED || magnitude == 0) return false;
+bool RoundedReading(const DecimalReading& r, int places, std::uint64_t& digits, int& zeros) {
+  if (r.kind == DecimalReading::COMPUTED || r.digits == 0) return false;
   const int drop = -places - r.power;  // digits of the reading below the last place kept
   digits = r.digits;
   zeros = drop < 0 ? -drop : 0;
@@ -103,7 +102,7 @@ bool RoundedReading(double magnitude, int places, std::uint64_t& digits, int& ze
 bool FixedReadingText(double value, int decimals, std::wstring& text) {
   std::uint64_t digits = 0;
   int zeros = 0;
-  if (!(std::fabs(value) < 1e15) || !RoundedReading(std::fabs(value), decimals, digits, zeros)) return false;
+  if (!(std::fabs(value) < 1e15) || !RoundedReading(ReadingOf(value), decimals, digits, zeros)) return false;
   std::string number = std::to_string(digits);
   if (digits != 0) number.append(static_cast<std::size_t>(zeros), '0');
   if (number.size() <= static_cast<std::size_t>(decimals)) number.insert(0, decimals + 1 - number.size(), '0');
@@ -124,7 +123,7 @@ double ScientificReadingValue(double value, int significant) {
   std::uint64_t digits = 0;
   int zeros = 0;
   // A decimal with no more digits than are shown prints as itself.
-  if (!RoundedReading(magnitude, places, digits, zeros) || zeros > 0 || digits == 0) return value;
+  if (!RoundedReading(r, places, digits, zeros) || zeros > 0 || digits == 0) return value;
   char text[64];
   std::snprintf(text, sizeof text, "%llue%d", static_cast<unsigned long long>(digits), -places);
   const double rounded = std::strtod(text, nullptr);

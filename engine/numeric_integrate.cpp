@@ -363,7 +363,8 @@ IntegralEstimate AdaptiveIntegral::Final(Stop stop, bool roundingInTable, const 
 // times about r / (1 - r); a ratio of 1 means the integral grows without bound.
 IntegralEstimate AdaptiveIntegral::SumOfPieces(bool withEnds) const {
   double error = errorSum_;
-  for (const Piece& p : withEnds ? pieces_ : std::vector<Piece>()) {
+  if (!withEnds) return {area_, error, magnitude_, false};
+  for (const Piece& p : pieces_) {
     for (int end = 0; end < 2; ++end) {
       if ((end == 0 ? p.a != low_ : p.b != high_) || endShrink_[end] == 0.0) continue;
       const double r = endShrink_[end];
